@@ -1,0 +1,41 @@
+// Tessaro: the window when started without arguments, a headless command otherwise.
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+
+#include "cli/commands.h"
+#include "gui/main_window.h"
+#include "model/form.h"
+#include "ui/handlers.h"
+
+int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+
+    if (tessaro::isCommandLine(args)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return tessaro::runCommand(args);
+    }
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("tessaro: there is no display to open the window on.\n"
+                   "Make buttons without a window instead, for example:\n"
+                   "  tessaro render -o button.bmp\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    tessaro::QtPlatform platform;
+    tessaro::frmTessaro form(platform);
+    tessaro::attachHandlers(form);
+    tessaro::MainWindow window(form, platform);
+    platform.setMainWindow(&window);
+    window.show();
+    tessaro::StartUp(form);
+    return app.exec();
+}

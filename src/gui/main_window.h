@@ -1,0 +1,34 @@
+#pragma once
+#include <QMainWindow>
+
+#include "gui/qt_platform.h"
+#include "model/form.h"
+
+class QGroupBox;
+
+namespace tessaro {
+
+class PreviewWidget;
+
+// The main window: the controls of the form at their places, each mirrored both ways, and the
+// preview area.
+class MainWindow : public QMainWindow {
+public:
+    MainWindow(frmTessaro& form, QtPlatform& platform);
+
+    PreviewWidget* preview() const { return preview_; }
+
+    static QString windowTitleText();
+
+private:
+    void buildTopRow();
+    void buildButtonSettings(QWidget* frame);
+    void buildTextSettings(QWidget* frame);
+
+    frmTessaro& form_;
+    QtPlatform& platform_;
+    QWidget* client_ = nullptr;
+    PreviewWidget* preview_ = nullptr;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,126 @@
+#include "gui/qt_platform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+
+#include "gui/busy_notice.h"
+#include "raster/text.h"
+
+namespace tessaro {
+
+QtPlatform::QtPlatform() : busy_(new BusyNotice) {}
+
+QtPlatform::~QtPlatform() { delete busy_; }
+
+MsgResult QtPlatform::messageBox(const QString& text, const QString& caption, MsgButtons buttons,
+                                 MsgIcon icon) {
+    QMessageBox box(main_);
+    box.setText(text);
+    box.setWindowTitle(caption.isEmpty() ? QStringLiteral("Tessaro") : caption);
+    switch (icon) {
+        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    if (buttons == MsgButtons::OkCancel) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    // The hourglass of a running render must not stay over the box.
+    const bool pointer = pointerDepth_ > 0;
+    if (pointer) QApplication::restoreOverrideCursor();
+    const int r = box.exec();
+    if (pointer) QApplication::setOverrideCursor(Qt::WaitCursor);
+    return r == QMessageBox::Ok ? MsgResult::Ok : MsgResult::Cancel;
+}
+
+void QtPlatform::showBusy() {
+    if (busyDepth_++ > 0) return;
+    busy_->centreOver(main_);
+    busy_->show();
+    busy_->raise();
+}
+
+void QtPlatform::hideBusy() {
+    // A nested render hides the notice when it ends, and the outer one goes on without it.
+    busyDepth_ = 0;
+    busy_->hide();
+}
+
+void QtPlatform::setBusyPointer(bool busy) {
+    if (busy) {
+        if (pointerDepth_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        while (pointerDepth_ > 0) {
+            QApplication::restoreOverrideCursor();
+            --pointerDepth_;
+        }
+    }
+}
+
+void QtPlatform::processPendingEvents() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString QtPlatform::applicationFolder() const { return QCoreApplication::applicationDirPath(); }
+
+bool QtPlatform::showFontDialog(FontRequest& request) {
+    QFont initial = toQFont(request.font);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, main_, QStringLiteral("Font"));
+    if (!ok) return false;
+    request.font.name = chosen.family();
+    request.font.size = static_cast<float>(chosen.pointSizeF());
+    request.font.bold = chosen.bold();
+    request.font.italic = chosen.italic();
+    request.font.strikeout = chosen.strikeOut();
+    request.font.underline = chosen.underline();
+    return true;
+}
+
+bool QtPlatform::showColorDialog(RgbColor& color, int) {
+    const QColor initial(redPart(color), greenPart(color), bluePart(color));
+    const QColor chosen = QColorDialog::getColor(initial, main_, QStringLiteral("Color"));
+    if (!chosen.isValid()) return false;
+    color = makeRgb(chosen.red(), chosen.green(), chosen.blue());
+    return true;
+}
+
+QString toQtFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+bool QtPlatform::fileDialog(FileRequest& request, bool save) {
+    QFileDialog dlg(main_, request.title);
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setNameFilter(toQtFilter(request.filter));
+    if (!request.defaultExt.isEmpty()) dlg.setDefaultSuffix(request.defaultExt);
+    if (!request.initDir.isEmpty()) dlg.setDirectory(request.initDir);
+    if (!request.fileName.isEmpty()) dlg.selectFile(request.fileName);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & 2));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    request.fileName = dlg.selectedFiles().first();
+    if (!request.defaultExt.isEmpty() && QFileInfo(request.fileName).suffix().isEmpty())
+        request.fileName += u'.' + request.defaultExt;
+    return true;
+}
+
+bool QtPlatform::showOpenDialog(FileRequest& request) { return fileDialog(request, false); }
+bool QtPlatform::showSaveDialog(FileRequest& request) { return fileDialog(request, true); }
+
+}  // namespace tessaro

@@ -1,0 +1,48 @@
+#pragma once
+// gui: the Qt Widgets skin over the form. The main window lays the controls out, mirrors each
+// form control in a widget both ways, paints the preview (button surface plus caption overlay)
+// and implements Platform with Qt's message boxes and common dialogs.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "model/platform.h"
+
+namespace tessaro {
+
+class BusyNotice;
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    void setMainWindow(QWidget* window) { main_ = window; }
+
+    MsgResult messageBox(const QString& text, const QString& caption, MsgButtons buttons,
+                         MsgIcon icon) override;
+    void showBusy() override;
+    void hideBusy() override;
+    void setBusyPointer(bool busy) override;
+    void processPendingEvents() override;
+    QString applicationFolder() const override;
+
+    bool showFontDialog(FontRequest& request) override;
+    bool showColorDialog(RgbColor& color, int flags) override;
+    bool showOpenDialog(FileRequest& request) override;
+    bool showSaveDialog(FileRequest& request) override;
+
+    BusyNotice* busyNotice() const { return busy_; }
+
+private:
+    bool fileDialog(FileRequest& request, bool save);
+    QPointer<QWidget> main_;
+    BusyNotice* busy_ = nullptr;
+    int busyDepth_ = 0;
+    int pointerDepth_ = 0;
+};
+
+// Qt's filter form of "Name|*.ext|Name|*.ext": "Name (*.ext);;Name (*.ext)".
+QString toQtFilter(const QString& filter);
+
+}  // namespace tessaro

@@ -1,0 +1,24 @@
+#include "model/caption_label.h"
+
+namespace tessaro {
+
+void CaptionLabel::setCaption(const QString& text) {
+    if (text == caption_) return;
+    caption_ = text;
+    measure();
+    changed();
+}
+
+void CaptionLabel::setFont(const FontSpec& font) {
+    font_ = font;
+    measure();
+    changed();
+}
+
+void CaptionLabel::measure() {
+    const QSizeF size = measureText(font_, caption_);
+    width_ = static_cast<float>(size.width());
+    height_ = static_cast<float>(size.height());
+}
+
+}  // namespace tessaro

@@ -1,0 +1,66 @@
+#pragma once
+#include <QString>
+
+#include "model/signal.h"
+#include "raster/color.h"
+#include "raster/text.h"
+
+namespace tessaro {
+
+// A caption label over the button surface: it sizes itself to its text in its font (width of
+// the widest line, height of all lines), centres each line and has a transparent background.
+// Positions are in the button surface's pixels and may be fractional.
+class CaptionLabel {
+public:
+    CaptionLabel() { measure(); }
+
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& text);
+
+    const FontSpec& font() const { return font_; }
+    void setFont(const FontSpec& font);
+
+    RgbColor foreColor() const { return fore_; }
+    void setForeColor(RgbColor c) {
+        fore_ = c;
+        changed();
+    }
+
+    float left() const { return left_; }
+    float top() const { return top_; }
+    void setLeft(double v) {
+        left_ = static_cast<float>(v);
+        changed();
+    }
+    void setTop(double v) {
+        top_ = static_cast<float>(v);
+        changed();
+    }
+    float width() const { return width_; }
+    float height() const { return height_; }
+    // An explicit size holds until the caption or font changes again.
+    void setSize(double w, double h) {
+        width_ = static_cast<float>(w);
+        height_ = static_cast<float>(h);
+        changed();
+    }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+
+    // Repaint request; the label is redrawn by whatever shows it.
+    void refresh() { changed(); }
+
+    Signal<> changed;
+
+private:
+    void measure();
+
+    QString caption_;
+    FontSpec font_;
+    RgbColor fore_ = 0;
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,59 @@
+#include "model/form.h"
+
+namespace tessaro {
+
+namespace {
+std::array<Label, 16> nameLabels() {
+    return {Label{QStringLiteral("Bevel Colour")},
+            Label{QStringLiteral("Hi-Light Colour")},
+            Label{QStringLiteral("Shadow Colour")},
+            Label{QStringLiteral("Backing Colour")},
+            Label{QStringLiteral("Inlay Colour")},
+            Label{QStringLiteral("Text Colour")},
+            Label{QStringLiteral("Shadow Colour")},
+            Label{QStringLiteral("Bevel Size")},
+            Label{},
+            Label{QStringLiteral("Button Save Name")},
+            Label{QStringLiteral("Text To Appear On The Button")},
+            Label{QStringLiteral("Button Name")},
+            Label{QStringLiteral("Button Template")},
+            Label{QStringLiteral("Width")},
+            Label{QStringLiteral("Height")},
+            Label{QStringLiteral("Nudge Text")}};
+}
+
+constexpr RgbColor kDesignColors[7] = {
+    0x00FFFF00,  // bevel: cyan
+    0x00C000C0,  // hi-light: purple
+    0x00004000,  // shadow: dark green
+    0x00000000,  // backing: black
+    0x00FFFF00,  // inlay: cyan
+    0x00000000,  // text: black
+    0x00FFFFFF,  // text shadow: white
+};
+}  // namespace
+
+frmTessaro::frmTessaro(Platform& p)
+    : platform(p),
+      ComDlg(p),
+      Label1(nameLabels()),
+      SelectedColor{ColorSwatch{kDesignColors[0], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[0]},
+                    ColorSwatch{kDesignColors[1], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[1]},
+                    ColorSwatch{kDesignColors[2], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[2]},
+                    ColorSwatch{kDesignColors[3], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[3]},
+                    ColorSwatch{kDesignColors[4], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[4]},
+                    ColorSwatch{kDesignColors[5], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[5]},
+                    ColorSwatch{kDesignColors[6], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[6]}},
+      Shape1(FrameLayout::kSwatchLeft - 2, FrameLayout::kSwatchTop[0] - 2, true),
+      Shape3(FrameLayout::kSwatchLeft - 2, FrameLayout::kSwatchTop[5] - 2, false),
+      Shape2(FrameLayout::kDropLeft0 - 2, FrameLayout::kDropTop - 2, true) {
+    WidthText.setEnabled(false);
+    HeightText.setEnabled(false);
+    for (std::size_t i = 0; i < DropButton.size(); ++i) {
+        DropButton[i].setLeft(FrameLayout::kDropLeft0 + FrameLayout::kDropStep * static_cast<double>(i));
+        DropButton[i].setTop(FrameLayout::kDropTop);
+    }
+    ButtonText[2].setVisible(false);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,130 @@
+#pragma once
+// model: the main window's form as plain C++. The design lives in its controls (the text of a
+// box, the value of a check box, the colour of a swatch, the font of a caption label); every
+// control fires its events when its value changes, whoever changes it. Beside the controls the
+// form keeps a few form-level values shared by the drawing routines, the common-dialog object
+// and the Platform that stands for the desktop. No widget toolkit is used here.
+
+#include <array>
+
+#include "model/caption_label.h"
+#include "model/check_box.h"
+#include "model/color_swatch.h"
+#include "model/command_button.h"
+#include "model/common_dialog.h"
+#include "model/label.h"
+#include "model/list_box.h"
+#include "model/marker.h"
+#include "model/option_group.h"
+#include "model/picture_box.h"
+#include "model/platform.h"
+#include "model/scroll_bar.h"
+#include "model/text_box.h"
+#include "model/up_down.h"
+
+namespace tessaro {
+
+// Shapes, in the order of the shape options.
+enum Shape { kRectangle = 0, kRoundedEnds = 1, kRoundedCorners = 2, kRoundedRect = 3, kRectangleGradient = 4 };
+
+// Colour slots, in the order of the swatches.
+enum Slot { kBevelSlot = 0, kHiLightSlot, kShadowSlot, kBackingSlot, kInlaySlot, kTextSlot, kTextShadowSlot };
+
+// Where the swatches and the shadow-kind pictures sit in their frames; the markers frame
+// them at 2 pixels outside.
+struct FrameLayout {
+    static constexpr double kSwatchLeft = 10;
+    static constexpr double kSwatchTop[7] = {190, 210, 230, 250, 270, 194, 214};
+    static constexpr double kDropLeft0 = 12;
+    static constexpr double kDropStep = 26;
+    static constexpr double kDropTop = 262;
+};
+
+class frmTessaro {
+public:
+    explicit frmTessaro(Platform& platform);
+    frmTessaro(const frmTessaro&) = delete;
+    frmTessaro& operator=(const frmTessaro&) = delete;
+
+    Platform& platform;
+    CommonDialog ComDlg;
+
+    // Top of the window.
+    std::array<Label, 16> Label1;
+    Label ButtonNameLabel;
+    Label ButtonTempLabel{QStringLiteral("Welome.but")};
+    ListBox List1;  // save names
+    ListBox List2;  // captions
+    CommandButton Command5{QStringLiteral("Save Current Button As BMP")};
+    CommandButton Command3{QStringLiteral("Batch All Buttons from Script File")};
+
+    // Preview.
+    Panel Picture1{617, 200, 0x000000};
+    PictureBox ButtonPic{128, 32, 0x000000};
+    std::array<CaptionLabel, 3> ButtonText;
+    PictureBox ButtonBuffer{1, 1, 0x000000};
+    PictureBox ButtonBuffer2{1, 1, 0x000000};
+
+    // "Button Settings".
+    OptionGroup ShapeOpt{{QStringLiteral("Rectangle\\Square"), QStringLiteral("Rounded Ends"),
+                          QStringLiteral("Rounded Corners"), QStringLiteral("Rounded + Rect"),
+                          QStringLiteral("Rectangle Gradient")}};
+    CheckBox Check1{QStringLiteral("Gradient Bevel"), 1};
+    CheckBox Check2{QStringLiteral("Smooth Edges"), 0};
+    CheckBox Check4{QStringLiteral("Auto Width Button"), 1};
+    CheckBox Check5{QStringLiteral("Auto Height Button"), 1};
+    TextBox WidthText{QStringLiteral("128"), 3};
+    TextBox HeightText{QStringLiteral("128"), 3};
+    TextBox BevelSize{QStringLiteral("8"), 3};
+    std::array<ColorSwatch, 7> SelectedColor;
+    Marker Shape1;
+    CheckBox Check7{QStringLiteral("  Reverse Colours"), 0};
+    CommandButton Command1{QStringLiteral("Save Template")};
+    CommandButton Command4{QStringLiteral("Open Template")};
+    CommandButton Command2{QStringLiteral("Open Script File")};
+
+    // "Text Settings".
+    TextBox TextOnButton;
+    CommandButton TextFrameFont{QStringLiteral("Select Font Type")};
+    std::array<Label, 2> TextLabel{Label{QStringLiteral("Drop Shadow Depth")}, Label{QStringLiteral("Ariel")}};
+    UpDown UpDown1;  // up and down
+    UpDown UpDown2;  // left and right
+    TextBox IncTxt{QStringLiteral("2"), 2};
+    Label Label2{QStringLiteral("Increment Value")};
+    CheckBox Check6{QStringLiteral("   Auto Align Text"), 1};
+    Marker Shape3;
+    std::array<PictureBox, 4> DropButton{PictureBox{16, 16, 0xC0C0C0}, PictureBox{16, 16, 0xC0C0C0},
+                                         PictureBox{16, 16, 0xC0C0C0}, PictureBox{16, 16, 0xC0C0C0}};
+    Marker Shape2;
+    TextBox DropShadText{QStringLiteral("1")};
+
+    // "Extract Colours From Image".
+    CheckBox Check3{QStringLiteral("Extract Image Colours"), 0};
+    CommandButton Command6{QStringLiteral("Import Image/ Logo")};
+    Label ClientColorLabel;
+    Label HEXLabel;
+    Label RGBLabel;
+    Label Label3{QStringLiteral(
+        "Click on the Colour Type you wish to edit, then DRAG your mouse over the Image, click to "
+        "select the Colour!")};
+    Label ClientSwatch;
+    PictureBox ClientPic{128, 128, 0x00C0C0C0};
+    PictureBox ClientPic2{61, 53, 0x00C0C0C0};
+    ScrollBar HScroll1{100, 5};
+    ScrollBar VScroll1{100, 5};
+
+    // Form-level values.
+    double bevelPixels = 0;
+    int shadowType = 0;
+    double shadowDepth = 0;
+    bool renderSuspended = false;
+    int currentSlot = 0;
+    bool templateSmoothing = false;
+    QString scriptLineCount;
+
+    // Convenience reads of the design.
+    int shape() const { return ShapeOpt.selected(); }
+    RgbColor slotColor(int slot) const { return SelectedColor[static_cast<std::size_t>(slot)].color(); }
+};
+
+}  // namespace tessaro

@@ -1,0 +1,57 @@
+#pragma once
+// What the program asks of the desktop: message boxes, the busy notice, the mouse pointer,
+// letting pending window events run, the application folder and the common dialogs. The
+// window implements it with Qt widgets; tests script it; the command line answers without
+// asking anybody.
+
+#include <QString>
+
+#include "raster/color.h"
+#include "raster/text.h"
+
+namespace tessaro {
+
+enum class MsgButtons { Ok, OkCancel };
+enum class MsgIcon { None, Question, Information, Exclamation, Critical };
+enum class MsgResult { Ok, Cancel };
+
+// The settings a font dialog starts from and, after OK, returns.
+struct FontRequest {
+    FontSpec font;
+    int flags = 0;
+};
+
+// The settings a file dialog starts from and, after OK, returns (fileName).
+struct FileRequest {
+    QString filter;      // "Name|*.ext|Name|*.ext"
+    QString defaultExt;  // without the point
+    QString fileName;
+    QString initDir;
+    QString title;
+    int flags = 0;  // 2: ask before replacing an existing file
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual MsgResult messageBox(const QString& text, const QString& caption, MsgButtons buttons,
+                                 MsgIcon icon) = 0;
+    // The busy notice, centred over the main window while a render runs.
+    virtual void showBusy() = 0;
+    virtual void hideBusy() = 0;
+    // Hourglass (true) or the default pointer (false) over the main window.
+    virtual void setBusyPointer(bool busy) = 0;
+    // Lets pending repaints run once; user input is held back until the caller returns.
+    virtual void processPendingEvents() = 0;
+    // The folder the program keeps its templates, scripts, batch output and scratch files in.
+    virtual QString applicationFolder() const = 0;
+
+    // Dialogs: false when the user cancels.
+    virtual bool showFontDialog(FontRequest& request) = 0;
+    virtual bool showColorDialog(RgbColor& color, int flags) = 0;
+    virtual bool showOpenDialog(FileRequest& request) = 0;
+    virtual bool showSaveDialog(FileRequest& request) = 0;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,64 @@
+// Writing a surface as a Windows bitmap: always 24 bits per pixel, uncompressed, with the
+// 14-byte file header and the 40-byte info header, rows stored bottom-up and padded to a
+// multiple of 4 bytes. The smoothing reader relies on exactly this layout.
+
+#include <QFile>
+#include <QSaveFile>
+#include <cstdint>
+#include <vector>
+
+#include "raster/canvas.h"
+
+namespace tessaro {
+
+namespace {
+
+void put16(std::vector<unsigned char>& b, std::size_t at, std::uint16_t v) {
+    b[at] = v & 0xFF;
+    b[at + 1] = (v >> 8) & 0xFF;
+}
+void put32(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
+}
+
+}  // namespace
+
+bool Canvas::saveBitmap(const QString& path) const {
+    const int w = width(), h = height();
+    const std::size_t rowBytes = (static_cast<std::size_t>(w) * 3 + 3) & ~std::size_t{3};
+    const std::size_t dataSize = rowBytes * static_cast<std::size_t>(h);
+    std::vector<unsigned char> buf(54 + dataSize, 0);
+    buf[0] = 'B';
+    buf[1] = 'M';
+    put32(buf, 2, static_cast<std::uint32_t>(buf.size()));
+    put32(buf, 10, 54);
+    put32(buf, 14, 40);
+    put32(buf, 18, static_cast<std::uint32_t>(w));
+    put32(buf, 22, static_cast<std::uint32_t>(h));
+    put16(buf, 26, 1);
+    put16(buf, 28, 24);
+    put32(buf, 30, 0);
+    put32(buf, 34, static_cast<std::uint32_t>(dataSize));
+    put32(buf, 38, 3780);  // 96 dots per inch
+    put32(buf, 42, 3780);
+    std::size_t at = 54;
+    for (int y = h - 1; y >= 0; --y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        unsigned char* out = buf.data() + at;
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = row[x];
+            out[3 * x] = p & 0xFF;              // blue
+            out[3 * x + 1] = (p >> 8) & 0xFF;   // green
+            out[3 * x + 2] = (p >> 16) & 0xFF;  // red
+        }
+        at += rowBytes;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const qint64 written = file.write(reinterpret_cast<const char*>(buf.data()),
+                                      static_cast<qint64>(buf.size()));
+    file.close();
+    return written == static_cast<qint64>(buf.size()) && file.error() == QFile::NoError;
+}
+
+}  // namespace tessaro

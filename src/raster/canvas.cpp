@@ -1,0 +1,276 @@
+#include "raster/canvas.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "raster/rounding.h"
+
+namespace tessaro {
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+// Directions that differ from a sweep's end by less than this count as inside it, so that an
+// arc ending at "2 pi" written with a shortened pi still reaches the +x axis.
+constexpr double kAngleTolerance = 1e-5;
+
+QImage blankImage(int w, int h, RgbColor back) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(toQRgb(back));
+    // Fixed resolution, so text drawn on the image never depends on the screen.
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
+    return img;
+}
+
+inline void put(QImage& img, long long x, long long y, QRgb p) {
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
+    reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(y)))[x] = p;
+}
+
+bool inSweep(double angle, double start, double end) {
+    double sweep = end - start;
+    if (sweep < 0) sweep += kTwoPi;
+    double d = std::fmod(angle - start, kTwoPi);
+    if (d < 0) d += kTwoPi;
+    if (d <= sweep + kAngleTolerance) return true;
+    // Just below the start, by rounding.
+    return kTwoPi - d <= kAngleTolerance;
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height, RgbColor back)
+    : image_(blankImage(std::max(1, width), std::max(1, height), back)), back_(back) {}
+
+bool Canvas::resize(double width, double height) {
+    if (!std::isfinite(width) || !std::isfinite(height)) return false;
+    long long w = toPixel(width);
+    long long h = toPixel(height);
+    if (w <= 0 || h <= 0 || w > kMaxSurfaceSide || h > kMaxSurfaceSide) return false;
+    if (w == image_.width() && h == image_.height()) return true;
+    QImage next = blankImage(static_cast<int>(w), static_cast<int>(h), back_);
+    int cw = std::min<int>(static_cast<int>(w), image_.width());
+    int ch = std::min<int>(static_cast<int>(h), image_.height());
+    for (int y = 0; y < ch; ++y) {
+        std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), cw,
+                    reinterpret_cast<QRgb*>(next.scanLine(y)));
+    }
+    image_ = std::move(next);
+    return true;
+}
+
+void Canvas::setBackColor(RgbColor c) {
+    back_ = c;
+    clear();
+}
+
+void Canvas::clear() { image_.fill(toQRgb(back_)); }
+
+void Canvas::line(double x1, double y1, double x2, double y2, RgbColor color) {
+    const QRgb p = toQRgb(color);
+    long long ax = toPixel(x1), ay = toPixel(y1), bx = toPixel(x2), by = toPixel(y2);
+    const long long w = image_.width(), h = image_.height();
+    if (ay == by) {  // horizontal: [ax, bx) or (bx, ax]
+        if (ay < 0 || ay >= h || ax == bx) return;
+        long long lo = ax < bx ? ax : bx + 1;
+        long long hi = ax < bx ? bx - 1 : ax;
+        lo = std::max(lo, 0LL);
+        hi = std::min(hi, w - 1);
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(ay)));
+        for (long long x = lo; x <= hi; ++x) row[x] = p;
+        return;
+    }
+    if (ax == bx) {  // vertical
+        if (ax < 0 || ax >= w) return;
+        long long lo = ay < by ? ay : by + 1;
+        long long hi = ay < by ? by - 1 : ay;
+        lo = std::max(lo, 0LL);
+        hi = std::min(hi, h - 1);
+        for (long long y = lo; y <= hi; ++y) put(image_, ax, y, p);
+        return;
+    }
+    long long dx = std::llabs(bx - ax), dy = -std::llabs(by - ay);
+    if (dx > 4 * kMaxSurfaceSide + 4 || -dy > 4 * kMaxSurfaceSide + 4) {
+        // A line this long starts or ends far outside any surface; walk only the part that
+        // can touch the image.
+        double len = std::max<double>(static_cast<double>(dx), static_cast<double>(-dy));
+        for (long long s = 0; s < static_cast<long long>(len); ++s) {
+            double t = s / len;
+            put(image_, toPixel(ax + t * (bx - ax)), toPixel(ay + t * (by - ay)), p);
+            if (s > 8 * kMaxSurfaceSide) break;
+        }
+        return;
+    }
+    long long sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
+    long long err = dx + dy;
+    long long x = ax, y = ay;
+    while (!(x == bx && y == by)) {
+        put(image_, x, y, p);
+        long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void Canvas::circle(double cx, double cy, double r, RgbColor color, double start, double end) {
+    if (!std::isfinite(r) || !std::isfinite(start) || !std::isfinite(end)) return;
+    const long long rr = toPixel(r);
+    if (rr < 0) return;
+    const long long ox = toPixel(cx), oy = toPixel(cy);
+    const QRgb p = toQRgb(color);
+    auto plot = [&](long long dx, long long dy) {  // dy measured upwards
+        const double angle = (dx == 0 && dy == 0) ? start : std::atan2(double(dy), double(dx));
+        if (inSweep(angle < 0 ? angle + kTwoPi : angle, start, end)) put(image_, ox + dx, oy - dy, p);
+    };
+    if (rr == 0) {
+        plot(0, 0);
+        return;
+    }
+    // A radius far beyond any surface cannot touch it.
+    if (rr > 2LL * kMaxSurfaceSide + std::llabs(ox) + std::llabs(oy)) return;
+    long long x = rr, y = 0, err = 1 - rr;
+    while (x >= y) {
+        plot(x, y);
+        plot(y, x);
+        plot(-y, x);
+        plot(-x, y);
+        plot(-x, -y);
+        plot(-y, -x);
+        plot(y, -x);
+        plot(x, -y);
+        ++y;
+        if (err < 0) {
+            err += 2 * y + 1;
+        } else {
+            --x;
+            err += 2 * (y - x) + 1;
+        }
+    }
+}
+
+RgbColor Canvas::point(double x, double y) const {
+    long long px = toPixel(x), py = toPixel(y);
+    if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return kNoColor;
+    return fromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(static_cast<int>(py)))[px]);
+}
+
+void Canvas::setPixel(double x, double y, RgbColor color) {
+    put(image_, toPixel(x), toPixel(y), toQRgb(color));
+}
+
+void Canvas::floodFill(double x, double y, RgbColor over) {
+    const long long sx = toPixel(x), sy = toPixel(y);
+    const int w = image_.width(), h = image_.height();
+    if (sx < 0 || sy < 0 || sx >= w || sy >= h) return;
+    const QRgb target = toQRgb(over);
+    const QRgb paint = toQRgb(fill_);
+    if (target == paint) {
+        return;  // already that colour everywhere it could reach
+    }
+    auto row = [&](int yy) { return reinterpret_cast<QRgb*>(image_.scanLine(yy)); };
+    if (row(static_cast<int>(sy))[sx] != target) return;
+    // Span fill with an explicit stack: each entry is a seed pixel; the whole run of target
+    // colour through it is painted and the rows above and below are scanned for new seeds.
+    std::vector<std::pair<int, int>> stack;
+    stack.reserve(256);
+    stack.emplace_back(static_cast<int>(sx), static_cast<int>(sy));
+    while (!stack.empty()) {
+        auto [px, py] = stack.back();
+        stack.pop_back();
+        QRgb* r = row(py);
+        if (r[px] != target) continue;
+        int left = px, right = px;
+        while (left > 0 && r[left - 1] == target) --left;
+        while (right < w - 1 && r[right + 1] == target) ++right;
+        std::fill(r + left, r + right + 1, paint);
+        for (int ny : {py - 1, py + 1}) {
+            if (ny < 0 || ny >= h) continue;
+            const QRgb* n = row(ny);
+            bool inRun = false;
+            for (int i = left; i <= right; ++i) {
+                if (n[i] == target) {
+                    if (!inRun) {
+                        stack.emplace_back(i, ny);
+                        inRun = true;
+                    }
+                } else {
+                    inRun = false;
+                }
+            }
+        }
+    }
+}
+
+void Canvas::printText(const QString& text) {
+    drawTextLine(image_, font_, fore_, curX_, curY_, text);
+    curY_ += lineHeight(font_);
+}
+
+void Canvas::blockCopy(int dx, int dy, const Canvas& src, int sx, int sy, int w, int h) {
+    // Clip the rectangle against both images.
+    if (sx < 0) { dx -= sx; w += sx; sx = 0; }
+    if (sy < 0) { dy -= sy; h += sy; sy = 0; }
+    if (dx < 0) { sx -= dx; w += dx; dx = 0; }
+    if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+    w = std::min({w, src.width() - sx, width() - dx});
+    h = std::min({h, src.height() - sy, height() - dy});
+    if (w <= 0 || h <= 0) return;
+    if (&src == this) {
+        QImage copy = image_.copy(sx, sy, w, h);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(reinterpret_cast<const QRgb*>(copy.constScanLine(y)), w,
+                        reinterpret_cast<QRgb*>(image_.scanLine(dy + y)) + dx);
+        return;
+    }
+    for (int y = 0; y < h; ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(src.image_.constScanLine(sy + y)) + sx, w,
+                    reinterpret_cast<QRgb*>(image_.scanLine(dy + y)) + dx);
+}
+
+void Canvas::setPicture(const QImage& picture, bool adoptSize) {
+    if (picture.isNull()) {
+        clear();
+        return;
+    }
+    if (adoptSize && picture.width() <= kMaxSurfaceSide && picture.height() <= kMaxSurfaceSide) {
+        image_ = blankImage(picture.width(), picture.height(), back_);
+    } else {
+        clear();
+    }
+    QPainter painter(&image_);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(0, 0, picture);
+}
+
+QImage loadPicture(const QString& path) {
+    if (path.isEmpty()) return {};
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    if (!reader.canRead()) return {};
+    QImage best;
+    // An icon can hold several sizes: keep the largest. Other formats give their first frame.
+    const bool multiSize = reader.format() == "ico" || reader.format() == "cur";
+    const int count = multiSize ? std::max(1, reader.imageCount()) : 1;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !reader.jumpToImage(i)) break;
+        QImage img = reader.read();
+        if (img.isNull()) continue;
+        if (best.isNull() || img.width() * static_cast<qint64>(img.height()) >
+                                 best.width() * static_cast<qint64>(best.height()))
+            best = std::move(img);
+    }
+    return best;
+}
+
+}  // namespace tessaro

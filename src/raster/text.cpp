@@ -1,0 +1,95 @@
+#include "raster/text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace tessaro {
+
+namespace {
+
+// A tiny image at the fixed text resolution, used as the paint device for font metrics.
+const QImage& metricsDevice() {
+    static const QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        return img;
+    }();
+    return device;
+}
+
+}  // namespace
+
+QFont toQFont(const FontSpec& spec) {
+    QFont f(spec.name);
+    f.setPointSizeF(spec.size > 0 ? spec.size : 1.0);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setStrikeOut(spec.strikeout);
+    f.setUnderline(spec.underline);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+QStringList splitCaptionLines(const QString& text) {
+    QStringList lines;
+    QString cur;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            lines << cur;
+            cur.clear();
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        } else if (c == u'\n') {
+            lines << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    lines << cur;
+    return lines;
+}
+
+double lineHeight(const FontSpec& font) {
+    QFontMetricsF fm(toQFont(font), &metricsDevice());
+    return std::ceil(fm.height());
+}
+
+QSizeF measureText(const FontSpec& font, const QString& text) {
+    QFontMetricsF fm(toQFont(font), &metricsDevice());
+    const QStringList lines = splitCaptionLines(text);
+    double widest = 0;
+    for (const QString& l : lines) widest = std::max(widest, std::ceil(fm.horizontalAdvance(l)));
+    return {widest, static_cast<double>(lines.size()) * std::ceil(fm.height())};
+}
+
+void drawTextLine(QImage& image, const FontSpec& font, RgbColor color, double x, double y,
+                  const QString& line) {
+    if (line.isEmpty()) return;
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    const QFont qf = toQFont(font);
+    p.setFont(qf);
+    p.setPen(QColor(redPart(color), greenPart(color), bluePart(color)));
+    QFontMetricsF fm(qf, &image);
+    p.drawText(QPointF(x, y + fm.ascent()), line);
+}
+
+void drawLabelText(QImage& image, const FontSpec& font, RgbColor color, double x, double y,
+                   const QString& text) {
+    const QSizeF size = measureText(font, text);
+    QFontMetricsF fm(toQFont(font), &metricsDevice());
+    const double lh = std::ceil(fm.height());
+    const QStringList lines = splitCaptionLines(text);
+    for (int i = 0; i < lines.size(); ++i) {
+        const double lw = std::ceil(fm.horizontalAdvance(lines[i]));
+        drawTextLine(image, font, color, x + (size.width() - lw) / 2.0, y + i * lh, lines[i]);
+    }
+}
+
+}  // namespace tessaro

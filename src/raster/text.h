@@ -1,0 +1,50 @@
+#pragma once
+// Text measuring and drawing at a fixed 96 dots per inch, so that a caption has the same
+// size and the same pixels in the window, in tests and on the command line.
+
+#include <QFont>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+#include "raster/color.h"
+
+namespace tessaro {
+
+// The six font attributes the program carries from control to control.
+struct FontSpec {
+    QString name = QStringLiteral("MS Sans Serif");
+    float size = 8.25f;  // points
+    bool bold = false;
+    bool italic = false;
+    bool strikeout = false;
+    bool underline = false;
+
+    bool operator==(const FontSpec&) const = default;
+};
+
+// The resolution every caption is measured and drawn at.
+inline constexpr int kTextDpi = 96;
+
+QFont toQFont(const FontSpec& spec);
+
+// Width of the widest line and height of all lines (line count x line height) of a text whose
+// lines are separated by CR LF, LF or CR.
+QSizeF measureText(const FontSpec& font, const QString& text);
+
+// Height of one line of text in the font.
+double lineHeight(const FontSpec& font);
+
+// Draws one line with its top-left corner at (x, y), anti-aliased, background untouched.
+void drawTextLine(QImage& image, const FontSpec& font, RgbColor color, double x, double y,
+                  const QString& line);
+
+// Draws a caption of several lines as a self-sizing label shows it: each line centred within
+// the width of the widest line, lines one line height apart, top-left corner at (x, y).
+void drawLabelText(QImage& image, const FontSpec& font, RgbColor color, double x, double y,
+                   const QString& text);
+
+// Splits a caption into its lines at CR LF, lone LF or lone CR.
+QStringList splitCaptionLines(const QString& text);
+
+}  // namespace tessaro

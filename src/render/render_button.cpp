@@ -1,0 +1,17 @@
+#include "render/pipeline.h"
+
+namespace tessaro {
+
+void RenderButton(frmTessaro& form) {
+    Platform& platform = form.platform;
+    platform.setBusyPointer(true);
+    platform.showBusy();
+    SizeButton(form);
+    DrawButtonFace(form);
+    PlaceButtonText(form);
+    platform.setBusyPointer(false);
+    platform.hideBusy();
+    form.ButtonPic.refresh();
+}
+
+}  // namespace tessaro

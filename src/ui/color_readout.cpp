@@ -1,0 +1,21 @@
+#include "ui/color_readout.h"
+
+#include "imagefx/color_parts.h"
+
+namespace tessaro {
+
+QString hexReadout(RgbColor c) {
+    const unsigned swapped = static_cast<unsigned>(RedOf(c)) * 65536u +
+                             static_cast<unsigned>(GreenOf(c)) * 256u + static_cast<unsigned>(BlueOf(c));
+    return QStringLiteral("HEX (#%1)").arg(swapped, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+QString rgbReadout(RgbColor c) {
+    return QStringLiteral("RGB(%1,%2,%3)").arg(RedOf(c)).arg(GreenOf(c)).arg(BlueOf(c));
+}
+
+QString colorToolTip(RgbColor c) {
+    return hexReadout(c) + QStringLiteral("  ") + rgbReadout(c);
+}
+
+}  // namespace tessaro

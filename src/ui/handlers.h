@@ -1,0 +1,22 @@
+#pragma once
+// ui: the event handling of the main window's controls, free of any widget toolkit. Each
+// attach function connects one panel's handlers to the form's control events; the window and
+// the command line attach the same handlers to the same form.
+
+#include "model/form.h"
+
+namespace tessaro {
+
+// Every handler of the window.
+void attachHandlers(frmTessaro& form);
+
+// "Button Settings": shapes, auto size, size and bevel boxes, the three switches.
+void attachShapeSizeHandlers(frmTessaro& form);
+// "Text Settings": caption, font, nudging, auto-align, shadow kind and depth.
+void attachTextHandlers(frmTessaro& form);
+
+// The start-up of the main window on the form: caption font, caption, bevel, shadow kind,
+// backing colour black, the dialog's initial folder, one render.
+void StartUp(frmTessaro& form);
+
+}  // namespace tessaro

@@ -1,0 +1,70 @@
+// Handlers of the "Button Settings" panel: shape choice with its bevel coupling, the auto
+// width and height boxes, the size and bevel boxes and the three drawing switches.
+
+#include "model/number_text.h"
+#include "render/pipeline.h"
+#include "ui/handlers.h"
+
+namespace tessaro {
+
+namespace {
+
+const QString kGradientWidthAdvice = QStringLiteral(
+    "To create a Smooth Gradient button set the WIDTH to 2 times the size of the BEVEL!");
+
+void onShapeClick(frmTessaro& form, int shape) {
+    if (shape <= kRoundedRect && form.bevelPixels > 32 && !form.renderSuspended) {
+        form.BevelSize.setText(QStringLiteral("8"));
+        form.bevelPixels = readNumber(form.BevelSize.text());
+    }
+    if (shape == kRectangleGradient && !form.renderSuspended) {
+        form.bevelPixels = readNumber(form.WidthText.text()) / 2;
+        form.BevelSize.setText(writeNumber(form.bevelPixels));
+    }
+    RenderButton(form);
+}
+
+}  // namespace
+
+void attachShapeSizeHandlers(frmTessaro& form) {
+    form.ShapeOpt.click.connect([&form](int shape) { onShapeClick(form, shape); });
+
+    form.Check4.click.connect([&form] {
+        if (form.Check4.ticked()) {
+            form.WidthText.setEnabled(false);
+            RenderButton(form);
+        } else {
+            form.WidthText.setEnabled(true);
+            if (form.shape() == kRectangleGradient)
+                form.platform.messageBox(kGradientWidthAdvice, QString(), MsgButtons::Ok, MsgIcon::None);
+        }
+    });
+    form.Check5.click.connect([&form] {
+        if (form.Check5.ticked()) {
+            form.HeightText.setEnabled(false);
+            RenderButton(form);
+        } else {
+            form.HeightText.setEnabled(true);
+        }
+    });
+
+    form.WidthText.change.connect([&form] {
+        form.ButtonPic.canvas.setWidth(readNumber(form.WidthText.text()));
+        if (!form.Check4.ticked()) RenderButton(form);
+    });
+    form.HeightText.change.connect([&form] {
+        form.ButtonPic.canvas.setHeight(readNumber(form.HeightText.text()));
+        if (!form.Check5.ticked()) RenderButton(form);
+    });
+    form.BevelSize.change.connect([&form] { RenderButton(form); });
+
+    for (CheckBox* box : {&form.Check1, &form.Check2, &form.Check7})
+        box->click.connect([&form] { RenderButton(form); });
+}
+
+void attachHandlers(frmTessaro& form) {
+    attachShapeSizeHandlers(form);
+    attachTextHandlers(form);
+}
+
+}  // namespace tessaro
