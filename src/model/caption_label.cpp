@@ -15,8 +15,18 @@ void CaptionLabel::setFont(const FontSpec& font) {
     changed();
 }
 
+namespace {
+CaptionLabel::Measurer& customMeasurer() {
+    static CaptionLabel::Measurer m;
+    return m;
+}
+}  // namespace
+
+void CaptionLabel::setMeasurer(Measurer m) { customMeasurer() = std::move(m); }
+
 void CaptionLabel::measure() {
-    const QSizeF size = measureText(font_, caption_);
+    const Measurer& custom = customMeasurer();
+    const QSizeF size = custom ? custom(font_, caption_) : measureText(font_, caption_);
     width_ = static_cast<float>(size.width());
     height_ = static_cast<float>(size.height());
 }

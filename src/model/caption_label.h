@@ -1,5 +1,7 @@
 #pragma once
+#include <QSizeF>
 #include <QString>
+#include <functional>
 
 #include "model/signal.h"
 #include "raster/color.h"
@@ -52,6 +54,11 @@ public:
     void refresh() { changed(); }
 
     Signal<> changed;
+
+    // How labels measure their text. The default measures with the font; tests put in a
+    // measurer of known extents. An empty function restores the default.
+    using Measurer = std::function<QSizeF(const FontSpec&, const QString&)>;
+    static void setMeasurer(Measurer m);
 
 private:
     void measure();
