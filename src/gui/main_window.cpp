@@ -15,6 +15,7 @@ namespace {
 QFont smallFont() {
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(6.75);
+    f.setBold(false);  // not inherited from the bold frame titles
     return f;
 }
 
