@@ -6,6 +6,7 @@
 #include "render/face_context.h"
 #include "render/pipeline.h"
 #include "support/fake_platform.h"
+#include "support/form_fixture.h"
 #include "support/grid.h"
 #include "ui/handlers.h"
 
@@ -13,38 +14,7 @@ using namespace tessaro;
 using tessaro::test::dumpRegion;
 using tessaro::test::FakePlatform;
 
-namespace {
-
-// A form started up with captions that measure a known extent: every line 8 pixels per
-// character wide... unless a width is fixed for the caption by the test.
-class FormTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        CaptionLabel::setMeasurer([this](const FontSpec&, const QString& text) {
-            if (fixedExtent) return *fixedExtent;
-            // Lines are CR LF separated: widest line 8 px a character, 16 px a line.
-            const QStringList lines = text.split(QStringLiteral("\r\n"));
-            qsizetype widest = 0;
-            for (const auto& l : lines) widest = std::max(widest, l.size());
-            return QSizeF(8.0 * static_cast<double>(widest), 16.0 * static_cast<double>(lines.size()));
-        });
-        attachHandlers(form);
-        StartUp(form);
-    }
-    void TearDown() override { CaptionLabel::setMeasurer({}); }
-
-    void setCaptionExtent(double w, double h) {
-        fixedExtent = QSizeF(w, h);
-        RenderButton(form);
-    }
-
-    std::optional<QSizeF> fixedExtent;
-    FakePlatform platform;
-    frmTessaro form{platform};
-    Canvas& pic() { return form.ButtonPic.canvas; }
-};
-
-}  // namespace
+using FormTest = tessaro::test::FormFixture;
 
 TEST_F(FormTest, SizingWorkedExampleRectangle) {
     setCaptionExtent(96, 16);
@@ -59,7 +29,7 @@ TEST_F(FormTest, SizingWorkedExampleRectangle) {
 }
 
 TEST_F(FormTest, SizingWorkedExampleRectangleGradient) {
-    fixedExtent = QSizeF(96, 16);
+    setCaptionExtent(96, 16);
     form.ShapeOpt.select(kRectangleGradient);
     EXPECT_EQ(pic().width(), 112);
     EXPECT_EQ(form.BevelSize.text(), QStringLiteral("56"));
@@ -84,7 +54,7 @@ TEST_F(FormTest, PreviewAreaGrowsAboveItsThresholds) {
 }
 
 TEST_F(FormTest, FixedWidthWithGradientShapeLeavesTheBevelBox) {
-    fixedExtent = QSizeF(96, 16);
+    setCaptionExtent(96, 16);
     form.ShapeOpt.select(kRectangleGradient);
     form.Check4.setValue(0);
     form.BevelSize.setText(QStringLiteral("30"));

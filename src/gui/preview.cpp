@@ -6,7 +6,6 @@
 
 #include "raster/rounding.h"
 #include "raster/text.h"
-#include "ui/color_readout.h"
 
 namespace tessaro {
 
@@ -52,9 +51,14 @@ void PreviewWidget::mouseMoveEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     const int bx = pos.x() - static_cast<int>(roundHalfEven(form_.ButtonPic.left()));
     const int by = pos.y() - static_cast<int>(roundHalfEven(form_.ButtonPic.top()));
-    RgbColor c = form_.ButtonPic.canvas.point(bx, by);
-    if (c == kNoColor) c = form_.Picture1.point(pos.x(), pos.y());
-    const QString tip = colorToolTip(c);
+    QString tip;
+    if (form_.ButtonPic.canvas.point(bx, by) != kNoColor) {
+        form_.ButtonPic.mouseMove(bx, by);
+        tip = form_.ButtonPic.toolTip();
+    } else {
+        form_.Picture1.mouseMove(pos.x(), pos.y());
+        tip = form_.Picture1.toolTip();
+    }
     setToolTip(tip);
     QToolTip::showText(e->globalPosition().toPoint(), tip, this);
 }

@@ -25,6 +25,8 @@ public:
     void setToolTip(const QString& t) { toolTip_ = t; }
 
     Signal<> changed;
+    Signal<> click;
+    Signal<> mouseMove;
 
 private:
     RgbColor color_;

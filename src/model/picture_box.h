@@ -26,6 +26,11 @@ public:
     void refresh() { changed(); }
     Signal<> changed;
 
+    // Mouse events, with the position in the surface's pixels.
+    Signal<> click;
+    Signal<double, double> mouseMove;
+    Signal<double, double> mouseUp;
+
 private:
     float left_ = 0, top_ = 0;
     bool visible_ = true;
@@ -63,6 +68,7 @@ public:
     void setToolTip(const QString& t) { toolTip_ = t; }
 
     Signal<> changed;
+    Signal<double, double> mouseMove;
 
 private:
     float width_, height_;

@@ -15,6 +15,13 @@ void attachShapeSizeHandlers(frmTessaro& form);
 // "Text Settings": caption, font, nudging, auto-align, shadow kind and depth.
 void attachTextHandlers(frmTessaro& form);
 
+// The seven colour slots, their tooltips and the preview's colour tooltips.
+void attachColorSlotHandlers(frmTessaro& form);
+
+// Selects colour slot i as a click on its swatch does: moves the marker, then opens the colour
+// dialog, or with picking switched on makes it the slot picked colours go to.
+void selectColorSlot(frmTessaro& form, int slot);
+
 // The start-up of the main window on the form: caption font, caption, bevel, shadow kind,
 // backing colour black, the dialog's initial folder, one render.
 void StartUp(frmTessaro& form);

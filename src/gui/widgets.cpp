@@ -1,0 +1,128 @@
+#include "gui/widgets.h"
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace tessaro {
+
+namespace {
+QColor qcolor(RgbColor c) { return QColor(redPart(c), greenPart(c), bluePart(c)); }
+}  // namespace
+
+SwatchWidget::SwatchWidget(ColorSwatch& swatch, QWidget* parent) : QFrame(parent), swatch_(swatch) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setMouseTracking(true);
+    swatch_.changed.connect([this] { update(); });
+}
+
+void SwatchWidget::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.fillRect(rect(), qcolor(swatch_.color()));
+    p.end();
+    QFrame::paintEvent(e);
+}
+
+void SwatchWidget::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) swatch_.click();
+}
+
+void SwatchWidget::mouseMoveEvent(QMouseEvent* e) {
+    swatch_.mouseMove();
+    setToolTip(swatch_.toolTip());
+    QToolTip::showText(e->globalPosition().toPoint(), swatch_.toolTip(), this);
+}
+
+MarkerWidget::MarkerWidget(Marker& marker, QColor color, QSize size, QWidget* parent)
+    : QWidget(parent), marker_(marker), color_(color) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(size);
+    marker_.changed.connect([this] { sync(); });
+    sync();
+}
+
+void MarkerWidget::sync() {
+    move(static_cast<int>(marker_.left()), static_cast<int>(marker_.top()));
+    setVisible(marker_.visible());
+    raise();
+}
+
+void MarkerWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QPen pen(color_, 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.drawRect(QRectF(1, 1, width() - 2, height() - 2));
+}
+
+DropKindWidget::DropKindWidget(PictureBox& button, int kind, QWidget* parent)
+    : QWidget(parent), button_(button), kind_(kind) {
+    setGeometry(static_cast<int>(button.left()), static_cast<int>(button.top()), 16, 16);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(QStringList{QStringLiteral("Shadow right and below"), QStringLiteral("Shadow left and below"),
+                           QStringLiteral("Shadow left and above"), QStringLiteral("Shadow right and above")}
+                   .at(kind));
+}
+
+void DropKindWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(128, 128, 128));
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    p.setFont(f);
+    const int dx = (kind_ == 0 || kind_ == 3) ? 2 : -2;
+    const int dy = (kind_ == 0 || kind_ == 1) ? 2 : -2;
+    const QRect box = rect();
+    p.setPen(Qt::white);
+    p.drawText(box.translated(dx, dy), Qt::AlignCenter, QStringLiteral("A"));
+    p.setPen(Qt::black);
+    p.drawText(box, Qt::AlignCenter, QStringLiteral("A"));
+}
+
+void DropKindWidget::mousePressEvent(QMouseEvent*) { button_.click(); }
+
+UpDownWidget::UpDownWidget(UpDown& spinner, Qt::Orientation orientation, QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = orientation == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
+                                                 : static_cast<QBoxLayout*>(new QVBoxLayout(this));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* first = new QToolButton(this);
+    auto* second = new QToolButton(this);
+    for (auto* b : {first, second}) {
+        b->setAutoRepeat(true);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout->addWidget(b);
+    }
+    if (orientation == Qt::Horizontal) {
+        first->setArrowType(Qt::LeftArrow);
+        second->setArrowType(Qt::RightArrow);
+        QObject::connect(first, &QToolButton::clicked, this, [&spinner] { spinner.clickDown(); });
+        QObject::connect(second, &QToolButton::clicked, this, [&spinner] { spinner.clickUp(); });
+    } else {
+        first->setArrowType(Qt::UpArrow);
+        second->setArrowType(Qt::DownArrow);
+        QObject::connect(first, &QToolButton::clicked, this, [&spinner] { spinner.clickUp(); });
+        QObject::connect(second, &QToolButton::clicked, this, [&spinner] { spinner.clickDown(); });
+    }
+}
+
+ModelLabel::ModelLabel(Label& label, QWidget* parent, bool showBackColor) : QLabel(parent) {
+    auto sync = [this, &label, showBackColor] {
+        setText(label.caption());
+        if (showBackColor) {
+            setAutoFillBackground(true);
+            QPalette pal = palette();
+            pal.setColor(QPalette::Window, qcolor(label.backColor()));
+            setPalette(pal);
+        }
+    };
+    label.changed.connect(sync);
+    sync();
+}
+
+}  // namespace tessaro
