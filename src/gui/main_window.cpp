@@ -49,22 +49,26 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, int w, int h) 
     return l;
 }
 
-QCheckBox* checkBox(QWidget* parent, CheckBox& box, int x, int y, int w) {
+QCheckBox* checkBox(QWidget* parent, CheckBox& box, const char* name, int x, int y, int w) {
     auto* c = place(new QCheckBox(box.caption(), parent), x, y, w, 14);
+    c->setObjectName(QLatin1String(name));
     c->setFont(smallFont());
     bindCheckBox(c, box);
     return c;
 }
 
-QPushButton* pushButton(QWidget* parent, CommandButton& button, int x, int y, int w, int h) {
+QPushButton* pushButton(QWidget* parent, CommandButton& button, const char* name, int x, int y, int w,
+                        int h) {
     auto* b = place(new QPushButton(button.caption(), parent), x, y, w, h);
+    b->setObjectName(QLatin1String(name));
     b->setFont(smallFont());
     QObject::connect(b, &QPushButton::clicked, b, [&button] { button.press(); });
     return b;
 }
 
-QLineEdit* lineEdit(QWidget* parent, TextBox& box, int x, int y, int w, int h) {
+QLineEdit* lineEdit(QWidget* parent, TextBox& box, const char* name, int x, int y, int w, int h) {
     auto* e = place(new QLineEdit(parent), x, y, w, h);
+    e->setObjectName(QLatin1String(name));
     e->setFont(smallFont());
     e->setAlignment(Qt::AlignCenter);
     bindLineEdit(e, box);
@@ -89,6 +93,7 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
 
     preview_ = new PreviewWidget(form_, client_);
     preview_->move(8, 412);
+    preview_->setObjectName(QStringLiteral("Picture1"));
 
     QGroupBox* frame1 = frame(client_, QStringLiteral("Button Settings"), 8, 48, 129, 361);
     QGroupBox* frame2 = frame(client_, QStringLiteral("Text Settings"), 144, 48, 129, 361);
@@ -101,20 +106,21 @@ void MainWindow::buildButtonSettings(QWidget* f) {
     for (int i = 0; i < form_.ShapeOpt.count(); ++i) {
         auto* r = place(new QRadioButton(form_.ShapeOpt.caption(i), f), 8, 16 + 14 * i, 116, 14);
         r->setFont(smallFont());
+        r->setObjectName(QStringLiteral("ShapeOpt(%1)").arg(i));
         shapes << r;
     }
     bindOptionGroup(shapes, form_.ShapeOpt);
 
-    checkBox(f, form_.Check1, 8, 88, 116);
-    checkBox(f, form_.Check2, 8, 102, 116);
-    checkBox(f, form_.Check4, 8, 116, 116);
-    checkBox(f, form_.Check5, 8, 130, 116);
+    checkBox(f, form_.Check1, "Check1", 8, 88, 116);
+    checkBox(f, form_.Check2, "Check2", 8, 102, 116);
+    checkBox(f, form_.Check4, "Check4", 8, 116, 116);
+    checkBox(f, form_.Check5, "Check5", 8, 130, 116);
 
     label(f, form_.Label1[13].caption(), 6, 148, 26, 14);
-    lineEdit(f, form_.WidthText, 30, 146, 30, 16);
+    lineEdit(f, form_.WidthText, "WidthText", 30, 146, 30, 16);
     label(f, form_.Label1[14].caption(), 64, 148, 30, 14);
-    lineEdit(f, form_.HeightText, 94, 146, 30, 16);
-    lineEdit(f, form_.BevelSize, 8, 166, 30, 16);
+    lineEdit(f, form_.HeightText, "HeightText", 94, 146, 30, 16);
+    lineEdit(f, form_.BevelSize, "BevelSize", 8, 166, 30, 16);
     label(f, form_.Label1[7].caption(), 42, 168, 80, 14);
 
     for (int i = 0; i <= kInlaySlot; ++i) {
@@ -125,10 +131,10 @@ void MainWindow::buildButtonSettings(QWidget* f) {
     }
     new MarkerWidget(form_.Shape1, Qt::red, QSize(24, 20), f);
 
-    checkBox(f, form_.Check7, 8, 290, 116);
-    pushButton(f, form_.Command1, 8, 306, 113, 16);
-    pushButton(f, form_.Command4, 8, 323, 113, 16);
-    pushButton(f, form_.Command2, 8, 340, 113, 16);
+    checkBox(f, form_.Check7, "Check7", 8, 290, 116);
+    pushButton(f, form_.Command1, "Command1", 8, 306, 113, 16);
+    pushButton(f, form_.Command4, "Command4", 8, 323, 113, 16);
+    pushButton(f, form_.Command2, "Command2", 8, 340, 113, 16);
 }
 
 void MainWindow::buildTextSettings(QWidget* f) {
@@ -138,7 +144,7 @@ void MainWindow::buildTextSettings(QWidget* f) {
     caption->setObjectName(QStringLiteral("TextOnButton"));
     bindCaptionEdit(caption, form_.TextOnButton);
 
-    pushButton(f, form_.TextFrameFont, 8, 78, 113, 18);
+    pushButton(f, form_.TextFrameFont, "TextFrameFont", 8, 78, 113, 18);
     auto* face = place(new ModelLabel(form_.TextLabel[1], f), 8, 98, 113, 14);
     face->setFont(smallFont());
     face->setAlignment(Qt::AlignCenter);
@@ -148,9 +154,9 @@ void MainWindow::buildTextSettings(QWidget* f) {
     place(new UpDownWidget(form_.UpDown1, Qt::Vertical, f), 58, 114, 18, 36);
     auto* inc = label(f, form_.Label2.caption(), 80, 114, 44, 20);
     inc->setWordWrap(true);
-    lineEdit(f, form_.IncTxt, 84, 134, 24, 16);
+    lineEdit(f, form_.IncTxt, "IncTxt", 84, 134, 24, 16);
 
-    checkBox(f, form_.Check6, 8, 170, 116);
+    checkBox(f, form_.Check6, "Check6", 8, 170, 116);
     for (int i = kTextSlot; i <= kTextShadowSlot; ++i) {
         const ColorSwatch& sw = form_.SelectedColor[static_cast<std::size_t>(i)];
         auto* w = new SwatchWidget(form_.SelectedColor[static_cast<std::size_t>(i)], f);
@@ -162,7 +168,7 @@ void MainWindow::buildTextSettings(QWidget* f) {
     label(f, form_.TextLabel[0].caption(), 8, 240, 113, 14);
     for (int i = 0; i < 4; ++i) new DropKindWidget(form_.DropButton[static_cast<std::size_t>(i)], i, f);
     new MarkerWidget(form_.Shape2, QColor(0, 160, 0), QSize(20, 20), f);
-    lineEdit(f, form_.DropShadText, 12, 290, 40, 16);
+    lineEdit(f, form_.DropShadText, "DropShadText", 12, 290, 40, 16);
 }
 
 }  // namespace tessaro

@@ -1,0 +1,101 @@
+// The real widgets, offscreen: a click or a key on a widget reaches the form and the preview.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "gui/main_window.h"
+#include "gui/preview.h"
+#include "ui/handlers.h"
+
+using namespace tessaro;
+
+namespace {
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        attachHandlers(form);
+        window.show();
+        platform.setMainWindow(&window);
+        StartUp(form);
+    }
+    template <typename W>
+    W* find(const char* name) {
+        W* w = window.findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QtPlatform platform;
+    frmTessaro form{platform};
+    MainWindow window{form, platform};
+};
+}  // namespace
+
+TEST_F(Window, TitleAndSize) {
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Tessaro Version 1.0   ")));
+    EXPECT_EQ(window.size(), QSize(632, 612));
+}
+
+TEST_F(Window, ClickingGradientBevelFlattensTheFace) {
+    auto* box = find<QCheckBox>("Check1");
+    ASSERT_TRUE(box);
+    const RgbColor ring2 = form.ButtonPic.canvas.point(2, 10);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    EXPECT_EQ(form.Check1.value(), 0);
+    EXPECT_NE(form.ButtonPic.canvas.point(2, 10), ring2);
+    EXPECT_EQ(form.ButtonPic.canvas.point(2, 10), form.ButtonPic.canvas.point(1, 10));
+}
+
+TEST_F(Window, ChoosingAShapeAndTheProgramWritingBoxesShowInTheWidgets) {
+    auto* gradient = find<QRadioButton>("ShapeOpt(4)");
+    ASSERT_TRUE(gradient);
+    QTest::mouseClick(gradient, Qt::LeftButton, {}, QPoint(5, gradient->height() / 2));
+    EXPECT_EQ(form.shape(), kRectangleGradient);
+    auto* bevel = find<QLineEdit>("BevelSize");
+    EXPECT_EQ(bevel->text(), form.BevelSize.text()) << "written by sizing, shown whole";
+    form.ShapeOpt.select(kRectangle);
+    EXPECT_TRUE(find<QRadioButton>("ShapeOpt(0)")->isChecked());
+    EXPECT_FALSE(gradient->isChecked());
+}
+
+TEST_F(Window, TypingAFourthDigitIntoTheBevelBoxIsRefused) {
+    auto* bevel = find<QLineEdit>("BevelSize");
+    ASSERT_TRUE(bevel);
+    bevel->selectAll();
+    QTest::keyClicks(bevel, QStringLiteral("1234"));
+    EXPECT_EQ(form.BevelSize.text(), QStringLiteral("123"));
+    EXPECT_EQ(bevel->text(), QStringLiteral("123"));
+    // The program may still write longer text, which shows whole.
+    form.BevelSize.setText(QStringLiteral("56.5"));
+    EXPECT_EQ(bevel->text(), QStringLiteral("56.5"));
+}
+
+TEST_F(Window, TypingACaptionRendersLiveAndUnticksSmoothing) {
+    auto* caption = window.findChild<QPlainTextEdit*>(QStringLiteral("TextOnButton"));
+    ASSERT_TRUE(caption);
+    form.Check2.setValue(1);
+    const int width = form.ButtonPic.canvas.width();
+    caption->setFocus();
+    caption->moveCursor(QTextCursor::End);
+    QTest::keyClicks(caption, QStringLiteral(" extra"));
+    EXPECT_EQ(form.TextOnButton.text(), QStringLiteral("Tessaro v1.0 extra"));
+    EXPECT_GT(form.ButtonPic.canvas.width(), width);
+    EXPECT_EQ(form.Check2.value(), 0);
+    QTest::keyClick(caption, Qt::Key_Return);
+    QTest::keyClicks(caption, QStringLiteral("x"));
+    EXPECT_EQ(form.TextOnButton.text(), QStringLiteral("Tessaro v1.0 extra\r\nx")) << "lines end in CR LF";
+}
+
+TEST_F(Window, PreviewShowsTheButtonWithItsCaption) {
+    const QImage shown = composeButton(form);
+    const QImage face = form.ButtonPic.canvas.image();
+    ASSERT_EQ(shown.size(), face.size());
+    int differing = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) differing += shown.pixel(x, y) != face.pixel(x, y);
+    EXPECT_GT(differing, 30) << "the caption and its shadow are drawn over the face";
+}
