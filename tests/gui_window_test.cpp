@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -37,7 +38,47 @@ protected:
 
 TEST_F(Window, TitleAndSize) {
     EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Tessaro Version 1.0   ")));
-    EXPECT_EQ(window.size(), QSize(632, 612));
+    EXPECT_EQ(window.width(), 632);
+    EXPECT_GE(window.centralWidget()->height(), 612) << "the preview area fits below the frames";
+}
+
+TEST_F(Window, FileMenuItemsPressTheirButtons) {
+    // A window over a form without handlers, so that no operation opens a dialog here.
+    frmTessaro bare(platform);
+    MainWindow window(bare, platform);
+    auto& form = bare;
+    struct Item { const char* action; CommandButton* button; } items[] = {
+        {"mnuOpenTmplt", &form.Command4}, {"mnuOpenScript", &form.Command2}, {"mnuSaveTmplt", &form.Command1},
+        {"mnuSaveBitmap", &form.Command5}, {"mnuBatchBtns", &form.Command3}};
+    for (auto it : items) {
+        int pressed = 0;
+        it.button->click.connect([&pressed] { ++pressed; });
+        QAction* a = window.findChild<QAction*>(QLatin1String(it.action));
+        ASSERT_NE(a, nullptr) << it.action;
+        a->trigger();
+        EXPECT_EQ(pressed, 1) << it.action;
+    }
+    QMenu* file = window.findChild<QMenu*>(QStringLiteral("mnuFile"));
+    ASSERT_NE(file, nullptr);
+    QStringList captions;
+    for (QAction* a : file->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(captions, (QStringList{"&OpenTemplate", "&Open Script File", "-", "&Save Template", "&Save As Bitmap", "-",
+                                     "&Batch Buttons", "-", "&Exit Program"}));
+}
+
+TEST_F(Window, ResizeRulesForThePreviewArea) {
+    form.Check4.setValue(0);
+    form.WidthText.setText(QStringLiteral("700"));
+    ResizeMainWindow(form, WindowState::Normal);
+    EXPECT_EQ(form.Picture1.width(), 617);
+    EXPECT_DOUBLE_EQ(form.ButtonPic.left(), 617 / 2.0 - 350);
+    ResizeMainWindow(form, WindowState::Maximised);
+    EXPECT_EQ(form.Picture1.width(), 720);
+    EXPECT_EQ(form.Picture1.height(), 200) << "a low button keeps the height";
+    ResizeMainWindow(form, WindowState::Normal);
+    EXPECT_EQ(form.Picture1.width(), 617);
+    EXPECT_EQ(form.Picture1.height(), 200);
+    EXPECT_DOUBLE_EQ(form.ButtonPic.top(), 100 - form.ButtonPic.canvas.height() / 2.0);
 }
 
 TEST_F(Window, ClickingGradientBevelFlattensTheFace) {

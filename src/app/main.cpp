@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,11 @@ int main(int argc, char** argv) {
     tessaro::MainWindow window(form, platform);
     platform.setMainWindow(&window);
     window.show();
+    if (const QScreen* screen = window.screen()) {
+        const QRect area = screen->geometry();
+        window.move(area.x() + (area.width() - window.frameGeometry().width()) / 2,
+                    area.y() + (area.height() - window.frameGeometry().height()) / 2);
+    }
     tessaro::StartUp(form);
     return app.exec();
 }

@@ -6,30 +6,24 @@
 #include <QPlainTextEdit>
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "gui/about_box.h"
 #include "gui/bindings.h"
+#include "gui/busy_notice.h"
+#include "gui/help_window.h"
+#include "gui/image_panel.h"
 #include "gui/preview.h"
 #include "gui/widgets.h"
+#include "ui/handlers.h"
 
 namespace tessaro {
 
 namespace {
-
-QFont smallFont() {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(6.75);
-    f.setBold(false);  // not inherited from the bold frame titles
-    return f;
-}
-
-QFont titleFont() {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    return f;
-}
 
 template <typename W>
 W* place(W* w, int x, int y, int width, int height) {
@@ -88,8 +82,10 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     f.setPointSizeF(8.25);
     setFont(f);
     client_ = new QWidget(this);
+    client_->setMinimumSize(632, 620);
     setCentralWidget(client_);
-    resize(632, 612);
+    buildMenus();
+    resize(632, 620 + menuBar()->sizeHint().height());
 
     preview_ = new PreviewWidget(form_, client_);
     preview_->move(8, 412);
@@ -97,8 +93,67 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
 
     QGroupBox* frame1 = frame(client_, QStringLiteral("Button Settings"), 8, 48, 129, 361);
     QGroupBox* frame2 = frame(client_, QStringLiteral("Text Settings"), 144, 48, 129, 361);
+    QGroupBox* frame3 = frame(client_, QStringLiteral("Extract Colours From Image"), 280, 228, 345, 181);
+    buildImageFrame(frame3, form_);
     buildButtonSettings(frame1);
     buildTextSettings(frame2);
+}
+
+void MainWindow::buildMenus() {
+    // A menu item presses its button, so the button's click handling runs as after a mouse click.
+    auto item = [this](QMenu* menu, const QString& text, CommandButton& button, QKeySequence keys = {}) {
+        QAction* a = menu->addAction(text, this, [&button] { button.press(); });
+        a->setShortcut(keys);
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    item(file, QStringLiteral("&OpenTemplate"), form_.Command4, QKeySequence::Open)->setObjectName(QStringLiteral("mnuOpenTmplt"));
+    item(file, QStringLiteral("&Open Script File"), form_.Command2)->setObjectName(QStringLiteral("mnuOpenScript"));
+    file->addSeparator();
+    item(file, QStringLiteral("&Save Template"), form_.Command1, QKeySequence::Save)->setObjectName(QStringLiteral("mnuSaveTmplt"));
+    item(file, QStringLiteral("&Save As Bitmap"), form_.Command5)->setObjectName(QStringLiteral("mnuSaveBitmap"));
+    file->addSeparator();
+    item(file, QStringLiteral("&Batch Buttons"), form_.Command3)->setObjectName(QStringLiteral("mnuBatchBtns"));
+    file->addSeparator();
+    QAction* exitAction = file->addAction(QStringLiteral("&Exit Program"), this, [] { QCoreApplication::exit(0); });
+    exitAction->setObjectName(QStringLiteral("mnuExitProg"));
+
+    QAction* about = menuBar()->addAction(QStringLiteral("&About"), this, [this] {
+        auto* box = new AboutBox(this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->move(frameGeometry().topLeft() + QPoint(100, 50));
+        box->show();
+    });
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    QAction* help = menuBar()->addAction(QStringLiteral("&Help"), this, [this] {
+        QString failure;
+        if (!showHelp(this, &failure))
+            platform_.messageBox(failure, windowTitle(), MsgButtons::Ok, MsgIcon::None);
+    });
+    help->setObjectName(QStringLiteral("mnuHelp"));
+}
+
+void MainWindow::applyResize() {
+    WindowState state = WindowState::Normal;
+    if (windowState() & Qt::WindowMaximized) state = WindowState::Maximised;
+    if (windowState() & Qt::WindowMinimized) state = WindowState::Minimised;
+    ResizeMainWindow(form_, state);
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) applyResize();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    applyResize();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (platform_.busyNotice()) platform_.busyNotice()->hide();
+    QMainWindow::closeEvent(e);
 }
 
 void MainWindow::buildButtonSettings(QWidget* f) {

@@ -20,8 +20,14 @@ public:
 
     static QString windowTitleText();
 
+protected:
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
 private:
-    void buildTopRow();
+    void buildMenus();
+    void applyResize();
     void buildButtonSettings(QWidget* frame);
     void buildTextSettings(QWidget* frame);
 

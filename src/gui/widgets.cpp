@@ -8,6 +8,20 @@
 
 namespace tessaro {
 
+QFont smallFont() {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(6.75);
+    f.setBold(false);  // not inherited from the bold frame titles
+    return f;
+}
+
+QFont titleFont() {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    return f;
+}
+
 namespace {
 QColor qcolor(RgbColor c) { return QColor(redPart(c), greenPart(c), bluePart(c)); }
 }  // namespace

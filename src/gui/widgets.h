@@ -14,6 +14,10 @@
 
 namespace tessaro {
 
+// Arial 6.75 for most controls, Arial 8.25 bold for frame titles.
+QFont smallFont();
+QFont titleFont();
+
 // A bordered swatch in the slot's colour; a click selects the slot; the tooltip names the colour.
 class SwatchWidget : public QFrame {
 public:

@@ -26,8 +26,14 @@ public:
         scroll();
     }
     int max() const { return max_; }
+    // A value above the new maximum is brought down to it, as a change.
     void setMax(int m) {
         max_ = m < 0 ? 0 : m;
+        if (value_ > max_) {
+            value_ = max_;
+            changed();
+            change();
+        }
         changed();
     }
     int largeChange() const { return largeChange_; }

@@ -22,6 +22,14 @@ void attachColorSlotHandlers(frmTessaro& form);
 // dialog, or with picking switched on makes it the slot picked colours go to.
 void selectColorSlot(frmTessaro& form, int slot);
 
+// Importing a picture into the viewer, scrolling it, and picking colours from it.
+void attachImageHandlers(frmTessaro& form);
+
+enum class WindowState { Normal, Minimised, Maximised };
+
+// Runs after every change of the main window's size or state.
+void ResizeMainWindow(frmTessaro& form, WindowState state);
+
 // The start-up of the main window on the form: caption font, caption, bevel, shadow kind,
 // backing colour black, the dialog's initial folder, one render.
 void StartUp(frmTessaro& form);

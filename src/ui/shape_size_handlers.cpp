@@ -66,6 +66,7 @@ void attachHandlers(frmTessaro& form) {
     attachShapeSizeHandlers(form);
     attachTextHandlers(form);
     attachColorSlotHandlers(form);
+    attachImageHandlers(form);
 }
 
 }  // namespace tessaro

@@ -1,0 +1,80 @@
+// The image viewer: a picture imported into a hidden full-size surface and shown through a
+// 128 x 128 window that the two scroll bars move; while picking is on, the colour under the
+// mouse is shown and a release puts it into the current colour slot.
+
+#include "render/pipeline.h"
+#include "ui/color_readout.h"
+#include "ui/handlers.h"
+
+namespace tessaro {
+
+namespace {
+
+constexpr int kViewerSide = 128;
+
+void importPicture(frmTessaro& form) {
+    CommonDialog& dlg = form.ComDlg;
+    dlg.CancelError = true;
+    dlg.Filter = QStringLiteral(
+        "Bitmap Files|*.bmp|Jpeg Files|*.jpg|Gif Files|*.gif|Icon Files|*.ico|Cursor Files|*.cur");
+    dlg.FileName = QString();
+    if (!dlg.ShowOpen()) return;
+    const QImage picture = loadPicture(dlg.FileName);
+    // A file that does not load, or a picture larger than a surface takes, changes nothing.
+    if (picture.isNull() || picture.width() > kMaxSurfaceSide || picture.height() > kMaxSurfaceSide)
+        return;
+
+    form.ClientPic2.canvas.setPicture(picture, true);
+    const int w = picture.width(), h = picture.height();
+    Canvas& viewer = form.ClientPic.canvas;
+    viewer.resize(w >= kViewerSide ? kViewerSide : w, h >= kViewerSide ? kViewerSide : h);
+    // The bars start again at the picture's top-left corner, which the viewer shows.
+    form.HScroll1.setValue(0);
+    form.VScroll1.setValue(0);
+    form.HScroll1.setVisible(w >= kViewerSide);
+    if (w >= kViewerSide) form.HScroll1.setMax(w - kViewerSide);
+    form.VScroll1.setVisible(h >= kViewerSide);
+    if (h >= kViewerSide) form.VScroll1.setMax(h - kViewerSide);
+    viewer.setPicture(picture, false);
+    form.ClientPic.refresh();
+}
+
+// Shows the part of the picture the bars point at; a bar past the picture's edge in its own
+// direction changes nothing.
+void scrollViewer(frmTessaro& form, bool horizontal) {
+    const Canvas& picture = form.ClientPic2.canvas;
+    Canvas& viewer = form.ClientPic.canvas;
+    if (horizontal && form.HScroll1.value() + viewer.width() > picture.width()) return;
+    if (!horizontal && form.VScroll1.value() + viewer.height() > picture.height()) return;
+    viewer.blockCopy(0, 0, picture, form.HScroll1.value(), form.VScroll1.value(), kViewerSide, kViewerSide);
+    form.ClientPic.refresh();
+}
+
+}  // namespace
+
+void attachImageHandlers(frmTessaro& form) {
+    form.Command6.click.connect([&form] { importPicture(form); });
+    form.HScroll1.change.connect([&form] { scrollViewer(form, true); });
+    form.HScroll1.scroll.connect([&form] { scrollViewer(form, true); });
+    form.VScroll1.change.connect([&form] { scrollViewer(form, false); });
+    form.VScroll1.scroll.connect([&form] { scrollViewer(form, false); });
+
+    form.ClientPic.mouseMove.connect([&form](double x, double y) {
+        if (!form.Check3.ticked()) return;
+        const RgbColor c = form.ClientPic.canvas.point(x, y);
+        if (c == kNoColor) return;  // outside the viewer: nothing to show
+        form.ClientSwatch.setBackColor(c);
+        form.HEXLabel.setCaption(hexReadout(c));
+        form.RGBLabel.setCaption(rgbReadout(c));
+    });
+    form.ClientPic.mouseUp.connect([&form](double x, double y) {
+        if (!form.Check3.ticked()) return;
+        const RgbColor c = form.ClientPic.canvas.point(x, y);
+        if (c == kNoColor) return;
+        form.SelectedColor[static_cast<std::size_t>(form.currentSlot)].setColor(c);
+        selectColorSlot(form, form.currentSlot);
+        RenderButton(form);
+    });
+}
+
+}  // namespace tessaro
