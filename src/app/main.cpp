@@ -12,12 +12,23 @@
 #include "model/form.h"
 #include "ui/handlers.h"
 
+namespace {
+// Headless runs have no session runtime folder; Qt's note about that is noise on the terminal.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    (void)type;
+    (void)context;
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
 
     if (tessaro::isCommandLine(args)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(quietMessages);
         QGuiApplication app(argc, argv);
         return tessaro::runCommand(args);
     }

@@ -51,7 +51,21 @@ void QtPlatform::showBusy() {
 void QtPlatform::hideBusy() {
     // A nested render hides the notice when it ends, and the outer one goes on without it.
     busyDepth_ = 0;
-    busy_->hide();
+    if (!progressActive_) busy_->hide();
+}
+
+void QtPlatform::setProgress(int row, int rows) {
+    // During a long run the notice stays up between its renders and tells how far it has got.
+    progressActive_ = rows > 0;
+    busy_->setProgress(progressActive_ ? QStringLiteral("Button %1 of %2").arg(row).arg(rows) : QString());
+    if (progressActive_) {
+        busy_->centreOver(main_);
+        busy_->show();
+        busy_->raise();
+        busy_->repaint();
+    } else {
+        busy_->hide();
+    }
 }
 
 void QtPlatform::setBusyPointer(bool busy) {

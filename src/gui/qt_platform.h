@@ -23,6 +23,7 @@ public:
                          MsgIcon icon) override;
     void showBusy() override;
     void hideBusy() override;
+    void setProgress(int row, int rows) override;
     void setBusyPointer(bool busy) override;
     void processPendingEvents() override;
     QString applicationFolder() const override;
@@ -40,6 +41,7 @@ private:
     BusyNotice* busy_ = nullptr;
     int busyDepth_ = 0;
     int pointerDepth_ = 0;
+    bool progressActive_ = false;
 };
 
 // Qt's filter form of "Name|*.ext|Name|*.ext": "Name (*.ext);;Name (*.ext)".

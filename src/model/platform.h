@@ -40,6 +40,8 @@ public:
     // The busy notice, centred over the main window while a render runs.
     virtual void showBusy() = 0;
     virtual void hideBusy() = 0;
+    // How far a long run has got (row of rows), shown with the busy notice; 0 rows clears it.
+    virtual void setProgress(int row, int rows) { (void)row; (void)rows; }
     // Hourglass (true) or the default pointer (false) over the main window.
     virtual void setBusyPointer(bool busy) = 0;
     // Lets pending repaints run once; user input is held back until the caller returns.
