@@ -21,7 +21,8 @@ constexpr std::uint64_t kMaxFileBytes = 16u * 1024u * 1024u;
 const QString kCaption = QStringLiteral("Rastrix Error");
 const QString kButtonTooLarge =
     QStringLiteral("Image too large for Smoothing Maximum > Width-1000, Height-1000");
-const QString kBitmapTooLarge = QStringLiteral("Image too large. Maximum of Width-1000, Height-1000");
+const QString kBitmapTooLarge =
+    QStringLiteral("Image too large. Maximum of Width-1000, Height-1000");
 const QString kNotColor = QStringLiteral("Not a Color Image");
 
 void report(frmTessaro& form, const QString& text) {
@@ -58,10 +59,20 @@ void parseHeaders(const unsigned char* h, BitmapFileHeader& file, BitmapInfoHead
 
 // A size as the grid keeps it, a 16-bit number; false when it does not fit.
 bool toGridSize(std::int64_t v, std::int16_t& out) {
-    if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
+    if (v < std::numeric_limits<std::int16_t>::min() ||
+        v > std::numeric_limits<std::int16_t>::max())
         return false;
     out = static_cast<std::int16_t>(v);
     return true;
+}
+
+// dst[i] = src[i] for i < n, in fixed blocks that the compiler turns into vector code.
+void widen(const unsigned char* __restrict src, std::int16_t* __restrict dst, int n) {
+    constexpr int kBlock = 16;
+    int i = 0;
+    for (; i + kBlock <= n; i += kBlock)
+        for (int j = 0; j < kBlock; ++j) dst[i + j] = src[i + j];
+    for (; i < n; ++i) dst[i] = src[i];
 }
 
 // The bytes after the headers, kept between reads so that a read allocates nothing once the
@@ -89,7 +100,11 @@ bool ReadBitmapPixels(frmTessaro& form) {
     const QString path = scratchBitmapPath(form.platform);
     const QImage picture = loadPicture(path);
     if (picture.isNull()) return false;
-    form.ButtonBuffer.canvas.setPicture(picture, true);
+    // The buffer takes the picture's size; when it has that size already, the picture is
+    // drawn over it as it stands, which leaves the same image without making a new one.
+    Canvas& buffer = form.ButtonBuffer.canvas;
+    const bool sameSize = buffer.width() == picture.width() && buffer.height() == picture.height();
+    buffer.setPicture(picture, !sameSize);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
@@ -132,7 +147,8 @@ bool ReadBitmapPixels(frmTessaro& form) {
     const std::uint64_t paletteEnd = kHeaderBytes + 4 * paletteEntries;
     const std::uint64_t dataStart = fx.bitmapFileHeader.bfOffBits;
     if (dataStart < paletteEnd) return false;
-    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * (bitCount / 8) + 3) & ~std::uint64_t{3};
+    const std::uint64_t rowBytes =
+        (static_cast<std::uint64_t>(width) * (bitCount / 8) + 3) & ~std::uint64_t{3};
     const std::uint64_t dataEnd = dataStart + rowBytes * static_cast<std::uint64_t>(height);
     if (dataEnd > kMaxFileBytes || dataEnd > static_cast<std::uint64_t>(file.size())) return false;
 
@@ -174,7 +190,7 @@ bool ReadBitmapPixels(frmTessaro& form) {
         for (int r = 0; r < height; ++r) {
             const unsigned char* src = pixels + rowBytes * static_cast<std::uint64_t>(r);
             std::int16_t* dst = fx.row(topDown ? height - 1 - r : r);
-            for (int i = 0; i < rowCells; ++i) dst[i] = src[i];
+            widen(src, dst, rowCells);
         }
     }
     return true;
