@@ -65,9 +65,12 @@ const std::map<QString, Outcome> kExpected = {
 
 const char* name(Outcome o) {
     switch (o) {
-        case Outcome::Read: return "read";
-        case Outcome::NotColor: return "Not a Color Image";
-        case Outcome::Refused: return "refused";
+        case Outcome::Read:
+            return "read";
+        case Outcome::NotColor:
+            return "Not a Color Image";
+        case Outcome::Refused:
+            return "refused";
     }
     return "?";
 }

@@ -18,11 +18,14 @@ namespace {
 const QString kCaption = QStringLiteral("Rastrix Error");
 const QString kButtonTooLarge =
     QStringLiteral("Image too large for Smoothing Maximum > Width-1000, Height-1000");
-const QString kBitmapTooLarge = QStringLiteral("Image too large. Maximum of Width-1000, Height-1000");
+const QString kBitmapTooLarge =
+    QStringLiteral("Image too large. Maximum of Width-1000, Height-1000");
 const QString kNotColor = QStringLiteral("Not a Color Image");
 
 // A byte that differs from pixel to pixel, row to row and plane to plane.
-std::uint8_t pattern(int x, int r, int k) { return static_cast<std::uint8_t>(x * 7 + r * 31 + k * 101 + 1); }
+std::uint8_t pattern(int x, int r, int k) {
+    return static_cast<std::uint8_t>(x * 7 + r * 31 + k * 101 + 1);
+}
 
 std::vector<std::uint8_t> patternPixel24(int x, int r) {
     return {pattern(x, r, 0), pattern(x, r, 1), pattern(x, r, 2)};
@@ -32,7 +35,9 @@ std::array<std::uint8_t, 4> patternEntry(int i) {
     return {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
             static_cast<std::uint8_t>(3 * i), 0x77};
 }
-std::uint8_t patternIndex(int x, int r) { return static_cast<std::uint8_t>(x * 13 + r * 7 + 2); }
+std::uint8_t patternIndex(int x, int r) {
+    return static_cast<std::uint8_t>(x * 13 + r * 7 + 2);
+}
 
 BmpLayout layout24(int w, int h) {
     BmpLayout l;
@@ -53,7 +58,7 @@ BmpLayout layout8(int w, int h, int entries = 256) {
 }
 
 class ReaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(tmp.isValid());
         platform.folder = tmp.path();
@@ -75,7 +80,8 @@ protected:
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 for (int k = 0; k < 3; ++k)
-                    ASSERT_EQ(fx.cell(x, y, k), pattern(x, y, k)) << "cell " << x << "," << y << "," << k;
+                    ASSERT_EQ(fx.cell(x, y, k), pattern(x, y, k))
+                        << "cell " << x << "," << y << "," << k;
     }
 
     QTemporaryDir tmp;
@@ -103,8 +109,10 @@ TEST_F(ReaderTest, RowsArePaddedToFourBytes) {
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < c.width; ++x)
                 for (int k = 0; k < 3; ++k) {
-                    const int want = c.bitCount == 24 ? pattern(x, y, k)
-                                                      : patternEntry(patternIndex(x, y))[static_cast<std::size_t>(2 - k)];
+                    const int want =
+                        c.bitCount == 24
+                            ? pattern(x, y, k)
+                            : patternEntry(patternIndex(x, y))[static_cast<std::size_t>(2 - k)];
                     ASSERT_EQ(fx.cell(x, y, k), want) << "cell " << x << "," << y << "," << k;
                 }
     }
@@ -123,9 +131,12 @@ TEST_F(ReaderTest, PlanesFollowTheBitDepth) {
     // 8 bits: red, green, blue of the palette entry; entry 255 is used like any other.
     BmpLayout l8 = layout8(2, 1);
     l8.entry = [](int i) {
-        return i == 255 ? std::array<std::uint8_t, 4>{11, 22, 33, 44} : std::array<std::uint8_t, 4>{0, 0, 0, 0};
+        return i == 255 ? std::array<std::uint8_t, 4>{11, 22, 33, 44}
+                        : std::array<std::uint8_t, 4>{0, 0, 0, 0};
     };
-    l8.pixel = [](int x, int) { return std::vector<std::uint8_t>{static_cast<std::uint8_t>(x == 1 ? 255 : 0)}; };
+    l8.pixel = [](int x, int) {
+        return std::vector<std::uint8_t>{static_cast<std::uint8_t>(x == 1 ? 255 : 0)};
+    };
     ASSERT_TRUE(read(l8));
     const ImageFxState& fx = imageFx();
     EXPECT_EQ(fx.bitmapPalette[255][0], 33);
@@ -170,8 +181,12 @@ TEST_F(ReaderTest, HonoursThePixelOffsetAndAShortPalette) {
 
     // 8 bits with two palette entries; an index beyond them reads as black.
     BmpLayout shortPal = layout8(3, 1, 2);
-    shortPal.entry = [](int i) { return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(i + 1), 2, 3, 0}; };
-    shortPal.pixel = [](int x, int) { return std::vector<std::uint8_t>{static_cast<std::uint8_t>(x == 2 ? 9 : x)}; };
+    shortPal.entry = [](int i) {
+        return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(i + 1), 2, 3, 0};
+    };
+    shortPal.pixel = [](int x, int) {
+        return std::vector<std::uint8_t>{static_cast<std::uint8_t>(x == 2 ? 9 : x)};
+    };
     ASSERT_TRUE(read(shortPal));
     const ImageFxState& fx = imageFx();
     EXPECT_EQ(fx.cell(0, 0, 2), 1);

@@ -21,7 +21,8 @@ using namespace tessaro::test;
 
 namespace {
 
-const QString kBitmapTooLarge = QStringLiteral("Image too large. Maximum of Width-1000, Height-1000");
+const QString kBitmapTooLarge =
+    QStringLiteral("Image too large. Maximum of Width-1000, Height-1000");
 const QString kButtonTooLarge =
     QStringLiteral("Image too large for Smoothing Maximum > Width-1000, Height-1000");
 
@@ -32,7 +33,7 @@ std::string rgb(RgbColor c) {
 
 // A form without handlers: the test sets the preview and calls SmoothEdges itself.
 class SmoothTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(tmp.isValid());
         platform.folder = tmp.path();
@@ -52,7 +53,7 @@ protected:
 
 // A whole form, started as the program starts.
 class SmoothFormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(tmp.isValid());
         platform.folder = tmp.path();
@@ -78,7 +79,8 @@ TEST(DarkenedBacking, DividesEachComponentBy112RoundingHalvesToEven) {
         {makeRgb(200, 100, 50), makeRgb(179, 89, 45)},
         {makeRgb(154, 14, 1), makeRgb(138, 12, 1)},  // 137.5 goes up to even; 12.4999.. down
     };
-    for (const Case& c : cases) EXPECT_EQ(rgb(darkenedBacking(c.backing)), rgb(c.dark)) << rgb(c.backing);
+    for (const Case& c : cases)
+        EXPECT_EQ(rgb(darkenedBacking(c.backing)), rgb(c.dark)) << rgb(c.backing);
 }
 
 TEST_F(SmoothTest, AUniformAreaSettlesAtNineEighthsClampedTo255) {
@@ -111,7 +113,8 @@ TEST_F(SmoothTest, TheBackingColourGoesOutDarkenedAndComesBackWhole) {
     const Canvas& pic = form.ButtonPic.canvas;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 60; ++x)
-            ASSERT_EQ(pic.point(x, y), backing) << x << "," << y << "\n" << dumpRegion(pic, 0, 0, 8, 4);
+            ASSERT_EQ(pic.point(x, y), backing) << x << "," << y << "\n"
+                                                << dumpRegion(pic, 0, 0, 8, 4);
     // The scratch bitmap was written where the reader looks for it.
     EXPECT_TRUE(QFile::exists(tmp.path() + QStringLiteral("/Temp2.bmp")));
 }
@@ -128,7 +131,8 @@ TEST_F(SmoothTest, RedAndBlueAreTakenFromThePlanesAsTheBitDepthSays) {
         if (bits == 8) {
             l.paletteEntries = 256;
             l.entry = [](int i) {
-                return i == 7 ? std::array<std::uint8_t, 4>{b, g, r, 0} : std::array<std::uint8_t, 4>{};
+                return i == 7 ? std::array<std::uint8_t, 4>{b, g, r, 0}
+                              : std::array<std::uint8_t, 4>{};
             };
             l.pixel = [](int, int) { return std::vector<std::uint8_t>{7}; };
         } else {
@@ -158,22 +162,22 @@ TEST_F(SmoothTest, TheRunningSumsCarryFromPixelToPixelAndRunToRun) {
     fx.channelSums = {0, 0, 0, 0};
     Canvas out(3, 3, 0);
     filterPixelGrid(fx, out, 3, 3);
-    EXPECT_EQ(fx.channelSums[0], 10);   // 90 / 9
-    EXPECT_EQ(fx.channelSums[1], 20);   // 180 / 9
-    EXPECT_EQ(fx.channelSums[2], 30);   // 270 / 9
+    EXPECT_EQ(fx.channelSums[0], 10);  // 90 / 9
+    EXPECT_EQ(fx.channelSums[1], 20);  // 180 / 9
+    EXPECT_EQ(fx.channelSums[2], 30);  // 270 / 9
     filterPixelGrid(fx, out, 3, 3);
-    EXPECT_EQ(fx.channelSums[0], 11);   // 100 / 9 = 11.1
-    EXPECT_EQ(fx.channelSums[1], 22);   // 200 / 9 = 22.2
-    EXPECT_EQ(fx.channelSums[2], 33);   // 300 / 9 = 33.3
+    EXPECT_EQ(fx.channelSums[0], 11);  // 100 / 9 = 11.1
+    EXPECT_EQ(fx.channelSums[1], 22);  // 200 / 9 = 22.2
+    EXPECT_EQ(fx.channelSums[2], 33);  // 300 / 9 = 33.3
     fx.channelSums = {400, 0, 0, 0};
     filterPixelGrid(fx, out, 3, 3);
-    EXPECT_EQ(fx.channelSums[0], 54);   // 490 / 9 = 54.4: kept whole, written as 54
+    EXPECT_EQ(fx.channelSums[0], 54);  // 490 / 9 = 54.4: kept whole, written as 54
     fx.channelSums = {2200, 0, 0, 0};
     filterPixelGrid(fx, out, 3, 3);
     EXPECT_EQ(fx.channelSums[0], 254);  // 2290 / 9 = 254.4
     fx.channelSums = {2300, 0, 0, 0};
     filterPixelGrid(fx, out, 3, 3);
-    EXPECT_EQ(fx.channelSums[0], 266);  // 2390 / 9 = 265.6: the sum keeps it ...
+    EXPECT_EQ(fx.channelSums[0], 266);        // 2390 / 9 = 265.6: the sum keeps it ...
     EXPECT_EQ(BlueOf(out.point(1, 1)), 255);  // ... the pixel is written as 255
 }
 
@@ -188,8 +192,8 @@ TEST_F(SmoothTest, CornersAreFilledBackPerShape) {
         Canvas& pic = form.ButtonPic.canvas;
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
-                for (auto [cx, cy] : {std::pair{x, y}, std::pair{w - 1 - x, y}, std::pair{x, h - 1 - y},
-                                      std::pair{w - 1 - x, h - 1 - y}})
+                for (auto [cx, cy] : {std::pair{x, y}, std::pair{w - 1 - x, y},
+                                      std::pair{x, h - 1 - y}, std::pair{w - 1 - x, h - 1 - y}})
                     pic.setPixel(cx, cy, backing);
     };
     // Without a fill (Rectangle) the result is the filter's alone.
@@ -294,8 +298,10 @@ TEST_F(SmoothFormTest, RoundedShapesGetTheirCornersBackInTheBackingColour) {
         bool filled[4];
     };
     const Case cases[] = {
-        {kRoundedEnds, {true, true, true, true}},     {kRoundedCorners, {true, true, true, true}},
-        {kRoundedRect, {true, false, true, false}},   {kRectangle, {false, false, false, false}},
+        {kRoundedEnds, {true, true, true, true}},
+        {kRoundedCorners, {true, true, true, true}},
+        {kRoundedRect, {true, false, true, false}},
+        {kRectangle, {false, false, false, false}},
         {kRectangleGradient, {false, false, false, false}},
     };
     for (const Case& c : cases) {
@@ -306,7 +312,8 @@ TEST_F(SmoothFormTest, RoundedShapesGetTheirCornersBackInTheBackingColour) {
         const int seeds[4][2] = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(pic.point(seeds[i][0], seeds[i][1]) == backing, c.filled[i])
-                << "seed " << seeds[i][0] << "," << seeds[i][1] << " is " << rgb(pic.point(seeds[i][0], seeds[i][1]));
+                << "seed " << seeds[i][0] << "," << seeds[i][1] << " is "
+                << rgb(pic.point(seeds[i][0], seeds[i][1]));
     }
 }
 

@@ -60,12 +60,12 @@ struct ImageFxState {
     std::array<std::int16_t, 4> channelSums{};
 
     std::int16_t& cell(int x, int y, int plane) {
-        return pixelGrid[static_cast<std::size_t>(y) * kRowCells + static_cast<std::size_t>(x) * kPlanes +
-                         static_cast<std::size_t>(plane)];
+        return pixelGrid[static_cast<std::size_t>(y) * kRowCells +
+                         static_cast<std::size_t>(x) * kPlanes + static_cast<std::size_t>(plane)];
     }
     std::int16_t cell(int x, int y, int plane) const {
-        return pixelGrid[static_cast<std::size_t>(y) * kRowCells + static_cast<std::size_t>(x) * kPlanes +
-                         static_cast<std::size_t>(plane)];
+        return pixelGrid[static_cast<std::size_t>(y) * kRowCells +
+                         static_cast<std::size_t>(x) * kPlanes + static_cast<std::size_t>(plane)];
     }
     // The cells of grid row y, column by column, three planes each.
     std::int16_t* row(int y) { return pixelGrid.data() + static_cast<std::size_t>(y) * kRowCells; }

@@ -34,7 +34,8 @@ struct BmpLayout {
 };
 
 inline void putLe(std::vector<std::uint8_t>& b, std::size_t at, std::uint64_t v, int n) {
-    for (int i = 0; i < n; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+    for (int i = 0; i < n; ++i)
+        b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 inline std::vector<std::uint8_t> bmpBytes(const BmpLayout& l) {
@@ -45,7 +46,8 @@ inline std::vector<std::uint8_t> bmpBytes(const BmpLayout& l) {
     const std::size_t header = 14 + l.headerSize;
     const std::size_t paletteBytes = 4 * static_cast<std::size_t>(l.paletteEntries);
     const std::size_t start = header + paletteBytes + static_cast<std::size_t>(l.gap);
-    const std::size_t total = start + static_cast<std::size_t>(rows) * static_cast<std::size_t>(rowData + pad);
+    const std::size_t total =
+        start + static_cast<std::size_t>(rows) * static_cast<std::size_t>(rowData + pad);
     std::vector<std::uint8_t> b(total, 0);
     b[0] = 'B';
     b[1] = 'M';
@@ -60,7 +62,9 @@ inline std::vector<std::uint8_t> bmpBytes(const BmpLayout& l) {
     putLe(b, 46, l.paletteEntries == 256 ? 0 : static_cast<std::uint32_t>(l.paletteEntries), 4);
     for (int i = 0; i < l.paletteEntries; ++i) {
         const auto e = l.entry(i);
-        for (int k = 0; k < 4; ++k) b[header + 4 * static_cast<std::size_t>(i) + static_cast<std::size_t>(k)] = e[static_cast<std::size_t>(k)];
+        for (int k = 0; k < 4; ++k)
+            b[header + 4 * static_cast<std::size_t>(i) + static_cast<std::size_t>(k)] =
+                e[static_cast<std::size_t>(k)];
     }
     std::size_t at = start;
     for (int r = 0; r < rows; ++r) {
@@ -76,8 +80,8 @@ inline std::vector<std::uint8_t> bmpBytes(const BmpLayout& l) {
 inline bool writeBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
-           static_cast<qint64>(bytes.size());
+    return f.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
 }
 
 }  // namespace tessaro::test
