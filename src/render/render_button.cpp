@@ -1,3 +1,4 @@
+#include "imagefx/smoothing.h"
 #include "render/pipeline.h"
 
 namespace tessaro {
@@ -9,6 +10,7 @@ void RenderButton(frmTessaro& form) {
     SizeButton(form);
     DrawButtonFace(form);
     PlaceButtonText(form);
+    if (form.Check2.ticked()) SmoothEdges(form);
     platform.setBusyPointer(false);
     platform.hideBusy();
     form.ButtonPic.refresh();

@@ -1,0 +1,29 @@
+#pragma once
+// The bitmap pixel reader: reads the scratch bitmap that smoothing has just saved back into
+// the pixel grid of the image effects, as numbers. The scratch bitmap is normally our own
+// 24-bit output, but the reader takes nothing in the file on trust: a file it cannot read
+// exactly is refused, never read past its end or past its palette, and never written beyond
+// the grid.
+
+#include <QString>
+
+#include "imagefx/module_state.h"
+#include "model/form.h"
+
+namespace tessaro {
+
+// The scratch bitmap "Temp2.bmp" in the application folder.
+QString scratchBitmapPath(const Platform& platform);
+
+// Loads the scratch bitmap into ButtonBuffer (which takes its size), then parses it and fills
+// pixelGrid, bitmapPalette, gridWidth, gridHeight and the two header records. True when the
+// grid holds the whole bitmap. False, with a "Rastrix Error" message, when the button or the
+// bitmap is larger than 1000 pixels in either direction or the bitmap is neither 8 nor 24 bits
+// per pixel; false without a message for a file that is missing, unreadable, truncated or laid
+// out otherwise than an uncompressed bitmap with a 40-byte info header.
+//
+// Rows stored top-down (a negative height) are read too: gridHeight is then the number of
+// rows, and grid row 0 is still the bottom row of the image.
+bool ReadBitmapPixels(frmTessaro& form);
+
+}  // namespace tessaro
