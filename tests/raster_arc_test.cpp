@@ -115,6 +115,32 @@ TEST(Arc, SweepRunsCounterClockwiseFromStartToEnd) {
     }
 }
 
+// A pixel that the ray at an end of the sweep crosses belongs to the arc, so that a line ending
+// at the centre's height meets the arc however the centre falls between pixels. A ray that
+// only touches a pixel's corner does not take it.
+TEST(Arc, PixelsCrossedByTheEndRaysBelongToTheArc) {
+    const double lowerLeftFrom = kFull / 2, lowerLeftTo = 3 * kFull / 4;
+    // The lower left quarter of radius 5 around (10, cy). A line down the left side that ends at
+    // height cy (rounded half to even, end left out) stops at row 9 for every cy below, so the
+    // arc must hold row 10 whenever it lies at or above the centre's height.
+    struct Case {
+        double cy;
+        bool row10, row9;  // whether (5, 10) and (5, 9) are painted
+    };
+    for (const Case& c : {Case{10, true, false}, Case{10.25, true, false}, Case{10.5, true, false},
+                          Case{10.75, false, false}, Case{9.5, true, true}}) {
+        const Pixels p = drawn(20, 20, 10, c.cy, 5, lowerLeftFrom, lowerLeftTo);
+        EXPECT_EQ(p.count({5, 10}) == 1, c.row10) << "centre height " << c.cy;
+        EXPECT_EQ(p.count({5, 9}) == 1, c.row9) << "centre height " << c.cy;
+    }
+    // A diagonal end ray through a whole-pixel centre touches the pixels beside the diagonal at
+    // a corner only: half the circle is exactly the pixels on or above the diagonal.
+    Pixels above;
+    for (auto [x, y] : drawn(30, 30, 15, 15, 10))
+        if (x + y <= 30) above.insert({x, y});
+    EXPECT_EQ(drawn(30, 30, 15, 15, 10, kFull / 8, 5 * kFull / 8), above);
+}
+
 TEST(Arc, TinyNegativeAndHugeRadii) {
     EXPECT_EQ(drawn(9, 9, 4, 4, 0), (Pixels{{4, 4}}));
     EXPECT_EQ(drawn(9, 9, 4, 4, 0.3), (Pixels{{4, 4}}));

@@ -141,6 +141,9 @@ TEST(ShapeLines, EveryLineOfEveryRingPixelForPixel) {
         // rings cross the whole surface, caps and corners run out or stay far away.
         {kRoundedEnds, 1e8, true, 120, 34},   {kRoundedCorners, 1e8, false, 120, 34},
         {kRoundedCorners, 5000, true, 40, 90},
+        // Fractional bevels: centres and line ends between pixels.
+        {kRoundedCorners, 8.5, true, 120, 34},  {kRoundedCorners, 6.75, false, 80, 30},
+        {kRoundedEnds, 6.5, false, 121, 40},    {kRoundedRect, 4.25, true, 90, 31},
     };
     FaceForm f;
     f.form.SelectedColor[kInlaySlot].setColor(kInlay);
@@ -214,6 +217,9 @@ TEST(ShapeFaces, SolidBevelAndInlayInside) {
     };
     // Auto size, the start-up boxes, wide, odd, and tall narrow buttons.
     const Size sizes[] = {{0, 0, false}, {128, 128, false}, {300, 90, false}, {121, 87, false}, {90, 300, true}};
+    // Every whole bevel from 1 to 40, and fractional ones, which put centres between pixels.
+    std::vector<double> bevels = {2.5, 8.25, 8.5, 8.75, 17.5};
+    for (int b = 1; b <= 40; ++b) bevels.push_back(b);
     FaceForm f;
     f.form.SelectedColor[kInlaySlot].setColor(kInlay);
     int failures = 0;
@@ -223,9 +229,10 @@ TEST(ShapeFaces, SolidBevelAndInlayInside) {
             // leaves their sides open there; they are for buttons at least as wide as tall.
             if (size.tallNarrow && (shape == kRoundedEnds || shape == kRoundedRect)) continue;
             for (bool gradient : {true, false})
-                for (int bevel = 1; bevel <= 40 && failures < 5; ++bevel) {
+                for (double bevel : bevels) {
+                    if (failures >= 5) break;
                     if (shape == kRoundedCorners && bevel == 1) continue;  // see below
-                    const Design d{shape, static_cast<double>(bevel), gradient, size.width, size.height};
+                    const Design d{shape, bevel, gradient, size.width, size.height};
                     const Canvas& pic = f.render(d);
                     const RgbColor back = f.form.slotColor(kBackingSlot);
                     const int w = pic.width(), h = pic.height();
@@ -368,15 +375,23 @@ TEST(ShapeFaces, NoBevelGivesAPlainInlay) {
 
 // "Rounded Corners" with bevel 1: the left line starts in row 0, so gap filling gives (0, 0)
 // the ring's colour; the inlay fill then fills over that colour from the centre, which is
-// background, and paints nothing.
+// background, and paints nothing. Inside, the right line (column 37 of 40) has grown two
+// pixels to the left: one from the right neighbour, one from two to the right.
 TEST(ShapeFaces, RoundedCornersBevelOneLeavesTheFaceBare) {
     FaceForm f;
     f.form.SelectedColor[kInlaySlot].setColor(kInlay);
     const Canvas& pic = f.render({kRoundedCorners, 1, true, 40, 16});
-    const RgbColor ring1 = Colours(f.form, 1)(HiRamp, 1);
-    EXPECT_EQ(pic.point(1, 0), ring1);
-    EXPECT_EQ(pic.point(0, 0), ring1);
-    EXPECT_EQ(pic.point(20, 8), f.form.slotColor(kBackingSlot));
+    const RgbColor back = f.form.slotColor(kBackingSlot);
+    const RgbColor lit = Colours(f.form, 1)(HiRamp, 1), shaded = Colours(f.form, 1)(ShadowRamp, 1);
+    EXPECT_EQ(pic.point(1, 0), lit);
+    EXPECT_EQ(pic.point(0, 0), lit);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 40; ++x) ASSERT_NE(pic.point(x, y), kInlay) << x << ", " << y;
+    for (int y = 2; y <= 12; ++y) {
+        EXPECT_EQ(pic.point(20, y), back) << y;
+        EXPECT_EQ(pic.point(34, y), back) << y;
+        EXPECT_EQ(pic.point(35, y), shaded) << y;
+        EXPECT_EQ(pic.point(36, y), shaded) << y;
+        EXPECT_EQ(pic.point(37, y), shaded) << y;
+    }
 }

@@ -148,15 +148,35 @@ void Canvas::circle(double cx, double cy, double r, RgbColor color, double start
     const double farY = std::max(std::abs(cy + 1), std::abs(cy - h));
     if (std::hypot(farX, farY) < r - 2) return;  // the image lies wholly inside the circle
 
+    // A pixel belongs to the arc when the direction of its centre lies in the sweep, or when
+    // the ray at either end of the sweep crosses the pixel: through its inside, or along an
+    // edge (a ray that only touches a corner does not count). The second rule closes the joint
+    // between an arc and a line that ends at the arc's centre when the centre is not on a
+    // whole pixel; around a whole-pixel centre it adds nothing.
+    struct EndRay {
+        double c, s, halfWidth;
+    };
+    auto endRay = [](double a) {
+        const double c = std::cos(a), s = std::sin(a);
+        const bool alongAxis = std::abs(c) < 1e-5 || std::abs(s) < 1e-5;
+        return EndRay{c, s, alongAxis ? 0.51 : 0.5 * (std::abs(c) + std::abs(s)) - 0.01};
+    };
+    const EndRay rays[2] = {endRay(start), endRay(end)};
+    auto crossedByEnd = [&](double dx, double up) {
+        for (const EndRay& e : rays)
+            if (dx * e.c + up * e.s > 0 && std::abs(dx * e.s - up * e.c) < e.halfWidth) return true;
+        return false;
+    };
+
     const QRgb p = toQRgb(color);
     auto plot = [&](double px, double py) {
         if (px < 0 || py < 0 || px >= w || py >= h) return;
         const double dx = px - cx, up = cy - py;
-        if (dx != 0 || up != 0) {
+        if (dx != 0 || up != 0) {  // the centre itself lies in every sweep
             double angle = std::atan2(up, dx);
             if (angle < 0) angle += kTwoPi;
-            if (!inSweep(angle, start, end)) return;
-        }  // the centre itself lies in every sweep
+            if (!inSweep(angle, start, end) && !crossedByEnd(dx, up)) return;
+        }
         reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)))[static_cast<int>(px)] = p;
     };
     // Which quarter of directions the sweep meets: only those quarters are walked.
