@@ -141,6 +141,40 @@ TEST(Arc, PixelsCrossedByTheEndRaysBelongToTheArc) {
     EXPECT_EQ(drawn(30, 30, 15, 15, 10, kFull / 8, 5 * kFull / 8), above);
 }
 
+// Any sweep, walked only where it needs to be, gives exactly the pixels of the whole circle
+// that the sweep or its end rays take, judged pixel by pixel.
+TEST(Arc, PartialSweepsMatchTheWholeCircleFiltered) {
+    auto takes = [](double dx, double up, double from, double to) {
+        if (dx == 0 && up == 0) return true;
+        double a = std::atan2(up, dx);
+        if (a < 0) a += kFull;
+        double sweep = to - from, d = std::fmod(a - from + 2 * kFull, kFull);
+        if (sweep < 0) sweep += kFull;
+        if (d <= sweep + 1e-5 || kFull - d <= 1e-5) return true;
+        for (double e : {from, to}) {
+            const double c = std::cos(e), s = std::sin(e);
+            const bool axis = std::abs(c) < 1e-5 || std::abs(s) < 1e-5;
+            const double half = axis ? 0.51 : 0.5 * (std::abs(c) + std::abs(s)) - 0.01;
+            if (dx * c + up * s > 0 && std::abs(dx * s - up * c) < half) return true;
+        }
+        return false;
+    };
+    int checked = 0;
+    for (double cx : {30.0, 30.5, 30.3})
+        for (double r : {1.5, 4.0, 9.75, 22.5})
+            for (double from = 0; from < kFull; from += 0.37)
+                for (double len : {0.05, 0.8, 2.0, 5.5}) {
+                    const double to = std::fmod(from + len, kFull);
+                    Pixels want;
+                    for (auto [x, y] : drawn(60, 60, cx, 29.5, r))
+                        if (takes(x - cx, 29.5 - y, from, to)) want.insert({x, y});
+                    ASSERT_EQ(drawn(60, 60, cx, 29.5, r, from, to), want)
+                        << "centre " << cx << " radius " << r << " from " << from << " to " << to;
+                    ++checked;
+                }
+    EXPECT_GT(checked, 800);
+}
+
 TEST(Arc, TinyNegativeAndHugeRadii) {
     EXPECT_EQ(drawn(9, 9, 4, 4, 0), (Pixels{{4, 4}}));
     EXPECT_EQ(drawn(9, 9, 4, 4, 0.3), (Pixels{{4, 4}}));

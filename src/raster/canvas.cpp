@@ -179,8 +179,12 @@ void Canvas::circle(double cx, double cy, double r, RgbColor color, double start
         }
         reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)))[static_cast<int>(px)] = p;
     };
-    // Which quarter of directions the sweep meets: only those quarters are walked.
+    // Which quarters of directions the sweep meets, or comes within a pixel of (the end rays
+    // take pixels on both sides): only those quarters are walked.
+    const double margin = std::atan2(1.0, r);
     auto meets = [&](double from, double to) {
+        from -= margin;
+        to += margin;
         return inSweep(from, start, end) || inSweep(to, start, end) || inSweep(start, from, to);
     };
     constexpr double kEighth = kTwoPi / 8;
