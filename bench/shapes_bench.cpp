@@ -50,6 +50,11 @@ void BM_GapFill994(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CurvedFace994)->Arg(kRoundedCorners)->Arg(kRoundedEnds)->Arg(kRoundedRect)
-    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CurvedFace994)
+    ->Arg(kRoundedCorners)
+    ->Arg(kRoundedEnds)
+    ->Arg(kRoundedRect)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_GapFill994)->Unit(benchmark::kMillisecond);

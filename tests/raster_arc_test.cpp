@@ -41,7 +41,8 @@ Pixels midpoint(int cx, int cy, int r) {
     Pixels out;
     int x = r, y = 0, err = 1 - r;
     while (x >= y) {
-        for (auto [dx, dy] : {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
+        for (auto [dx, dy] :
+             {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
             out.insert({cx + dx, cy + dy});
         ++y;
         if (err < 0) {
@@ -57,7 +58,8 @@ Pixels midpoint(int cx, int cy, int r) {
 }  // namespace
 
 TEST(Arc, WholePixelCirclesAreMidpointCircles) {
-    for (int r = 0; r <= 45; ++r) EXPECT_EQ(drawn(100, 100, 50, 50, r), midpoint(50, 50, r)) << "radius " << r;
+    for (int r = 0; r <= 45; ++r)
+        EXPECT_EQ(drawn(100, 100, 50, 50, r), midpoint(50, 50, r)) << "radius " << r;
 }
 
 TEST(Arc, HalfPixelCirclesAreSymmetricAndReachTheirBounds) {

@@ -46,16 +46,21 @@ struct Colours {
     RgbColor operator()(Role role, double i) const {
         switch (role) {
             case HiRamp:
-                return makeRgb(part(hi[0] + i * step(bevel[0], hi[0])), part(hi[1] + i * step(bevel[1], hi[1])),
+                return makeRgb(part(hi[0] + i * step(bevel[0], hi[0])),
+                               part(hi[1] + i * step(bevel[1], hi[1])),
                                part(hi[2] + i * step(bevel[2], hi[2])));
             case ShadowRamp:  // the blue step is a whole number
                 return makeRgb(part(shadow[0] + i * step(bevel[0], shadow[0])),
                                part(shadow[1] + i * step(bevel[1], shadow[1])),
                                part(shadow[2] + i * std::nearbyint(step(bevel[2], shadow[2]))));
-            case HiColor: return makeRgb(hi[0], hi[1], hi[2]);
-            case ShadowColor: return makeRgb(shadow[0], shadow[1], shadow[2]);
-            case HiBright: return makeRgb(part(hi[0] + 32), part(hi[1] + 32), part(hi[2] + 32));
-            case ShadowBright: return makeRgb(part(shadow[0] + 32), part(shadow[1] + 32), part(shadow[2] + 32));
+            case HiColor:
+                return makeRgb(hi[0], hi[1], hi[2]);
+            case ShadowColor:
+                return makeRgb(shadow[0], shadow[1], shadow[2]);
+            case HiBright:
+                return makeRgb(part(hi[0] + 32), part(hi[1] + 32), part(hi[2] + 32));
+            case ShadowBright:
+                return makeRgb(part(shadow[0] + 32), part(shadow[1] + 32), part(shadow[2] + 32));
         }
         return 0;
     }
@@ -103,8 +108,10 @@ using PixelMap = std::map<std::pair<int, int>, RgbColor>;
 // Paints an axis-parallel line into the map: whole pixels by rounding half to even, the last
 // point left out, in whichever direction the line runs.
 void paint(PixelMap& map, const Line& l, RgbColor c, int w, int h) {
-    const int x1 = static_cast<int>(std::nearbyint(l.x1)), y1 = static_cast<int>(std::nearbyint(l.y1));
-    const int x2 = static_cast<int>(std::nearbyint(l.x2)), y2 = static_cast<int>(std::nearbyint(l.y2));
+    const int x1 = static_cast<int>(std::nearbyint(l.x1)),
+              y1 = static_cast<int>(std::nearbyint(l.y1));
+    const int x2 = static_cast<int>(std::nearbyint(l.x2)),
+              y2 = static_cast<int>(std::nearbyint(l.y2));
     ASSERT_TRUE(x1 == x2 || y1 == y2);
     if (y1 == y2 && y1 >= 0 && y1 < h && x1 != x2) {
         const int lo = x1 < x2 ? x1 : x2 + 1, hi = x1 < x2 ? x2 - 1 : x1;
@@ -117,8 +124,8 @@ void paint(PixelMap& map, const Line& l, RgbColor c, int w, int h) {
 
 std::string describe(const Design& d) {
     std::ostringstream s;
-    s << "shape " << d.shape << " bevel " << d.bevel << (d.gradient ? " gradient" : " flat") << " size "
-      << d.width << " x " << d.height;
+    s << "shape " << d.shape << " bevel " << d.bevel << (d.gradient ? " gradient" : " flat")
+      << " size " << d.width << " x " << d.height;
     return s.str();
 }
 
@@ -129,21 +136,31 @@ std::string describe(const Design& d) {
 // reach an earlier ring's lines; gap filling and the inlay change background pixels only.
 TEST(ShapeLines, EveryLineOfEveryRingPixelForPixel) {
     const std::vector<Design> designs = {
-        {kRectangle, 8, true, 120, 34},      {kRectangle, 8, false, 120, 34},
-        {kRectangle, 12, true, 40, 20},      {kRoundedEnds, 8, true, 120, 34},
-        {kRoundedEnds, 8, false, 120, 34},   {kRoundedEnds, 6, true, 40, 120},
-        {kRoundedEnds, 5, false, 121, 40},   {kRoundedCorners, 8, true, 120, 34},
-        {kRoundedCorners, 8, false, 120, 34}, {kRoundedCorners, 1, true, 30, 12},
-        {kRoundedCorners, 12, false, 61, 90}, {kRoundedRect, 8, true, 120, 34},
-        {kRoundedRect, 8, false, 120, 34},    {kRoundedRect, 12, true, 120, 20},
+        {kRectangle, 8, true, 120, 34},
+        {kRectangle, 8, false, 120, 34},
+        {kRectangle, 12, true, 40, 20},
+        {kRoundedEnds, 8, true, 120, 34},
+        {kRoundedEnds, 8, false, 120, 34},
+        {kRoundedEnds, 6, true, 40, 120},
+        {kRoundedEnds, 5, false, 121, 40},
+        {kRoundedCorners, 8, true, 120, 34},
+        {kRoundedCorners, 8, false, 120, 34},
+        {kRoundedCorners, 1, true, 30, 12},
+        {kRoundedCorners, 12, false, 61, 90},
+        {kRoundedRect, 8, true, 120, 34},
+        {kRoundedRect, 8, false, 120, 34},
+        {kRoundedRect, 12, true, 120, 20},
         {kRoundedRect, 12, false, 120, 20},
         // Bevels far beyond the surface, as a template can bring them: the lines of the early
         // rings cross the whole surface, caps and corners run out or stay far away.
-        {kRoundedEnds, 1e8, true, 120, 34},   {kRoundedCorners, 1e8, false, 120, 34},
+        {kRoundedEnds, 1e8, true, 120, 34},
+        {kRoundedCorners, 1e8, false, 120, 34},
         {kRoundedCorners, 5000, true, 40, 90},
         // Fractional bevels: centres and line ends between pixels.
-        {kRoundedCorners, 8.5, true, 120, 34},  {kRoundedCorners, 6.75, false, 80, 30},
-        {kRoundedEnds, 6.5, false, 121, 40},    {kRoundedRect, 4.25, true, 90, 31},
+        {kRoundedCorners, 8.5, true, 120, 34},
+        {kRoundedCorners, 6.75, false, 80, 30},
+        {kRoundedEnds, 6.5, false, 121, 40},
+        {kRoundedRect, 4.25, true, 90, 31},
     };
     FaceForm f;
     f.form.SelectedColor[kInlaySlot].setColor(kInlay);
@@ -168,7 +185,8 @@ TEST(ShapeLines, EveryLineOfEveryRingPixelForPixel) {
             if (++wrong > 3) break;
             ADD_FAILURE() << "pixel (" << at.first << ", " << at.second << ") is " << std::hex
                           << pic.point(at.first, at.second) << ", expected " << c << "\n"
-                          << dumpRegion(pic, std::max(0, at.first - 3), std::max(0, at.second - 3), 7, 7);
+                          << dumpRegion(pic, std::max(0, at.first - 3), std::max(0, at.second - 3),
+                                        7, 7);
         }
     }
 }
@@ -201,8 +219,9 @@ TEST(ShapeLines, RingOneOfTheWorkedExamples) {
         const RgbColor want = Colours(f.form, 8)(s.role, 1);
         for (int y = s.y0; y <= s.y1; ++y)
             for (int x = s.x0; x <= s.x1; ++x)
-                ASSERT_EQ(pic.point(x, y), want) << "shape " << s.shape << " at (" << x << ", " << y << ")\n"
-                                                 << dumpRegion(pic, x - 2, y - 2, 5, 5);
+                ASSERT_EQ(pic.point(x, y), want)
+                    << "shape " << s.shape << " at (" << x << ", " << y << ")\n"
+                    << dumpRegion(pic, x - 2, y - 2, 5, 5);
     }
 }
 
@@ -216,7 +235,8 @@ TEST(ShapeFaces, SolidBevelAndInlayInside) {
         bool tallNarrow;
     };
     // Auto size, the start-up boxes, wide, odd, and tall narrow buttons.
-    const Size sizes[] = {{0, 0, false}, {128, 128, false}, {300, 90, false}, {121, 87, false}, {90, 300, true}};
+    const Size sizes[] = {
+        {0, 0, false}, {128, 128, false}, {300, 90, false}, {121, 87, false}, {90, 300, true}};
     // Every whole bevel from 1 to 40, and fractional ones, which put centres between pixels.
     std::vector<double> bevels = {2.5, 8.25, 8.5, 8.75, 17.5};
     for (int b = 1; b <= 40; ++b) bevels.push_back(b);
@@ -236,7 +256,8 @@ TEST(ShapeFaces, SolidBevelAndInlayInside) {
                     const Canvas& pic = f.render(d);
                     const RgbColor back = f.form.slotColor(kBackingSlot);
                     const int w = pic.width(), h = pic.height();
-                    auto broken = [&](int n, int len, auto at) {  // a background pixel between two others
+                    auto broken = [&](int n, int len,
+                                      auto at) {  // a background pixel between two others
                         int first = -1, last = -1;
                         for (int k = 0; k < len; ++k)
                             if (at(n, k) != back) {
@@ -252,24 +273,28 @@ TEST(ShapeFaces, SolidBevelAndInlayInside) {
                     for (int y = 0; y < h; ++y)
                         if (int x = broken(y, w, inRow); x >= 0) {
                             ++failures;
-                            ADD_FAILURE() << describe(d) << ": background inside the face at (" << x << ", "
-                                          << y << ")\n"
-                                          << dumpRegion(pic, std::max(0, x - 4), std::max(0, y - 4), 9, 9);
+                            ADD_FAILURE()
+                                << describe(d) << ": background inside the face at (" << x << ", "
+                                << y << ")\n"
+                                << dumpRegion(pic, std::max(0, x - 4), std::max(0, y - 4), 9, 9);
                             break;
                         }
                     for (int x = 0; x < w; ++x)
                         if (int y = broken(x, h, inColumn); y >= 0) {
                             ++failures;
-                            ADD_FAILURE() << describe(d) << ": background inside the face at (" << x << ", "
-                                          << y << ")\n"
-                                          << dumpRegion(pic, std::max(0, x - 4), std::max(0, y - 4), 9, 9);
+                            ADD_FAILURE()
+                                << describe(d) << ": background inside the face at (" << x << ", "
+                                << y << ")\n"
+                                << dumpRegion(pic, std::max(0, x - 4), std::max(0, y - 4), 9, 9);
                             break;
                         }
                     for (int k = 0; k < std::max(w, h); ++k)
-                        for (auto [x, y] : {std::pair{k, 0}, std::pair{k, h - 1}, std::pair{0, k}, std::pair{w - 1, k}})
+                        for (auto [x, y] : {std::pair{k, 0}, std::pair{k, h - 1}, std::pair{0, k},
+                                            std::pair{w - 1, k}})
                             if (x < w && y < h && pic.point(x, y) == kInlay) {
                                 ++failures;
-                                ADD_FAILURE() << describe(d) << ": inlay at the edge (" << x << ", " << y << ")";
+                                ADD_FAILURE() << describe(d) << ": inlay at the edge (" << x << ", "
+                                              << y << ")";
                                 k = std::max(w, h);
                                 break;
                             }
@@ -289,9 +314,10 @@ namespace {
 // lines winning. Rows covered, by the bevel against the height:
 //   2b < bottomY:      left b .. bottomY - b - 1,   right b .. bottomY - b
 //   2b > bottomY + 1:  left bottomY - b + 1 .. b,   right bottomY - b + 2 .. b
-std::vector<std::vector<RgbColor>> gradientSurface(const Colours& colour, bool gradient, int w, int h, int b,
-                                                   RgbColor bevel) {
-    std::vector<std::vector<RgbColor>> img(static_cast<std::size_t>(h), std::vector<RgbColor>(static_cast<std::size_t>(w), bevel));
+std::vector<std::vector<RgbColor>> gradientSurface(const Colours& colour, bool gradient, int w,
+                                                   int h, int b, RgbColor bevel) {
+    std::vector<std::vector<RgbColor>> img(
+        static_cast<std::size_t>(h), std::vector<RgbColor>(static_cast<std::size_t>(w), bevel));
     const int rx = w - 1, by = h - 1;
     const bool down = 2 * b < by;
     EXPECT_TRUE(down || 2 * b > by + 1);
@@ -299,11 +325,13 @@ std::vector<std::vector<RgbColor>> gradientSurface(const Colours& colour, bool g
     const int rightTop = down ? b : by - b + 2, rightBottom = down ? by - b : b;
     auto column = [&](int x, int top, int bottom, RgbColor c) {
         for (int y = std::max(top, 0); y <= std::min(bottom, by); ++y)
-            if (x >= 0 && x <= rx) img[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = c;
+            if (x >= 0 && x <= rx)
+                img[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = c;
     };
     for (int i = 0; i <= std::min(b, w); ++i) {  // later rings lie beyond both sides
         column(i, leftTop, leftBottom, gradient ? colour(HiRamp, i) : colour(HiBright, i));
-        column(rx - i, rightTop, rightBottom, gradient ? colour(ShadowRamp, i) : colour(ShadowBright, i));
+        column(rx - i, rightTop, rightBottom,
+               gradient ? colour(ShadowRamp, i) : colour(ShadowBright, i));
     }
     return img;
 }
@@ -316,21 +344,22 @@ TEST(RectangleGradient, WholeSurfacePixelForPixel) {
         bool gradient;
     };
     const Case cases[] = {
-        {112, 24, 56, true}, {112, 24, 56, false}, {200, 40, 8, true},
-        {200, 40, 8, false}, {40, 24, 20, true},   {60, 31, 0, true}, {60, 31, 0, false},
-        {120, 34, 100000000, true},
+        {112, 24, 56, true}, {112, 24, 56, false}, {200, 40, 8, true}, {200, 40, 8, false},
+        {40, 24, 20, true},  {60, 31, 0, true},    {60, 31, 0, false}, {120, 34, 100000000, true},
     };
     FaceForm f;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " bevel " << c.bevel
                                           << (c.gradient ? " gradient" : " flat"));
-        const Canvas& pic = f.render({kRectangleGradient, static_cast<double>(c.bevel), c.gradient, c.width, c.height});
+        const Canvas& pic = f.render(
+            {kRectangleGradient, static_cast<double>(c.bevel), c.gradient, c.width, c.height});
         ASSERT_EQ(f.form.bevelPixels, c.bevel);
-        const auto want = gradientSurface(Colours(f.form, c.bevel), c.gradient, c.width, c.height, c.bevel,
-                                          f.form.slotColor(kBevelSlot));
+        const auto want = gradientSurface(Colours(f.form, c.bevel), c.gradient, c.width, c.height,
+                                          c.bevel, f.form.slotColor(kBevelSlot));
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x)
-                ASSERT_EQ(pic.point(x, y), want[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)])
+                ASSERT_EQ(pic.point(x, y),
+                          want[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)])
                     << "at (" << x << ", " << y << ")\n"
                     << dumpRegion(pic, std::max(0, x - 3), std::max(0, y - 3), 7, 7);
     }
@@ -342,10 +371,12 @@ TEST(RectangleGradient, WhereTheBandsMeet) {
     const Canvas& pic = f.render({kRectangleGradient, 56, true, 112, 24});
     const Colours colour(f.form, 56);
     for (int y = 0; y < 24; ++y) {
-        for (int x = 0; x <= 54; ++x) ASSERT_EQ(pic.point(x, y), colour(HiRamp, x)) << x << ", " << y;
+        for (int x = 0; x <= 54; ++x)
+            ASSERT_EQ(pic.point(x, y), colour(HiRamp, x)) << x << ", " << y;
         ASSERT_EQ(pic.point(55, y), colour(ShadowRamp, 56)) << y;
         ASSERT_EQ(pic.point(56, y), colour(HiRamp, 56)) << y;
-        for (int x = 57; x <= 111; ++x) ASSERT_EQ(pic.point(x, y), colour(ShadowRamp, 111 - x)) << x << ", " << y;
+        for (int x = 57; x <= 111; ++x)
+            ASSERT_EQ(pic.point(x, y), colour(ShadowRamp, 111 - x)) << x << ", " << y;
         ASSERT_EQ(pic.point(0, y), f.form.slotColor(kHiLightSlot));
         ASSERT_EQ(pic.point(111, y), f.form.slotColor(kShadowSlot));
     }
@@ -368,8 +399,8 @@ TEST(ShapeFaces, NoBevelGivesAPlainInlay) {
             const Canvas& pic = f.render({shape, bevel, true, 50, 20});
             for (int y = 0; y < 20; ++y)
                 for (int x = 0; x < 50; ++x)
-                    ASSERT_EQ(pic.point(x, y), kInlay) << "shape " << shape << " bevel " << bevel << " at (" << x
-                                                       << ", " << y << ")";
+                    ASSERT_EQ(pic.point(x, y), kInlay) << "shape " << shape << " bevel " << bevel
+                                                       << " at (" << x << ", " << y << ")";
         }
 }
 
@@ -393,5 +424,19 @@ TEST(ShapeFaces, RoundedCornersBevelOneLeavesTheFaceBare) {
         EXPECT_EQ(pic.point(35, y), shaded) << y;
         EXPECT_EQ(pic.point(36, y), shaded) << y;
         EXPECT_EQ(pic.point(37, y), shaded) << y;
+    }
+}
+
+// A bevel too large to be a number (from a template) finishes like a merely huge one and draws
+// the same face: every ring that could reach the surface has the same place and colour.
+TEST(ShapeFaces, InfiniteBevelDrawsLikeAHugeOne) {
+    FaceForm f;
+    for (int shape :
+         {kRectangle, kRoundedEnds, kRoundedCorners, kRoundedRect, kRectangleGradient}) {
+        const QImage huge = f.render({shape, 1e8, true, 120, 34}).image().copy();
+        f.form.BevelSize.setText(QStringLiteral("1e999"));
+        RenderButton(f.form);
+        EXPECT_TRUE(std::isinf(f.form.bevelPixels));
+        EXPECT_TRUE(f.form.ButtonPic.canvas.image() == huge) << "shape " << shape;
     }
 }

@@ -30,13 +30,14 @@ void drawRoundedCornersShape(FaceContext& f) {
             f.arc(rightCx, bottomCy, radius, shaded, 3 * kPi / 2, 2 * kPi);
             f.arc(rightCx, topCy, radius, shaded, 0, kPi / 4);
             f.arc(rightCx, topCy, radius, lit, kPi / 4, kPi / 2);
-            f.line(b, i, rx + 1 - b, i, lit);                                // top
-            f.line(i, b - 1, i, by - b, lit);                                // left
-            f.line(rx - 1 - i, b, rx - 1 - i, by + 1 - b, shaded);           // right
-            f.line(b - 1, by - i, rx + 1 - b, by - i, shaded);               // bottom
+            f.line(b, i, rx + 1 - b, i, lit);                       // top
+            f.line(i, b - 1, i, by - b, lit);                       // left
+            f.line(rx - 1 - i, b, rx - 1 - i, by + 1 - b, shaded);  // right
+            f.line(b - 1, by - i, rx + 1 - b, by - i, shaded);      // bottom
         } else {
             const std::optional<RgbColor> litSide = f.hiLightBright(), litTop = f.hiLightColor;
-            const std::optional<RgbColor> shadedSide = f.shadowBright(), shadedBottom = f.shadowColor;
+            const std::optional<RgbColor> shadedSide = f.shadowBright(),
+                                          shadedBottom = f.shadowColor;
             f.arc(leftCx, topCy, radius, litTop, kPi / 2, 3 * kPi / 4);
             f.arc(leftCx, topCy, radius, litSide, 3 * kPi / 4, kPi);
             f.arc(leftCx, bottomCy, radius, litSide, kPi, 5 * kPi / 4);
@@ -45,10 +46,10 @@ void drawRoundedCornersShape(FaceContext& f) {
             f.arc(rightCx, bottomCy, radius, shadedSide, 7 * kPi / 4, 2 * kPi);
             f.arc(rightCx, topCy, radius, shadedSide, 0, kPi / 4);
             f.arc(rightCx, topCy, radius, litTop, kPi / 4, kPi / 2);
-            f.line(b, i, rx + 1 - b, i, litTop);                             // top
-            f.line(i, b - 1, i, by - b, litSide);                            // left
-            f.line(rx - 1 - i, b, rx - 1 - i, by + 1 - b, shadedSide);       // right
-            f.line(b - 1, by - i, rx - b, by - i, shadedBottom);             // bottom, one short
+            f.line(b, i, rx + 1 - b, i, litTop);                        // top
+            f.line(i, b - 1, i, by - b, litSide);                       // left
+            f.line(rx - 1 - i, b, rx - 1 - i, by + 1 - b, shadedSide);  // right
+            f.line(b - 1, by - i, rx - b, by - i, shadedBottom);        // bottom, one short
         }
     }
 }

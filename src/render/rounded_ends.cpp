@@ -23,9 +23,10 @@ void drawRoundedEndsShape(FaceContext& f) {
         f.arc(leftCapX, capY, radius, g ? f.hiLightRamp(i) : f.hiLightBright(), kPi / 2, leftSplit);
         f.arc(leftCapX, capY, radius, g ? f.shadowRamp(i) : f.shadowColor, leftSplit, 3 * kPi / 2);
         f.arc(rightCapX, capY, radius, g ? f.hiLightRamp(i) : f.hiLightColor, rightSplit, kPi / 2);
-        f.arc(rightCapX, capY, radius, g ? f.shadowRamp(i) : f.shadowBright(), 3 * kPi / 2, rightSplit);
-        f.line(r - 1, i, rx + 1 - r, i, g ? f.hiLightRamp(i) : f.hiLightColor);             // top
-        f.line(r - 1, by - i, rx + 1 - r, by - i, g ? f.shadowRamp(i) : f.shadowColor);     // bottom
+        f.arc(rightCapX, capY, radius, g ? f.shadowRamp(i) : f.shadowBright(), 3 * kPi / 2,
+              rightSplit);
+        f.line(r - 1, i, rx + 1 - r, i, g ? f.hiLightRamp(i) : f.hiLightColor);          // top
+        f.line(r - 1, by - i, rx + 1 - r, by - i, g ? f.shadowRamp(i) : f.shadowColor);  // bottom
     }
 }
 

@@ -17,9 +17,9 @@ void drawRoundedRectShape(FaceContext& f) {
         const double split = 5 * kPi / 4 - i / b;
         f.arc(r, r, radius, g ? f.hiLightRamp(i) : f.hiLightBright(), kPi / 2, split);
         f.arc(r, r, radius, g ? f.shadowRamp(i) : f.shadowColor, split, 3 * kPi / 2);
-        f.line(r, i, rx - i, i, g ? f.hiLightRamp(i) : f.hiLightColor);                    // top
-        f.line(rx - i, i, rx - i, by - i, g ? f.shadowRamp(i) : f.shadowBright());         // right
-        f.line(r - 1, by - i, rx + 1 - i, by - i, g ? f.shadowRamp(i) : f.shadowColor);    // bottom
+        f.line(r, i, rx - i, i, g ? f.hiLightRamp(i) : f.hiLightColor);                  // top
+        f.line(rx - i, i, rx - i, by - i, g ? f.shadowRamp(i) : f.shadowBright());       // right
+        f.line(r - 1, by - i, rx + 1 - i, by - i, g ? f.shadowRamp(i) : f.shadowColor);  // bottom
     }
 }
 

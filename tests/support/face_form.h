@@ -18,7 +18,7 @@ struct Design {
 };
 
 class FaceForm {
-public:
+  public:
     FakePlatform platform;
     frmTessaro form{platform};
 
