@@ -32,6 +32,17 @@ inline void put(QImage& img, long long x, long long y, QRgb p) {
     reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(y)))[x] = p;
 }
 
+// The whole pixel nearest to v, a point on the side `side` (+1 or -1) of centre c. A tie goes
+// towards the centre unless that would cross it.
+double towardsCentre(double v, double c, int side) {
+    if (side > 0) {
+        const double p = std::ceil(v - 0.5);
+        return p < c ? std::floor(v + 0.5) : p;
+    }
+    const double p = std::floor(v + 0.5);
+    return p > c ? std::ceil(v - 0.5) : p;
+}
+
 bool inSweep(double angle, double start, double end) {
     double sweep = end - start;
     if (sweep < 0) sweep += kTwoPi;
@@ -124,37 +135,98 @@ void Canvas::line(double x1, double y1, double x2, double y2, RgbColor color) {
 }
 
 void Canvas::circle(double cx, double cy, double r, RgbColor color, double start, double end) {
-    if (!std::isfinite(r) || !std::isfinite(start) || !std::isfinite(end)) return;
-    const long long rr = toPixel(r);
-    if (rr < 0) return;
-    const long long ox = toPixel(cx), oy = toPixel(cy);
-    const QRgb p = toQRgb(color);
-    auto plot = [&](long long dx, long long dy) {  // dy measured upwards
-        const double angle = (dx == 0 && dy == 0) ? start : std::atan2(double(dy), double(dx));
-        if (inSweep(angle < 0 ? angle + kTwoPi : angle, start, end)) put(image_, ox + dx, oy - dy, p);
-    };
-    if (rr == 0) {
-        plot(0, 0);
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r) || !std::isfinite(start) ||
+        !std::isfinite(end) || r < 0)
         return;
+    const int w = image_.width(), h = image_.height();
+    // A circle that passes nowhere near the image paints nothing; this also keeps huge radii
+    // around far-away centres cheap.
+    const double nearX = std::clamp(cx, -1.0, static_cast<double>(w));
+    const double nearY = std::clamp(cy, -1.0, static_cast<double>(h));
+    if (std::hypot(cx - nearX, cy - nearY) > r + 2) return;
+    const double farX = std::max(std::abs(cx + 1), std::abs(cx - w));
+    const double farY = std::max(std::abs(cy + 1), std::abs(cy - h));
+    if (std::hypot(farX, farY) < r - 2) return;  // the image lies wholly inside the circle
+
+    // A pixel belongs to the arc when the direction of its centre lies in the sweep, or when
+    // the ray at either end of the sweep crosses the pixel: through its inside, or along an
+    // edge (a ray that only touches a corner does not count). The second rule closes the joint
+    // between an arc and a line that ends at the arc's centre when the centre is not on a
+    // whole pixel; around a whole-pixel centre it adds nothing.
+    struct EndRay {
+        double c, s, halfWidth;
+    };
+    auto endRay = [](double a) {
+        const double c = std::cos(a), s = std::sin(a);
+        const bool alongAxis = std::abs(c) < 1e-5 || std::abs(s) < 1e-5;
+        return EndRay{c, s, alongAxis ? 0.51 : 0.5 * (std::abs(c) + std::abs(s)) - 0.01};
+    };
+    const EndRay rays[2] = {endRay(start), endRay(end)};
+    auto crossedByEnd = [&](double dx, double up) {
+        for (const EndRay& e : rays)
+            if (dx * e.c + up * e.s > 0 && std::abs(dx * e.s - up * e.c) < e.halfWidth) return true;
+        return false;
+    };
+
+    const QRgb p = toQRgb(color);
+    auto plot = [&](double px, double py) {
+        if (px < 0 || py < 0 || px >= w || py >= h) return;
+        const double dx = px - cx, up = cy - py;
+        if (dx != 0 || up != 0) {  // the centre itself lies in every sweep
+            double angle = std::atan2(up, dx);
+            if (angle < 0) angle += kTwoPi;
+            if (!inSweep(angle, start, end) && !crossedByEnd(dx, up)) return;
+        }
+        reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)))[static_cast<int>(px)] = p;
+    };
+    // Which quarters of directions the sweep meets, or comes within a pixel of (the end rays
+    // take pixels on both sides): only those quarters are walked.
+    const double margin = std::atan2(1.0, r);
+    auto meets = [&](double from, double to) {
+        from -= margin;
+        to += margin;
+        return inSweep(from, start, end) || inSweep(to, start, end) || inSweep(start, from, to);
+    };
+    constexpr double kEighth = kTwoPi / 8;
+    const bool right = meets(kTwoPi - kEighth, kEighth), top = meets(kEighth, 3 * kEighth),
+               left = meets(3 * kEighth, 5 * kEighth), bottom = meets(5 * kEighth, 7 * kEighth);
+
+    // Where the circle is steeper than 45 degrees each row gets the pixel nearest to it, and
+    // where it is flatter each column does (ties towards the centre). A pixel is kept by the
+    // walk whose direction it belongs to (|dx| >= |dy| for rows, |dy| >= |dx| for columns), so
+    // the two walks meet at the diagonals without a step. Beyond r / sqrt(2) + 1 from the
+    // centre no row or column can hold a kept pixel.
+    const double reach = r * 0.70710678118654757 + 1;
+    if (right || left) {
+        const auto y0 = static_cast<long long>(std::ceil(std::clamp(cy - reach, 0.0, double(h))));
+        const auto y1 = static_cast<long long>(std::floor(std::clamp(cy + reach, -1.0, h - 1.0)));
+        for (long long py = y0; py <= y1; ++py) {
+            const double dy = static_cast<double>(py) - cy;
+            const double s = std::sqrt(std::max(0.0, r * r - dy * dy));
+            if (right) {
+                const double px = towardsCentre(cx + s, cx, +1);
+                if (px - cx >= std::abs(dy)) plot(px, static_cast<double>(py));
+            }
+            if (left) {
+                const double px = towardsCentre(cx - s, cx, -1);
+                if (cx - px >= std::abs(dy)) plot(px, static_cast<double>(py));
+            }
+        }
     }
-    // A radius far beyond any surface cannot touch it.
-    if (rr > 2LL * kMaxSurfaceSide + std::llabs(ox) + std::llabs(oy)) return;
-    long long x = rr, y = 0, err = 1 - rr;
-    while (x >= y) {
-        plot(x, y);
-        plot(y, x);
-        plot(-y, x);
-        plot(-x, y);
-        plot(-x, -y);
-        plot(-y, -x);
-        plot(y, -x);
-        plot(x, -y);
-        ++y;
-        if (err < 0) {
-            err += 2 * y + 1;
-        } else {
-            --x;
-            err += 2 * (y - x) + 1;
+    if (top || bottom) {
+        const auto x0 = static_cast<long long>(std::ceil(std::clamp(cx - reach, 0.0, double(w))));
+        const auto x1 = static_cast<long long>(std::floor(std::clamp(cx + reach, -1.0, w - 1.0)));
+        for (long long px = x0; px <= x1; ++px) {
+            const double dx = static_cast<double>(px) - cx;
+            const double s = std::sqrt(std::max(0.0, r * r - dx * dx));
+            if (bottom) {
+                const double py = towardsCentre(cy + s, cy, +1);
+                if (py - cy >= std::abs(dx)) plot(static_cast<double>(px), py);
+            }
+            if (top) {
+                const double py = towardsCentre(cy - s, cy, -1);
+                if (cy - py >= std::abs(dx)) plot(static_cast<double>(px), py);
+            }
         }
     }
 }

@@ -54,9 +54,12 @@ public:
     void line(double x1, double y1, double x2, double y2, RgbColor color);
 
     // An unfilled arc of radius r around (cx, cy), counter-clockwise from angle start to angle
-    // end (radians, 0 along +x, pi/2 pointing up on screen). Centre and radius are rounded
-    // half to even. A radius that rounds to 0 paints the centre when its direction lies in the
-    // sweep; a negative radius paints nothing.
+    // end (radians, 0 along +x, pi/2 pointing up on screen). Centre and radius are used as
+    // they are, fractions included: the arc is the thin curve of pixels nearest the true
+    // circle, so on whole pixels it is the midpoint circle, and a circle whose centre and
+    // radius end in .5 is just as symmetric. A radius below a pixel paints the pixels nearest
+    // the centre (one, or the four around a pixel corner); a negative radius paints nothing.
+    // Only the part of the circle that can touch the image costs any work.
     void circle(double cx, double cy, double r, RgbColor color, double start, double end);
 
     // The colour of one pixel, or kNoColor outside the image.

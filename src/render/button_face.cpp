@@ -3,6 +3,7 @@
 // and shows the fitted size in the size boxes. A failing element is skipped and the next runs.
 
 #include "model/number_text.h"
+#include "render/gap_fill.h"
 #include "render/pipeline.h"
 #include "render/shapes.h"
 
@@ -41,9 +42,24 @@ void DrawButtonFace(frmTessaro& form) {
         case kRectangle:
             drawRectangleShape(f);
             break;
+        case kRoundedEnds:
+            drawRoundedEndsShape(f);
+            break;
+        case kRoundedCorners:
+            drawRoundedCornersShape(f);
+            break;
+        case kRoundedRect:
+            drawRoundedRectShape(f);
+            break;
+        case kRectangleGradient:
+            drawRectangleGradientShape(f);
+            break;
         default:
             break;
     }
+
+    if (shape == kRoundedEnds || shape == kRoundedCorners || shape == kRoundedRect)
+        fillRingGaps(pic, f.surfaceBackColor, shape == kRoundedCorners);
 
     if (shape <= kRoundedRect) {
         pic.setFillColor(f.inlayColor);

@@ -1,6 +1,7 @@
 #include "render/face_context.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "imagefx/color_parts.h"
 #include "raster/rounding.h"
@@ -33,6 +34,15 @@ void FaceContext::computeColors() {
         shadowStepGreen = (bevelGreen - shadowGreen) / b;
         shadowStepBlue = static_cast<int>(roundHalfEven((bevelBlue - shadowBlue) / b));
     }
+}
+
+bool FaceContext::arcCanReach(double cx, double cy, double r) const {
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r) || r < 0) return false;
+    // Distance from the centre to the surface grown by a pixel on every side: an arc that
+    // stays further away than its radius plus a rounding margin misses every pixel.
+    const double dx = cx - std::clamp(cx, -1.0, static_cast<double>(surface.width()));
+    const double dy = cy - std::clamp(cy, -1.0, static_cast<double>(surface.height()));
+    return std::hypot(dx, dy) <= r + 2;
 }
 
 std::optional<RgbColor> FaceContext::hiLightRamp(double i) const {

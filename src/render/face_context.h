@@ -46,6 +46,11 @@ public:
              double to) const {
         if (color) surface.circle(cx, cy, r, *color, from, to);
     }
+
+    // Whether an arc around (cx, cy) with radius r, or with any smaller radius, can still put
+    // a pixel on the surface. Shapes whose rings shrink towards a centre use it to stop once no
+    // later ring can paint anything.
+    bool arcCanReach(double cx, double cy, double r) const;
 };
 
 // Pi as the bevel geometry takes it.

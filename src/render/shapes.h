@@ -7,5 +7,10 @@
 namespace tessaro {
 
 void drawRectangleShape(FaceContext& face);
+void drawRoundedEndsShape(FaceContext& face);
+void drawRoundedCornersShape(FaceContext& face);
+void drawRoundedRectShape(FaceContext& face);
+// Repaints the surface in the bevel colour first; no gap filling or inlay fill follows.
+void drawRectangleGradientShape(FaceContext& face);
 
 }  // namespace tessaro
