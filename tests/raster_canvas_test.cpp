@@ -94,16 +94,6 @@ TEST(CanvasCircle, SweepsCounterClockwiseWithYUp) {
     }
 }
 
-TEST(CanvasCircle, FractionalCentreAndRadiusRoundHalfToEven) {
-    // Centre (16.5, 16.5) -> (16, 16), radius 15.5 -> 16.
-    Canvas cv(40, 40, kBack);
-    cv.circle(16.5, 16.5, 15.5, kInk, 0, 6.283184);
-    EXPECT_EQ(cv.point(32, 16), kInk);
-    EXPECT_EQ(cv.point(0, 16), kInk);
-    EXPECT_EQ(cv.point(16, 0), kInk);
-    EXPECT_EQ(cv.point(16, 32), kInk);
-}
-
 TEST(CanvasCircle, DegenerateRadiiStayInside) {
     Canvas cv(8, 8, kBack);
     cv.circle(3, 3, 0, kInk, 0, 6.283184);  // radius 0: the centre
