@@ -14,6 +14,8 @@ void attachHandlers(frmTessaro& form);
 void attachShapeSizeHandlers(frmTessaro& form);
 // "Text Settings": caption, font, nudging, auto-align, shadow kind and depth.
 void attachTextHandlers(frmTessaro& form);
+// The file buttons (templates, script, bitmap, batch) and the click and scroll of List2.
+void attachFileHandlers(frmTessaro& form);
 
 // The start-up of the main window on the form: caption font, caption, bevel, shadow kind,
 // backing colour black, the dialog's initial folder, one render.

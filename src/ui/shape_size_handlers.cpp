@@ -65,6 +65,7 @@ void attachShapeSizeHandlers(frmTessaro& form) {
 void attachHandlers(frmTessaro& form) {
     attachShapeSizeHandlers(form);
     attachTextHandlers(form);
+    attachFileHandlers(form);
 }
 
 }  // namespace tessaro
