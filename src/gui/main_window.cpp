@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "gui/bindings.h"
+#include "gui/files_panel.h"
 #include "gui/preview.h"
 
 namespace tessaro {
@@ -75,6 +76,7 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     QGroupBox* frame2 = frame(client_, QStringLiteral("Text Settings"), 144, 48, 129, 361);
     buildButtonSettings(frame1);
     buildTextSettings(frame2);
+    buildFilesPanel(client_, form_);
 }
 
 void MainWindow::buildButtonSettings(QWidget* f) {
