@@ -19,8 +19,11 @@ using tessaro::test::writeBytes;
 
 namespace {
 
-constexpr int kTemplateInputs = 3000;
-constexpr int kScriptInputs = 3000;
+// Inputs per reader; TESSARO_FUZZ_INPUTS asks for another number in a run by hand.
+int inputCount() {
+    const int asked = qEnvironmentVariableIntValue("TESSARO_FUZZ_INPUTS");
+    return asked > 0 ? asked : 3000;
+}
 
 class Mutator {
 public:
@@ -106,7 +109,7 @@ TEST(ReaderFuzz, RandomTemplatesStopCleanly) {
     Mutator m(20240611u);
     const QString path = s.file(QStringLiteral("fuzz.but"));
     int inputs = 0, complete = 0;
-    for (int i = 0; i < kTemplateInputs; ++i) {
+    for (int i = 0; i < inputCount(); ++i) {
         const QString text = m.mutate(seeds[m.below(static_cast<int>(seeds.size()))]);
         ASSERT_TRUE(writeBytes(path, m.bytes(text)));
         const TemplateRead read = loadTemplate(s.form, path);
@@ -133,7 +136,7 @@ TEST(ReaderFuzz, RandomTemplatesStopCleanly) {
     }
     std::printf("[ fuzz     ] %d templates read, %d of them to the end\n", inputs, complete);
     RecordProperty("template_inputs", inputs);
-    EXPECT_EQ(inputs, kTemplateInputs);
+    EXPECT_EQ(inputs, inputCount());
     EXPECT_GT(complete, 0);
     EXPECT_LT(complete, inputs);
 }
@@ -145,7 +148,7 @@ TEST(ReaderFuzz, RandomScriptsKeepTheListsInStep) {
     Mutator m(7771u);
     const QString path = s.file(QStringLiteral("fuzz.txt"));
     int inputs = 0;
-    for (int i = 0; i < kScriptInputs; ++i) {
+    for (int i = 0; i < inputCount(); ++i) {
         const QByteArray bytes = m.bytes(m.mutate(seed));
         ASSERT_TRUE(writeBytes(path, bytes));
         s.platform.fileAnswers.push_back(path);
@@ -164,5 +167,5 @@ TEST(ReaderFuzz, RandomScriptsKeepTheListsInStep) {
     }
     std::printf("[ fuzz     ] %d scripts read\n", inputs);
     RecordProperty("script_inputs", inputs);
-    EXPECT_EQ(inputs, kScriptInputs);
+    EXPECT_EQ(inputs, inputCount());
 }
