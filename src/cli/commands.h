@@ -10,7 +10,7 @@ namespace tessaro {
 bool isCommandLine(const QStringList& args);
 
 // Runs a command; args excludes the program name. Returns the exit status: 0 done, 1 a file
-// could not be written, 2 bad arguments.
+// could not be read or written, 2 bad arguments.
 int runCommand(const QStringList& args);
 
 }  // namespace tessaro

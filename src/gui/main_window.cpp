@@ -15,6 +15,7 @@
 #include "gui/about_box.h"
 #include "gui/bindings.h"
 #include "gui/busy_notice.h"
+#include "gui/files_panel.h"
 #include "gui/help_window.h"
 #include "gui/image_panel.h"
 #include "gui/preview.h"
@@ -53,10 +54,8 @@ QCheckBox* checkBox(QWidget* parent, CheckBox& box, const char* name, int x, int
 
 QPushButton* pushButton(QWidget* parent, CommandButton& button, const char* name, int x, int y, int w,
                         int h) {
-    auto* b = place(new QPushButton(button.caption(), parent), x, y, w, h);
+    auto* b = makeCommandButton(parent, button, QRect(x, y, w, h));
     b->setObjectName(QLatin1String(name));
-    b->setFont(smallFont());
-    QObject::connect(b, &QPushButton::clicked, b, [&button] { button.press(); });
     return b;
 }
 
@@ -97,6 +96,7 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     buildImageFrame(frame3, form_);
     buildButtonSettings(frame1);
     buildTextSettings(frame2);
+    buildFilesPanel(client_, form_);
 }
 
 void MainWindow::buildMenus() {

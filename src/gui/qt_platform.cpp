@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "gui/busy_notice.h"
+#include "io/app_folder.h"
 #include "raster/text.h"
 
 namespace tessaro {
@@ -83,7 +84,7 @@ void QtPlatform::processPendingEvents() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QString QtPlatform::applicationFolder() const { return QCoreApplication::applicationDirPath(); }
+QString QtPlatform::applicationFolder() const { return tessaro::applicationFolder(); }
 
 bool QtPlatform::showFontDialog(FontRequest& request) {
     QFont initial = toQFont(request.font);

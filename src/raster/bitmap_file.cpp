@@ -23,7 +23,7 @@ void put32(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v) {
 
 }  // namespace
 
-bool Canvas::saveBitmap(const QString& path) const {
+QByteArray Canvas::bitmapFileBytes() const {
     const int w = width(), h = height();
     const std::size_t rowBytes = (static_cast<std::size_t>(w) * 3 + 3) & ~std::size_t{3};
     const std::size_t dataSize = rowBytes * static_cast<std::size_t>(h);
@@ -53,12 +53,16 @@ bool Canvas::saveBitmap(const QString& path) const {
         }
         at += rowBytes;
     }
+    return QByteArray(reinterpret_cast<const char*>(buf.data()), static_cast<qsizetype>(buf.size()));
+}
+
+bool Canvas::saveBitmap(const QString& path) const {
+    const QByteArray bytes = bitmapFileBytes();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const qint64 written = file.write(reinterpret_cast<const char*>(buf.data()),
-                                      static_cast<qint64>(buf.size()));
+    const qint64 written = file.write(bytes);
     file.close();
-    return written == static_cast<qint64>(buf.size()) && file.error() == QFile::NoError;
+    return written == bytes.size() && file.error() == QFile::NoError;
 }
 
 }  // namespace tessaro

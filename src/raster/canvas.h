@@ -80,6 +80,8 @@ public:
 
     // Writes the image as a 24-bit uncompressed bitmap. False when the file cannot be written.
     bool saveBitmap(const QString& path) const;
+    // The bytes saveBitmap writes.
+    QByteArray bitmapFileBytes() const;
 
     // Replaces the kept image with a picture. With adoptSize the surface takes the picture's
     // size; otherwise the picture is shown from its top-left corner, cut at the surface's

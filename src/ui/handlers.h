@@ -14,6 +14,8 @@ void attachHandlers(frmTessaro& form);
 void attachShapeSizeHandlers(frmTessaro& form);
 // "Text Settings": caption, font, nudging, auto-align, shadow kind and depth.
 void attachTextHandlers(frmTessaro& form);
+// The file buttons (templates, script, bitmap, batch) and the click and scroll of List2.
+void attachFileHandlers(frmTessaro& form);
 
 // The seven colour slots, their tooltips and the preview's colour tooltips.
 void attachColorSlotHandlers(frmTessaro& form);

@@ -67,6 +67,7 @@ void attachHandlers(frmTessaro& form) {
     attachTextHandlers(form);
     attachColorSlotHandlers(form);
     attachImageHandlers(form);
+    attachFileHandlers(form);
 }
 
 }  // namespace tessaro

@@ -1,0 +1,100 @@
+#include "io/batch.h"
+
+#include <QDir>
+
+#include "io/app_folder.h"
+#include "io/bitmap_export.h"
+#include "render/burn_in.h"
+#include "render/pipeline.h"
+
+namespace tessaro {
+
+namespace {
+
+// Failures listed by name in the closing message; the rest are counted.
+constexpr std::size_t kListedFailures = 20;
+
+QString failureMessage(const BatchOutcome& outcome) {
+    QString text = outcome.failures.size() == 1
+                       ? QStringLiteral("1 button could not be saved in \"%1\":\n").arg(outcome.folder)
+                       : QStringLiteral("%1 buttons could not be saved in \"%2\":\n")
+                             .arg(outcome.failures.size())
+                             .arg(outcome.folder);
+    for (std::size_t i = 0; i < outcome.failures.size() && i < kListedFailures; ++i) {
+        const BatchRowFailure& f = outcome.failures[i];
+        text += QStringLiteral("\nrow %1, \"%2\": %3").arg(f.row).arg(f.fileName, f.reason);
+    }
+    if (outcome.failures.size() > kListedFailures)
+        text += QStringLiteral("\n... and %1 more.").arg(outcome.failures.size() - kListedFailures);
+    return text;
+}
+
+}  // namespace
+
+QString batchConfirmationText(const QString& rowCount) {
+    return QStringLiteral("This wiil create ") + rowCount +
+           QStringLiteral(" buttons using the SCRIPT FILE currently opened and Save them as BMP's. Before doing so "
+                          "please confirm ALL OF THE SETTINGS ARE CORRECT! Is the AutoWidth ticked?  Is the Auto "
+                          "AlignText ticked? For more in depth information please read the HELP FILE! Thankyou  ");
+}
+
+QString batchSaveNameProblem(const QString& saveName) {
+    if (saveName.contains(u'/') || saveName.contains(u'\\'))
+        return QStringLiteral("the save name holds a folder separator (/ or \\)");
+    if (saveName.size() >= 2 && saveName[1] == u':' && saveName[0].isLetter() && saveName[0].unicode() < 0x80)
+        return QStringLiteral("the save name begins with a drive");
+    if (saveName == QLatin1String(".") || saveName == QLatin1String(".."))
+        return QStringLiteral("the save name is . or ..");
+    if (saveName.contains(QChar(0))) return QStringLiteral("the save name holds a null character");
+    return {};
+}
+
+BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
+    BatchOutcome outcome;
+    const MsgResult answer =
+        form.platform.messageBox(batchConfirmationText(form.scriptLineCount), QStringLiteral("BATCH BUTTONS"),
+                                 MsgButtons::OkCancel, MsgIcon::Question);
+    if (answer != MsgResult::Ok) return outcome;
+    outcome.confirmed = true;
+
+    outcome.folder = options.folder.isEmpty()
+                         ? form.platform.applicationFolder() + u'/' + QLatin1String(kBatchFolder)
+                         : options.folder;
+    // A missing batch folder is made; if it cannot be, every row reports so.
+    const bool folderReady = QDir().mkpath(outcome.folder);
+
+    const int n = form.List1.count();
+    outcome.rows = n;
+    SaveOptions quick;
+    quick.durable = false;     // the bitmaps can be made again; no flush per file
+    quick.followLink = false;  // a link in the folder is replaced, never written through
+    for (int i = 0; i < n; ++i) {
+        form.TextOnButton.setText(QString());
+        if (i < form.List2.count()) form.TextOnButton.setText(form.List2.items()[i]);
+        RenderButton(form);
+        BurnInText(form);
+        const QString saveName = form.List1.items()[i];
+        const QString fileName = saveName + QStringLiteral(".bmp");
+        form.ButtonNameLabel.setCaption(fileName);
+
+        QString why = batchSaveNameProblem(saveName);
+        if (why.isEmpty() && !folderReady) why = QStringLiteral("the folder cannot be made");
+        if (why.isEmpty() &&
+            !saveButtonImage(form.ButtonPic.canvas, outcome.folder + u'/' + fileName, quick, &why) && why.isEmpty())
+            why = QStringLiteral("the file cannot be written");
+        if (why.isEmpty()) {
+            ++outcome.written;
+        } else {
+            outcome.failures.push_back({i + 1, fileName, why});
+        }
+        if (options.progress) options.progress(i + 1, n);
+    }
+
+    if (!outcome.failures.empty())
+        form.platform.messageBox(failureMessage(outcome), QStringLiteral("BATCH BUTTONS"), MsgButtons::Ok,
+                                 MsgIcon::Exclamation);
+    OfferTemplateSave(form);
+    return outcome;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,45 @@
+#pragma once
+// Batch All Buttons from Script File: after the user confirms, every row of the loaded script
+// puts its caption on the button, renders, burns the caption in and saves the image as
+// "<save name>.bmp" in the batch folder. Rows that cannot be saved are listed in one message
+// at the end, before the offer to save the template.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "model/form.h"
+
+namespace tessaro {
+
+struct BatchOptions {
+    // Where the bitmaps go; empty for the application's "Batched_Bmps".
+    QString folder;
+    // Told after every row: rows done, rows in all.
+    std::function<void(int done, int total)> progress;
+};
+
+struct BatchRowFailure {
+    int row;           // from 1
+    QString fileName;  // the save name with ".bmp"
+    QString reason;
+};
+
+struct BatchOutcome {
+    bool confirmed = false;
+    int rows = 0;
+    int written = 0;
+    QString folder;
+    std::vector<BatchRowFailure> failures;
+};
+
+// The confirmation text for a row count as the script left it (empty before any script).
+QString batchConfirmationText(const QString& rowCount);
+
+// Why a save name cannot be used in the batch folder, or an empty text when it can: a name may
+// not hold a folder separator, begin with a drive, or be "." or "..".
+QString batchSaveNameProblem(const QString& saveName);
+
+BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options = {});
+
+}  // namespace tessaro

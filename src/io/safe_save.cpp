@@ -1,0 +1,105 @@
+#include "io/safe_save.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tessaro {
+
+namespace {
+
+QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+// Writes every byte to fd; 0 or the error number.
+int writeAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        p += n;
+        left -= n;
+    }
+    return 0;
+}
+
+// Writes, flushes when asked and closes; 0 or the first error number.
+int fillAndClose(int fd, const QByteArray& bytes, bool durable) {
+    int err = writeAll(fd, bytes);
+    if (!err && durable && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+    return err;
+}
+
+}  // namespace
+
+bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options,
+                    QString* why) {
+    auto fail = [why](const QString& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    if (path.isEmpty()) return fail(QStringLiteral("no file name"));
+
+    QString target = path;
+    QByteArray targetName = QFile::encodeName(target);
+    struct stat existing {};
+    bool exists = ::lstat(targetName.constData(), &existing) == 0;
+    if (exists && S_ISLNK(existing.st_mode) && options.followLink) {
+        const QString resolved = QFileInfo(path).symLinkTarget();
+        if (!resolved.isEmpty()) {
+            target = resolved;
+            targetName = QFile::encodeName(target);
+            exists = ::lstat(targetName.constData(), &existing) == 0;
+        }
+    }
+    if (exists && S_ISDIR(existing.st_mode)) return fail(QStringLiteral("it is a folder"));
+    const bool replaces = exists && S_ISREG(existing.st_mode);
+
+    // A file that can be made again and is not there yet is written under its own name: no
+    // good file can be lost, and a failed write is removed.
+    if (!exists && !options.durable) {
+        const int fd = ::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            const int err = fillAndClose(fd, bytes, false);
+            if (!err) return true;
+            ::unlink(targetName.constData());
+            return fail(systemReason(err));
+        }
+        if (errno != EEXIST) return fail(systemReason(errno));
+    }
+
+    // Otherwise a new hidden file beside the target, made with the permissions a new file gets
+    // or those of the file it replaces, takes the target's name when it is complete.
+    const QFileInfo info(target);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QByteArray base = QFile::encodeName(info.fileName());
+    static const QByteArray pid = QByteArray::number(::getpid());
+    static unsigned serial = 0;
+    QByteArray tempName;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tempName = folder + "/." + base.left(100) + ".tessaro-" + pid + "-" + QByteArray::number(++serial);
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return fail(systemReason(errno));
+    }
+    if (fd < 0) return fail(QStringLiteral("no free name for a new file in the folder"));
+    if (replaces) (void)::fchmod(fd, existing.st_mode & 07777);  // best effort
+
+    int err = fillAndClose(fd, bytes, options.durable);
+    if (!err && std::rename(tempName.constData(), targetName.constData()) != 0) err = errno;
+    if (err) {
+        ::unlink(tempName.constData());
+        return fail(systemReason(err));
+    }
+    return true;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,27 @@
+#pragma once
+// Saving a whole file without ever leaving half of it behind: the bytes go to a new file in
+// the same folder, which then takes the target's name in one step. Until that step the file
+// that was there, if any, is untouched; after a failure the new file is removed. (A file that
+// can be made again and does not exist yet is written under its own name directly, and
+// removed again if the write fails.)
+
+#include <QByteArray>
+#include <QString>
+
+namespace tessaro {
+
+struct SaveOptions {
+    // Flush the bytes to the disk before the rename (for the user's own work; a batch of
+    // bitmaps that can be made again skips it, and writes a new file directly).
+    bool durable = true;
+    // When the target is a symbolic link, write the file it points to rather than replace the
+    // link (for a name the user chose; a batch replaces the link so as never to write
+    // outside its folder).
+    bool followLink = true;
+};
+
+// True when the file now holds exactly `bytes`; otherwise false with the reason in why.
+bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options,
+                    QString* why = nullptr);
+
+}  // namespace tessaro

@@ -1,0 +1,76 @@
+#include "io/script_file.h"
+
+#include "io/app_folder.h"
+#include "model/text_codec.h"
+
+namespace tessaro {
+
+ScriptRead parseScript(const QString& text) {
+    ScriptRead read;
+    const QStringList lines = splitTextLines(text);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.isEmpty()) break;
+        const qsizetype comma = line.indexOf(u',');
+        if (comma < 0) {
+            read.lineWithoutComma = i + 1;
+            break;
+        }
+        read.rows.push_back({line.left(comma), line.mid(comma + 1)});
+    }
+    return read;
+}
+
+FileOutcome OpenScriptFile(frmTessaro& form) {
+    FileOutcome outcome;
+    CommonDialog& dlg = form.ComDlg;
+    dlg.CancelError = true;
+    dlg.Filter = QStringLiteral("Script Files|*.txt");
+    dlg.DefaultExt = QStringLiteral("txt");
+    dlg.FileName.clear();
+    dlg.InitDir = subfolderForDialog(form.platform.applicationFolder(), kScriptFolder);
+    if (!dlg.ShowOpen()) return outcome;
+    outcome.chosen = true;
+    outcome.path = dlg.FileName;
+
+    QString text, why;
+    if (!readTextFile(outcome.path, kMaxScriptBytes, text, &why)) {
+        outcome.reason = QStringLiteral("the file cannot be read: %1").arg(why);
+        return outcome;
+    }
+    const ScriptRead read = parseScript(text);
+    form.List1.clear();
+    form.List2.clear();
+    for (const ScriptRow& row : read.rows) {
+        form.List1.addItem(row.saveName);
+        form.List2.addItem(row.caption);
+    }
+    form.scriptLineCount = QString::number(form.List1.count());
+    if (read.lineWithoutComma > 0) {
+        outcome.reason = QStringLiteral("line %1 has no comma; it and the lines after it were not read")
+                             .arg(read.lineWithoutComma);
+        return outcome;
+    }
+    form.Check4.setValue(1);
+    form.Check5.setValue(0);
+    form.Check6.setValue(1);
+    outcome.done = true;
+    return outcome;
+}
+
+QString saveNameWithoutExtension(const QString& name) {
+    if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) return name.chopped(4);
+    return name;
+}
+
+void ShowScriptRow(frmTessaro& form) {
+    const int i = form.List2.selected();
+    if (i < 0 || i >= form.List1.count()) return;
+    form.List1.select(i);
+    form.ButtonNameLabel.setCaption(saveNameWithoutExtension(form.List1.items()[i]));
+    form.TextOnButton.setText(form.List2.items()[i]);
+}
+
+void FollowScriptScroll(frmTessaro& form) { form.List1.setTopIndex(form.List2.topIndex()); }
+
+}  // namespace tessaro

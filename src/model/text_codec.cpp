@@ -1,0 +1,134 @@
+#include "model/text_codec.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace tessaro {
+
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves unassigned map to the
+// control characters of the same number, as Windows itself reads them.
+constexpr char16_t kHigh1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+// The Windows-1252 byte of a character, or -1 when the code page has none.
+int byte1252(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh1252[i] == c) return 0x80 + i;
+    return -1;
+}
+
+bool validUtf8(const QByteArray& bytes, QString* text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = decoder(bytes);
+    if (decoder.hasError()) return false;
+    if (text) *text = std::move(s);
+    return true;
+}
+
+}  // namespace
+
+bool fitsWindows1252(const QString& text) {
+    for (QChar c : text)
+        if (byte1252(c.unicode()) < 0) return false;
+    return true;
+}
+
+QByteArray encodeText(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    bool ascii = true;
+    for (QChar c : text) {
+        const int b = byte1252(c.unicode());
+        if (b < 0) return text.toUtf8();
+        if (b >= 0x80) ascii = false;
+        out.append(static_cast<char>(b));
+    }
+    // Bytes that happen to form valid UTF-8 ("Ã©") would be read back as other characters.
+    if (!ascii && validUtf8(out, nullptr)) return text.toUtf8();
+    return out;
+}
+
+QString decodeText(const QByteArray& bytes) {
+    QString text;
+    if (validUtf8(bytes, &text)) return text;
+    text.resize(bytes.size());
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        out[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh1252[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+QString withCrLf(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            out += QLatin1String("\r\n");
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        } else if (c == u'\n') {
+            out += QLatin1String("\r\n");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QStringList splitTextLines(const QString& text, bool lfEndsLine) {
+    QStringList lines;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (c == u'\r' || (lfEndsLine && c == u'\n')) {
+            lines << text.mid(start, i - start);
+            i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) lines << text.mid(start);
+    return lines;
+}
+
+bool readTextFile(const QString& path, qint64 maxBytes, QString& text, QString* why) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        if (why) *why = file.errorString();
+        return false;
+    }
+    // Read in pieces so that neither a wrong size nor an endless device makes the read
+    // allocate more than the limit.
+    QByteArray bytes;
+    if (!file.isSequential()) bytes.reserve(static_cast<qsizetype>(std::min(file.size(), maxBytes)));
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 n = file.read(piece, sizeof piece);
+        if (n < 0) {
+            if (why) *why = file.errorString();
+            return false;
+        }
+        if (n == 0) break;
+        if (bytes.size() + n > maxBytes) {
+            if (why) *why = QStringLiteral("the file is larger than %1 bytes").arg(maxBytes);
+            return false;
+        }
+        bytes.append(piece, static_cast<qsizetype>(n));
+    }
+    text = decodeText(bytes);
+    return true;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,36 @@
+#pragma once
+// How the program's text files (templates, scripts, the scratch file "Temp.txt") are encoded.
+// Writing: Windows-1252 when every character has a byte there (so older copies of the program
+// still read the file), otherwise UTF-8; lines end in CR LF. Reading: UTF-8 when the bytes are
+// valid UTF-8 (a leading byte-order mark is dropped), otherwise Windows-1252; CR LF, a lone LF
+// and a lone CR all end a line.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace tessaro {
+
+// The bytes for a text: Windows-1252 when every character fits and the bytes cannot be
+// mistaken for UTF-8 on reading, otherwise UTF-8. Line ends are left as they are.
+QByteArray encodeText(const QString& text);
+
+// The text of a file's bytes: UTF-8 when valid, otherwise Windows-1252.
+QString decodeText(const QByteArray& bytes);
+
+// True when every character of the text has a Windows-1252 byte.
+bool fitsWindows1252(const QString& text);
+
+// Every line break (CR LF, lone LF, lone CR) written as CR LF.
+QString withCrLf(const QString& text);
+
+// The lines of a text. A line ends at CR LF or a lone CR and, when lfEndsLine, also at a lone
+// LF; the break is not part of the line. A break at the very end opens no further line, and an
+// empty text has no lines.
+QStringList splitTextLines(const QString& text, bool lfEndsLine = true);
+
+// Reads a whole text file of at most maxBytes bytes. False, with the reason in why, when the
+// file cannot be opened or read or is larger than that.
+bool readTextFile(const QString& path, qint64 maxBytes, QString& text, QString* why = nullptr);
+
+}  // namespace tessaro

@@ -1,0 +1,193 @@
+// The headless commands, run as the real program: their files must be byte for byte what the
+// window's own operations write for the same template, caption and script.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "io/files.h"
+#include "support/started_form.h"
+
+using namespace tessaro;
+using tessaro::test::folderEntries;
+using tessaro::test::readBytes;
+using tessaro::test::StartedForm;
+using tessaro::test::writeBytes;
+
+namespace {
+
+struct Result {
+    int status;
+    QString out, err;
+};
+
+class CommandTest : public ::testing::Test {
+protected:
+    Result run(const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TESSARO_HOME"), home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TESSARO_BINARY), args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
+                QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+    QString work(const QString& name) const { return scratch.filePath(name); }
+
+    // A template unlike the start-up design, with a caption of two lines.
+    QString makeTemplate() {
+        StartedForm s;
+        s.form.SelectedColor[kInlaySlot].setColor(0x3060C0);
+        s.form.SelectedColor[kTextSlot].setColor(0xFFFFFF);
+        s.form.SelectedColor[kTextShadowSlot].setColor(0x000080);
+        s.form.DropShadText.setText(QStringLiteral("2"));
+        s.form.shadowType = 1;
+        s.form.BevelSize.setText(QStringLiteral("4"));
+        FontSpec f = s.form.ButtonText[0].font();
+        f.size = 13.5f;
+        f.italic = true;
+        s.form.ButtonText[0].setFont(f);
+        s.form.TextOnButton.setText(QStringLiteral("Two lines,\r\nwith a comma"));
+        const QString path = work(QStringLiteral("design.but"));
+        s.platform.fileAnswers.push_back(path);
+        s.form.Command1.press();
+        return path;
+    }
+
+    QTemporaryDir home, runtime, scratch;
+};
+
+}  // namespace
+
+TEST_F(CommandTest, HelpVersionAndBadArguments) {
+    const Result help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains(QLatin1String("tessaro render [-t TEMPLATE.but] [-c CAPTION] -o OUT.bmp")));
+    EXPECT_TRUE(help.out.contains(QLatin1String("tessaro batch [-t TEMPLATE.but] SCRIPT.txt [-o DIR]")));
+    EXPECT_EQ(run({QStringLiteral("batch"), QStringLiteral("--help")}).status, 0);
+    const Result version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.trimmed(), QStringLiteral("tessaro 1.0"));
+
+    const QStringList bad[] = {{"render"},
+                               {"render", "-o"},
+                               {"render", "-o", "x.bmp", "--frob"},
+                               {"render", "-c", "two\nlines", "-o", "x.bmp"},
+                               {"batch"},
+                               {"batch", "a.txt", "b.txt"},
+                               {"paint"}};
+    for (const QStringList& args : bad) {
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 2) << args.join(u' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String("usage:"))) << args.join(u' ').toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("x.bmp"))));
+}
+
+TEST_F(CommandTest, RenderWritesWhatTheWindowWrites) {
+    const QString templ = makeTemplate();
+    struct Case { QStringList extra; bool useTemplate; QString caption; } cases[] = {
+        {{}, false, QString()},
+        {{}, true, QString()},
+        {{"-c", "Caf\u00e9, \\n not a break"}, true, QStringLiteral("Caf\u00e9, \\n not a break")},
+        {{"-c", ""}, false, QStringLiteral("")},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString cliOut = work(QStringLiteral("cli%1.bmp").arg(n));
+        const QString winOut = work(QStringLiteral("win%1.bmp").arg(n++));
+        QStringList args{QStringLiteral("render")};
+        if (c.useTemplate) args << QStringLiteral("-t") << templ;
+        args << c.extra << QStringLiteral("-o") << cliOut;
+        const Result r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+
+        StartedForm w;
+        w.platform.messageAnswers = {MsgResult::Cancel};
+        if (c.useTemplate) {
+            w.platform.fileAnswers.push_back(templ);
+            w.form.Command4.press();
+        }
+        if (!c.extra.isEmpty()) w.form.TextOnButton.setText(c.caption);
+        w.platform.fileAnswers.push_back(winOut);
+        w.form.Command5.press();
+        const QByteArray expected = readBytes(winOut);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(readBytes(cliOut), expected) << args.join(u' ').toStdString();
+    }
+    EXPECT_NE(readBytes(work(QStringLiteral("cli0.bmp"))), readBytes(work(QStringLiteral("cli1.bmp"))));
+    EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("Temp.txt"))))
+        << "the scratch file is in the application's folder";
+}
+
+TEST_F(CommandTest, PngOutputHasTheSamePixels) {
+    ASSERT_EQ(run({"render", "-c", "Png", "-o", work(QStringLiteral("a.bmp"))}).status, 0);
+    ASSERT_EQ(run({"render", "-c", "Png", "-o", work(QStringLiteral("a.png"))}).status, 0);
+    EXPECT_TRUE(readBytes(work(QStringLiteral("a.png"))).startsWith("\x89PNG"));
+    const QImage bmp(work(QStringLiteral("a.bmp"))), png(work(QStringLiteral("a.png")));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(bmp.convertToFormat(QImage::Format_RGB32), png.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(CommandTest, BatchWritesWhatTheWindowsBatchWrites) {
+    const QString templ = makeTemplate();
+    const QString script = work(QStringLiteral("script.txt"));
+    ASSERT_TRUE(writeBytes(script, "home,Home\nabout,About Us, Ltd\ncontact,Contact\n"));
+
+    const Result r = run({QStringLiteral("batch"), QStringLiteral("-t"), templ, script});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QLatin1String("buttons"))) << "no progress when standard error is not a terminal";
+    const QString cliFolder = home.filePath(QStringLiteral("Batched_Bmps"));
+
+    StartedForm w;
+    w.platform.fileAnswers = {templ, script};
+    w.form.Command4.press();
+    w.form.Command2.press();
+    w.platform.messageAnswers = {MsgResult::Ok, MsgResult::Cancel};
+    w.form.Command3.press();
+    const QString winFolder = w.file(QStringLiteral("Batched_Bmps"));
+
+    const QStringList names{"about.bmp", "contact.bmp", "home.bmp"};
+    EXPECT_EQ(folderEntries(cliFolder), names);
+    ASSERT_EQ(folderEntries(winFolder), names);
+    for (const QString& name : names)
+        EXPECT_EQ(readBytes(cliFolder + u'/' + name), readBytes(winFolder + u'/' + name)) << name.toStdString();
+
+    // Into a folder of the caller's choosing, made when missing.
+    const QString chosen = work(QStringLiteral("out/deeper"));
+    ASSERT_EQ(run({QStringLiteral("batch"), script, QStringLiteral("-o"), chosen}).status, 0);
+    EXPECT_EQ(folderEntries(chosen), names);
+}
+
+TEST_F(CommandTest, FailuresAreNamedAndGiveStatusOne) {
+    const QString script = work(QStringLiteral("script.txt"));
+    ASSERT_TRUE(writeBytes(script, "good,Good\r\n../bad,Bad\r\nalso good,Also\r\n"));
+    Result r = run({QStringLiteral("batch"), script});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QLatin1String("row 2 ('../bad.bmp')"))) << r.err.toStdString();
+    EXPECT_EQ(folderEntries(home.filePath(QStringLiteral("Batched_Bmps"))), QStringList({"also good.bmp", "good.bmp"}));
+
+    const QString broken = work(QStringLiteral("broken.but"));
+    StartedForm s;
+    QString text = templateText(s.form);
+    text.replace(QStringLiteral("0,BUTTON SHAPE"), QStringLiteral("5,BUTTON SHAPE"));
+    ASSERT_TRUE(writeBytes(broken, text.toLatin1()));
+    r = run({QStringLiteral("render"), QStringLiteral("-t"), broken, QStringLiteral("-o"), work(QStringLiteral("no.bmp"))});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QLatin1String("record 4"))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("no.bmp"))));
+
+    r = run({QStringLiteral("render"), QStringLiteral("-o"), work(QStringLiteral("missing/x.bmp"))});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QLatin1String("cannot write"))) << r.err.toStdString();
+
+    ASSERT_TRUE(writeBytes(script, "a,A\r\nno comma\r\n"));
+    r = run({QStringLiteral("batch"), script});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QLatin1String("line 2"))) << r.err.toStdString();
+}

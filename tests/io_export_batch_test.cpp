@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+#include "io/files.h"
+#include "render/burn_in.h"
+#include "render/pipeline.h"
+#include "support/started_form.h"
+
+using namespace tessaro;
+using tessaro::test::folderEntries;
+using tessaro::test::readBytes;
+using tessaro::test::StartedForm;
+using tessaro::test::writeBytes;
+
+namespace {
+
+const QString kTemplatePrompt = QStringLiteral("Do you want to SAVE the Button Template.");
+
+int countColor(const QImage& img, RgbColor c) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += fromQRgb(img.pixel(x, y)) == c;
+    return n;
+}
+
+void loadScript(StartedForm& s, const QByteArray& bytes) {
+    const QString path = s.file(QStringLiteral("script.txt"));
+    ASSERT_TRUE(writeBytes(path, bytes));
+    s.platform.fileAnswers.push_back(path);
+    s.form.Command2.press();
+}
+
+QString batchFolder(const StartedForm& s) { return s.file(QStringLiteral("Batched_Bmps")); }
+
+}  // namespace
+
+TEST(BitmapExport, SavesTheButtonWithItsCaptionThenOffersTheTemplate) {
+    StartedForm s;
+    s.form.SelectedColor[kTextSlot].setColor(0x0000FF);
+    RenderButton(s.form);
+    s.form.ButtonNameLabel.setCaption(QStringLiteral("offered"));
+    const QString path = s.file(QStringLiteral("button.bmp"));
+    s.platform.fileAnswers.push_back(path);
+    s.platform.messageAnswers.push_back(MsgResult::Cancel);
+    s.form.Command5.press();
+
+    ASSERT_EQ(s.platform.fileRequests.size(), 1u);
+    const FileRequest& r = s.platform.fileRequests[0];
+    EXPECT_EQ(r.filter, QStringLiteral("Button Bitmap Files|*.bmp"));
+    EXPECT_EQ(r.defaultExt, QStringLiteral("bmp"));
+    EXPECT_EQ(r.flags, 2);
+    EXPECT_EQ(r.fileName, QStringLiteral("offered"));
+    EXPECT_EQ(r.initDir, s.dir.path()) << "no folder of its own: the one the dialog last had";
+
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), s.form.ButtonPic.canvas.image().size());
+    EXPECT_GT(countColor(saved, 0x0000FF), 10) << "the caption is burnt in";
+    EXPECT_EQ(countColor(s.form.ButtonPic.canvas.image(), 0x0000FF), 0) << "the preview is rendered again";
+    EXPECT_EQ(readBytes(path), [&] {
+        RenderButton(s.form);
+        BurnInText(s.form);
+        return s.form.ButtonPic.canvas.bitmapFileBytes();
+    }()) << "exactly the burnt-in surface";
+
+    ASSERT_EQ(s.platform.messages.size(), 1u);
+    EXPECT_EQ(s.platform.messages[0].text, kTemplatePrompt);
+    EXPECT_EQ(s.platform.messages[0].caption, QStringLiteral("SAVE BUTTON TEMPLATE"));
+    EXPECT_EQ(s.platform.messages[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(s.platform.fileRequests.size(), 1u) << "Cancel: no template dialog";
+}
+
+TEST(BitmapExport, OkToThePromptRunsSaveTemplate) {
+    StartedForm s;
+    s.platform.fileAnswers.push_back(s.file(QStringLiteral("b.bmp")));
+    s.platform.fileAnswers.push_back(s.file(QStringLiteral("t.but")));
+    s.form.Command5.press();
+    ASSERT_EQ(s.platform.fileRequests.size(), 2u);
+    EXPECT_EQ(s.platform.fileRequests[1].fileName, QStringLiteral("Welome.but"));
+    EXPECT_EQ(s.platform.fileRequests[1].filter, QStringLiteral("Button Templates|*.but"));
+    EXPECT_TRUE(QFileInfo::exists(s.file(QStringLiteral("t.but"))));
+}
+
+TEST(BitmapExport, CancelOrAFailedSaveRendersAndOffersNothing) {
+    StartedForm s;
+    s.form.SelectedColor[kTextSlot].setColor(0x0000FF);
+    RenderButton(s.form);
+    const int renders = s.platform.busyShown;
+    s.form.Command5.press();  // cancelled
+    EXPECT_EQ(s.platform.busyShown, renders + 1) << "rendered again";
+    EXPECT_TRUE(s.platform.messages.empty());
+
+    s.platform.fileAnswers.push_back(s.file(QStringLiteral("missing/b.bmp")));
+    s.form.Command5.press();
+    ASSERT_EQ(s.platform.messages.size(), 1u) << "the failure is told, and no template prompt follows";
+    EXPECT_NE(s.platform.messages[0].text, kTemplatePrompt);
+    EXPECT_TRUE(s.platform.messages[0].text.contains(QLatin1String("missing/b.bmp")));
+    EXPECT_EQ(countColor(s.form.ButtonPic.canvas.image(), 0x0000FF), 0) << "rendered again after the failure";
+}
+
+TEST(BitmapExport, PngNameWritesThePixelsAsPng) {
+    StartedForm s;
+    s.platform.messageAnswers.push_back(MsgResult::Cancel);
+    s.platform.messageAnswers.push_back(MsgResult::Cancel);
+    s.platform.fileAnswers.push_back(s.file(QStringLiteral("b.bmp")));
+    s.form.Command5.press();
+    s.platform.fileAnswers.push_back(s.file(QStringLiteral("b.png")));
+    s.form.Command5.press();
+    EXPECT_TRUE(readBytes(s.file(QStringLiteral("b.png"))).startsWith("\x89PNG"));
+    const QImage bmp(s.file(QStringLiteral("b.bmp"))), png(s.file(QStringLiteral("b.png")));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(bmp.convertToFormat(QImage::Format_RGB32), png.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(Batch, ConfirmationTextAndCancel) {
+    StartedForm s;
+    loadScript(s, "a,A\r\nb,B\r\n");
+    s.platform.messageAnswers.push_back(MsgResult::Cancel);
+    s.form.Command3.press();
+    ASSERT_EQ(s.platform.messages.size(), 1u) << "Cancel shows no second prompt";
+    EXPECT_EQ(s.platform.messages[0].caption, QStringLiteral("BATCH BUTTONS"));
+    EXPECT_EQ(s.platform.messages[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(s.platform.messages[0].text,
+              QStringLiteral("This wiil create 2 buttons using the SCRIPT FILE currently opened and Save them as BMP's. "
+                             "Before doing so please confirm ALL OF THE SETTINGS ARE CORRECT! Is the AutoWidth ticked?  "
+                             "Is the Auto AlignText ticked? For more in depth information please read the HELP FILE! "
+                             "Thankyou  "));
+    EXPECT_FALSE(QFileInfo::exists(batchFolder(s))) << "nothing written";
+}
+
+TEST(Batch, WithoutAScriptTheCountIsEmptyAndNothingIsWritten) {
+    StartedForm s;
+    s.platform.messageAnswers = {MsgResult::Ok, MsgResult::Cancel};
+    s.form.Command3.press();
+    ASSERT_EQ(s.platform.messages.size(), 2u);
+    EXPECT_TRUE(s.platform.messages[0].text.startsWith(QLatin1String("This wiil create  buttons using")));
+    EXPECT_EQ(s.platform.messages[1].text, kTemplatePrompt);
+    EXPECT_TRUE(folderEntries(batchFolder(s)).isEmpty());
+}
+
+TEST(Batch, ThreeRowsWriteThreeBitmapsWhoseWidthsFollowTheirCaptions) {
+    StartedForm s;
+    loadScript(s, "short,Go\r\nmiddle,Middle size\r\nlong,A rather longer caption, with commas\r\n");
+    s.platform.messageAnswers = {MsgResult::Ok, MsgResult::Cancel};
+    s.form.Command3.press();
+    EXPECT_EQ(folderEntries(batchFolder(s)), QStringList({"long.bmp", "middle.bmp", "short.bmp"}))
+        << "the folder is made when missing";
+    const int w1 = QImage(batchFolder(s) + QStringLiteral("/short.bmp")).width();
+    const int w2 = QImage(batchFolder(s) + QStringLiteral("/middle.bmp")).width();
+    const int w3 = QImage(batchFolder(s) + QStringLiteral("/long.bmp")).width();
+    EXPECT_LT(w1, w2);
+    EXPECT_LT(w2, w3);
+    EXPECT_EQ(QImage(batchFolder(s) + QStringLiteral("/long.bmp")).height(),
+              QImage(batchFolder(s) + QStringLiteral("/short.bmp")).height()) << "auto height off after the script";
+
+    // The design stays as the last row left it; the next bitmap save offers its name.
+    EXPECT_EQ(s.form.TextOnButton.text(), QStringLiteral("A rather longer caption, with commas"));
+    EXPECT_EQ(s.form.ButtonNameLabel.caption(), QStringLiteral("long.bmp"));
+    EXPECT_EQ(readBytes(batchFolder(s) + QStringLiteral("/long.bmp")), s.form.ButtonPic.canvas.bitmapFileBytes())
+        << "the image still carries the burnt-in caption of the last row";
+    s.form.Command5.press();
+    EXPECT_EQ(s.platform.fileRequests.back().fileName, QStringLiteral("long.bmp"));
+}
+
+TEST(Batch, NamesThatWouldLeaveTheFolderAreReportedNotWritten) {
+    StartedForm s;
+    QDir(s.dir.path()).mkpath(QStringLiteral("Batched_Bmps"));
+    loadScript(s,
+               "ok,Fine\r\n../escape,Up\r\nsub/dir,Down\r\nback\\slash,Back\r\nC:drive,Drive\r\n.,Dot\r\n..,Dots\r\n"
+               ",Empty name\r\ntwice,First\r\ntwice,Second\r\n");
+    s.platform.messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Cancel};
+    s.platform.fileAnswers.clear();
+    s.form.Command3.press();
+
+    EXPECT_EQ(folderEntries(batchFolder(s)), QStringList({".bmp", "ok.bmp", "twice.bmp"}));
+    EXPECT_EQ(folderEntries(s.dir.path()), QStringList({"Batched_Bmps", "Temp.txt", "script.txt"}))
+        << "nothing beside the batch folder";
+    ASSERT_EQ(s.platform.messages.size(), 3u);
+    const QString& report = s.platform.messages[1].text;
+    EXPECT_EQ(s.platform.messages[1].caption, QStringLiteral("BATCH BUTTONS"));
+    for (const char* row : {"row 2, \"../escape.bmp\"", "row 3, \"sub/dir.bmp\"", "row 4, \"back\\slash.bmp\"",
+                            "row 5, \"C:drive.bmp\"", "row 6, \"..bmp\"", "row 7, \"...bmp\""})
+        EXPECT_TRUE(report.contains(QLatin1String(row))) << row << " in\n" << report.toStdString();
+    EXPECT_FALSE(report.contains(QLatin1String("row 1,")));
+    EXPECT_TRUE(report.startsWith(QLatin1String("6 buttons could not be saved")));
+    EXPECT_EQ(s.platform.messages[2].text, kTemplatePrompt) << "the report comes before the template prompt";
+
+    // The last of two rows with the same name wins.
+    s.form.TextOnButton.setText(QStringLiteral("Second"));
+    RenderButton(s.form);
+    EXPECT_EQ(QImage(batchFolder(s) + QStringLiteral("/twice.bmp")).width(), s.form.ButtonPic.canvas.width());
+}
+
+TEST(Batch, SaveNameRules) {
+    struct Case { const char* name; bool ok; } cases[] = {
+        {"home", true}, {"", true}, {"a.b", true}, {"...", true}, {"ab:c", true}, {"x:y", false}, {"a/b", false},
+        {"/abs", false}, {"a\\b", false}, {"C:", false}, {"z:x", false}, {".", false}, {"..", false}};
+    for (auto c : cases)
+        EXPECT_EQ(batchSaveNameProblem(QString::fromLatin1(c.name)).isEmpty(), c.ok) << c.name;
+}
+
+TEST(Batch, ALinkInTheFolderIsReplacedNotWrittenThrough) {
+    StartedForm s;
+    QDir(s.dir.path()).mkpath(QStringLiteral("Batched_Bmps"));
+    const QString outside = s.file(QStringLiteral("outside.txt"));
+    ASSERT_TRUE(writeBytes(outside, "keep"));
+    ASSERT_TRUE(QFile::link(outside, batchFolder(s) + QStringLiteral("/link.bmp")));
+    loadScript(s, "link,Linked\r\n");
+    s.platform.messageAnswers = {MsgResult::Ok, MsgResult::Cancel};
+    s.form.Command3.press();
+    EXPECT_EQ(readBytes(outside), QByteArray("keep"));
+    const QFileInfo written(batchFolder(s) + QStringLiteral("/link.bmp"));
+    EXPECT_FALSE(written.isSymLink());
+    EXPECT_FALSE(QImage(written.filePath()).isNull());
+}
+
+TEST(SafeSave, ReplacesWholeFilesAndKeepsTheirMode) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.bin"));
+    QString why;
+    ASSERT_TRUE(saveFileSafely(path, "first", SaveOptions{}, &why)) << why.toStdString();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(saveFileSafely(path, "second", SaveOptions{false, true}, &why));
+    EXPECT_EQ(readBytes(path), QByteArray("second"));
+    const QFileDevice::Permissions p = QFile::permissions(path);
+    EXPECT_TRUE(p.testFlag(QFileDevice::WriteOwner));
+    EXPECT_FALSE(p.testFlag(QFileDevice::ReadOther)) << "the replaced file's mode, not a new file's";
+    EXPECT_FALSE(saveFileSafely(dir.path(), "x", SaveOptions{}, &why)) << "a folder is not replaced";
+    EXPECT_EQ(tessaro::test::folderEntries(dir.path()), QStringList({"f.bin"}));
+
+    // A chosen name that is a link writes the file it points to.
+    const QString target = dir.filePath(QStringLiteral("target.bin"));
+    ASSERT_TRUE(writeBytes(target, "old"));
+    ASSERT_TRUE(QFile::link(target, dir.filePath(QStringLiteral("link.bin"))));
+    ASSERT_TRUE(saveFileSafely(dir.filePath(QStringLiteral("link.bin")), "new", SaveOptions{}, &why));
+    EXPECT_EQ(readBytes(target), QByteArray("new"));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("link.bin"))).isSymLink());
+}

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "model/text_codec.h"
+
+using namespace tessaro;
+
+namespace {
+QByteArray bytes(std::initializer_list<int> list) {
+    QByteArray b;
+    for (int v : list) b.append(static_cast<char>(v));
+    return b;
+}
+}  // namespace
+
+TEST(TextCodec, WritesWindows1252WhenEveryCharacterFitsElseUtf8) {
+    struct Case { QString text; QByteArray expected; } cases[] = {
+        {QStringLiteral("Home, Page"), QByteArrayLiteral("Home, Page")},
+        {QStringLiteral("Caf\u00e9 \u20ac5"), bytes({'C', 'a', 'f', 0xE9, ' ', 0x80, '5'})},
+        {QStringLiteral("\u201cq\u201d \u0178"), bytes({0x93, 'q', 0x94, ' ', 0x9F})},
+        {QStringLiteral("\u0081"), bytes({0x81})},  // unassigned byte, kept as itself
+        {QStringLiteral("\u0416ar"), QStringLiteral("\u0416ar").toUtf8()},        // Cyrillic: no byte
+        {QStringLiteral("\u00e9\u0416"), QStringLiteral("\u00e9\u0416").toUtf8()},  // one misfit: all UTF-8
+        // Fits, but the bytes C3 A9 would read back as one "é": written as UTF-8.
+        {QStringLiteral("\u00c3\u00a9"), QStringLiteral("\u00c3\u00a9").toUtf8()},
+        {QString(), QByteArray()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(encodeText(c.text), c.expected) << c.text.toStdString();
+        EXPECT_EQ(decodeText(encodeText(c.text)), c.text) << "round trip of " << c.text.toStdString();
+    }
+}
+
+TEST(TextCodec, ReadsUtf8WhenValidElseWindows1252) {
+    struct Case { QByteArray in; QString text; } cases[] = {
+        {QStringLiteral("\u00e9\u20ac").toUtf8(), QStringLiteral("\u00e9\u20ac")},
+        {bytes({0xEF, 0xBB, 0xBF, 'a'}), QStringLiteral("a")},  // byte-order mark dropped
+        {bytes({0xE9, 0x20, 0x80, 0x9F}), QStringLiteral("\u00e9 \u20ac\u0178")},
+        {bytes({0xE9, 0x80, 0x9F}), QStringLiteral("\u901f")},  // valid UTF-8 as it happens
+        {bytes({0xC3}), QStringLiteral("\u00c3")},             // cut-off sequence: not UTF-8
+        {bytes({0xC0, 0xAF}), QStringLiteral("\u00c0\u00af")},  // overlong form: not UTF-8
+        {bytes({0x8D, 0x41}), QStringLiteral("\u008dA")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodeText(c.in), c.text) << c.in.toHex().toStdString();
+}
+
+TEST(TextCodec, SplitsLinesAtEveryKindOfLineEnd) {
+    struct Case { QString text; bool lf; QStringList lines; } cases[] = {
+        {QStringLiteral("a\r\nb"), true, {"a", "b"}},
+        {QStringLiteral("a\nb\rc\r\n"), true, {"a", "b", "c"}},
+        {QStringLiteral("a\r\n\r\nb\n"), true, {"a", "", "b"}},
+        {QStringLiteral("\r\n"), true, {""}},
+        {QString(), true, {}},
+        {QStringLiteral("a\nb\r\n"), false, {"a\nb"}},  // a lone LF inside a line
+        {QStringLiteral("a\rb\r\n\r\n"), false, {"a", "b", ""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitTextLines(c.text, c.lf), c.lines) << c.text.toStdString() << " lf " << c.lf;
+    EXPECT_EQ(withCrLf(QStringLiteral("a\nb\rc\r\nd\n\r")), QStringLiteral("a\r\nb\r\nc\r\nd\r\n\r\n"));
+}
+
+TEST(TextCodec, ReadsWholeFilesUpToALimit) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes({'x', 0xE9, '\r', '\n'}));
+    f.close();
+    QString text, why;
+    ASSERT_TRUE(readTextFile(path, 4, text, &why));
+    EXPECT_EQ(text, QStringLiteral("x\u00e9\r\n"));
+    EXPECT_FALSE(readTextFile(path, 3, text, &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_FALSE(readTextFile(dir.filePath(QStringLiteral("missing.txt")), 100, text, &why));
+}
