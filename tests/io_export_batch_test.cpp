@@ -151,6 +151,8 @@ TEST(Batch, ThreeRowsWriteThreeBitmapsWhoseWidthsFollowTheirCaptions) {
     const int w1 = QImage(batchFolder(s) + QStringLiteral("/short.bmp")).width();
     const int w2 = QImage(batchFolder(s) + QStringLiteral("/middle.bmp")).width();
     const int w3 = QImage(batchFolder(s) + QStringLiteral("/long.bmp")).width();
+    EXPECT_EQ(s.platform.progress, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}, {0, 0}}))
+        << "the busy notice tells how far the batch has got, then clears";
     EXPECT_LT(w1, w2);
     EXPECT_LT(w2, w3);
     EXPECT_EQ(QImage(batchFolder(s) + QStringLiteral("/long.bmp")).height(),

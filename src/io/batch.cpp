@@ -69,6 +69,7 @@ BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
     quick.durable = false;     // the bitmaps can be made again; no flush per file
     quick.followLink = false;  // a link in the folder is replaced, never written through
     for (int i = 0; i < n; ++i) {
+        form.platform.setProgress(i + 1, n);
         form.TextOnButton.setText(QString());
         if (i < form.List2.count()) form.TextOnButton.setText(form.List2.items()[i]);
         RenderButton(form);
@@ -89,6 +90,7 @@ BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
         }
         if (options.progress) options.progress(i + 1, n);
     }
+    form.platform.setProgress(0, 0);
 
     if (!outcome.failures.empty())
         form.platform.messageBox(failureMessage(outcome), QStringLiteral("BATCH BUTTONS"), MsgButtons::Ok,

@@ -24,6 +24,7 @@ public:
     std::vector<FontRequest> fontRequests;
     std::vector<std::pair<RgbColor, int>> colorRequests;
     int busyShown = 0, busyHidden = 0, eventsProcessed = 0;
+    std::vector<std::pair<int, int>> progress;  // (row, rows) as reported
     bool busyVisible = false, pointerBusy = false;
 
     // Scripted answers, first in first out; when a queue is empty the dialog is cancelled and
@@ -39,6 +40,7 @@ public:
     void showBusy() override;
     void hideBusy() override;
     void setBusyPointer(bool busy) override { pointerBusy = busy; }
+    void setProgress(int row, int rows) override { progress.emplace_back(row, rows); }
     void processPendingEvents() override { ++eventsProcessed; }
     QString applicationFolder() const override { return folder; }
     bool showFontDialog(FontRequest& request) override;
