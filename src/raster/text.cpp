@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tessaro {
 
@@ -19,6 +20,24 @@ const QImage& metricsDevice() {
         return img;
     }();
     return device;
+}
+
+// Fonts and their metrics, built once per font: a caption is measured at every render, and
+// resolving a font is far dearer than measuring with it. A design uses a handful of fonts.
+struct ResolvedFont {
+    FontSpec spec;
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+const ResolvedFont& resolved(const FontSpec& spec) {
+    static std::vector<ResolvedFont> cache;
+    for (const ResolvedFont& r : cache)
+        if (r.spec == spec) return r;
+    if (cache.size() >= 32) cache.erase(cache.begin());
+    const QFont font = toQFont(spec);
+    cache.push_back({spec, font, QFontMetricsF(font, &metricsDevice())});
+    return cache.back();
 }
 
 }  // namespace
@@ -55,13 +74,10 @@ QStringList splitCaptionLines(const QString& text) {
     return lines;
 }
 
-double lineHeight(const FontSpec& font) {
-    QFontMetricsF fm(toQFont(font), &metricsDevice());
-    return std::ceil(fm.height());
-}
+double lineHeight(const FontSpec& font) { return std::ceil(resolved(font).metrics.height()); }
 
 QSizeF measureText(const FontSpec& font, const QString& text) {
-    QFontMetricsF fm(toQFont(font), &metricsDevice());
+    const QFontMetricsF& fm = resolved(font).metrics;
     const QStringList lines = splitCaptionLines(text);
     double widest = 0;
     for (const QString& l : lines) widest = std::max(widest, std::ceil(fm.horizontalAdvance(l)));
@@ -71,19 +87,19 @@ QSizeF measureText(const FontSpec& font, const QString& text) {
 void drawTextLine(QImage& image, const FontSpec& font, RgbColor color, double x, double y,
                   const QString& line) {
     if (line.isEmpty()) return;
+    const ResolvedFont& rf = resolved(font);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    const QFont qf = toQFont(font);
-    p.setFont(qf);
+    p.setFont(rf.font);
     p.setPen(QColor(redPart(color), greenPart(color), bluePart(color)));
-    QFontMetricsF fm(qf, &image);
-    p.drawText(QPointF(x, y + fm.ascent()), line);
+    // Surfaces are kept at the text resolution, so the cached metrics are the image's own.
+    p.drawText(QPointF(x, y + rf.metrics.ascent()), line);
 }
 
 void drawLabelText(QImage& image, const FontSpec& font, RgbColor color, double x, double y,
                    const QString& text) {
     const QSizeF size = measureText(font, text);
-    QFontMetricsF fm(toQFont(font), &metricsDevice());
+    const QFontMetricsF& fm = resolved(font).metrics;
     const double lh = std::ceil(fm.height());
     const QStringList lines = splitCaptionLines(text);
     for (int i = 0; i < lines.size(); ++i) {
