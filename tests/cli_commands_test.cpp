@@ -191,3 +191,29 @@ TEST_F(CommandTest, FailuresAreNamedAndGiveStatusOne) {
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains(QLatin1String("line 2"))) << r.err.toStdString();
 }
+
+TEST_F(CommandTest, DefaultRenderIsATwentyFourBitBitmapOfTheStartUpFace) {
+    const QString out = work(QStringLiteral("default.bmp"));
+    ASSERT_EQ(run({"render", "-o", out}).status, 0);
+    const QByteArray bytes = readBytes(out);
+    ASSERT_GT(bytes.size(), 54);
+    EXPECT_EQ(quint8(bytes[28]), 24) << "24 bits per pixel";
+    EXPECT_EQ(quint8(bytes[14]), 40) << "the 40-byte info header";
+    const QImage img(out);
+    ASSERT_FALSE(img.isNull());
+    const int W = img.width(), H = img.height();
+    auto at = [&](int x, int y) { return fromQRgb(img.pixel(x, y)); };
+    // Rows 2 to 5 and columns near the edges hold bevel only, whatever the caption's pixels.
+    EXPECT_EQ(at(1, 4), makeRgb(168, 32, 200)) << "lit ring 1";
+    EXPECT_EQ(at(W - 2, 4), makeRgb(0, 88, 32)) << "shaded ring 1";
+    EXPECT_EQ(at(8, H / 2), makeRgb(0, 255, 255)) << "ring 8, lit side";
+    EXPECT_EQ(at(W - 9, H / 2), makeRgb(0, 255, 255)) << "ring 8, shaded side";
+    for (int x = 0; x < W; ++x) {
+        EXPECT_EQ(at(x, 0), 0u);
+        EXPECT_EQ(at(x, H - 1), 0u);
+    }
+    for (int y = 0; y < H; ++y) {
+        EXPECT_EQ(at(0, y), 0u);
+        EXPECT_EQ(at(W - 1, y), 0u);
+    }
+}
