@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "gui/busy_notice.h"
 #include "gui/main_window.h"
 #include "gui/preview.h"
 #include "ui/handlers.h"
@@ -139,4 +140,23 @@ TEST_F(Window, PreviewShowsTheButtonWithItsCaption) {
     for (int y = 0; y < face.height(); ++y)
         for (int x = 0; x < face.width(); ++x) differing += shown.pixel(x, y) != face.pixel(x, y);
     EXPECT_GT(differing, 30) << "the caption and its shadow are drawn over the face";
+}
+
+TEST(BusyNoticeOnScreen, AppearsWhenARenderLetsTheWindowRepaintAndStaysThroughABatch) {
+    QtPlatform platform;
+    QWidget* notice = platform.busyNotice();
+    platform.showBusy();
+    EXPECT_FALSE(notice->isVisible()) << "a quick render never flashes the notice";
+    platform.processPendingEvents();
+    EXPECT_TRUE(notice->isVisible()) << "shown while smoothing lets the window repaint";
+    platform.hideBusy();
+    EXPECT_FALSE(notice->isVisible());
+
+    platform.setProgress(1, 3);
+    EXPECT_TRUE(notice->isVisible());
+    platform.showBusy();
+    platform.hideBusy();
+    EXPECT_TRUE(notice->isVisible()) << "stays up between the batch's renders";
+    platform.setProgress(0, 0);
+    EXPECT_FALSE(notice->isVisible());
 }

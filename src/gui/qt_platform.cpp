@@ -43,7 +43,14 @@ MsgResult QtPlatform::messageBox(const QString& text, const QString& caption, Ms
 }
 
 void QtPlatform::showBusy() {
-    if (busyDepth_++ > 0) return;
+    // The notice can only be seen while the window gets to repaint during a render (smoothing
+    // lets pending events run; a batch reports progress). It is put on screen then, so that the
+    // many quick renders of typing do not flash a window on and off.
+    ++busyDepth_;
+}
+
+void QtPlatform::raiseBusyNotice() {
+    if (busy_->isVisible()) return;
     busy_->centreOver(main_);
     busy_->show();
     busy_->raise();
@@ -60,9 +67,7 @@ void QtPlatform::setProgress(int row, int rows) {
     progressActive_ = rows > 0;
     busy_->setProgress(progressActive_ ? QStringLiteral("Button %1 of %2").arg(row).arg(rows) : QString());
     if (progressActive_) {
-        busy_->centreOver(main_);
-        busy_->show();
-        busy_->raise();
+        raiseBusyNotice();
         busy_->repaint();
     } else {
         busy_->hide();
@@ -81,6 +86,7 @@ void QtPlatform::setBusyPointer(bool busy) {
 }
 
 void QtPlatform::processPendingEvents() {
+    if (busyDepth_ > 0) raiseBusyNotice();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

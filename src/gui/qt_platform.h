@@ -37,6 +37,7 @@ public:
 
 private:
     bool fileDialog(FileRequest& request, bool save);
+    void raiseBusyNotice();
     QPointer<QWidget> main_;
     BusyNotice* busy_ = nullptr;
     int busyDepth_ = 0;
