@@ -107,15 +107,12 @@ void bindOptionGroup(const QVector<QRadioButton*>& buttons, OptionGroup& group) 
             if (on) group.select(i);
         });
     }
+    // A choice made by the program: the buttons are exclusive, so checking one unchecks the
+    // other, whose toggle off the handler above ignores.
     group.click.connect([buttons](int i) {
-        if (i >= 0 && i < buttons.size() && !buttons[i]->isChecked()) {
-            QSignalBlocker block(buttons[i]);
-            for (auto* b : buttons) {
-                QSignalBlocker bb(b);
-                b->setChecked(false);
-            }
-            buttons[i]->setChecked(true);
-        }
+        if (i < 0 || i >= buttons.size() || buttons[i]->isChecked()) return;
+        QSignalBlocker block(buttons[i]);
+        buttons[i]->setChecked(true);
     });
 }
 

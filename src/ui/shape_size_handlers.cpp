@@ -62,12 +62,4 @@ void attachShapeSizeHandlers(frmTessaro& form) {
         box->click.connect([&form] { RenderButton(form); });
 }
 
-void attachHandlers(frmTessaro& form) {
-    attachShapeSizeHandlers(form);
-    attachTextHandlers(form);
-    attachColorSlotHandlers(form);
-    attachImageHandlers(form);
-    attachFileHandlers(form);
-}
-
 }  // namespace tessaro
