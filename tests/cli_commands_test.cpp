@@ -121,8 +121,9 @@ TEST_F(CommandTest, RenderWritesWhatTheWindowWrites) {
         EXPECT_EQ(readBytes(cliOut), expected) << args.join(u' ').toStdString();
     }
     EXPECT_NE(readBytes(work(QStringLiteral("cli0.bmp"))), readBytes(work(QStringLiteral("cli1.bmp"))));
-    EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("Temp.txt"))))
-        << "the scratch file is in the application's folder";
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("Temp.txt"))));
+    EXPECT_TRUE(QDir(home.path()).entryList({QStringLiteral(".scratch-*")}, QDir::AllEntries | QDir::Hidden).isEmpty())
+        << "a command's scratch files are its own and go with it";
 }
 
 TEST_F(CommandTest, PngOutputHasTheSamePixels) {
@@ -215,5 +216,110 @@ TEST_F(CommandTest, DefaultRenderIsATwentyFourBitBitmapOfTheStartUpFace) {
     for (int y = 0; y < H; ++y) {
         EXPECT_EQ(at(0, y), 0u);
         EXPECT_EQ(at(W - 1, y), 0u);
+    }
+}
+
+TEST_F(CommandTest, OutputFormatFollowsTheExtension) {
+    struct Case { const char* name; const char* magic; } written[] = {
+        {"b.bmp", "BM"}, {"b.png", "\x89PNG"}, {"b.jpg", "\xFF\xD8"}, {"b.jpeg", "\xFF\xD8"}, {"b.ppm", "P6"}};
+    const QString bmpPath = work(QStringLiteral("ref.bmp"));
+    ASSERT_EQ(run({"render", "-c", "Format", "-o", bmpPath}).status, 0);
+    const QImage reference = QImage(bmpPath).convertToFormat(QImage::Format_RGB32);
+    for (const Case& c : written) {
+        const QString out = work(QLatin1String(c.name));
+        const Result r = run({"render", "-c", "Format", "-o", out});
+        ASSERT_EQ(r.status, 0) << c.name << r.err.toStdString();
+        EXPECT_TRUE(readBytes(out).startsWith(c.magic)) << c.name;
+        const QImage img = QImage(out).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(img.size(), reference.size()) << c.name;
+        if (QByteArray(c.magic) != "\xFF\xD8") {
+            EXPECT_EQ(img, reference) << c.name << ": lossless formats keep every pixel";
+        }
+    }
+    // Extensions nobody can write here are refused before anything is made.
+    for (const char* name : {"b.webp", "b.svg", "b.xyz"}) {
+        const Result r = run({"render", "-o", work(QLatin1String(name))});
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_TRUE(r.err.contains(QLatin1String("bmp, ")) && r.err.contains(QLatin1String("png"))) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(u'\n'), 1) << "one line: " << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(work(QLatin1String(name))));
+    }
+}
+
+TEST_F(CommandTest, DashWritesAPngToStandardOutput) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TESSARO_HOME"), home.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TESSARO_BINARY), {"render", "-c", "Piped", "-o", "-"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QByteArray png = p.readAllStandardOutput();
+    ASSERT_TRUE(png.startsWith("\x89PNG"));
+    const QString bmpPath = work(QStringLiteral("piped.bmp"));
+    ASSERT_EQ(run({"render", "-c", "Piped", "-o", bmpPath}).status, 0);
+    EXPECT_EQ(QImage::fromData(png).convertToFormat(QImage::Format_RGB32),
+              QImage(bmpPath).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(CommandTest, BatchKeepsTheExtensionTheScriptNames) {
+    const QString script = work(QStringLiteral("names.txt"));
+    ASSERT_TRUE(writeBytes(script, "home.png,Home\r\nabout.BMP,About\r\nplain,Plain\r\nv1.2,Version\r\n"));
+    const QString out = work(QStringLiteral("out"));
+    const Result r = run({"batch", script, "-o", out});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(folderEntries(out), QStringList({"about.BMP", "home.png", "plain.bmp", "v1.2.bmp"}));
+    EXPECT_TRUE(readBytes(out + QStringLiteral("/home.png")).startsWith("\x89PNG"));
+    EXPECT_TRUE(readBytes(out + QStringLiteral("/about.BMP")).startsWith("BM"));
+}
+
+TEST_F(CommandTest, ParallelRendersNeverMixTheirCaptions) {
+    // Each render alone, then all of them at once, several times over: every file must be the
+    // one its own caption makes.
+    const QStringList names = {"Home", "About", "Blog", "Contact", "Shop", "News", "Help", "Login"};
+    QMap<QString, QByteArray> alone;
+    for (const QString& n : names) {
+        const QString out = work(n + QStringLiteral("-alone.bmp"));
+        ASSERT_EQ(run({"render", "-c", n, "-o", out}).status, 0);
+        alone[n] = readBytes(out);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TESSARO_HOME"), home.path());
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::unique_ptr<QProcess>> procs;
+        for (const QString& n : names) {
+            procs.push_back(std::make_unique<QProcess>());
+            procs.back()->setProcessEnvironment(env);
+            procs.back()->start(QStringLiteral(TESSARO_BINARY), {"render", "-c", n, "-o", work(n + QStringLiteral(".bmp"))});
+        }
+        for (auto& p : procs) {
+            ASSERT_TRUE(p->waitForFinished(60000));
+            EXPECT_EQ(p->exitCode(), 0);
+        }
+        for (const QString& n : names) EXPECT_EQ(readBytes(work(n + QStringLiteral(".bmp"))), alone[n]) << n.toStdString() << " round " << round;
+    }
+}
+
+TEST_F(CommandTest, AScratchFileThatCannotBeMadeFailsTheCommand) {
+    // An application folder below a plain file can never be made, even by root.
+    const QString blocker = work(QStringLiteral("plain-file"));
+    ASSERT_TRUE(writeBytes(blocker, "x"));
+    const QString script = work(QStringLiteral("s.txt"));
+    ASSERT_TRUE(writeBytes(script, "one,One\r\n"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TESSARO_HOME"), blocker + QStringLiteral("/home"));
+    struct Case { QStringList args; QString written; } cases[] = {
+        {{"render", "-c", "Lost", "-o", work(QStringLiteral("lost.bmp"))}, work(QStringLiteral("lost.bmp"))},
+        {{"batch", script, "-o", work(QStringLiteral("batch"))}, work(QStringLiteral("batch/one.bmp"))},
+    };
+    for (const Case& c : cases) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TESSARO_BINARY), c.args);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 1) << c.args.join(u' ').toStdString();
+        EXPECT_TRUE(err.contains(QLatin1String("Temp.txt"))) << err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(c.written)) << "no button without its caption";
     }
 }

@@ -116,7 +116,7 @@ TEST_F(SmoothTest, TheBackingColourGoesOutDarkenedAndComesBackWhole) {
             ASSERT_EQ(pic.point(x, y), backing) << x << "," << y << "\n"
                                                 << dumpRegion(pic, 0, 0, 8, 4);
     // The scratch bitmap was written where the reader looks for it.
-    EXPECT_TRUE(QFile::exists(tmp.path() + QStringLiteral("/Temp2.bmp")));
+    EXPECT_TRUE(QFile::exists(platform.scratchFile(QStringLiteral("Temp2.bmp"))));
 }
 
 TEST_F(SmoothTest, RedAndBlueAreTakenFromThePlanesAsTheBitDepthSays) {
@@ -243,7 +243,7 @@ TEST_F(SmoothFormTest, TickingSmoothEdgesSmoothsThePreview) {
     form.Check2.setValue(1);
     EXPECT_NE(preview(), before);
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_TRUE(QFile::exists(tmp.path() + QStringLiteral("/Temp2.bmp")));
+    EXPECT_TRUE(QFile::exists(platform.scratchFile(QStringLiteral("Temp2.bmp"))));
     EXPECT_EQ(form.ButtonBuffer.canvas.width(), form.ButtonPic.canvas.width() + 6);
     EXPECT_EQ(form.ButtonBuffer2.canvas.height(), form.ButtonPic.canvas.height() + 6);
     EXPECT_GE(platform.eventsProcessed, 1);

@@ -101,6 +101,35 @@ TEST(BitmapExport, CancelOrAFailedSaveRendersAndOffersNothing) {
     EXPECT_EQ(countColor(s.form.ButtonPic.canvas.image(), 0x0000FF), 0) << "rendered again after the failure";
 }
 
+TEST(BitmapExport, AButtonMissingItsCaptionOrSmoothingIsNeverSaved) {
+    // The scratch file of each step made unusable in turn (a folder where the file should be):
+    // the window tells why, names the file, and leaves no button behind.
+    struct Case { const char* blocked; bool smooth; } cases[] = {{"Temp.txt", false}, {"Temp2.bmp", true}};
+    for (const Case& c : cases) {
+        StartedForm s;
+        const QString scratch = s.platform.scratchFile(QLatin1String(c.blocked));
+        ASSERT_TRUE(QDir().mkpath(scratch));
+        if (c.smooth) s.form.Check2.setValue(1);
+        const QString out = s.file(QStringLiteral("b.bmp"));
+        s.platform.fileAnswers.push_back(out);
+        s.form.Command5.press();
+        EXPECT_FALSE(QFileInfo::exists(out)) << c.blocked;
+        ASSERT_EQ(s.platform.messages.size(), 1u) << c.blocked;
+        EXPECT_TRUE(s.platform.messages[0].text.contains(QLatin1String(c.blocked))) << s.platform.messages[0].text.toStdString();
+
+        // The batch reports every row instead of writing it.
+        QDir(scratch).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(scratch));
+        loadScript(s, "one,One\r\ntwo,Two\r\n");
+        s.platform.messages.clear();
+        s.platform.messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Cancel};
+        s.form.Command3.press();
+        EXPECT_TRUE(folderEntries(batchFolder(s)).isEmpty()) << c.blocked;
+        ASSERT_GE(s.platform.messages.size(), 2u);
+        EXPECT_TRUE(s.platform.messages[1].text.contains(QLatin1String("2 buttons could not be saved"))) << s.platform.messages[1].text.toStdString();
+    }
+}
+
 TEST(BitmapExport, PngNameWritesThePixelsAsPng) {
     StartedForm s;
     s.platform.messageAnswers.push_back(MsgResult::Cancel);
@@ -178,8 +207,9 @@ TEST(Batch, NamesThatWouldLeaveTheFolderAreReportedNotWritten) {
     s.form.Command3.press();
 
     EXPECT_EQ(folderEntries(batchFolder(s)), QStringList({".bmp", "ok.bmp", "twice.bmp"}));
-    EXPECT_EQ(folderEntries(s.dir.path()), QStringList({"Batched_Bmps", "Temp.txt", "script.txt"}))
-        << "nothing beside the batch folder";
+    const QString scratch = QFileInfo(s.platform.scratchFile(QStringLiteral("Temp.txt"))).dir().dirName();
+    EXPECT_EQ(folderEntries(s.dir.path()), QStringList({scratch, "Batched_Bmps", "script.txt"}))
+        << "nothing beside the batch folder and the program's own scratch folder";
     ASSERT_EQ(s.platform.messages.size(), 3u);
     const QString& report = s.platform.messages[1].text;
     EXPECT_EQ(s.platform.messages[1].caption, QStringLiteral("BATCH BUTTONS"));

@@ -40,8 +40,8 @@ protected:
         BurnInText(form, [&](const PrintedLine& l) { printed.push_back(l); });
         return printed;
     }
-    QByteArray scratch() const {
-        QFile f(dir.filePath(QStringLiteral("Temp.txt")));
+    QByteArray scratch() {
+        QFile f(platform.scratchFile(QStringLiteral("Temp.txt")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
     }
 
@@ -110,18 +110,29 @@ TEST_F(BurnInTest, ShadowKindsAndDepthPlaceTheShadowSymmetrically) {
     }
 }
 
-TEST_F(BurnInTest, NudgedCaptionIsCentredAgainButKeepsItsVerticalNudge) {
-    form.TextOnButton.setText(QStringLiteral("abcd"));
+TEST_F(BurnInTest, NudgedCaptionKeepsItsNudgeWithEachLineCentredOnTheLabel) {
+    // Auto Align off: the saved caption stays where it was nudged, both ways, as the preview
+    // shows it; each line is still centred on its own within the caption's width.
+    form.TextOnButton.setText(QStringLiteral("abcdefgh\r\nab"));  // 40 and 10 wide
     form.Check6.setValue(0);
     form.ButtonText[0].setLeft(2);
     form.ButtonText[0].setTop(3);
     PlaceButtonText(form);
     const auto printed = burn();
-    ASSERT_EQ(printed.size(), 2u);
-    EXPECT_DOUBLE_EQ(printed[1].left, (120 - 20 - 1) / 2.0);
-    EXPECT_DOUBLE_EQ(printed[1].top, 3);
-    EXPECT_DOUBLE_EQ(printed[0].top, 4);
+    ASSERT_EQ(printed.size(), 4u);
+    struct Expect { double left, top; } expected[] = {{3, 4}, {2, 3}, {3 + 15, 4 + 16}, {2 + 15, 3 + 16}};
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        EXPECT_DOUBLE_EQ(printed[i].left, expected[i].left) << i;
+        EXPECT_DOUBLE_EQ(printed[i].top, expected[i].top) << i;
+    }
     EXPECT_EQ(form.ButtonText[0].left(), 2.0f) << "the caption label stays where it was";
+
+    // Ticking Auto Align centres the caption again, and the saved lines with it.
+    form.Check6.setValue(1);
+    const auto centred = burn();
+    ASSERT_EQ(centred.size(), 4u);
+    EXPECT_DOUBLE_EQ(centred[1].left, (120 - 40 - 1) / 2.0);
+    EXPECT_DOUBLE_EQ(centred[3].left, (120 - 10 - 1) / 2.0);
 }
 
 TEST_F(BurnInTest, UnknownShadowKindKeepsTheLastLeft) {

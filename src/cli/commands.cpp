@@ -7,6 +7,7 @@
 #include "io/files.h"
 #include "model/form.h"
 #include "model/headless_platform.h"
+#include "render/burn_in.h"
 #include "render/pipeline.h"
 #include "ui/handlers.h"
 
@@ -17,7 +18,9 @@ namespace {
 const char* kUsage =
     "usage: tessaro                    open the window\n"
     "       tessaro render [-t TEMPLATE.but] [-c CAPTION] -o OUT.bmp\n"
-    "                                  save one button (OUT.png for a PNG)\n"
+    "                                  save one button in the format its extension names\n"
+    "                                  (.bmp, .png, .jpg, .ppm, ...); -o - writes a PNG to\n"
+    "                                  standard output\n"
     "       tessaro batch [-t TEMPLATE.but] SCRIPT.txt [-o DIR]\n"
     "                                  save one button per script line into DIR\n"
     "                                  (default: Batched_Bmps in the application's folder)\n"
@@ -62,6 +65,24 @@ struct HeadlessWindow {
     }
 };
 
+// The button, caption burnt in, as a PNG on standard output.
+int writeToStdout(frmTessaro& form) {
+    if (!BurnInText(form) || !form.scratchFailure.isEmpty()) {
+        err(QStringLiteral("cannot write the button: %1").arg(form.scratchFailure));
+        return 1;
+    }
+    const QByteArray bytes = buttonImageBytes(form.ButtonPic.canvas, QStringLiteral("png"));
+    const bool written = !bytes.isEmpty() &&
+                         std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+                             static_cast<std::size_t>(bytes.size()) &&
+                         std::fflush(stdout) == 0;
+    if (!written) {
+        err(QStringLiteral("cannot write the button to standard output"));
+        return 1;
+    }
+    return 0;
+}
+
 int runRender(const QStringList& args) {
     QString out, templ, caption;
     bool hasCaption = false;
@@ -84,12 +105,20 @@ int runRender(const QStringList& args) {
         }
     }
     if (out.isEmpty()) return usage(QStringLiteral("render needs -o OUT.bmp"));
+    const bool toStdout = out == QLatin1String("-");
+    if (!toStdout && imageFormatForName(out).isEmpty()) {
+        err(QStringLiteral("cannot write '%1': the formats written are %2 (by the file name's extension), "
+                           "and PNG to standard output with -o -")
+                .arg(out, writableImageExtensions().join(QStringLiteral(", "))));
+        return 2;
+    }
     if (caption.contains(u'\n') || caption.contains(u'\r'))
         return usage(QStringLiteral("the caption of -c is one line; a caption of several lines comes from a template"));
 
     HeadlessWindow window;
     if (!templ.isEmpty() && !window.openTemplate(templ)) return 1;
     if (hasCaption) window.form.TextOnButton.setText(caption);
+    if (toStdout) return writeToStdout(window.form);
     window.platform.fileAnswers = {out};
     const FileOutcome saved = SaveCurrentButtonAsBmp(window.form);
     if (!saved.done) {

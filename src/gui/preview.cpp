@@ -6,6 +6,7 @@
 
 #include "raster/rounding.h"
 #include "raster/text.h"
+#include "render/burn_in.h"
 
 namespace tessaro {
 
@@ -13,23 +14,24 @@ QImage composeButton(const frmTessaro& form) {
     QImage img = form.ButtonPic.canvas.image().copy();
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
-    for (int i : {1, 0}) {
-        const CaptionLabel& l = form.ButtonText[static_cast<std::size_t>(i)];
-        if (!l.visible()) continue;
-        drawLabelText(img, l.font(), l.foreColor(), roundHalfEven(l.left()), roundHalfEven(l.top()),
-                      l.caption());
-    }
+    if (form.ButtonText[0].visible()) drawCaptionLines(img, form.ButtonText[0].font(), captionAsPrinted(form));
     return img;
 }
 
 PreviewWidget::PreviewWidget(frmTessaro& form, QWidget* parent) : QWidget(parent), form_(form) {
     setMouseTracking(true);
+    const auto restale = [this] {
+        stale_ = true;
+        update();
+    };
     form_.Picture1.changed.connect([this] {
         syncGeometry();
         update();
     });
-    form_.ButtonPic.changed.connect([this] { update(); });
-    for (auto& l : form_.ButtonText) l.changed.connect([this] { update(); });
+    form_.ButtonPic.changed.connect(restale);
+    for (auto& l : form_.ButtonText) l.changed.connect(restale);
+    form_.TextOnButton.change.connect(restale);
+    form_.Check6.click.connect(restale);
     syncGeometry();
 }
 
@@ -44,7 +46,15 @@ void PreviewWidget::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(redPart(back), greenPart(back), bluePart(back)));
     p.drawImage(QPoint(static_cast<int>(roundHalfEven(form_.ButtonPic.left())),
                        static_cast<int>(roundHalfEven(form_.ButtonPic.top()))),
-                composeButton(form_));
+                composed());
+}
+
+const QImage& PreviewWidget::composed() {
+    if (stale_) {
+        composed_ = composeButton(form_);
+        stale_ = false;
+    }
+    return composed_;
 }
 
 void PreviewWidget::mouseMoveEvent(QMouseEvent* e) {

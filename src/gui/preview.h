@@ -6,8 +6,9 @@
 
 namespace tessaro {
 
-// The button with its caption overlay as the preview shows it: the surface's image with the
-// shadow label and then the caption label drawn over it, clipped to the button.
+// The button with its caption as the preview shows it: the surface's image with the caption and
+// its shadow drawn into it by the burn-in's own layout and drawing, so that the preview is, pixel
+// for pixel, the image that saving writes.
 QImage composeButton(const frmTessaro& form);
 
 // The preview area: its back colour, the button centred in it, the caption over the button.
@@ -22,7 +23,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    const QImage& composed();
+
     frmTessaro& form_;
+    // The composed button, made again only after the surface or a caption label changed.
+    QImage composed_;
+    bool stale_ = true;
 };
 
 }  // namespace tessaro

@@ -84,8 +84,8 @@ std::vector<unsigned char>& bodyBuffer() {
 
 }  // namespace
 
-QString scratchBitmapPath(const Platform& platform) {
-    return platform.applicationFolder() + QStringLiteral("/Temp2.bmp");
+QString scratchBitmapPath(Platform& platform, QString* why) {
+    return platform.scratchFile(QLatin1String(kSmoothingScratchFile), why);
 }
 
 bool ReadBitmapPixels(frmTessaro& form) {

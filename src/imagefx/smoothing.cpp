@@ -107,7 +107,16 @@ void SmoothEdges(frmTessaro& form) {
     // The margin, and every backing-coloured area touching it, becomes the darkened colour.
     source.floodFill(1, 1, source.point(1, 1));
 
-    if (!source.saveBitmap(scratchBitmapPath(form.platform))) return;
+    QString why;
+    const QString scratch = scratchBitmapPath(form.platform, &why);
+    if (scratch.isEmpty() || !writeScratchFile(scratch, source.bitmapFileBytes(), &why)) {
+        form.scratchFailure =
+            QStringLiteral("the smoothing scratch file \"%1\" could not be written: %2")
+                .arg(scratch.isEmpty() ? form.platform.applicationFolder() + u'/' + QLatin1String(kSmoothingScratchFile)
+                                       : scratch,
+                     why);
+        return;
+    }
     if (!ReadBitmapPixels(form)) return;
 
     ImageFxState& fx = imageFx();

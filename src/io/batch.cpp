@@ -49,6 +49,13 @@ QString batchSaveNameProblem(const QString& saveName) {
     return {};
 }
 
+QString batchFileName(const QString& saveName) {
+    if (saveName.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) ||
+        saveName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return saveName;
+    return saveName + QStringLiteral(".bmp");
+}
+
 BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
     BatchOutcome outcome;
     const MsgResult answer =
@@ -73,12 +80,13 @@ BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
         form.TextOnButton.setText(QString());
         if (i < form.List2.count()) form.TextOnButton.setText(form.List2.items()[i]);
         RenderButton(form);
-        BurnInText(form);
+        const bool burned = BurnInText(form) && form.scratchFailure.isEmpty();
         const QString saveName = form.List1.items()[i];
-        const QString fileName = saveName + QStringLiteral(".bmp");
+        const QString fileName = batchFileName(saveName);
         form.ButtonNameLabel.setCaption(fileName);
 
         QString why = batchSaveNameProblem(saveName);
+        if (why.isEmpty() && !burned) why = form.scratchFailure;
         if (why.isEmpty() && !folderReady) why = QStringLiteral("the folder cannot be made");
         if (why.isEmpty() &&
             !saveButtonImage(form.ButtonPic.canvas, outcome.folder + u'/' + fileName, quick, &why) && why.isEmpty())

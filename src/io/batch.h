@@ -40,6 +40,10 @@ QString batchConfirmationText(const QString& rowCount);
 // not hold a folder separator, begin with a drive, or be "." or "..".
 QString batchSaveNameProblem(const QString& saveName);
 
+// The file a row's save name is written to: the name itself when it already ends in ".bmp" or
+// ".png" (written in that format), otherwise the name with ".bmp" added.
+QString batchFileName(const QString& saveName);
+
 BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options = {});
 
 }  // namespace tessaro

@@ -1,7 +1,9 @@
 #include "io/bitmap_export.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 
 #include "io/template_file.h"
 #include "render/burn_in.h"
@@ -9,13 +11,36 @@
 
 namespace tessaro {
 
-QByteArray buttonImageFile(const Canvas& pic, const QString& path) {
-    if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return pic.bitmapFileBytes();
+QStringList writableImageExtensions() {
+    QStringList formats;
+    for (const QByteArray& f : QImageWriter::supportedImageFormats()) formats << QString::fromLatin1(f).toLower();
+    if (!formats.contains(QLatin1String("bmp"))) formats << QStringLiteral("bmp");
+    formats.sort();
+    formats.removeDuplicates();
+    return formats;
+}
+
+QString imageFormatForName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix.isEmpty()) return QStringLiteral("bmp");
+    static const QStringList known = writableImageExtensions();
+    return known.contains(suffix) ? suffix : QString();
+}
+
+QByteArray buttonImageBytes(const Canvas& pic, const QString& format) {
+    if (format == QLatin1String("bmp")) return pic.bitmapFileBytes();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!pic.image().convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG")) return {};
+    QImageWriter writer(&buffer, format.toLatin1());
+    // The button is opaque: formats that keep colour get its 24 bits as they are.
+    if (!writer.write(pic.image().convertToFormat(QImage::Format_RGB888))) return {};
     return bytes;
+}
+
+QByteArray buttonImageFile(const Canvas& pic, const QString& path) {
+    const QString format = imageFormatForName(path);
+    return buttonImageBytes(pic, format.isEmpty() ? QStringLiteral("bmp") : format);
 }
 
 bool saveButtonImage(const Canvas& pic, const QString& path, const SaveOptions& options, QString* why) {
@@ -49,9 +74,11 @@ FileOutcome SaveCurrentButtonAsBmp(frmTessaro& form) {
     outcome.chosen = true;
     outcome.path = dlg.FileName;
 
-    BurnInText(form);
+    // A button whose caption or smoothing could not go through its scratch file is not saved.
     QString why;
-    const bool saved = saveButtonImage(form.ButtonPic.canvas, outcome.path, SaveOptions{}, &why);
+    const bool burned = BurnInText(form) && form.scratchFailure.isEmpty();
+    if (!burned) why = form.scratchFailure;
+    const bool saved = burned && saveButtonImage(form.ButtonPic.canvas, outcome.path, SaveOptions{}, &why);
     RenderButton(form);
     if (!saved) {
         outcome.reason = why;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "io/file_outcome.h"
 #include "io/safe_save.h"
@@ -11,8 +12,20 @@
 
 namespace tessaro {
 
-// The file bytes of the button image for a name: PNG when the name ends in ".png", otherwise
-// the 24-bit bitmap.
+// The image format a file name asks for by its extension, in lower case ("bmp", "png", "jpg",
+// ...), when this program can write it; empty for an extension it cannot write. A name without
+// an extension is a bitmap.
+QString imageFormatForName(const QString& path);
+
+// Every extension imageFormatForName accepts, sorted.
+QStringList writableImageExtensions();
+
+// The file bytes of the button image in a format ("bmp" is the program's own 24-bit bitmap;
+// the others are Qt's writers). Empty when the image cannot be encoded that way.
+QByteArray buttonImageBytes(const Canvas& pic, const QString& format);
+
+// The file bytes of the button image for a name: the format its extension names, the 24-bit
+// bitmap for a name without an extension or with one no writer is known for.
 QByteArray buttonImageFile(const Canvas& pic, const QString& path);
 
 // Writes the button image to path without ever leaving half a file there.

@@ -24,9 +24,13 @@ CaptionLabel::Measurer& customMeasurer() {
 
 void CaptionLabel::setMeasurer(Measurer m) { customMeasurer() = std::move(m); }
 
-void CaptionLabel::measure() {
+QSizeF CaptionLabel::measureCaption(const FontSpec& font, const QString& text) {
     const Measurer& custom = customMeasurer();
-    const QSizeF size = custom ? custom(font_, caption_) : measureText(font_, caption_);
+    return custom ? custom(font, text) : measureText(font, text);
+}
+
+void CaptionLabel::measure() {
+    const QSizeF size = measureCaption(font_, caption_);
     width_ = static_cast<float>(size.width());
     height_ = static_cast<float>(size.height());
 }

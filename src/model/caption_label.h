@@ -59,6 +59,8 @@ public:
     // measurer of known extents. An empty function restores the default.
     using Measurer = std::function<QSizeF(const FontSpec&, const QString&)>;
     static void setMeasurer(Measurer m);
+    // The extent a label would take for `text` in `font`, by the measurer in force.
+    static QSizeF measureCaption(const FontSpec& font, const QString& text);
 
 private:
     void measure();

@@ -121,6 +121,10 @@ public:
     int currentSlot = 0;
     bool templateSmoothing = false;
     QString scriptLineCount;
+    // Why the smoothing of the last render, or a burn-in since, could not use its scratch
+    // file; empty when they could (cleared at the start of every render). Saving refuses a button that is missing its caption or its
+    // smoothing for that reason.
+    QString scratchFailure;
 
     // Convenience reads of the design.
     int shape() const { return ShapeOpt.selected(); }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "model/scratch_files.h"
 #include "raster/color.h"
 #include "raster/text.h"
 
@@ -48,12 +49,22 @@ public:
     virtual void processPendingEvents() = 0;
     // The folder the program keeps its templates, scripts, batch output and scratch files in.
     virtual QString applicationFolder() const = 0;
+    // The scratch file `name` ("Temp.txt", "Temp2.bmp") in this program's own scratch folder
+    // inside the application folder; empty, with the reason in *why, when that folder cannot
+    // be made.
+    QString scratchFile(const QString& name, QString* why = nullptr) {
+        const QString folder = scratch_.folder(applicationFolder(), why);
+        return folder.isEmpty() ? QString() : folder + u'/' + name;
+    }
 
     // Dialogs: false when the user cancels.
     virtual bool showFontDialog(FontRequest& request) = 0;
     virtual bool showColorDialog(RgbColor& color, int flags) = 0;
     virtual bool showOpenDialog(FileRequest& request) = 0;
     virtual bool showSaveDialog(FileRequest& request) = 0;
+
+private:
+    ScratchFolder scratch_;
 };
 
 }  // namespace tessaro

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cstdint>
-#include <vector>
+#include <algorithm>
 
 #include "raster/canvas.h"
 
@@ -13,11 +13,11 @@ namespace tessaro {
 
 namespace {
 
-void put16(std::vector<unsigned char>& b, std::size_t at, std::uint16_t v) {
+void put16(unsigned char* b, std::size_t at, std::uint16_t v) {
     b[at] = v & 0xFF;
     b[at + 1] = (v >> 8) & 0xFF;
 }
-void put32(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v) {
+void put32(unsigned char* b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
 }
 
@@ -27,10 +27,14 @@ QByteArray Canvas::bitmapFileBytes() const {
     const int w = width(), h = height();
     const std::size_t rowBytes = (static_cast<std::size_t>(w) * 3 + 3) & ~std::size_t{3};
     const std::size_t dataSize = rowBytes * static_cast<std::size_t>(h);
-    std::vector<unsigned char> buf(54 + dataSize, 0);
+    // The file is built in one buffer of its final size; only the headers and the row padding
+    // are set apart from the pixels.
+    QByteArray bytes(static_cast<qsizetype>(54 + dataSize), Qt::Uninitialized);
+    unsigned char* buf = reinterpret_cast<unsigned char*>(bytes.data());
+    std::fill(buf, buf + 54, 0);
     buf[0] = 'B';
     buf[1] = 'M';
-    put32(buf, 2, static_cast<std::uint32_t>(buf.size()));
+    put32(buf, 2, static_cast<std::uint32_t>(bytes.size()));
     put32(buf, 10, 54);
     put32(buf, 14, 40);
     put32(buf, 18, static_cast<std::uint32_t>(w));
@@ -44,16 +48,17 @@ QByteArray Canvas::bitmapFileBytes() const {
     std::size_t at = 54;
     for (int y = h - 1; y >= 0; --y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-        unsigned char* out = buf.data() + at;
+        unsigned char* out = buf + at;
         for (int x = 0; x < w; ++x) {
             const QRgb p = row[x];
             out[3 * x] = p & 0xFF;              // blue
             out[3 * x + 1] = (p >> 8) & 0xFF;   // green
             out[3 * x + 2] = (p >> 16) & 0xFF;  // red
         }
+        std::fill(out + 3 * static_cast<std::size_t>(w), out + rowBytes, 0);
         at += rowBytes;
     }
-    return QByteArray(reinterpret_cast<const char*>(buf.data()), static_cast<qsizetype>(buf.size()));
+    return bytes;
 }
 
 bool Canvas::saveBitmap(const QString& path) const {

@@ -7,6 +7,7 @@ void RenderButton(frmTessaro& form) {
     Platform& platform = form.platform;
     platform.setBusyPointer(true);
     platform.showBusy();
+    form.scratchFailure.clear();
     SizeButton(form);
     DrawButtonFace(form);
     PlaceButtonText(form);

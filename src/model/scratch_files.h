@@ -1,0 +1,36 @@
+#pragma once
+// The scratch files "Temp.txt" (the caption split into lines) and "Temp2.bmp" (the bitmap that
+// smoothing reads back) belong to one running program: each Platform keeps them in a folder of
+// its own, made on first use inside the application's folder, readable by its owner only, and
+// removed with the Platform. Two windows, or commands run side by side, never read each other's
+// scratch files, and nothing planted in the application's folder is written through.
+
+#include <QByteArray>
+#include <QString>
+
+namespace tessaro {
+
+class ScratchFolder {
+public:
+    ScratchFolder() = default;
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+
+    // The private folder inside `parent`, made when first asked for (or when the parent
+    // changes); empty, with the reason in *why, when it cannot be made.
+    QString folder(const QString& parent, QString* why = nullptr);
+
+private:
+    void remove();
+    QString parent_;
+    QString folder_;
+};
+
+// Writes `bytes` as the whole content of the scratch file `path`: the file is written over in
+// place and then cut to its new length (emptying it first would make the file system flush the
+// previous content at every use). A symbolic link or anything but a regular file at `path` is
+// refused. False, with the reason in *why, when any step fails.
+bool writeScratchFile(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
+}  // namespace tessaro
