@@ -11,12 +11,11 @@
 #include <QTextLayout>
 
 #include "gui/main_window.h"
+#include "support/qt_print.h"
 #include "ui/handlers.h"
 
 using namespace tessaro;
 
-// Texts in failure messages as text.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
