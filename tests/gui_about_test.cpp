@@ -43,7 +43,6 @@ TEST(AboutMenu, OpensOneBoxAndBringsItToTheFront) {
 
     // The user moves the box and goes back to the main window; About again.
     box->move(box->pos() + QPoint(30, 20));
-    const QPoint moved = box->pos();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     about->trigger();
@@ -51,7 +50,7 @@ TEST(AboutMenu, OpensOneBoxAndBringsItToTheFront) {
     ASSERT_EQ(openBoxes().size(), 1) << "no second box";
     EXPECT_EQ(openBoxes().first(), box);
     EXPECT_TRUE(QTest::qWaitForWindowActive(box)) << "the box comes to the front";
-    EXPECT_EQ(box->pos(), moved) << "where the user left it";
+    EXPECT_EQ(box->pos(), window.frameGeometry().topLeft() + QPoint(100, 50)) << "placed as at its first opening";
     EXPECT_TRUE(window.isEnabled()) << "the main window stays usable";
 
     // Closed with its close box, the next About opens a new one at its place.

@@ -150,9 +150,11 @@ TEST(ScriptLists, WhateverScrollsTheCaptionsScrollsTheSaveNames) {
         {"a click on the half-shown bottom row",
          [&] {
              QWidget* vp = w.list2->viewport();
+             const int top = ListsWindow::topRow(w.list2);
              QTest::mouseClick(vp, Qt::LeftButton, {}, QPoint(10, vp->height() - 2));
              // The view brings a half-shown row into sight once a double click can no longer come.
-             QTest::qWait(QApplication::doubleClickInterval() + 200);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return ListsWindow::topRow(w.list2) != top; }, 5000))
+                 << "the clicked row was not brought into sight";
          },
          -1},
     };

@@ -130,12 +130,12 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::showAbout() {
-    // One box at a time: while it is open, About brings it to the front where the user left it.
+    // One box at a time: while it is open, About places it again and brings it to the front.
     if (!about_) {
         about_ = new AboutBox(this);
         about_->setAttribute(Qt::WA_DeleteOnClose);
-        about_->move(frameGeometry().topLeft() + QPoint(100, 50));
     }
+    about_->move(frameGeometry().topLeft() + QPoint(100, 50));
     about_->show();
     about_->raise();
     about_->activateWindow();
