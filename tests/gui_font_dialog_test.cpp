@@ -36,7 +36,7 @@ void whenTheDialogOpens(std::function<void(QFontDialog&)> act, bool ok = true) {
     });
 }
 
-FontSpec spec(float size, bool bold, bool italic, bool strikeout = false, bool underline = false) {
+FontSpec arial(float size, bool bold, bool italic, bool strikeout = false, bool underline = false) {
     FontSpec f;
     f.name = QStringLiteral("Arial");
     f.size = size;
@@ -52,10 +52,10 @@ FontSpec spec(float size, bool bold, bool italic, bool strikeout = false, bool u
 TEST(FontDialog, OpensOnTheCaptionsFontAndOkWithoutChangesChangesNothing) {
     QtPlatform platform;
     const FontSpec cases[] = {
-        spec(10, true, false),           // the caption's font at start-up
-        spec(8.25f, false, false),       // a size the dialog does not list
-        spec(14, true, true, true, true),
-        spec(12, false, true),
+        arial(10, true, false),           // the caption's font at start-up
+        arial(8.25f, false, false),       // a size the dialog does not list
+        arial(14, true, true, true, true),
+        arial(12, false, true),
     };
     for (const FontSpec& asked : cases) {
         const QString what = QStringLiteral("Arial %1%2%3").arg(asked.size).arg(asked.bold ? " bold" : "").arg(asked.italic ? " italic" : "");
@@ -77,7 +77,7 @@ TEST(FontDialog, OpensOnTheCaptionsFontAndOkWithoutChangesChangesNothing) {
 
 TEST(FontDialog, ChangedAttributesAreTakenAndTheOthersKept) {
     QtPlatform platform;
-    const FontSpec asked = spec(10, true, false);
+    const FontSpec asked = arial(10, true, false);
 
     // A new size only: the face keeps its name and the caption stays bold.
     whenTheDialogOpens([](QFontDialog& dlg) {
