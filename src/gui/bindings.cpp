@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
-#include <QTextBlock>
+#include <QTextOption>
 
 namespace tessaro {
 
@@ -55,29 +55,25 @@ void bindLineEdit(QLineEdit* edit, TextBox& box) {
 }
 
 void bindCaptionEdit(QPlainTextEdit* edit, TextBox& box) {
-    auto centre = [edit] {
-        QTextCursor c(edit->document());
-        c.select(QTextCursor::Document);
-        QTextBlockFormat f;
-        f.setAlignment(Qt::AlignHCenter);
-        c.mergeBlockFormat(f);
-    };
+    // Every line is centred by the document's own text option, not by formatting the text:
+    // formatting on each change would fill the undo history and Ctrl+Z would undo nothing.
+    QTextOption centred = edit->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    edit->document()->setDefaultTextOption(centred);
+    // Tab goes to the next control; a caption holds no tab characters.
+    edit->setTabChangesFocus(true);
     {
         QSignalBlocker block(edit);
         edit->setPlainText(toWidgetLines(box.text()));
-        centre();
     }
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, &box, centre] {
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, &box] {
         const QString t = toControlLines(edit->toPlainText());
         if (t != box.text()) box.setText(t);
-        QSignalBlocker block(edit);
-        centre();
     });
-    box.change.connect([edit, &box, centre] {
+    box.change.connect([edit, &box] {
         if (toControlLines(edit->toPlainText()) != box.text()) {
             QSignalBlocker block(edit);
             edit->setPlainText(toWidgetLines(box.text()));
-            centre();
         }
     });
     edit->installEventFilter(new KeyForwarder(box, edit));

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <memory>
 
 #include "gui/widgets.h"
 
@@ -53,23 +54,37 @@ void bindListBox(QListWidget* widget, ListBox& list) {
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
     widget->setSortingEnabled(false);
     widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    QScrollBar* bar = widget->verticalScrollBar();
+
+    // The top row is moved through the view's own scroll bar with its signals running, so that
+    // the rows on screen move with it. `echo` keeps that move from going back into the list box.
+    auto echo = std::make_shared<bool>(false);
+    auto showTop = [bar, &list, echo] {
+        if (bar->value() == list.topIndex()) return;
+        *echo = true;
+        bar->setValue(list.topIndex());
+        *echo = false;
+    };
 
     // The list box only ever clears or appends, so the rows are in step when the counts are.
-    auto show = [widget, &list] {
+    auto show = [widget, &list, showTop] {
         QSignalBlocker block(widget);
-        QSignalBlocker blockBar(widget->verticalScrollBar());
         if (widget->count() > list.count()) widget->clear();
         for (int i = widget->count(); i < list.count(); ++i) widget->addItem(list.items()[i]);
         if (list.selected() != widget->currentRow()) {
+            // A row the program selects does not scroll the list: where it stands is the list
+            // box's top row (for List1, the top row of List2).
+            const bool autoScroll = widget->hasAutoScroll();
+            widget->setAutoScroll(false);
             if (list.selected() < 0) {
                 widget->clearSelection();
                 widget->setCurrentRow(-1);
             } else {
                 widget->setCurrentRow(list.selected());
             }
+            widget->setAutoScroll(autoScroll);
         }
-        if (widget->verticalScrollBar()->value() != list.topIndex())
-            widget->verticalScrollBar()->setValue(list.topIndex());
+        showTop();
     };
     show();
     list.changed.connect(show);
@@ -77,8 +92,12 @@ void bindListBox(QListWidget* widget, ListBox& list) {
     QObject::connect(widget, &QListWidget::currentRowChanged, widget, [&list](int row) {
         if (row >= 0) list.select(row);
     });
-    QObject::connect(widget->verticalScrollBar(), &QScrollBar::valueChanged, widget,
-                     [&list](int top) { list.setTopIndex(top); });
+    // Wheel, keys, thumb and clicks all move the scroll bar: that is a scroll of the list box.
+    QObject::connect(bar, &QScrollBar::valueChanged, widget, [&list, echo](int top) {
+        if (!*echo) list.setTopIndex(top);
+    });
+    // Rows are laid out after they are added; a top row set before that is shown once they are.
+    QObject::connect(bar, &QScrollBar::rangeChanged, widget, [showTop] { showTop(); });
 }
 
 QPushButton* makeCommandButton(QWidget* parent, CommandButton& button, QRect geometry) {

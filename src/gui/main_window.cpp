@@ -119,12 +119,7 @@ void MainWindow::buildMenus() {
     QAction* exitAction = file->addAction(QStringLiteral("&Exit Program"), this, [] { QCoreApplication::exit(0); });
     exitAction->setObjectName(QStringLiteral("mnuExitProg"));
 
-    QAction* about = menuBar()->addAction(QStringLiteral("&About"), this, [this] {
-        auto* box = new AboutBox(this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->move(frameGeometry().topLeft() + QPoint(100, 50));
-        box->show();
-    });
+    QAction* about = menuBar()->addAction(QStringLiteral("&About"), this, [this] { showAbout(); });
     about->setObjectName(QStringLiteral("mnuAbout"));
     QAction* help = menuBar()->addAction(QStringLiteral("&Help"), this, [this] {
         QString failure;
@@ -132,6 +127,18 @@ void MainWindow::buildMenus() {
             platform_.messageBox(failure, windowTitle(), MsgButtons::Ok, MsgIcon::None);
     });
     help->setObjectName(QStringLiteral("mnuHelp"));
+}
+
+void MainWindow::showAbout() {
+    // One box at a time: while it is open, About places it again and brings it to the front.
+    if (!about_) {
+        about_ = new AboutBox(this);
+        about_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    about_->move(frameGeometry().topLeft() + QPoint(100, 50));
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
 }
 
 void MainWindow::applyResize() {

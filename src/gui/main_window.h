@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 
 #include "gui/qt_platform.h"
 #include "model/form.h"
@@ -8,6 +9,7 @@ class QGroupBox;
 
 namespace tessaro {
 
+class AboutBox;
 class PreviewWidget;
 
 // The main window: the controls of the form at their places, each mirrored both ways, and the
@@ -27,6 +29,7 @@ protected:
 
 private:
     void buildMenus();
+    void showAbout();
     void applyResize();
     void buildButtonSettings(QWidget* frame);
     void buildTextSettings(QWidget* frame);
@@ -35,6 +38,7 @@ private:
     QtPlatform& platform_;
     QWidget* client_ = nullptr;
     PreviewWidget* preview_ = nullptr;
+    QPointer<AboutBox> about_;  // the open about box, if any
 };
 
 }  // namespace tessaro

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 
 #include "gui/busy_notice.h"
@@ -93,16 +94,27 @@ void QtPlatform::processPendingEvents() {
 QString QtPlatform::applicationFolder() const { return tessaro::applicationFolder(); }
 
 bool QtPlatform::showFontDialog(FontRequest& request) {
-    QFont initial = toQFont(request.font);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, main_, QStringLiteral("Font"));
-    if (!ok) return false;
-    request.font.name = chosen.family();
-    request.font.size = static_cast<float>(chosen.pointSizeF());
-    request.font.bold = chosen.bold();
-    request.font.italic = chosen.italic();
-    request.font.strikeout = chosen.strikeOut();
-    request.font.underline = chosen.underline();
+    const FontSpec asked = request.font;
+    // The dialog lists faces by the names they are installed under, so it is preset with the
+    // face the caption's font actually resolves to here ("Arial" may be drawn by another face
+    // under another name), with the caption's size, bold, italic and effects.
+    QFont preset = toQFont(asked);
+    preset.setFamily(QFontInfo(preset).family());
+    QFontDialog dlg(main_);
+    dlg.setWindowTitle(QStringLiteral("Font"));
+    dlg.setCurrentFont(preset);
+    // What the dialog shows (it offers whole point sizes); an attribute left as shown keeps the
+    // caption's own value, so OK without changes changes nothing.
+    const QFont shown = dlg.currentFont();
+    if (dlg.exec() != QDialog::Accepted) return false;
+    const QFont chosen = dlg.selectedFont();
+    FontSpec& font = request.font;
+    if (chosen.family() != shown.family()) font.name = chosen.family();
+    if (chosen.pointSizeF() != shown.pointSizeF()) font.size = static_cast<float>(chosen.pointSizeF());
+    if (chosen.bold() != shown.bold()) font.bold = chosen.bold();
+    if (chosen.italic() != shown.italic()) font.italic = chosen.italic();
+    if (chosen.strikeOut() != shown.strikeOut()) font.strikeout = chosen.strikeOut();
+    if (chosen.underline() != shown.underline()) font.underline = chosen.underline();
     return true;
 }
 

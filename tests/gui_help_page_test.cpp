@@ -1,0 +1,98 @@
+// The help page against the window it describes: every control it names in bold is a control
+// of the window with that caption, its pictures and links are there, and the keys it names are
+// the menu's keys.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include "gui/help_window.h"
+#include "gui/main_window.h"
+#include "support/qt_print.h"
+
+using namespace tessaro;
+
+namespace {
+
+QString helpPage() {
+    QFile f(findHelpFile());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QStringList matches(const QString& text, const QString& pattern) {
+    QStringList out;
+    auto it = QRegularExpression(pattern).globalMatch(text);
+    while (it.hasNext()) out << it.next().captured(1);
+    return out;
+}
+
+// The captions the window shows on its buttons, check boxes, labels, frames and menus, without
+// the blanks around them and the menus' ampersands.
+QStringList windowCaptions(const QWidget& window) {
+    QStringList captions;
+    for (auto* b : window.findChildren<QAbstractButton*>()) captions << b->text();
+    for (auto* l : window.findChildren<QLabel*>()) captions << l->text();
+    for (auto* g : window.findChildren<QGroupBox*>()) captions << g->title();
+    for (auto* a : window.findChildren<QAction*>()) captions << QString(a->text()).remove(u'&');
+    for (QString& c : captions) c = c.simplified();
+    return captions;
+}
+
+}  // namespace
+
+TEST(HelpPage, NamesTheWindowsControlsByTheirCaptions) {
+    const QString page = helpPage();
+    ASSERT_FALSE(page.isEmpty()) << "help page not found";
+    QtPlatform platform;
+    frmTessaro form(platform);
+    MainWindow window(form, platform);
+    const QStringList captions = windowCaptions(window);
+
+    const QStringList named = matches(page, QStringLiteral("<b>([^<]+)</b>"));
+    ASSERT_GE(named.size(), 20);
+    for (const QString& name : named) {
+        const QString wanted = QString(name).replace(QStringLiteral("&amp;"), QStringLiteral("&")).simplified();
+        const bool found = std::any_of(captions.begin(), captions.end(),
+                                       [&](const QString& c) { return c.contains(wanted); });
+        EXPECT_TRUE(found) << "the help names \"" << wanted.toStdString() << "\", which no control shows";
+    }
+}
+
+TEST(HelpPage, PicturesAndLinksAreThere) {
+    const QString page = helpPage();
+    ASSERT_FALSE(page.isEmpty()) << "help page not found";
+    const QString folder = QFileInfo(findHelpFile()).absolutePath();
+    const QStringList pictures = matches(page, QStringLiteral("<img src=\"([^\"]+)\""));
+    ASSERT_FALSE(pictures.isEmpty());
+    for (const QString& p : pictures) EXPECT_TRUE(QFileInfo::exists(folder + u'/' + p)) << p.toStdString();
+
+    const QStringList anchors = matches(page, QStringLiteral("<a name=\"([^\"]+)\""));
+    EXPECT_TRUE(anchors.contains(QStringLiteral("contents"))) << "the help window opens at the contents";
+    for (const QString& link : matches(page, QStringLiteral("href=\"#([^\"]+)\"")))
+        EXPECT_TRUE(anchors.contains(link)) << "#" << link.toStdString();
+}
+
+TEST(HelpPage, TheKeysItNamesAreTheMenusKeys) {
+    const QString page = helpPage();
+    ASSERT_FALSE(page.isEmpty()) << "help page not found";
+    QtPlatform platform;
+    frmTessaro form(platform);
+    MainWindow window(form, platform);
+    const struct { const char* action; const char* help; } keys[] = {
+        {"mnuSaveTmplt", "<b>Save Template</b> (Ctrl+S)"},
+        {"mnuOpenTmplt", "<b>Open Template</b> (Ctrl+O)"},
+    };
+    for (auto k : keys) {
+        ASSERT_TRUE(page.contains(QLatin1String(k.help))) << k.help;
+        QAction* a = window.findChild<QAction*>(QLatin1String(k.action));
+        ASSERT_NE(a, nullptr) << k.action;
+        const QString named = QString::fromLatin1(k.help).section(u'(', 1).chopped(1);
+        EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), named) << k.action;
+    }
+}
