@@ -29,7 +29,10 @@ int main(int argc, char** argv) {
     if (tessaro::isCommandLine(args)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietMessages);
-        QGuiApplication app(argc, argv);
+        // The command's arguments are the command's own: none of them goes to Qt (a caption
+        // "-reverse" must not turn the layout around).
+        int qtArgc = 1;
+        QGuiApplication app(qtArgc, argv);
         return tessaro::runCommand(args);
     }
 
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Qt took the options it knows (-style, -platform ...); whatever is left is unknown.
+    if (const int status = tessaro::rejectWindowArguments(QCoreApplication::arguments().mid(1))) return status;
     tessaro::QtPlatform platform;
     tessaro::frmTessaro form(platform);
     tessaro::attachHandlers(form);

@@ -62,9 +62,7 @@ void applyField(frmTessaro& form, const Design& d, Field field) {
         case Field::InlayColour:
         case Field::TextColour:
         case Field::TextShadowColour: {
-            const int slot = field <= Field::InlayColour
-                                 ? static_cast<int>(field) - static_cast<int>(Field::BevelColour)
-                                 : kTextSlot + static_cast<int>(field) - static_cast<int>(Field::TextColour);
+            const int slot = fieldColourSlot(field);
             const RgbColor c = d.colors[static_cast<std::size_t>(slot)];
             form.SelectedColor[static_cast<std::size_t>(slot)].setColor(c);
             // The preview area around the button always shows the backing colour.

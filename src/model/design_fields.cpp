@@ -129,7 +129,7 @@ std::optional<int> onOffValue(const QString& value) {
     return std::nullopt;
 }
 
-int colourSlot(Field id) {
+int colourSlotOf(Field id) {
     switch (id) {
         case Field::BevelColour: return 0;
         case Field::HiLightColour: return 1;
@@ -225,6 +225,8 @@ const DesignField* findDesignField(const QString& key) {
     return nullptr;
 }
 
+int fieldColourSlot(Field id) { return colourSlotOf(id); }
+
 QStringList choiceNames(Field id) {
     if (id == Field::Shape) return shapeNames();
     if (id == Field::ShadowKind) return shadowNames();
@@ -317,7 +319,7 @@ QString fieldText(const Design& d, Field id) {
             const int v = choiceOf(d, id);
             return v >= 0 && v < names.size() ? names[v] : QString::number(v);
         }
-        case FieldKind::Colour: return colourText(d.colors[static_cast<std::size_t>(colourSlot(id))]);
+        case FieldKind::Colour: return colourText(d.colors[static_cast<std::size_t>(colourSlotOf(id))]);
         case FieldKind::CaptionLength: return QString::number(captionLength(d));
         case FieldKind::Caption: return escapeCaption(d.caption);
         case FieldKind::FontSize: return writeNumber(d.font.size);
@@ -362,7 +364,7 @@ QString parseFieldText(Design& d, Field id, const QString& text) {
         case FieldKind::Colour: {
             RgbColor c = 0;
             if (!parseColourText(text, c)) return QString::fromLatin1(kColourValues);
-            d.colors[static_cast<std::size_t>(colourSlot(id))] = c;
+            d.colors[static_cast<std::size_t>(colourSlotOf(id))] = c;
             return {};
         }
         case FieldKind::CaptionLength: return QStringLiteral("worked out from the caption, not set");
@@ -424,7 +426,7 @@ QString templateValue(const Design& d, Field id) {
         case FieldKind::Switch: return switchOf(d, id) != 0 ? QStringLiteral("1") : QStringLiteral("0");
         case FieldKind::Choice: return QString::number(choiceOf(d, id));
         case FieldKind::Colour:
-            return QString::number(static_cast<qint32>(d.colors[static_cast<std::size_t>(colourSlot(id))]));
+            return QString::number(static_cast<qint32>(d.colors[static_cast<std::size_t>(colourSlotOf(id))]));
         case FieldKind::Caption: return withCrLf(d.caption);
         default: return fieldText(d, id);
     }
@@ -474,7 +476,7 @@ QString parseTemplateValue(Design& d, Field id, const QString& v) {
         case Field::TextShadowColour: {
             const auto c = wholeValue(v, 0, 16777215);
             if (!c) return QStringLiteral("the colour '%1' is not a number from 0 to 16777215").arg(v);
-            d.colors[static_cast<std::size_t>(colourSlot(id))] = static_cast<RgbColor>(*c);
+            d.colors[static_cast<std::size_t>(colourSlotOf(id))] = static_cast<RgbColor>(*c);
             return {};
         }
         case Field::FontSize: {

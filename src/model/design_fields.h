@@ -47,6 +47,9 @@ const DesignField& designField(Field id);
 // The field with this key or off key; nullptr when there is none.
 const DesignField* findDesignField(const QString& key);
 
+// The colour slot of a colour field (0 to 6), or -1 for other fields.
+int fieldColourSlot(Field id);
+
 // The names of the choices of a Choice field, in the order of their values.
 QStringList choiceNames(Field id);
 
