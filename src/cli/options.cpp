@@ -108,6 +108,41 @@ QString helpText() {
     return out;
 }
 
+QString recordTableHtml() {
+    auto code = [](const QString& s) { return QStringLiteral("<code>%1</code>").arg(s.toHtmlEscaped()); };
+    QString out = QStringLiteral(
+        "<table class=\"records\">\n"
+        "<tr><th>Record</th><th>Option</th><th>What it is</th><th>Values</th><th>In the file</th></tr>\n");
+    for (const DesignField& f : designFields()) {
+        if (f.record == 0) continue;
+        QString option;
+        if (!f.option) {
+            option = QStringLiteral("(none: <code>%1</code> in <code>show</code>)").arg(QLatin1String(f.key));
+        } else {
+            if (f.shortKey) option = code(QStringLiteral("-%1").arg(QLatin1Char(f.shortKey))) + QStringLiteral(", ");
+            option += code(QStringLiteral("--%1").arg(QLatin1String(f.key)));
+            if (f.offKey) option += QStringLiteral(", ") + code(QStringLiteral("--%1").arg(QLatin1String(f.offKey)));
+        }
+        QString inFile;
+        switch (f.kind) {
+            case FieldKind::Switch:
+                inFile = f.id >= Field::Bold ? QStringLiteral("True or False") : QStringLiteral("1 or 0");
+                break;
+            case FieldKind::Choice: inFile = QStringLiteral("0 to %1, in the order of the values").arg(choiceNames(f.id).size() - 1); break;
+            case FieldKind::Colour: inFile = QStringLiteral("decimal 0x00BBGGRR (16776960 is #00FFFF)"); break;
+            case FieldKind::CaptionLength: inFile = QStringLiteral("a line of its own, no label"); break;
+            case FieldKind::Caption: inFile = QStringLiteral("as many lines as the caption has, no label"); break;
+            default: inFile = QStringLiteral("as written"); break;
+        }
+        if (!QLatin1String(f.label).isEmpty()) inFile += QStringLiteral(", then ") + code(QLatin1String(f.label));
+        out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
+                   .arg(f.record)
+                   .arg(option, QString::fromLatin1(f.meaning).toHtmlEscaped(),
+                        QString::fromLatin1(f.values).toHtmlEscaped(), inFile);
+    }
+    return out + QStringLiteral("</table>\n");
+}
+
 std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStringList& args, QString& problem) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

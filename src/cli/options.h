@@ -48,4 +48,7 @@ std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStrin
 // The whole help text: usage, then the design, output and general options in groups.
 QString helpText();
 
+// The help page's table of a template's records, as HTML, made from the field table.
+QString recordTableHtml();
+
 }  // namespace tessaro
