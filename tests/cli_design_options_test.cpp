@@ -426,3 +426,29 @@ TEST(CommandLine, QtWindowOptionsGoToTheWindow) {
     EXPECT_EQ(rejectWindowArguments({}), 0);
     EXPECT_EQ(rejectWindowArguments({QStringLiteral("--frob")}), 2);
 }
+
+TEST_F(DesignCommand, ShowStopsAtABadRecordAndSaysWhichAndWhy) {
+    StartedForm s;
+    QString text = templateText(s.form);
+    text.replace(QStringLiteral("0,BUTTON SHAPE"), QStringLiteral("5,BUTTON SHAPE"));
+    const QString path = work(QStringLiteral("bad.but"));
+    ASSERT_TRUE(writeBytes(path, text.toUtf8()));
+
+    const Result r = run({QStringLiteral("show"), path});
+    EXPECT_EQ(r.status, 1);
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << "records 1 to 3, and no contrast without colours: " << r.out.toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QLatin1String(" 3  height"))) << lines[2].toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("%1: record 4: the shape index '5' is not 0 to 4").arg(path))) << r.err.toStdString();
+
+    const Result j = run({QStringLiteral("show"), QStringLiteral("--json"), path});
+    EXPECT_EQ(j.status, 1);
+    const QJsonObject doc = QJsonDocument::fromJson(j.outBytes).object();
+    EXPECT_EQ(doc.value(QLatin1String("fields")).toObject().keys(), QStringList({"height", "name", "width"}));
+    EXPECT_EQ(doc.value(QLatin1String("error")).toObject().value(QLatin1String("record")).toInt(), 4);
+    EXPECT_FALSE(doc.contains(QLatin1String("contrast")));
+
+    const Result missing = run({QStringLiteral("show"), work(QStringLiteral("none.but"))});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.contains(QLatin1String("could not be read"))) << missing.err.toStdString();
+}

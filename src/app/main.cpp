@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
         return tessaro::runCommand(args);
     }
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+    // Qt's -platform option names a platform the same way QT_QPA_PLATFORM does.
+    const bool platformGiven = args.contains(QLatin1String("-platform")) || args.contains(QLatin1String("--platform"));
+    if (!platformGiven && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fputs("tessaro: there is no display to open the window on.\n"
                    "Make buttons without a window instead, for example:\n"

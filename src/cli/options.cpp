@@ -38,11 +38,27 @@ QStringList namesOf(const DesignField& f) {
     return names;
 }
 
-// A "--name VALUE" line of the help, its description lined up at column 30.
+// A "--name VALUE" line of the help, its description lined up at column 30 and wrapped at
+// column 100.
 QString helpLine(const QString& names, const QString& description) {
-    QString line = QStringLiteral("  ") + names;
-    line += line.size() < 30 ? QString(30 - line.size(), u' ') : QStringLiteral("\n") + QString(30, u' ');
-    return line + description + u'\n';
+    constexpr int kColumn = 30, kWidth = 100;
+    QString out = QStringLiteral("  ") + names;
+    out += out.size() < kColumn ? QString(kColumn - out.size(), u' ') : QStringLiteral("\n") + QString(kColumn, u' ');
+    qsizetype lineLength = kColumn;
+    bool first = true;
+    for (const QString& word : description.split(u' ')) {
+        if (!first && lineLength + 1 + word.size() > kWidth) {
+            out += u'\n' + QString(kColumn + 2, u' ');
+            lineLength = kColumn + 2;
+        } else if (!first) {
+            out += u' ';
+            ++lineLength;
+        }
+        out += word;
+        lineLength += word.size();
+        first = false;
+    }
+    return out + u'\n';
 }
 
 QString designHelp() {
