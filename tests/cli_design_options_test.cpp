@@ -23,7 +23,7 @@ using tessaro::test::writeBytes;
 namespace {
 
 class DesignCommand : public tessaro::test::CommandTest {
-protected:
+  protected:
     // The sample templates shipped with the program.
     QStringList samples() const {
         const QDir dir(QStringLiteral(TESSARO_SOURCE_ROOT "/data/Button_Templates"));
@@ -44,8 +44,10 @@ protected:
     QStringList optionsFromJson(const QJsonObject& fields) {
         Design d;
         for (const DesignField& f : designFields()) {
-            if (!fields.contains(QLatin1String(f.key)) || f.kind == FieldKind::CaptionLength) continue;
-            EXPECT_EQ(parseFieldJson(d, f.id, fields.value(QLatin1String(f.key))), QString()) << f.key;
+            if (!fields.contains(QLatin1String(f.key)) || f.kind == FieldKind::CaptionLength)
+                continue;
+            EXPECT_EQ(parseFieldJson(d, f.id, fields.value(QLatin1String(f.key))), QString())
+                << f.key;
         }
         return designOptions(d);
     }
@@ -96,7 +98,8 @@ TEST_F(DesignCommand, TemplateThenRenderEqualsRenderEqualsTheWindow) {
         std::function<void(WindowSteps&)> window;
     } cases[] = {
         {"shape, colours by name and #RGB, two lines",
-         {"--shape", "rounded-ends", "--inlay-colour", "navy", "--text-colour", "#fff", "-c", "Home\\nPage"},
+         {"--shape", "rounded-ends", "--inlay-colour", "navy", "--text-colour", "#fff", "-c",
+          "Home\\nPage"},
          {},
          [](WindowSteps& s) {
              s.w.form.ShapeOpt.select(kRoundedEnds);
@@ -105,8 +108,8 @@ TEST_F(DesignCommand, TemplateThenRenderEqualsRenderEqualsTheWindow) {
              s.w.form.TextOnButton.setText(QStringLiteral("Home\r\nPage"));
          }},
         {"gradient shape, flat, font size and shadow",
-         {"--shape", "rectangle-gradient", "--flat", "--bevel-colour", "gold", "--font-size", "14", "--no-bold",
-          "--shadow", "left-above", "--shadow-depth", "2", "--caption", "Go"},
+         {"--shape", "rectangle-gradient", "--flat", "--bevel-colour", "gold", "--font-size", "14",
+          "--no-bold", "--shadow", "left-above", "--shadow-depth", "2", "--caption", "Go"},
          {},
          [](WindowSteps& s) {
              s.w.form.ShapeOpt.select(kRectangleGradient);
@@ -119,8 +122,8 @@ TEST_F(DesignCommand, TemplateThenRenderEqualsRenderEqualsTheWindow) {
              s.w.form.TextOnButton.setText(QStringLiteral("Go"));
          }},
         {"fixed size, corners, bevel, italic underline",
-         {"--width", "90", "--height", "40", "--shape", "rounded-corners", "--bevel", "5", "--italic", "--underline",
-          "--hilight-colour", "#123456", "-c", "Size"},
+         {"--width", "90", "--height", "40", "--shape", "rounded-corners", "--bevel", "5",
+          "--italic", "--underline", "--hilight-colour", "#123456", "-c", "Size"},
          {},
          [](WindowSteps& s) {
              s.width(QStringLiteral("90"));
@@ -143,8 +146,8 @@ TEST_F(DesignCommand, TemplateThenRenderEqualsRenderEqualsTheWindow) {
              s.color(kBackingSlot, makeRgb(255, 255, 255));
          }},
         {"rounded + rect, strikeout, shadow colour",
-         {"--shape", "rounded-rect", "--strikeout", "--text-shadow-colour", "red", "--shadow", "right-above",
-          "--shadow-colour", "#0a0"},
+         {"--shape", "rounded-rect", "--strikeout", "--text-shadow-colour", "red", "--shadow",
+          "right-above", "--shadow-colour", "#0a0"},
          {},
          [](WindowSteps& s) {
              s.w.form.ShapeOpt.select(kRoundedRect);
@@ -162,9 +165,11 @@ TEST_F(DesignCommand, TemplateThenRenderEqualsRenderEqualsTheWindow) {
         const QString viaTemplate = work(QStringLiteral("via%1.bmp").arg(n));
         const QString window = work(QStringLiteral("window%1.bmp").arg(n++));
 
-        Result r = run(QStringList{QStringLiteral("render")} + c.options + QStringList{QStringLiteral("-o"), direct});
+        Result r = run(QStringList{QStringLiteral("render")} + c.options +
+                       QStringList{QStringLiteral("-o"), direct});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
-        r = run(QStringList{QStringLiteral("template")} + c.options + QStringList{QStringLiteral("-o"), templ});
+        r = run(QStringList{QStringLiteral("template")} + c.options +
+                QStringList{QStringLiteral("-o"), templ});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         r = run(QStringList{QStringLiteral("render"), QStringLiteral("-t"), templ} + c.notKept +
                 QStringList{QStringLiteral("-o"), viaTemplate});
@@ -178,15 +183,18 @@ TEST_F(DesignCommand, TemplateThenRenderEqualsRenderEqualsTheWindow) {
         EXPECT_EQ(readBytes(viaTemplate), expected) << "template, then render -t";
     }
     // The cases are not all the same button.
-    EXPECT_NE(readBytes(work(QStringLiteral("direct0.bmp"))), readBytes(work(QStringLiteral("direct1.bmp"))));
+    EXPECT_NE(readBytes(work(QStringLiteral("direct0.bmp"))),
+              readBytes(work(QStringLiteral("direct1.bmp"))));
 }
 
 TEST_F(DesignCommand, OptionsApplyAfterTheTemplateInTheOrderGiven) {
     const QString base = work(QStringLiteral("base.but"));
-    ASSERT_EQ(run({"template", "--shape", "rounded-ends", "--inlay-colour", "#102030", "-o", base}).status, 0);
+    ASSERT_EQ(run({"template", "--shape", "rounded-ends", "--inlay-colour", "#102030", "-o", base})
+                  .status,
+              0);
     // -t comes first wherever it stands; later options win over earlier ones.
-    const Result r = run({"template", "--inlay-colour", "#405060", "-t", base, "--inlay-colour", "#708090",
-                          "--width", "70", "--auto-width", "-o", "-"});
+    const Result r = run({"template", "--inlay-colour", "#405060", "-t", base, "--inlay-colour",
+                          "#708090", "--width", "70", "--auto-width", "-o", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const TemplateParse p = parseTemplateText(r.out);
     ASSERT_TRUE(p.read.complete);
@@ -194,15 +202,18 @@ TEST_F(DesignCommand, OptionsApplyAfterTheTemplateInTheOrderGiven) {
     EXPECT_EQ(colourText(p.design.colors[kInlaySlot]), QStringLiteral("#708090"));
     EXPECT_EQ(p.design.autoWidth, 1) << "--auto-width after --width ticks the box again";
     EXPECT_NE(p.design.width, QStringLiteral("70")) << "and the width is fitted again";
-    EXPECT_EQ(p.design.name, QStringLiteral("base.but")) << "the template label names the file opened";
+    EXPECT_EQ(p.design.name, QStringLiteral("base.but"))
+        << "the template label names the file opened";
 
     // -o - writes the same bytes as a file.
     const QString file = work(QStringLiteral("same.but"));
     ASSERT_EQ(run({"template", "-t", base, "-c", "Caf\u00e9", "-o", file}).status, 0);
-    EXPECT_EQ(run({"template", "-t", base, "-c", "Caf\u00e9", "-o", "-"}).outBytes, readBytes(file));
+    EXPECT_EQ(run({"template", "-t", base, "-c", "Caf\u00e9", "-o", "-"}).outBytes,
+              readBytes(file));
     // -- ends the options: a script whose name begins with a dash.
     ASSERT_TRUE(writeBytes(work(QStringLiteral("-rows.txt")), "one,One\r\n"));
-    const Result batch = run({"batch", "-o", work(QStringLiteral("out")), "--", work(QStringLiteral("-rows.txt"))});
+    const Result batch =
+        run({"batch", "-o", work(QStringLiteral("out")), "--", work(QStringLiteral("-rows.txt"))});
     EXPECT_EQ(batch.status, 0) << batch.err.toStdString();
     EXPECT_TRUE(QFileInfo::exists(work(QStringLiteral("out/one.bmp"))));
 }
@@ -212,21 +223,30 @@ TEST_F(DesignCommand, EveryBadOptionOrValueIsOneLineAndStatusTwo) {
         QStringList args;
         const char* named;  // what the line must name
     } cases[] = {
-        {{"render", "--shape", "oval", "-o", "x.bmp"}, "--shape: 'oval' is not one of rectangle, rounded-ends"},
+        {{"render", "--shape", "oval", "-o", "x.bmp"},
+         "--shape: 'oval' is not one of rectangle, rounded-ends"},
         {{"render", "--widht", "3", "-o", "x.bmp"}, "unknown option '--widht'"},
-        {{"render", "--width", "0", "-o", "x.bmp"}, "--width: '0' is not a whole number from 1 to 16384"},
+        {{"render", "--width", "0", "-o", "x.bmp"},
+         "--width: '0' is not a whole number from 1 to 16384"},
         {{"render", "--height", "12.5", "-o", "x.bmp"}, "--height: '12.5'"},
-        {{"render", "--bevel", "-1", "-o", "x.bmp"}, "--bevel: '-1' is not a number from 0 to 16384"},
-        {{"render", "--inlay-colour", "#12", "-o", "x.bmp"}, "--inlay-colour: '#12' is not #RRGGBB, #RGB or a CSS colour name"},
+        {{"render", "--bevel", "-1", "-o", "x.bmp"},
+         "--bevel: '-1' is not a number from 0 to 16384"},
+        {{"render", "--inlay-colour", "#12", "-o", "x.bmp"},
+         "--inlay-colour: '#12' is not #RRGGBB, #RGB or a CSS colour name"},
         {{"render", "--text-colour", "transparent", "-o", "x.bmp"}, "--text-colour: 'transparent'"},
-        {{"render", "--font-size", "0", "-o", "x.bmp"}, "--font-size: '0' is not a number of points from 1 to 1000"},
-        {{"render", "--shadow", "up", "-o", "x.bmp"}, "--shadow: 'up' is not one of right-below, left-below"},
+        {{"render", "--font-size", "0", "-o", "x.bmp"},
+         "--font-size: '0' is not a number of points from 1 to 1000"},
+        {{"render", "--shadow", "up", "-o", "x.bmp"},
+         "--shadow: 'up' is not one of right-below, left-below"},
         {{"render", "--shadow-depth", "deep", "-o", "x.bmp"}, "--shadow-depth: 'deep'"},
         {{"render", "--nudge", "3", "-o", "x.bmp"}, "--nudge: '3' is not DX,DY"},
         {{"render", "--gradient=yes", "-o", "x.bmp"}, "unexpected value after '--gradient'"},
-        {{"render", "--font", "Arial,Bold", "-o", "x.bmp"}, "--font: 'Arial,Bold' is not a text without commas"},
-        {{"render", "--text-top", "up", "-o", "x.bmp"}, "--text-top: 'up' is not a number of pixels"},
-        {{"render", "--min-contrast", "30", "-o", "x.bmp"}, "--min-contrast: '30' is not a contrast ratio from 1 to 21"},
+        {{"render", "--font", "Arial,Bold", "-o", "x.bmp"},
+         "--font: 'Arial,Bold' is not a text without commas"},
+        {{"render", "--text-top", "up", "-o", "x.bmp"},
+         "--text-top: 'up' is not a number of pixels"},
+        {{"render", "--min-contrast", "30", "-o", "x.bmp"},
+         "--min-contrast: '30' is not a contrast ratio from 1 to 21"},
         {{"render", "--width"}, "missing value after '--width'"},
         {{"render", "stray", "-o", "x.bmp"}, "unexpected argument 'stray'"},
         {{"render"}, "render: it needs -o"},
@@ -243,7 +263,8 @@ TEST_F(DesignCommand, EveryBadOptionOrValueIsOneLineAndStatusTwo) {
         const Result r = run(c.args);
         const QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
         EXPECT_EQ(r.status, 2) << c.args.join(u' ').toStdString();
-        ASSERT_EQ(lines.size(), 2) << c.args.join(u' ').toStdString() << ": " << r.err.toStdString();
+        ASSERT_EQ(lines.size(), 2)
+            << c.args.join(u' ').toStdString() << ": " << r.err.toStdString();
         EXPECT_TRUE(lines[0].contains(QLatin1String(c.named))) << lines[0].toStdString();
         EXPECT_EQ(lines[1], QStringLiteral("Try 'tessaro --help'."));
         EXPECT_TRUE(r.out.isEmpty());
@@ -262,16 +283,21 @@ TEST_F(DesignCommand, ShowPrintsEveryFieldOfEverySample) {
         ASSERT_EQ(lines.size(), 30) << r.out.toStdString();
         for (int record = 1; record <= 29; ++record) {
             const DesignField& f = designFields()[static_cast<std::size_t>(record - 1)];
-            EXPECT_TRUE(lines[record - 1].startsWith(QStringLiteral("%1  %2 ").arg(record, 2).arg(QLatin1String(f.key))))
+            EXPECT_TRUE(lines[record - 1].startsWith(
+                QStringLiteral("%1  %2 ").arg(record, 2).arg(QLatin1String(f.key))))
                 << lines[record - 1].toStdString();
         }
-        EXPECT_TRUE(lines[29].startsWith(QLatin1String("contrast: text on inlay "))) << lines[29].toStdString();
+        EXPECT_TRUE(lines[29].startsWith(QLatin1String("contrast: text on inlay ")))
+            << lines[29].toStdString();
         EXPECT_EQ(showJson(path).value(QLatin1String("fields")).toObject().size(), 29);
     }
     // Colours as #RRGGBB and the caption's lines as \n.
-    const Result two = run({QStringLiteral("show"), files.filter(QStringLiteral("Two Lines")).value(0)});
-    EXPECT_TRUE(two.out.contains(QLatin1String("\n11  bevel-colour       #00FFFF\n"))) << two.out.toStdString();
-    EXPECT_TRUE(two.out.contains(QLatin1String("\n17  caption            Home\\nPage\n"))) << two.out.toStdString();
+    const Result two =
+        run({QStringLiteral("show"), files.filter(QStringLiteral("Two Lines")).value(0)});
+    EXPECT_TRUE(two.out.contains(QLatin1String("\n11  bevel-colour       #00FFFF\n")))
+        << two.out.toStdString();
+    EXPECT_TRUE(two.out.contains(QLatin1String("\n17  caption            Home\\nPage\n")))
+        << two.out.toStdString();
 }
 
 TEST_F(DesignCommand, ShowJsonToOptionsToTemplateChangesNothing) {
@@ -279,22 +305,26 @@ TEST_F(DesignCommand, ShowJsonToOptionsToTemplateChangesNothing) {
         SCOPED_TRACE(path.toStdString());
         const QJsonObject first = showJson(path).value(QLatin1String("fields")).toObject();
         const QString made = work(QStringLiteral("made.but"));
-        Result r = run(QStringList{QStringLiteral("template")} + optionsFromJson(first) + QStringList{"-o", made});
+        Result r = run(QStringList{QStringLiteral("template")} + optionsFromJson(first) +
+                       QStringList{"-o", made});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         const QJsonObject second = showJson(made).value(QLatin1String("fields")).toObject();
         // What the file says is kept; only what this program works out from the design (the
         // fitted size, the centred caption) is worked out afresh with this machine's fonts.
         Design d;
         for (const DesignField& f : designFields())
-            if (first.contains(QLatin1String(f.key))) parseFieldJson(d, f.id, first.value(QLatin1String(f.key)));
+            if (first.contains(QLatin1String(f.key)))
+                parseFieldJson(d, f.id, first.value(QLatin1String(f.key)));
         ASSERT_EQ(second.keys(), first.keys());
         for (const DesignField& f : designFields()) {
             if (f.record == 0 || fieldIsDerived(d, f.id)) continue;
-            EXPECT_EQ(second.value(QLatin1String(f.key)), first.value(QLatin1String(f.key))) << f.key;
+            EXPECT_EQ(second.value(QLatin1String(f.key)), first.value(QLatin1String(f.key)))
+                << f.key;
         }
         // A template this program wrote goes round exactly.
         const QString again = work(QStringLiteral("again.but"));
-        r = run(QStringList{QStringLiteral("template")} + optionsFromJson(second) + QStringList{"-o", again});
+        r = run(QStringList{QStringLiteral("template")} + optionsFromJson(second) +
+                QStringList{"-o", again});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_EQ(showJson(again), showJson(made));
     }
@@ -312,11 +342,12 @@ TEST_F(DesignCommand, ACaptionLengthThatDoesNotFitIsReportedAndReadAsItStands) {
         const char* warning;
         int status;
     } cases[] = {
-        {"length ends inside a line", QStringLiteral("\r\n11\r\nCaf\u00e9 \u20ac5\r\n"), QStringLiteral("Caf\u00e9 \u20ac5\\nAr"),
-         "it ends inside a line", 0},
+        {"length ends inside a line", QStringLiteral("\r\n11\r\nCaf\u00e9 \u20ac5\r\n"),
+         QStringLiteral("Caf\u00e9 \u20ac5\\nAr"), "it ends inside a line", 0},
         {"length stops a line early", QStringLiteral("\r\n4\r\nHome\r\nPage\r\n"), QString(),
          "the record after it, \"Page\", is not a font name", 1},
-        {"length takes the font name's line", QStringLiteral("\r\n31\r\nHi\r\n"), QStringLiteral("Hi\\nArial,BUTTON TEXT FONT NAME"),
+        {"length takes the font name's line", QStringLiteral("\r\n31\r\nHi\r\n"),
+         QStringLiteral("Hi\\nArial,BUTTON TEXT FONT NAME"),
          "the record after it, \"10,BUTTON TEXT FONT SIZE\", is not a font name", 1},
     };
     for (const Case& c : cases) {
@@ -327,11 +358,13 @@ TEST_F(DesignCommand, ACaptionLengthThatDoesNotFitIsReportedAndReadAsItStands) {
         ASSERT_TRUE(writeBytes(path, text.toUtf8()));
         const Result shown = run({QStringLiteral("show"), path});
         EXPECT_EQ(shown.status, c.status) << shown.err.toStdString();
-        EXPECT_TRUE(shown.err.contains(QStringLiteral("warning: %1: record 16: the caption length").arg(path)))
+        EXPECT_TRUE(shown.err.contains(
+            QStringLiteral("warning: %1: record 16: the caption length").arg(path)))
             << shown.err.toStdString();
         EXPECT_TRUE(shown.err.contains(QLatin1String(c.warning))) << shown.err.toStdString();
         if (!c.caption.isEmpty()) {
-            EXPECT_TRUE(shown.out.contains(QStringLiteral("17  caption            ") + c.caption + u'\n'))
+            EXPECT_TRUE(
+                shown.out.contains(QStringLiteral("17  caption            ") + c.caption + u'\n'))
                 << shown.out.toStdString();
         }
         const Result rendered = run({"render", "-t", path, "-o", work(QStringLiteral("odd.bmp"))});
@@ -341,11 +374,15 @@ TEST_F(DesignCommand, ACaptionLengthThatDoesNotFitIsReportedAndReadAsItStands) {
     QString text = good;
     text.replace(records16And17, cases[0].records);
     ASSERT_TRUE(writeBytes(work(QStringLiteral("cafe.but")), text.toUtf8()));
-    EXPECT_EQ(run({"render", "-t", work(QStringLiteral("cafe.but")), "-o", work(QStringLiteral("cafe.bmp"))}).status, 0);
+    EXPECT_EQ(run({"render", "-t", work(QStringLiteral("cafe.but")), "-o",
+                   work(QStringLiteral("cafe.bmp"))})
+                  .status,
+              0);
     EXPECT_TRUE(QFileInfo::exists(work(QStringLiteral("cafe.bmp"))));
     // A template this program writes draws no warning.
     ASSERT_TRUE(writeBytes(work(QStringLiteral("good.but")), good.toUtf8()));
-    EXPECT_FALSE(run({"show", work(QStringLiteral("good.but"))}).err.contains(QLatin1String("warning")));
+    EXPECT_FALSE(
+        run({"show", work(QStringLiteral("good.but"))}).err.contains(QLatin1String("warning")));
 }
 
 TEST_F(DesignCommand, LowContrastWarnsAndMinContrastRefusesToWrite) {
@@ -361,8 +398,10 @@ TEST_F(DesignCommand, LowContrastWarnsAndMinContrastRefusesToWrite) {
         {{"--font-size", "14", "--no-bold"}, true},
         // Rectangle Gradient has no inlay: the caption sits on the bevel colour (grey on white
         // 3.94:1, on black 5.31:1).
-        {{"--shape", "rectangle-gradient", "--bevel-colour", "white", "--inlay-colour", "black"}, true},
-        {{"--shape", "rectangle-gradient", "--bevel-colour", "black", "--inlay-colour", "white"}, false},
+        {{"--shape", "rectangle-gradient", "--bevel-colour", "white", "--inlay-colour", "black"},
+         true},
+        {{"--shape", "rectangle-gradient", "--bevel-colour", "black", "--inlay-colour", "white"},
+         false},
         {{"--inlay-colour", "white", "--text-colour", "black"}, false},
     };
     for (const Case& c : cases) {
@@ -374,35 +413,46 @@ TEST_F(DesignCommand, LowContrastWarnsAndMinContrastRefusesToWrite) {
         EXPECT_EQ(r.err.contains(QLatin1String("warning: the text colour")), c.warns)
             << c.extra.join(u' ').toStdString() << ": " << r.err.toStdString();
     }
-    const Result warned = run(QStringList{"render"} + grey + QStringList{"-o", work(QStringLiteral("w.bmp"))});
-    EXPECT_TRUE(warned.err.contains(QLatin1String("the text colour #808080 on the inlay colour #00FFFF has a contrast of 3.14:1, below the 4.5:1")))
+    const Result warned =
+        run(QStringList{"render"} + grey + QStringList{"-o", work(QStringLiteral("w.bmp"))});
+    EXPECT_TRUE(
+        warned.err.contains(QLatin1String("the text colour #808080 on the inlay colour #00FFFF has "
+                                          "a contrast of 3.14:1, below the 4.5:1")))
         << warned.err.toStdString();
 
     // Below the asked-for minimum: status 1 and nothing written, by render, batch and template.
     const QString script = work(QStringLiteral("rows.txt"));
     ASSERT_TRUE(writeBytes(script, "a,A\r\nb,B\r\n"));
     const QStringList refused[] = {
-        QStringList{"render"} + grey + QStringList{"--min-contrast", "4", "-o", work(QStringLiteral("no.bmp"))},
-        QStringList{"template"} + grey + QStringList{"--min-contrast", "4", "-o", work(QStringLiteral("no.but"))},
-        QStringList{"batch"} + grey + QStringList{"--min-contrast", "4", script, "-o", work(QStringLiteral("rows"))},
+        QStringList{"render"} + grey +
+            QStringList{"--min-contrast", "4", "-o", work(QStringLiteral("no.bmp"))},
+        QStringList{"template"} + grey +
+            QStringList{"--min-contrast", "4", "-o", work(QStringLiteral("no.but"))},
+        QStringList{"batch"} + grey +
+            QStringList{"--min-contrast", "4", script, "-o", work(QStringLiteral("rows"))},
     };
     for (const QStringList& args : refused) {
         const Result r = run(args);
         EXPECT_EQ(r.status, 1) << args.join(u' ').toStdString();
-        EXPECT_TRUE(r.err.contains(QLatin1String("below the 4:1 asked for"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String("below the 4:1 asked for")))
+            << r.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("no.bmp"))));
     EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("no.but"))));
     EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("rows"))));
     // Above it: written.
-    EXPECT_EQ(run(QStringList{"render"} + grey + QStringList{"--min-contrast", "3", "-o", work(QStringLiteral("ok.bmp"))}).status, 0);
+    EXPECT_EQ(run(QStringList{"render"} + grey +
+                  QStringList{"--min-contrast", "3", "-o", work(QStringLiteral("ok.bmp"))})
+                  .status,
+              0);
 
     // show warns too, and fails below a minimum.
     const QString t = work(QStringLiteral("grey.but"));
     ASSERT_EQ(run(QStringList{"template"} + grey + QStringList{"-o", t}).status, 0);
     const Result shown = run({"show", t});
     EXPECT_EQ(shown.status, 0);
-    EXPECT_TRUE(shown.out.contains(QLatin1String("contrast: text on inlay 3.14:1 (4.5:1 needed), text on text shadow 3.94:1")))
+    EXPECT_TRUE(shown.out.contains(
+        QLatin1String("contrast: text on inlay 3.14:1 (4.5:1 needed), text on text shadow 3.94:1")))
         << shown.out.toStdString();
     EXPECT_TRUE(shown.err.contains(QLatin1String("warning: ")));
     EXPECT_EQ(run({"show", "--min-contrast", "4", t}).status, 1);
@@ -422,7 +472,8 @@ TEST(CommandLine, QtWindowOptionsGoToTheWindow) {
         {{"--version"}, true},
         {{"paint"}, true},  // an unknown command is reported, not opened as a window
     };
-    for (const Case& c : cases) EXPECT_EQ(isCommandLine(c.args), c.command) << c.args.join(u' ').toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(isCommandLine(c.args), c.command) << c.args.join(u' ').toStdString();
     EXPECT_EQ(rejectWindowArguments({}), 0);
     EXPECT_EQ(rejectWindowArguments({QStringLiteral("--frob")}), 2);
 }
@@ -437,18 +488,24 @@ TEST_F(DesignCommand, ShowStopsAtABadRecordAndSaysWhichAndWhy) {
     const Result r = run({QStringLiteral("show"), path});
     EXPECT_EQ(r.status, 1);
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3) << "records 1 to 3, and no contrast without colours: " << r.out.toStdString();
+    ASSERT_EQ(lines.size(), 3) << "records 1 to 3, and no contrast without colours: "
+                               << r.out.toStdString();
     EXPECT_TRUE(lines[2].startsWith(QLatin1String(" 3  height"))) << lines[2].toStdString();
-    EXPECT_TRUE(r.err.contains(QStringLiteral("%1: record 4: the shape index '5' is not 0 to 4").arg(path))) << r.err.toStdString();
+    EXPECT_TRUE(
+        r.err.contains(QStringLiteral("%1: record 4: the shape index '5' is not 0 to 4").arg(path)))
+        << r.err.toStdString();
 
     const Result j = run({QStringLiteral("show"), QStringLiteral("--json"), path});
     EXPECT_EQ(j.status, 1);
     const QJsonObject doc = QJsonDocument::fromJson(j.outBytes).object();
-    EXPECT_EQ(doc.value(QLatin1String("fields")).toObject().keys(), QStringList({"height", "name", "width"}));
-    EXPECT_EQ(doc.value(QLatin1String("error")).toObject().value(QLatin1String("record")).toInt(), 4);
+    EXPECT_EQ(doc.value(QLatin1String("fields")).toObject().keys(),
+              QStringList({"height", "name", "width"}));
+    EXPECT_EQ(doc.value(QLatin1String("error")).toObject().value(QLatin1String("record")).toInt(),
+              4);
     EXPECT_FALSE(doc.contains(QLatin1String("contrast")));
 
     const Result missing = run({QStringLiteral("show"), work(QStringLiteral("none.but"))});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_TRUE(missing.err.contains(QLatin1String("could not be read"))) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains(QLatin1String("could not be read")))
+        << missing.err.toStdString();
 }

@@ -10,7 +10,8 @@ using namespace tessaro;
 
 namespace {
 const QString kPage = QStringLiteral(TESSARO_SOURCE_ROOT "/docs/help/tessaro.html");
-const QString kBegin = QStringLiteral("<!-- record table: made from the program's field table by scripts/make-help-records -->\n");
+const QString kBegin = QStringLiteral(
+    "<!-- record table: made from the program's field table by scripts/make-help-records -->\n");
 const QString kEnd = QStringLiteral("<!-- end of record table -->");
 }  // namespace
 
@@ -44,13 +45,32 @@ TEST(HelpText, ListsEveryOptionInGroups) {
     ASSERT_GE(design, 0);
     ASSERT_GT(output, design);
     ASSERT_GT(general, output);
-    for (const char* o : {"--shape NAME", "--gradient, --flat", "--smooth, --no-smooth", "--reverse",
-                          "--width N", "--height N", "--auto-width", "--auto-height", "--bevel N",
-                          "--bevel-colour COLOUR", "--hilight-colour COLOUR", "--shadow-colour COLOUR",
-                          "--backing-colour COLOUR", "--inlay-colour COLOUR", "--text-colour COLOUR",
-                          "--text-shadow-colour COLOUR", "--font NAME", "--font-size N", "--bold, --no-bold",
-                          "--italic", "--underline", "--strikeout", "--shadow NAME", "--shadow-depth N",
-                          "-c, --caption TEXT", "--nudge DX,DY"}) {
+    for (const char* o : {"--shape NAME",
+                          "--gradient, --flat",
+                          "--smooth, --no-smooth",
+                          "--reverse",
+                          "--width N",
+                          "--height N",
+                          "--auto-width",
+                          "--auto-height",
+                          "--bevel N",
+                          "--bevel-colour COLOUR",
+                          "--hilight-colour COLOUR",
+                          "--shadow-colour COLOUR",
+                          "--backing-colour COLOUR",
+                          "--inlay-colour COLOUR",
+                          "--text-colour COLOUR",
+                          "--text-shadow-colour COLOUR",
+                          "--font NAME",
+                          "--font-size N",
+                          "--bold, --no-bold",
+                          "--italic",
+                          "--underline",
+                          "--strikeout",
+                          "--shadow NAME",
+                          "--shadow-depth N",
+                          "-c, --caption TEXT",
+                          "--nudge DX,DY"}) {
         const qsizetype at = help.lastIndexOf(QLatin1String(o));
         EXPECT_TRUE(at > design && at < output) << o;
     }
@@ -58,5 +78,6 @@ TEST(HelpText, ListsEveryOptionInGroups) {
         const qsizetype at = help.lastIndexOf(QLatin1String(o));
         EXPECT_TRUE(at > output && at < general) << o;
     }
-    for (const char* o : {"-h, --help", "--version", "--  "}) EXPECT_GT(help.lastIndexOf(QLatin1String(o)), general) << o;
+    for (const char* o : {"-h, --help", "--version", "--  "})
+        EXPECT_GT(help.lastIndexOf(QLatin1String(o)), general) << o;
 }

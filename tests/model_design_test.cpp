@@ -46,13 +46,20 @@ TEST(DesignFields, ColoursAsPeopleWriteThem) {
         bool ok;
         RgbColor expected;
     } cases[] = {
-        {"#00FFFF", true, makeRgb(0, 255, 255)},    {"#0ff", true, makeRgb(0, 255, 255)},
-        {"#123456", true, makeRgb(0x12, 0x34, 0x56)}, {"navy", true, makeRgb(0, 0, 128)},
-        {"Gold", true, makeRgb(255, 215, 0)},       {"rebeccapurple", true, makeRgb(0x66, 0x33, 0x99)},
-        {" white ", true, makeRgb(255, 255, 255)},  {"#12", false, 0},
-        {"#1234", false, 0},                        {"#12345678", false, 0},
-        {"123456", false, 0},                       {"transparent", false, 0},
-        {"nosuchcolour", false, 0},                 {"#GG0000", false, 0},
+        {"#00FFFF", true, makeRgb(0, 255, 255)},
+        {"#0ff", true, makeRgb(0, 255, 255)},
+        {"#123456", true, makeRgb(0x12, 0x34, 0x56)},
+        {"navy", true, makeRgb(0, 0, 128)},
+        {"Gold", true, makeRgb(255, 215, 0)},
+        {"rebeccapurple", true, makeRgb(0x66, 0x33, 0x99)},
+        {" white ", true, makeRgb(255, 255, 255)},
+        {"#12", false, 0},
+        {"#1234", false, 0},
+        {"#12345678", false, 0},
+        {"123456", false, 0},
+        {"transparent", false, 0},
+        {"nosuchcolour", false, 0},
+        {"#GG0000", false, 0},
         {"", false, 0},
     };
     for (const Case& c : cases) {
@@ -72,24 +79,27 @@ TEST(DesignFields, CaptionEscapesGoBothWays) {
         const char* caption;
     } cases[] = {
         {"Home\\nPage", "Home\r\nPage"},
-        {"a\\\\nb", "a\\nb"},   // an escaped backslash is not a line break
+        {"a\\\\nb", "a\\nb"},    // an escaped backslash is not a line break
         {"c:\\dir", "c:\\dir"},  // a lone backslash stands
         {"end\\", "end\\"},
         {"", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(unescapeCaption(QString::fromUtf8(c.written)), QString::fromUtf8(c.caption)) << c.written;
-        EXPECT_EQ(unescapeCaption(escapeCaption(QString::fromUtf8(c.caption))), QString::fromUtf8(c.caption));
+        EXPECT_EQ(unescapeCaption(QString::fromUtf8(c.written)), QString::fromUtf8(c.caption))
+            << c.written;
+        EXPECT_EQ(unescapeCaption(escapeCaption(QString::fromUtf8(c.caption))),
+                  QString::fromUtf8(c.caption));
     }
-    EXPECT_EQ(escapeCaption(QStringLiteral("a\nb\\")), QStringLiteral("a\\nb\\\\")) << "a lone LF is a break too";
+    EXPECT_EQ(escapeCaption(QStringLiteral("a\nb\\")), QStringLiteral("a\\nb\\\\"))
+        << "a lone LF is a break too";
 }
 
 TEST(DesignFields, ValuesAsPeopleWriteThemAndAsTemplatesWriteThem) {
     struct Case {
         Field field;
-        const char* text;   // as given to the option
-        const char* shown;  // fieldText afterwards
-        const char* record; // templateValue afterwards
+        const char* text;    // as given to the option
+        const char* shown;   // fieldText afterwards
+        const char* record;  // templateValue afterwards
     } cases[] = {
         {Field::Width, "090", "90", "90"},
         {Field::Bevel, "2.50", "2.5", "2.5"},
@@ -131,7 +141,8 @@ TEST(DesignFields, ValuesAsPeopleWriteThemAndAsTemplatesWriteThem) {
         {Field::Bevel, "-1", "a number from 0 to 16384"},
         {Field::ShadowDepth, "x", "a number from -16384 to 16384"},
         {Field::Gradient, "maybe", "on or off"},
-        {Field::Shape, "oval", "one of rectangle, rounded-ends, rounded-corners, rounded-rect, rectangle-gradient"},
+        {Field::Shape, "oval",
+         "one of rectangle, rounded-ends, rounded-corners, rounded-rect, rectangle-gradient"},
         {Field::FontSize, "1001", "a number of points from 1 to 1000"},
         {Field::Name, "a,b", "a text without commas or line breaks"},
         {Field::Font, "a\nb", "a text without commas or line breaks"},
@@ -140,7 +151,8 @@ TEST(DesignFields, ValuesAsPeopleWriteThemAndAsTemplatesWriteThem) {
     for (const Bad& b : bad) {
         Design d;
         const Design before = d;
-        EXPECT_EQ(parseFieldText(d, b.field, QString::fromUtf8(b.text)), QLatin1String(b.accepted)) << b.text;
+        EXPECT_EQ(parseFieldText(d, b.field, QString::fromUtf8(b.text)), QLatin1String(b.accepted))
+            << b.text;
         EXPECT_EQ(d, before) << "a refused value changes nothing";
     }
 }
@@ -159,8 +171,8 @@ TEST(DesignSnapshot, TakeCompareAndApply) {
     s.form.TextOnButton.setText(QStringLiteral("Other"));
     s.form.IncTxt.setText(QStringLiteral("5"));
     const Design changed = takeDesign(s.form);
-    const std::vector<Field> expected{Field::Shape, Field::CaptionLength, Field::Caption, Field::TextColour,
-                                      Field::Reverse, Field::NudgeStep};
+    const std::vector<Field> expected{Field::Shape,      Field::CaptionLength, Field::Caption,
+                                      Field::TextColour, Field::Reverse,       Field::NudgeStep};
     std::vector<Field> got = changedFields(start, changed);
     // Sizing may move the fitted width and the centred caption with the new caption and shape.
     std::erase_if(got, [&](Field f) { return fieldIsDerived(changed, f); });
@@ -189,13 +201,16 @@ TEST(DesignSnapshot, OptionsForADesignLeaveOutWhatTheProgramWorksOut) {
     d.width = QStringLiteral("80");
     d.shape = 4;
     const QStringList o = designOptions(d);
-    EXPECT_TRUE(o.contains(QStringLiteral("--width"))) << "auto width off: the width is the design's";
+    EXPECT_TRUE(o.contains(QStringLiteral("--width")))
+        << "auto width off: the width is the design's";
     EXPECT_FALSE(o.contains(QStringLiteral("--height"))) << "auto height on: worked out";
-    EXPECT_TRUE(o.contains(QStringLiteral("--bevel"))) << "gradient bevel follows the width only with auto width";
+    EXPECT_TRUE(o.contains(QStringLiteral("--bevel")))
+        << "gradient bevel follows the width only with auto width";
     EXPECT_FALSE(o.contains(QStringLiteral("--text-top")));
     EXPECT_FALSE(o.contains(QStringLiteral("--caption-length")));
     EXPECT_EQ(o.value(o.indexOf(QStringLiteral("--caption")) + 1), QStringLiteral("A\\nB"));
-    EXPECT_EQ(o.value(o.indexOf(QStringLiteral("--shape")) + 1), QStringLiteral("rectangle-gradient"));
+    EXPECT_EQ(o.value(o.indexOf(QStringLiteral("--shape")) + 1),
+              QStringLiteral("rectangle-gradient"));
     EXPECT_TRUE(o.contains(QStringLiteral("--no-auto-width")));
     EXPECT_TRUE(o.indexOf(QStringLiteral("--width")) < o.indexOf(QStringLiteral("--shape")))
         << "in record order, so the shape sees the width";

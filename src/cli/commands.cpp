@@ -1,10 +1,11 @@
 #include "cli/commands.h"
 
+#include <unistd.h>
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cstdio>
-#include <unistd.h>
 
 #include "cli/options.h"
 #include "imagefx/contrast.h"
@@ -20,11 +21,15 @@ namespace tessaro {
 
 namespace {
 
-const QStringList kCommands{QStringLiteral("render"), QStringLiteral("batch"), QStringLiteral("template"),
-                            QStringLiteral("show")};
+const QStringList kCommands{QStringLiteral("render"), QStringLiteral("batch"),
+                            QStringLiteral("template"), QStringLiteral("show")};
 
-void err(const QString& s) { std::fprintf(stderr, "tessaro: %s\n", s.toLocal8Bit().constData()); }
-void out(const QString& s) { std::fputs(s.toUtf8().constData(), stdout); }
+void err(const QString& s) {
+    std::fprintf(stderr, "tessaro: %s\n", s.toLocal8Bit().constData());
+}
+void out(const QString& s) {
+    std::fputs(s.toUtf8().constData(), stdout);
+}
 
 // A bad argument: one line saying what is wrong, and where to read more.
 int badArguments(const QString& line) {
@@ -37,12 +42,14 @@ int badArguments(const QString& line) {
 bool contrastPasses(const Design& design, std::optional<double> minimum, const QString& what = {}) {
     const CaptionContrast c = captionContrast(design);
     const QString where = what.isEmpty() ? QString() : what + QStringLiteral(": ");
-    const QString pair = QStringLiteral("the text colour %1 on the %2 colour %3 has a contrast of %4")
-                             .arg(colourText(design.colors[kTextSlot]),
-                                  c.onInlay ? QStringLiteral("inlay") : QStringLiteral("bevel"),
-                                  colourText(c.face), ratioText(c.textOnFace));
+    const QString pair =
+        QStringLiteral("the text colour %1 on the %2 colour %3 has a contrast of %4")
+            .arg(colourText(design.colors[kTextSlot]),
+                 c.onInlay ? QStringLiteral("inlay") : QStringLiteral("bevel"), colourText(c.face),
+                 ratioText(c.textOnFace));
     if (minimum && c.textOnFace < *minimum) {
-        err(where + pair + QStringLiteral(", below the %1:1 asked for; nothing is written").arg(*minimum));
+        err(where + pair +
+            QStringLiteral(", below the %1:1 asked for; nothing is written").arg(*minimum));
         return false;
     }
     if (!c.enough())
@@ -67,7 +74,8 @@ struct HeadlessWindow {
 
     HeadlessWindow() {
         platform.answer = [](const QString&, const QString& caption) {
-            return caption == QLatin1String("SAVE BUTTON TEMPLATE") ? MsgResult::Cancel : MsgResult::Ok;
+            return caption == QLatin1String("SAVE BUTTON TEMPLATE") ? MsgResult::Cancel
+                                                                    : MsgResult::Ok;
         };
         attachHandlers(form);
         StartUp(form);
@@ -77,7 +85,8 @@ struct HeadlessWindow {
     // length that does not fit its caption is reported and the file read as it stands.
     bool openTemplate(const QString& path) {
         QString text;
-        if (readTextFile(path, kMaxTemplateBytes, text)) reportWarnings(path, parseTemplateText(text).warnings);
+        if (readTextFile(path, kMaxTemplateBytes, text))
+            reportWarnings(path, parseTemplateText(text).warnings);
         platform.fileAnswers = {path};
         const FileOutcome o = OpenTemplate(form);
         if (o.done) return true;
@@ -96,8 +105,12 @@ struct HeadlessWindow {
         Design d = takeDesign(form);
         parseFieldText(d, *c.field, c.text);
         switch (*c.field) {
-            case Field::Width: form.Check4.setValue(0); break;
-            case Field::Height: form.Check5.setValue(0); break;
+            case Field::Width:
+                form.Check4.setValue(0);
+                break;
+            case Field::Height:
+                form.Check5.setValue(0);
+                break;
             case Field::BevelColour:
             case Field::HiLightColour:
             case Field::ShadowColour:
@@ -119,14 +132,20 @@ struct HeadlessWindow {
                 platform.fontAnswers = {d.font};
                 form.TextFrameFont.press();
                 return;
-            case Field::ShadowKind: form.DropButton[static_cast<std::size_t>(d.shadowType)].click(); return;
+            case Field::ShadowKind:
+                form.DropButton[static_cast<std::size_t>(d.shadowType)].click();
+                return;
             case Field::TextTop:
             case Field::TextLeft:
                 form.Check6.setValue(0);
-                NudgeCaption(form, static_cast<double>(d.textLeft) - static_cast<double>(form.ButtonText[0].left()),
-                             static_cast<double>(d.textTop) - static_cast<double>(form.ButtonText[0].top()));
+                NudgeCaption(
+                    form,
+                    static_cast<double>(d.textLeft) -
+                        static_cast<double>(form.ButtonText[0].left()),
+                    static_cast<double>(d.textTop) - static_cast<double>(form.ButtonText[0].top()));
                 return;
-            default: break;
+            default:
+                break;
         }
         applyField(form, d, *c.field);
     }
@@ -185,7 +204,9 @@ int runBatch(const CommandArgs& a) {
 }
 
 int runTemplate(const CommandArgs& a) {
-    if (!a.hasOutput) return badArguments(QStringLiteral("tessaro template: it needs -o OUT.but (- for standard output)"));
+    if (!a.hasOutput)
+        return badArguments(
+            QStringLiteral("tessaro template: it needs -o OUT.but (- for standard output)"));
     HeadlessWindow window;
     if (!window.build(a)) return 1;
     if (a.minContrast && !contrastPasses(takeDesign(window.form), a.minContrast)) return 1;
@@ -235,7 +256,9 @@ int runShow(const CommandArgs& a) {
                           jsonText(fieldJson(parsed.design, shown[i]->id)));
         s += QStringLiteral("\n  }");
         if (colours)
-            s += QStringLiteral(",\n  \"contrast\": {\"text-on-%1\": %2, \"text-on-text-shadow\": %3, \"needed\": %4}")
+            s += QStringLiteral(
+                     ",\n  \"contrast\": {\"text-on-%1\": %2, \"text-on-text-shadow\": %3, "
+                     "\"needed\": %4}")
                      .arg(c.onInlay ? QStringLiteral("inlay") : QStringLiteral("bevel"))
                      .arg(ratioText(c.textOnFace).chopped(2), ratioText(c.textOnShadow).chopped(2))
                      .arg(c.required);
@@ -253,14 +276,18 @@ int runShow(const CommandArgs& a) {
                      .arg(fieldText(parsed.design, f->id));
         if (colours)
             s += QStringLiteral("contrast: text on %1 %2 (%3:1 needed), text on text shadow %4\n")
-                     .arg(c.onInlay ? QStringLiteral("inlay") : QStringLiteral("bevel"), ratioText(c.textOnFace))
+                     .arg(c.onInlay ? QStringLiteral("inlay") : QStringLiteral("bevel"),
+                          ratioText(c.textOnFace))
                      .arg(c.required)
                      .arg(ratioText(c.textOnShadow));
         out(s);
     }
     std::fflush(stdout);
     if (!parsed.read.complete) {
-        err(QStringLiteral("%1: record %2: %3").arg(path).arg(parsed.read.record).arg(parsed.read.reason));
+        err(QStringLiteral("%1: record %2: %3")
+                .arg(path)
+                .arg(parsed.read.record)
+                .arg(parsed.read.reason));
         return 1;
     }
     return contrastPasses(parsed.design, a.minContrast, path) ? 0 : 1;
@@ -268,7 +295,8 @@ int runShow(const CommandArgs& a) {
 
 CommandSpec specFor(const QString& name) {
     if (name == QLatin1String("render")) return {name, true, true, false, 0, QString()};
-    if (name == QLatin1String("batch")) return {name, true, true, false, 1, QStringLiteral("one script file")};
+    if (name == QLatin1String("batch"))
+        return {name, true, true, false, 1, QStringLiteral("one script file")};
     if (name == QLatin1String("template")) return {name, true, true, false, 0, QString()};
     return {name, false, false, true, 1, QStringLiteral("one template file")};
 }
@@ -279,8 +307,8 @@ bool isCommandLine(const QStringList& args) {
     if (args.isEmpty()) return false;
     const QString& first = args.first();
     // Anything else that starts with a dash is for the window (Qt's -style, -platform ...).
-    return !first.startsWith(u'-') || first == QLatin1String("--help") || first == QLatin1String("-h") ||
-           first == QLatin1String("--version");
+    return !first.startsWith(u'-') || first == QLatin1String("--help") ||
+           first == QLatin1String("-h") || first == QLatin1String("--version");
 }
 
 int runCommand(const QStringList& args) {

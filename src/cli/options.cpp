@@ -23,11 +23,16 @@ const QString kHelp = QStringLiteral("help");
 
 QString valueName(const DesignField& f) {
     switch (f.kind) {
-        case FieldKind::Colour: return QStringLiteral("COLOUR");
-        case FieldKind::Choice: return QStringLiteral("NAME");
-        case FieldKind::Caption: return QStringLiteral("TEXT");
-        case FieldKind::Text: return f.id == Field::Font ? QStringLiteral("NAME") : QStringLiteral("TEXT");
-        default: return QStringLiteral("N");
+        case FieldKind::Colour:
+            return QStringLiteral("COLOUR");
+        case FieldKind::Choice:
+            return QStringLiteral("NAME");
+        case FieldKind::Caption:
+            return QStringLiteral("TEXT");
+        case FieldKind::Text:
+            return f.id == Field::Font ? QStringLiteral("NAME") : QStringLiteral("TEXT");
+        default:
+            return QStringLiteral("N");
     }
 }
 
@@ -43,7 +48,8 @@ QStringList namesOf(const DesignField& f) {
 QString helpLine(const QString& names, const QString& description) {
     constexpr int kColumn = 30, kWidth = 100;
     QString out = QStringLiteral("  ") + names;
-    out += out.size() < kColumn ? QString(kColumn - out.size(), u' ') : QStringLiteral("\n") + QString(kColumn, u' ');
+    out += out.size() < kColumn ? QString(kColumn - out.size(), u' ')
+                                : QStringLiteral("\n") + QString(kColumn, u' ');
     qsizetype lineLength = kColumn;
     bool first = true;
     for (const QString& word : description.split(u' ')) {
@@ -74,12 +80,15 @@ QString designHelp() {
             names += u' ' + valueName(f);
         }
         QString description = QString::fromLatin1(f.meaning);
-        if (f.kind == FieldKind::Choice) description += QStringLiteral(": ") + QString::fromLatin1(f.values);
+        if (f.kind == FieldKind::Choice)
+            description += QStringLiteral(": ") + QString::fromLatin1(f.values);
         if (f.kind == FieldKind::Size || f.kind == FieldKind::FontSize)
             description += QStringLiteral(" (%1)").arg(QString::fromLatin1(f.values));
         out += helpLine(names, description);
         if (f.id == Field::Caption)
-            out += helpLine(QStringLiteral("--nudge DX,DY"), QStringLiteral("move the caption by DX, DY pixels; turns auto align off"));
+            out +=
+                helpLine(QStringLiteral("--nudge DX,DY"),
+                         QStringLiteral("move the caption by DX, DY pixels; turns auto align off"));
     }
     return out;
 }
@@ -93,7 +102,8 @@ QString helpText() {
         "                                                save one button (OUT.png for a PNG)\n"
         "       tessaro batch [-t IN.but] [design options] SCRIPT.txt [-o DIR]\n"
         "                                                save one button per script line into DIR\n"
-        "                                                (default: Batched_Bmps in the application's folder)\n"
+        "                                                (default: Batched_Bmps in the "
+        "application's folder)\n"
         "       tessaro template [-t IN.but] [design options] -o OUT.but\n"
         "                                                write the template the options make\n"
         "       tessaro show [--json] FILE.but           print every field of a template by name\n"
@@ -104,19 +114,26 @@ QString helpText() {
         "A COLOUR is #RRGGBB, #RGB or a CSS colour name (\"navy\").\n");
     out += designHelp();
     out += QStringLiteral("\nOutput options:\n");
-    out += helpLine(QStringLiteral("-t, --template IN.but"), QStringLiteral("start from this template"));
-    out += helpLine(QStringLiteral("-o, --output FILE"),
-                    QStringLiteral("where to write (render, template: - for standard output; batch: a folder)"));
-    out += helpLine(QStringLiteral("--min-contrast R"),
-                    QStringLiteral("fail (status 1, nothing written) when the caption's contrast is below R:1"));
+    out += helpLine(QStringLiteral("-t, --template IN.but"),
+                    QStringLiteral("start from this template"));
+    out +=
+        helpLine(QStringLiteral("-o, --output FILE"),
+                 QStringLiteral(
+                     "where to write (render, template: - for standard output; batch: a folder)"));
+    out +=
+        helpLine(QStringLiteral("--min-contrast R"),
+                 QStringLiteral(
+                     "fail (status 1, nothing written) when the caption's contrast is below R:1"));
     out += helpLine(QStringLiteral("--json"), QStringLiteral("show: print the fields as JSON"));
     out += QStringLiteral("\nGeneral options:\n");
     out += helpLine(QStringLiteral("-h, --help"), QStringLiteral("print this help"));
     out += helpLine(QStringLiteral("--version"), QStringLiteral("print the version"));
-    out += helpLine(QStringLiteral("--"), QStringLiteral("end of the options: what follows is a file name"));
+    out += helpLine(QStringLiteral("--"),
+                    QStringLiteral("end of the options: what follows is a file name"));
     out += QStringLiteral(
         "\n"
-        "render, batch and show warn when the text colour's contrast with the inlay (the bevel colour\n"
+        "render, batch and show warn when the text colour's contrast with the inlay (the bevel "
+        "colour\n"
         "for rectangle-gradient) is below 4.5:1, or 3:1 for captions of 18 pt or 14 pt bold.\n"
         "The application's folder is $TESSARO_HOME when set.\n"
         "Exit status: 0 done, 1 something could not be read or written or a check failed,\n"
@@ -125,32 +142,53 @@ QString helpText() {
 }
 
 QString recordTableHtml() {
-    auto code = [](const QString& s) { return QStringLiteral("<code>%1</code>").arg(s.toHtmlEscaped()); };
+    auto code = [](const QString& s) {
+        return QStringLiteral("<code>%1</code>").arg(s.toHtmlEscaped());
+    };
     QString out = QStringLiteral(
         "<table class=\"records\">\n"
-        "<tr><th>Record</th><th>Option</th><th>What it is</th><th>Values</th><th>In the file</th></tr>\n");
+        "<tr><th>Record</th><th>Option</th><th>What it is</th><th>Values</th><th>In the "
+        "file</th></tr>\n");
     for (const DesignField& f : designFields()) {
         if (f.record == 0) continue;
         QString option;
         if (!f.option) {
-            option = QStringLiteral("(none: <code>%1</code> in <code>show</code>)").arg(QLatin1String(f.key));
+            option = QStringLiteral("(none: <code>%1</code> in <code>show</code>)")
+                         .arg(QLatin1String(f.key));
         } else {
-            if (f.shortKey) option = code(QStringLiteral("-%1").arg(QLatin1Char(f.shortKey))) + QStringLiteral(", ");
+            if (f.shortKey)
+                option =
+                    code(QStringLiteral("-%1").arg(QLatin1Char(f.shortKey))) + QStringLiteral(", ");
             option += code(QStringLiteral("--%1").arg(QLatin1String(f.key)));
-            if (f.offKey) option += QStringLiteral(", ") + code(QStringLiteral("--%1").arg(QLatin1String(f.offKey)));
+            if (f.offKey)
+                option += QStringLiteral(", ") +
+                          code(QStringLiteral("--%1").arg(QLatin1String(f.offKey)));
         }
         QString inFile;
         switch (f.kind) {
             case FieldKind::Switch:
-                inFile = f.id >= Field::Bold ? QStringLiteral("True or False") : QStringLiteral("1 or 0");
+                inFile = f.id >= Field::Bold ? QStringLiteral("True or False")
+                                             : QStringLiteral("1 or 0");
                 break;
-            case FieldKind::Choice: inFile = QStringLiteral("0 to %1, in the order of the values").arg(choiceNames(f.id).size() - 1); break;
-            case FieldKind::Colour: inFile = QStringLiteral("decimal 0x00BBGGRR (16776960 is #00FFFF)"); break;
-            case FieldKind::CaptionLength: inFile = QStringLiteral("a line of its own, no label"); break;
-            case FieldKind::Caption: inFile = QStringLiteral("as many lines as the caption has, no label"); break;
-            default: inFile = QStringLiteral("as written"); break;
+            case FieldKind::Choice:
+                inFile = QStringLiteral("0 to %1, in the order of the values")
+                             .arg(choiceNames(f.id).size() - 1);
+                break;
+            case FieldKind::Colour:
+                inFile = QStringLiteral("decimal 0x00BBGGRR (16776960 is #00FFFF)");
+                break;
+            case FieldKind::CaptionLength:
+                inFile = QStringLiteral("a line of its own, no label");
+                break;
+            case FieldKind::Caption:
+                inFile = QStringLiteral("as many lines as the caption has, no label");
+                break;
+            default:
+                inFile = QStringLiteral("as written");
+                break;
         }
-        if (!QLatin1String(f.label).isEmpty()) inFile += QStringLiteral(", then ") + code(QLatin1String(f.label));
+        if (!QLatin1String(f.label).isEmpty())
+            inFile += QStringLiteral(", then ") + code(QLatin1String(f.label));
         out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
                    .arg(f.record)
                    .arg(option, QString::fromLatin1(f.meaning).toHtmlEscaped(),
@@ -159,7 +197,8 @@ QString recordTableHtml() {
     return out + QStringLiteral("</table>\n");
 }
 
-std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStringList& args, QString& problem) {
+std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStringList& args,
+                                           QString& problem) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
@@ -169,12 +208,14 @@ std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStrin
     QList<QCommandLineOption> options;
     options << QCommandLineOption(QStringList{QStringLiteral("h"), kHelp});
     if (spec.designOptions) {
-        options << QCommandLineOption(QStringList{QStringLiteral("t"), kTemplate}, QString(), QStringLiteral("IN.but"));
+        options << QCommandLineOption(QStringList{QStringLiteral("t"), kTemplate}, QString(),
+                                      QStringLiteral("IN.but"));
         options << QCommandLineOption(kNudge, QString(), QStringLiteral("DX,DY"));
         for (const DesignField& f : designFields()) {
             if (!f.option) continue;
             if (f.kind == FieldKind::Switch) {
-                options << QCommandLineOption(QLatin1String(f.key)) << QCommandLineOption(QLatin1String(f.offKey));
+                options << QCommandLineOption(QLatin1String(f.key))
+                        << QCommandLineOption(QLatin1String(f.offKey));
                 fieldOf.insert(QLatin1String(f.offKey), &f);
             } else {
                 options << QCommandLineOption(namesOf(f), QString(), valueName(f));
@@ -184,8 +225,11 @@ std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStrin
         }
         options << QCommandLineOption(kMinContrast, QString(), QStringLiteral("R"));
     }
-    if (spec.name == QLatin1String("show")) options << QCommandLineOption(kMinContrast, QString(), QStringLiteral("R"));
-    if (spec.output) options << QCommandLineOption(QStringList{QStringLiteral("o"), kOutput}, QString(), QStringLiteral("FILE"));
+    if (spec.name == QLatin1String("show"))
+        options << QCommandLineOption(kMinContrast, QString(), QStringLiteral("R"));
+    if (spec.output)
+        options << QCommandLineOption(QStringList{QStringLiteral("o"), kOutput}, QString(),
+                                      QStringLiteral("FILE"));
     if (spec.json) options << QCommandLineOption(kJson);
     parser.addOptions(options);
 
@@ -231,7 +275,8 @@ std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStrin
         }
         const QString dashes = written.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
         auto bad = [&](const QString& accepted) {
-            problem = prefix + QStringLiteral("%1%2: '%3' is not %4").arg(dashes, written, value, accepted);
+            problem = prefix +
+                      QStringLiteral("%1%2: '%3' is not %4").arg(dashes, written, value, accepted);
             return std::nullopt;
         };
         if (name == kHelp) {
@@ -249,7 +294,8 @@ std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStrin
             if (name == kOutput) out.hasOutput = true;
         } else if (name == kMinContrast) {
             const auto r = numberText(value);
-            if (!r || *r < 1 || *r > 21) return bad(QStringLiteral("a contrast ratio from 1 to 21"));
+            if (!r || *r < 1 || *r > 21)
+                return bad(QStringLiteral("a contrast ratio from 1 to 21"));
             out.minContrast = *r;
         } else if (name == kNudge) {
             const QStringList parts = value.split(u',');
@@ -263,7 +309,9 @@ std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStrin
             c.dy = *dy;
             out.changes.push_back(c);
         } else if (f) {
-            if (flag) value = name == QLatin1String(f->key) ? QStringLiteral("on") : QStringLiteral("off");
+            if (flag)
+                value =
+                    name == QLatin1String(f->key) ? QStringLiteral("on") : QStringLiteral("off");
             // The value is checked now, on a design of its own, so that nothing is read or
             // written when any value is bad.
             Design scratch;
@@ -276,9 +324,12 @@ std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStrin
     if (out.help) return out;
     if (out.positionals.size() > spec.positionals) {
         const QString extra = out.positionals.value(spec.positionals);
-        problem = spec.positionals == 0
-                      ? prefix + QStringLiteral("unexpected argument '%1'; it takes options only").arg(extra)
-                      : prefix + QStringLiteral("unexpected argument '%1'; it takes %2 only").arg(extra, spec.positionalName);
+        problem =
+            spec.positionals == 0
+                ? prefix +
+                      QStringLiteral("unexpected argument '%1'; it takes options only").arg(extra)
+                : prefix + QStringLiteral("unexpected argument '%1'; it takes %2 only")
+                               .arg(extra, spec.positionalName);
         return std::nullopt;
     }
     if (out.positionals.size() < spec.positionals) {

@@ -14,19 +14,19 @@ namespace tessaro {
 
 // What a command accepts besides the design options.
 struct CommandSpec {
-    QString name;             // "render", "batch", "template", "show"
-    bool designOptions;       // -t and the design options
-    bool output;              // -o
-    bool json;                // --json
-    int positionals;          // how many plain arguments it takes (0 or 1)
-    QString positionalName;   // what they are, for messages ("a script file")
+    QString name;            // "render", "batch", "template", "show"
+    bool designOptions;      // -t and the design options
+    bool output;             // -o
+    bool json;               // --json
+    int positionals;         // how many plain arguments it takes (0 or 1)
+    QString positionalName;  // what they are, for messages ("a script file")
 };
 
 // One design change: a field set to the value given (a switch's option gives "on" or "off"),
 // or, with no field, a nudge of the caption.
 struct DesignChange {
     std::optional<Field> field;
-    QString text;          // the value as given
+    QString text;           // the value as given
     double dx = 0, dy = 0;  // a nudge
 };
 
@@ -43,7 +43,8 @@ struct CommandArgs {
 
 // Reads a command's arguments (those after the command's name). On a bad option or value,
 // returns nothing and sets problem to one line naming the option and what it accepts.
-std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStringList& args, QString& problem);
+std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStringList& args,
+                                           QString& problem);
 
 // The whole help text: usage, then the design, output and general options in groups.
 QString helpText();

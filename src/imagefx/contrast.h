@@ -20,11 +20,11 @@ double contrastRatio(RgbColor a, RgbColor b);
 double requiredContrast(const FontSpec& font);
 
 struct CaptionContrast {
-    RgbColor face;          // the colour the caption sits on
-    bool onInlay;           // the inlay colour (false: the bevel colour of rectangle-gradient)
-    double textOnFace;      // text colour against the face
-    double textOnShadow;    // text colour against the text shadow colour
-    double required;        // what the caption's size asks of textOnFace
+    RgbColor face;        // the colour the caption sits on
+    bool onInlay;         // the inlay colour (false: the bevel colour of rectangle-gradient)
+    double textOnFace;    // text colour against the face
+    double textOnShadow;  // text colour against the text shadow colour
+    double required;      // what the caption's size asks of textOnFace
     bool enough() const { return textOnFace >= required; }
 };
 

@@ -22,7 +22,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 // The file's text with every line break as CR LF, read line by line or by a count of
 // characters.
 class RecordCursor {
-public:
+  public:
     explicit RecordCursor(QString text) : text_(std::move(text)) {}
 
     bool line(QString& out) {
@@ -49,7 +49,7 @@ public:
         return out;
     }
 
-private:
+  private:
     QString text_;
     qsizetype pos_ = 0;
 };
@@ -64,7 +64,8 @@ bool looksLikeFontNameRecord(const QString& line) {
     const QString label = line.mid(comma).trimmed();
     for (const DesignField& f : designFields()) {
         if (f.record == 0 || QLatin1String(f.label).isEmpty()) continue;
-        if (label.compare(QLatin1String(f.label), Qt::CaseInsensitive) == 0) return f.id == Field::Font;
+        if (label.compare(QLatin1String(f.label), Qt::CaseInsensitive) == 0)
+            return f.id == Field::Font;
     }
     return true;
 }
@@ -75,7 +76,7 @@ QString quoted(const QString& s) {
 
 // Reads the records one by one into a design; stops at the first that cannot be read.
 class TemplateParser {
-public:
+  public:
     explicit TemplateParser(const QString& text) : in_(withCrLf(text)) {}
 
     TemplateParse run() {
@@ -89,7 +90,7 @@ public:
         return std::move(result_);
     }
 
-private:
+  private:
     bool stop(int record, const QString& reason) {
         result_.read.record = record;
         result_.read.reason = reason;
@@ -100,7 +101,8 @@ private:
     bool valueRecord(const DesignField& f) {
         QString line;
         if (!in_.line(line))
-            return stop(f.record, f.record == 1 ? QStringLiteral("the file is empty") : QStringLiteral("the file ends before it"));
+            return stop(f.record, f.record == 1 ? QStringLiteral("the file is empty")
+                                                : QStringLiteral("the file ends before it"));
         if (f.id == Field::Name) {
             // The name is shown, never applied; a line without a comma is still read whole.
             const qsizetype comma = line.indexOf(u',');
@@ -108,7 +110,8 @@ private:
             return true;
         }
         const qsizetype comma = line.indexOf(u',');
-        if (comma < 0) return stop(f.record, QStringLiteral("the line has no comma after its value"));
+        if (comma < 0)
+            return stop(f.record, QStringLiteral("the line has no comma after its value"));
         const QString why = parseTemplateValue(result_.design, f.id, line.left(comma));
         if (!why.isEmpty()) return stop(f.record, why);
         return true;
@@ -121,22 +124,30 @@ private:
         if (!in_.line(line)) return stop(16, QStringLiteral("the file ends before it"));
         const auto length = numberText(line);
         if (!length || *length < 0 || *length != std::floor(*length))
-            return stop(16, QStringLiteral("the caption length '%1' is not a whole number of 0 or more").arg(line));
+            return stop(16,
+                        QStringLiteral("the caption length '%1' is not a whole number of 0 or more")
+                            .arg(line));
         if (*length + 2 > static_cast<double>(in_.remaining()))
-            return stop(16, QStringLiteral("the caption length %1 is longer than the rest of the file").arg(line));
+            return stop(16,
+                        QStringLiteral("the caption length %1 is longer than the rest of the file")
+                            .arg(line));
         QString caption = in_.take(static_cast<qsizetype>(*length) + 2);
         const QString end = caption.right(2);
         caption.chop(2);
         result_.design.caption = caption;
 
-        const QString mismatch = QStringLiteral("the caption length %1 does not match the caption: ").arg(line);
+        const QString mismatch =
+            QStringLiteral("the caption length %1 does not match the caption: ").arg(line);
         QString next;
         if (end != kCrLf) {
-            result_.warnings.push_back({16, mismatch + QStringLiteral("it ends inside a line, and %1 is read as the caption")
-                                                           .arg(quoted(caption))});
+            result_.warnings.push_back(
+                {16,
+                 mismatch + QStringLiteral("it ends inside a line, and %1 is read as the caption")
+                                .arg(quoted(caption))});
         } else if (in_.peekLine(next) && !looksLikeFontNameRecord(next)) {
             result_.warnings.push_back(
-                {16, mismatch + QStringLiteral("the record after it, %1, is not a font name").arg(quoted(next))});
+                {16, mismatch + QStringLiteral("the record after it, %1, is not a font name")
+                                    .arg(quoted(next))});
         }
         return true;
     }
@@ -158,21 +169,29 @@ QString templateText(const Design& d) {
     return out;
 }
 
-QString templateText(const frmTessaro& form) { return templateText(takeDesign(form)); }
+QString templateText(const frmTessaro& form) {
+    return templateText(takeDesign(form));
+}
 
-TemplateParse parseTemplateText(const QString& text) { return TemplateParser(text).run(); }
+TemplateParse parseTemplateText(const QString& text) {
+    return TemplateParser(text).run();
+}
 
 void applyTemplateRecords(frmTessaro& form, const TemplateParse& parsed) {
     for (const DesignField& f : designFields()) {
         if (f.record == 0 || f.record > parsed.records) continue;
         switch (f.id) {
-            case Field::Name: break;  // read and ignored
-            case Field::Smoothing: form.templateSmoothing = parsed.design.smoothing == 1; break;
+            case Field::Name:
+                break;  // read and ignored
+            case Field::Smoothing:
+                form.templateSmoothing = parsed.design.smoothing == 1;
+                break;
             case Field::Caption:
                 form.TextOnButton.setText(QString());
                 form.TextOnButton.setText(parsed.design.caption);
                 break;
-            default: applyField(form, parsed.design, f.id);
+            default:
+                applyField(form, parsed.design, f.id);
         }
     }
 }
@@ -183,7 +202,8 @@ TemplateRead applyTemplateText(frmTessaro& form, const QString& text) {
     return parsed.read;
 }
 
-TemplateRead loadTemplate(frmTessaro& form, const QString& path, std::vector<TemplateWarning>* warnings) {
+TemplateRead loadTemplate(frmTessaro& form, const QString& path,
+                          std::vector<TemplateWarning>* warnings) {
     form.renderSuspended = true;
     form.Check2.setValue(0);
 
@@ -250,7 +270,8 @@ FileOutcome OpenTemplate(frmTessaro& form) {
     outcome.path = form.ComDlg.FileName;
     const TemplateRead read = loadTemplate(form, outcome.path);
     outcome.done = read.complete;
-    if (!read.complete) outcome.reason = QStringLiteral("record %1: %2").arg(read.record).arg(read.reason);
+    if (!read.complete)
+        outcome.reason = QStringLiteral("record %1: %2").arg(read.record).arg(read.reason);
     return outcome;
 }
 

@@ -4,7 +4,6 @@
 // place; the labels are never read.
 
 #include <QString>
-
 #include <vector>
 
 #include "io/file_outcome.h"
@@ -20,8 +19,8 @@ inline constexpr qint64 kMaxTemplateBytes = 1024 * 1024;
 // Where reading a template's records stopped.
 struct TemplateRead {
     bool complete = false;
-    int record = 0;   // the record that could not be read (1 to 29), 0 when complete
-    QString reason;   // what was wrong with it
+    int record = 0;  // the record that could not be read (1 to 29), 0 when complete
+    QString reason;  // what was wrong with it
 };
 
 // Something in a template that reads but is probably not what its writer meant.

@@ -45,16 +45,36 @@ void applyField(frmTessaro& form, const Design& d, Field field) {
         form.ButtonText[0].setFont(f);
     };
     switch (field) {
-        case Field::Name: form.ButtonTempLabel.setCaption(d.name); break;
-        case Field::Width: form.WidthText.setText(d.width); break;
-        case Field::Height: form.HeightText.setText(d.height); break;
-        case Field::Shape: form.ShapeOpt.select(d.shape); break;
-        case Field::Gradient: form.Check1.setValue(d.gradient); break;
-        case Field::Smoothing: form.Check2.setValue(d.smoothing); break;
-        case Field::AutoWidth: form.Check4.setValue(d.autoWidth); break;
-        case Field::AutoHeight: form.Check5.setValue(d.autoHeight); break;
-        case Field::AutoAlign: form.Check6.setValue(d.autoAlign); break;
-        case Field::Bevel: form.BevelSize.setText(d.bevel); break;
+        case Field::Name:
+            form.ButtonTempLabel.setCaption(d.name);
+            break;
+        case Field::Width:
+            form.WidthText.setText(d.width);
+            break;
+        case Field::Height:
+            form.HeightText.setText(d.height);
+            break;
+        case Field::Shape:
+            form.ShapeOpt.select(d.shape);
+            break;
+        case Field::Gradient:
+            form.Check1.setValue(d.gradient);
+            break;
+        case Field::Smoothing:
+            form.Check2.setValue(d.smoothing);
+            break;
+        case Field::AutoWidth:
+            form.Check4.setValue(d.autoWidth);
+            break;
+        case Field::AutoHeight:
+            form.Check5.setValue(d.autoHeight);
+            break;
+        case Field::AutoAlign:
+            form.Check6.setValue(d.autoAlign);
+            break;
+        case Field::Bevel:
+            form.BevelSize.setText(d.bevel);
+            break;
         case Field::BevelColour:
         case Field::HiLightColour:
         case Field::ShadowColour:
@@ -69,17 +89,30 @@ void applyField(frmTessaro& form, const Design& d, Field field) {
             if (slot == kBackingSlot) form.Picture1.setBackColor(c);
             break;
         }
-        case Field::CaptionLength: break;
-        case Field::Caption: form.TextOnButton.setText(d.caption); break;
+        case Field::CaptionLength:
+            break;
+        case Field::Caption:
+            form.TextOnButton.setText(d.caption);
+            break;
         case Field::Font:
             setFont([&d](FontSpec& f) { f.name = d.font.name; });
             form.TextLabel[1].setCaption(d.font.name);
             break;
-        case Field::FontSize: setFont([&d](FontSpec& f) { f.size = d.font.size; }); break;
-        case Field::Bold: setFont([&d](FontSpec& f) { f.bold = d.font.bold; }); break;
-        case Field::Italic: setFont([&d](FontSpec& f) { f.italic = d.font.italic; }); break;
-        case Field::Strikeout: setFont([&d](FontSpec& f) { f.strikeout = d.font.strikeout; }); break;
-        case Field::Underline: setFont([&d](FontSpec& f) { f.underline = d.font.underline; }); break;
+        case Field::FontSize:
+            setFont([&d](FontSpec& f) { f.size = d.font.size; });
+            break;
+        case Field::Bold:
+            setFont([&d](FontSpec& f) { f.bold = d.font.bold; });
+            break;
+        case Field::Italic:
+            setFont([&d](FontSpec& f) { f.italic = d.font.italic; });
+            break;
+        case Field::Strikeout:
+            setFont([&d](FontSpec& f) { f.strikeout = d.font.strikeout; });
+            break;
+        case Field::Underline:
+            setFont([&d](FontSpec& f) { f.underline = d.font.underline; });
+            break;
         case Field::ShadowKind: {
             if (d.shadowType < 0 || d.shadowType >= static_cast<int>(form.DropButton.size())) break;
             form.shadowType = d.shadowType;
@@ -87,11 +120,21 @@ void applyField(frmTessaro& form, const Design& d, Field field) {
             form.Shape2.moveTo(drop.left() - 2, drop.top() - 2);
             break;
         }
-        case Field::ShadowDepth: form.DropShadText.setText(d.shadowDepth); break;
-        case Field::TextTop: form.ButtonText[0].setTop(d.textTop); break;
-        case Field::TextLeft: form.ButtonText[0].setLeft(d.textLeft); break;
-        case Field::Reverse: form.Check7.setValue(d.reverse); break;
-        case Field::NudgeStep: form.IncTxt.setText(d.nudgeStep); break;
+        case Field::ShadowDepth:
+            form.DropShadText.setText(d.shadowDepth);
+            break;
+        case Field::TextTop:
+            form.ButtonText[0].setTop(d.textTop);
+            break;
+        case Field::TextLeft:
+            form.ButtonText[0].setLeft(d.textLeft);
+            break;
+        case Field::Reverse:
+            form.Check7.setValue(d.reverse);
+            break;
+        case Field::NudgeStep:
+            form.IncTxt.setText(d.nudgeStep);
+            break;
     }
 }
 

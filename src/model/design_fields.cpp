@@ -103,7 +103,9 @@ const QStringList& shadowNames() {
 
 constexpr double kMaxPosition = std::numeric_limits<float>::max();
 
-std::optional<double> numberValue(const QString& value) { return numberText(value); }
+std::optional<double> numberValue(const QString& value) {
+    return numberText(value);
+}
 
 // A value converted to a whole number as a 16- or 32-bit variable takes it (halves to the
 // even neighbour), within [lo, hi].
@@ -131,71 +133,128 @@ std::optional<int> onOffValue(const QString& value) {
 
 int colourSlotOf(Field id) {
     switch (id) {
-        case Field::BevelColour: return 0;
-        case Field::HiLightColour: return 1;
-        case Field::ShadowColour: return 2;
-        case Field::BackingColour: return 3;
-        case Field::InlayColour: return 4;
-        case Field::TextColour: return 5;
-        case Field::TextShadowColour: return 6;
-        default: return -1;
+        case Field::BevelColour:
+            return 0;
+        case Field::HiLightColour:
+            return 1;
+        case Field::ShadowColour:
+            return 2;
+        case Field::BackingColour:
+            return 3;
+        case Field::InlayColour:
+            return 4;
+        case Field::TextColour:
+            return 5;
+        case Field::TextShadowColour:
+            return 6;
+        default:
+            return -1;
     }
 }
 
 // The text a text-valued field is held as; nullptr for other fields.
 QString* textOf(Design& d, Field id) {
     switch (id) {
-        case Field::Name: return &d.name;
-        case Field::Width: return &d.width;
-        case Field::Height: return &d.height;
-        case Field::Bevel: return &d.bevel;
-        case Field::ShadowDepth: return &d.shadowDepth;
-        case Field::Font: return &d.font.name;
-        case Field::NudgeStep: return &d.nudgeStep;
-        default: return nullptr;
+        case Field::Name:
+            return &d.name;
+        case Field::Width:
+            return &d.width;
+        case Field::Height:
+            return &d.height;
+        case Field::Bevel:
+            return &d.bevel;
+        case Field::ShadowDepth:
+            return &d.shadowDepth;
+        case Field::Font:
+            return &d.font.name;
+        case Field::NudgeStep:
+            return &d.nudgeStep;
+        default:
+            return nullptr;
     }
 }
-const QString* textOf(const Design& d, Field id) { return textOf(const_cast<Design&>(d), id); }
+const QString* textOf(const Design& d, Field id) {
+    return textOf(const_cast<Design&>(d), id);
+}
 
 // A switch's value: a check-box value, or a font flag as 0 or 1.
 int switchOf(const Design& d, Field id) {
     switch (id) {
-        case Field::Gradient: return d.gradient;
-        case Field::Smoothing: return d.smoothing;
-        case Field::AutoWidth: return d.autoWidth;
-        case Field::AutoHeight: return d.autoHeight;
-        case Field::AutoAlign: return d.autoAlign;
-        case Field::Reverse: return d.reverse;
-        case Field::Bold: return d.font.bold ? 1 : 0;
-        case Field::Italic: return d.font.italic ? 1 : 0;
-        case Field::Strikeout: return d.font.strikeout ? 1 : 0;
-        case Field::Underline: return d.font.underline ? 1 : 0;
-        default: return 0;
+        case Field::Gradient:
+            return d.gradient;
+        case Field::Smoothing:
+            return d.smoothing;
+        case Field::AutoWidth:
+            return d.autoWidth;
+        case Field::AutoHeight:
+            return d.autoHeight;
+        case Field::AutoAlign:
+            return d.autoAlign;
+        case Field::Reverse:
+            return d.reverse;
+        case Field::Bold:
+            return d.font.bold ? 1 : 0;
+        case Field::Italic:
+            return d.font.italic ? 1 : 0;
+        case Field::Strikeout:
+            return d.font.strikeout ? 1 : 0;
+        case Field::Underline:
+            return d.font.underline ? 1 : 0;
+        default:
+            return 0;
     }
 }
 void setSwitch(Design& d, Field id, int v) {
     switch (id) {
-        case Field::Gradient: d.gradient = v; break;
-        case Field::Smoothing: d.smoothing = v; break;
-        case Field::AutoWidth: d.autoWidth = v; break;
-        case Field::AutoHeight: d.autoHeight = v; break;
-        case Field::AutoAlign: d.autoAlign = v; break;
-        case Field::Reverse: d.reverse = v; break;
-        case Field::Bold: d.font.bold = v != 0; break;
-        case Field::Italic: d.font.italic = v != 0; break;
-        case Field::Strikeout: d.font.strikeout = v != 0; break;
-        case Field::Underline: d.font.underline = v != 0; break;
-        default: break;
+        case Field::Gradient:
+            d.gradient = v;
+            break;
+        case Field::Smoothing:
+            d.smoothing = v;
+            break;
+        case Field::AutoWidth:
+            d.autoWidth = v;
+            break;
+        case Field::AutoHeight:
+            d.autoHeight = v;
+            break;
+        case Field::AutoAlign:
+            d.autoAlign = v;
+            break;
+        case Field::Reverse:
+            d.reverse = v;
+            break;
+        case Field::Bold:
+            d.font.bold = v != 0;
+            break;
+        case Field::Italic:
+            d.font.italic = v != 0;
+            break;
+        case Field::Strikeout:
+            d.font.strikeout = v != 0;
+            break;
+        case Field::Underline:
+            d.font.underline = v != 0;
+            break;
+        default:
+            break;
     }
 }
 bool isFontFlag(Field id) {
-    return id == Field::Bold || id == Field::Italic || id == Field::Strikeout || id == Field::Underline;
+    return id == Field::Bold || id == Field::Italic || id == Field::Strikeout ||
+           id == Field::Underline;
 }
 
-int choiceOf(const Design& d, Field id) { return id == Field::Shape ? d.shape : d.shadowType; }
-float positionOf(const Design& d, Field id) { return id == Field::TextTop ? d.textTop : d.textLeft; }
+int choiceOf(const Design& d, Field id) {
+    return id == Field::Shape ? d.shape : d.shadowType;
+}
+float positionOf(const Design& d, Field id) {
+    return id == Field::TextTop ? d.textTop : d.textLeft;
+}
 
-int captionLength(const Design& d) { return static_cast<int>(withCrLf(d.caption).size()); }
+int captionLength(const Design& d) {
+    return static_cast<int>(withCrLf(d.caption).size());
+}
 
 // The range a Number or Size field accepts from people.
 struct Range {
@@ -205,19 +264,28 @@ struct Range {
 Range rangeOf(Field id) {
     switch (id) {
         case Field::Width:
-        case Field::Height: return {1, kMaxSurfaceSide, true};
-        case Field::Bevel: return {0, kMaxSurfaceSide, false};
-        case Field::ShadowDepth: return {-kMaxSurfaceSide, kMaxSurfaceSide, false};
-        case Field::NudgeStep: return {-9, 99, true};
-        default: return {0, 0, false};
+        case Field::Height:
+            return {1, kMaxSurfaceSide, true};
+        case Field::Bevel:
+            return {0, kMaxSurfaceSide, false};
+        case Field::ShadowDepth:
+            return {-kMaxSurfaceSide, kMaxSurfaceSide, false};
+        case Field::NudgeStep:
+            return {-9, 99, true};
+        default:
+            return {0, 0, false};
     }
 }
 
 }  // namespace
 
-std::span<const DesignField> designFields() { return kFields; }
+std::span<const DesignField> designFields() {
+    return kFields;
+}
 
-const DesignField& designField(Field id) { return kFields[static_cast<int>(id)]; }
+const DesignField& designField(Field id) {
+    return kFields[static_cast<int>(id)];
+}
 
 const DesignField* findDesignField(const QString& key) {
     for (const DesignField& f : kFields)
@@ -225,7 +293,9 @@ const DesignField* findDesignField(const QString& key) {
     return nullptr;
 }
 
-int fieldColourSlot(Field id) { return colourSlotOf(id); }
+int fieldColourSlot(Field id) {
+    return colourSlotOf(id);
+}
 
 QStringList choiceNames(Field id) {
     if (id == Field::Shape) return shapeNames();
@@ -235,10 +305,13 @@ QStringList choiceNames(Field id) {
 
 bool sameFieldValue(const Design& a, const Design& b, Field id) {
     switch (designField(id).kind) {
-        case FieldKind::Switch: return switchOf(a, id) == switchOf(b, id);
+        case FieldKind::Switch:
+            return switchOf(a, id) == switchOf(b, id);
         case FieldKind::Caption:
-        case FieldKind::CaptionLength: return a.caption == b.caption;
-        default: return fieldText(a, id) == fieldText(b, id);
+        case FieldKind::CaptionLength:
+            return a.caption == b.caption;
+        default:
+            return fieldText(a, id) == fieldText(b, id);
     }
 }
 
@@ -312,18 +385,25 @@ QString fieldText(const Design& d, Field id) {
     switch (f.kind) {
         case FieldKind::Text:
         case FieldKind::Size:
-        case FieldKind::Number: return *textOf(d, id);
-        case FieldKind::Switch: return switchOf(d, id) != 0 ? QStringLiteral("on") : QStringLiteral("off");
+        case FieldKind::Number:
+            return *textOf(d, id);
+        case FieldKind::Switch:
+            return switchOf(d, id) != 0 ? QStringLiteral("on") : QStringLiteral("off");
         case FieldKind::Choice: {
             const QStringList names = choiceNames(id);
             const int v = choiceOf(d, id);
             return v >= 0 && v < names.size() ? names[v] : QString::number(v);
         }
-        case FieldKind::Colour: return colourText(d.colors[static_cast<std::size_t>(colourSlotOf(id))]);
-        case FieldKind::CaptionLength: return QString::number(captionLength(d));
-        case FieldKind::Caption: return escapeCaption(d.caption);
-        case FieldKind::FontSize: return writeNumber(d.font.size);
-        case FieldKind::Position: return writeNumber(positionOf(d, id));
+        case FieldKind::Colour:
+            return colourText(d.colors[static_cast<std::size_t>(colourSlotOf(id))]);
+        case FieldKind::CaptionLength:
+            return QString::number(captionLength(d));
+        case FieldKind::Caption:
+            return escapeCaption(d.caption);
+        case FieldKind::FontSize:
+            return writeNumber(d.font.size);
+        case FieldKind::Position:
+            return writeNumber(positionOf(d, id));
     }
     return {};
 }
@@ -367,11 +447,15 @@ QString parseFieldText(Design& d, Field id, const QString& text) {
             d.colors[static_cast<std::size_t>(colourSlotOf(id))] = c;
             return {};
         }
-        case FieldKind::CaptionLength: return QStringLiteral("worked out from the caption, not set");
-        case FieldKind::Caption: d.caption = unescapeCaption(text); return {};
+        case FieldKind::CaptionLength:
+            return QStringLiteral("worked out from the caption, not set");
+        case FieldKind::Caption:
+            d.caption = unescapeCaption(text);
+            return {};
         case FieldKind::FontSize: {
             const auto v = numberValue(text);
-            if (!v || *v < 1 || *v > 1000) return QStringLiteral("a number of points from 1 to 1000");
+            if (!v || *v < 1 || *v > 1000)
+                return QStringLiteral("a number of points from 1 to 1000");
             d.font.size = static_cast<float>(*v);
             return {};
         }
@@ -395,12 +479,17 @@ QJsonValue fieldJson(const Design& d, Field id) {
             if (v && writeNumber(*v) == t) return *v;
             return t;
         }
-        case FieldKind::Switch: return switchOf(d, id) != 0;
-        case FieldKind::CaptionLength: return captionLength(d);
-        case FieldKind::Caption: return withCrLf(d.caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        case FieldKind::Switch:
+            return switchOf(d, id) != 0;
+        case FieldKind::CaptionLength:
+            return captionLength(d);
+        case FieldKind::Caption:
+            return withCrLf(d.caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         case FieldKind::FontSize:
-        case FieldKind::Position: return fieldText(d, id).toDouble();
-        default: return fieldText(d, id);
+        case FieldKind::Position:
+            return fieldText(d, id).toDouble();
+        default:
+            return fieldText(d, id);
     }
 }
 
@@ -411,24 +500,32 @@ QString parseFieldJson(Design& d, Field id, const QJsonValue& value) {
         d.caption = withCrLf(value.toString());
         return {};
     }
-    if (value.isBool()) return parseFieldText(d, id, value.toBool() ? QStringLiteral("on") : QStringLiteral("off"));
+    if (value.isBool())
+        return parseFieldText(d, id, value.toBool() ? QStringLiteral("on") : QStringLiteral("off"));
     if (value.isDouble()) return parseFieldText(d, id, writeNumber(value.toDouble()));
     if (value.isString()) return parseFieldText(d, id, value.toString());
-    return QStringLiteral("%1 (a JSON %2)").arg(QString::fromLatin1(f.values),
-                                                f.kind == FieldKind::Switch ? QStringLiteral("true or false")
-                                                                            : QStringLiteral("string or number"));
+    return QStringLiteral("%1 (a JSON %2)")
+        .arg(QString::fromLatin1(f.values), f.kind == FieldKind::Switch
+                                                ? QStringLiteral("true or false")
+                                                : QStringLiteral("string or number"));
 }
 
 QString templateValue(const Design& d, Field id) {
     const DesignField& f = designField(id);
-    if (isFontFlag(id)) return switchOf(d, id) != 0 ? QStringLiteral("True") : QStringLiteral("False");
+    if (isFontFlag(id))
+        return switchOf(d, id) != 0 ? QStringLiteral("True") : QStringLiteral("False");
     switch (f.kind) {
-        case FieldKind::Switch: return switchOf(d, id) != 0 ? QStringLiteral("1") : QStringLiteral("0");
-        case FieldKind::Choice: return QString::number(choiceOf(d, id));
+        case FieldKind::Switch:
+            return switchOf(d, id) != 0 ? QStringLiteral("1") : QStringLiteral("0");
+        case FieldKind::Choice:
+            return QString::number(choiceOf(d, id));
         case FieldKind::Colour:
-            return QString::number(static_cast<qint32>(d.colors[static_cast<std::size_t>(colourSlotOf(id))]));
-        case FieldKind::Caption: return withCrLf(d.caption);
-        default: return fieldText(d, id);
+            return QString::number(
+                static_cast<qint32>(d.colors[static_cast<std::size_t>(colourSlotOf(id))]));
+        case FieldKind::Caption:
+            return withCrLf(d.caption);
+        default:
+            return fieldText(d, id);
     }
 }
 
@@ -437,7 +534,9 @@ QString parseTemplateValue(Design& d, Field id, const QString& v) {
         case Field::Name:
         case Field::Font:
         case Field::ShadowDepth:
-        case Field::NudgeStep: *textOf(d, id) = v; return {};
+        case Field::NudgeStep:
+            *textOf(d, id) = v;
+            return {};
         case Field::Width:
         case Field::Height:
         case Field::Bevel:
@@ -475,7 +574,8 @@ QString parseTemplateValue(Design& d, Field id, const QString& v) {
         case Field::TextColour:
         case Field::TextShadowColour: {
             const auto c = wholeValue(v, 0, 16777215);
-            if (!c) return QStringLiteral("the colour '%1' is not a number from 0 to 16777215").arg(v);
+            if (!c)
+                return QStringLiteral("the colour '%1' is not a number from 0 to 16777215").arg(v);
             d.colors[static_cast<std::size_t>(colourSlotOf(id))] = static_cast<RgbColor>(*c);
             return {};
         }
@@ -510,20 +610,27 @@ QString parseTemplateValue(Design& d, Field id, const QString& v) {
             return {};
         }
         case Field::CaptionLength:
-        case Field::Caption: return QStringLiteral("the caption is read by its length");
+        case Field::Caption:
+            return QStringLiteral("the caption is read by its length");
     }
     return {};
 }
 
 bool fieldIsDerived(const Design& d, Field id) {
     switch (id) {
-        case Field::CaptionLength: return true;
-        case Field::Width: return d.autoWidth != 0;
-        case Field::Height: return d.autoHeight != 0;
-        case Field::Bevel: return d.shape == 4 && d.autoWidth != 0;
+        case Field::CaptionLength:
+            return true;
+        case Field::Width:
+            return d.autoWidth != 0;
+        case Field::Height:
+            return d.autoHeight != 0;
+        case Field::Bevel:
+            return d.shape == 4 && d.autoWidth != 0;
         case Field::TextTop:
-        case Field::TextLeft: return d.autoAlign != 0;
-        default: return false;
+        case Field::TextLeft:
+            return d.autoAlign != 0;
+        default:
+            return false;
     }
 }
 

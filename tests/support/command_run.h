@@ -16,7 +16,7 @@ struct Result {
 };
 
 class CommandTest : public ::testing::Test {
-protected:
+  protected:
     Result run(const QStringList& args) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
