@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <functional>
@@ -508,4 +509,29 @@ TEST_F(DesignCommand, ShowStopsAtABadRecordAndSaysWhichAndWhy) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.err.contains(QLatin1String("could not be read")))
         << missing.err.toStdString();
+}
+
+TEST_F(DesignCommand, BatchOptionsComeAfterTheScriptsOwnSettings) {
+    // Reading a script ticks Auto Width and Auto Align; options given to the batch still hold.
+    const QString script = work(QStringLiteral("rows.txt"));
+    ASSERT_TRUE(writeBytes(script, "a,A\r\nlonger,A longer caption\r\n"));
+    const QString folder = work(QStringLiteral("fixed"));
+    const Result r = run({"batch", "--width", "77", "--nudge", "0,3", script, "-o", folder});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QImage a(folder + QStringLiteral("/a.bmp")), longer(folder + QStringLiteral("/longer.bmp"));
+    EXPECT_EQ(a.width(), 77);
+    EXPECT_EQ(longer.width(), 77);
+
+    // The same rows through the window: template, script, then the width and the nudge.
+    WindowSteps steps;
+    steps.w.platform.fileAnswers.push_back(script);
+    steps.w.form.Command2.press();
+    steps.width(QStringLiteral("77"));
+    steps.nudge(0, 3);
+    steps.w.platform.messageAnswers = {MsgResult::Ok, MsgResult::Cancel};
+    steps.w.form.Command3.press();
+    for (const char* name : {"a.bmp", "longer.bmp"})
+        EXPECT_EQ(readBytes(folder + u'/' + QLatin1String(name)),
+                  readBytes(steps.w.file(QStringLiteral("Batched_Bmps/") + QLatin1String(name))))
+            << name;
 }

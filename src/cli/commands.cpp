@@ -150,9 +150,20 @@ struct HeadlessWindow {
         applyField(form, d, *c.field);
     }
 
-    // -t, then every design change in order; false (reported) when the template failed.
-    bool build(const CommandArgs& a) {
+    // -t, then (for a batch) the script, then every design change in order; false (reported)
+    // when the template or the script could not be read. The script comes before the options
+    // because reading it ticks Auto Width and Auto Align and unticks Auto Height, which would
+    // undo a --width or a --nudge given on the command line.
+    bool build(const CommandArgs& a, const QString& script = {}) {
         if (!a.templatePath.isEmpty() && !openTemplate(a.templatePath)) return false;
+        if (!script.isEmpty()) {
+            platform.fileAnswers = {script};
+            const FileOutcome read = OpenScriptFile(form);
+            if (!read.done) {
+                err(QStringLiteral("script '%1' could not be read: %2").arg(script, read.reason));
+                return false;
+            }
+        }
         for (const DesignChange& c : a.changes) change(c);
         return true;
     }
@@ -175,13 +186,7 @@ int runRender(const CommandArgs& a) {
 int runBatch(const CommandArgs& a) {
     const QString script = a.positionals.value(0);
     HeadlessWindow window;
-    if (!window.build(a)) return 1;
-    window.platform.fileAnswers = {script};
-    const FileOutcome read = OpenScriptFile(window.form);
-    if (!read.done) {
-        err(QStringLiteral("script '%1' could not be read: %2").arg(script, read.reason));
-        return 1;
-    }
+    if (!window.build(a, script)) return 1;
     // Every row has the design's colours and font; one check covers them all.
     if (!contrastPasses(takeDesign(window.form), a.minContrast)) return 1;
 

@@ -111,6 +111,7 @@ QString helpText() {
         "\n"
         "Design options (render, batch, template) change the design after -t, in the order given,\n"
         "each as the change made in the window; without -t they start from the start-up design.\n"
+        "A batch applies them after reading the script, which ticks Auto Width and Auto Align.\n"
         "A COLOUR is #RRGGBB, #RGB or a CSS colour name (\"navy\").\n");
     out += designHelp();
     out += QStringLiteral("\nOutput options:\n");
