@@ -298,7 +298,7 @@ int runShow(const CommandArgs& a) {
     return contrastPasses(parsed.design, a.minContrast, path) ? 0 : 1;
 }
 
-CommandSpec specFor(const QString& name) {
+CommandKind kindOf(const QString& name) {
     if (name == QLatin1String("render")) return {name, true, true, false, 0, QString()};
     if (name == QLatin1String("batch"))
         return {name, true, true, false, 1, QStringLiteral("one script file")};
@@ -330,9 +330,9 @@ int runCommand(const QStringList& args) {
     if (!kCommands.contains(cmd))
         return badArguments(QStringLiteral("tessaro: unknown command '%1'; the commands are %2")
                                 .arg(cmd, kCommands.join(QStringLiteral(", "))));
-    const CommandSpec spec = specFor(cmd);
+    const CommandKind kind = kindOf(cmd);
     QString problem;
-    const std::optional<CommandArgs> a = readCommandArgs(spec, args.mid(1), problem);
+    const std::optional<CommandArgs> a = readCommandArgs(kind, args.mid(1), problem);
     if (!a) return badArguments(problem);
     if (a->help) {
         out(helpText());

@@ -198,7 +198,7 @@ QString recordTableHtml() {
     return out + QStringLiteral("</table>\n");
 }
 
-std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStringList& args,
+std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStringList& args,
                                            QString& problem) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -208,7 +208,7 @@ std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStrin
     QHash<QString, const DesignField*> fieldOf;
     QList<QCommandLineOption> options;
     options << QCommandLineOption(QStringList{QStringLiteral("h"), kHelp});
-    if (spec.designOptions) {
+    if (kind.designOptions) {
         options << QCommandLineOption(QStringList{QStringLiteral("t"), kTemplate}, QString(),
                                       QStringLiteral("IN.but"));
         options << QCommandLineOption(kNudge, QString(), QStringLiteral("DX,DY"));
@@ -226,15 +226,15 @@ std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStrin
         }
         options << QCommandLineOption(kMinContrast, QString(), QStringLiteral("R"));
     }
-    if (spec.name == QLatin1String("show"))
+    if (kind.name == QLatin1String("show"))
         options << QCommandLineOption(kMinContrast, QString(), QStringLiteral("R"));
-    if (spec.output)
+    if (kind.output)
         options << QCommandLineOption(QStringList{QStringLiteral("o"), kOutput}, QString(),
                                       QStringLiteral("FILE"));
-    if (spec.json) options << QCommandLineOption(kJson);
+    if (kind.json) options << QCommandLineOption(kJson);
     parser.addOptions(options);
 
-    const QString prefix = QStringLiteral("tessaro %1: ").arg(spec.name);
+    const QString prefix = QStringLiteral("tessaro %1: ").arg(kind.name);
     if (!parser.parse(QStringList{QStringLiteral("tessaro")} + args)) {
         QString why = parser.errorText();
         if (why.endsWith(u'.')) why.chop(1);
@@ -323,18 +323,18 @@ std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStrin
     }
     out.positionals = parser.positionalArguments();
     if (out.help) return out;
-    if (out.positionals.size() > spec.positionals) {
-        const QString extra = out.positionals.value(spec.positionals);
+    if (out.positionals.size() > kind.positionals) {
+        const QString extra = out.positionals.value(kind.positionals);
         problem =
-            spec.positionals == 0
+            kind.positionals == 0
                 ? prefix +
                       QStringLiteral("unexpected argument '%1'; it takes options only").arg(extra)
                 : prefix + QStringLiteral("unexpected argument '%1'; it takes %2 only")
-                               .arg(extra, spec.positionalName);
+                               .arg(extra, kind.positionalName);
         return std::nullopt;
     }
-    if (out.positionals.size() < spec.positionals) {
-        problem = prefix + QStringLiteral("it needs %1").arg(spec.positionalName);
+    if (out.positionals.size() < kind.positionals) {
+        problem = prefix + QStringLiteral("it needs %1").arg(kind.positionalName);
         return std::nullopt;
     }
     return out;

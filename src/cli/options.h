@@ -13,7 +13,7 @@
 namespace tessaro {
 
 // What a command accepts besides the design options.
-struct CommandSpec {
+struct CommandKind {
     QString name;            // "render", "batch", "template", "show"
     bool designOptions;      // -t and the design options
     bool output;             // -o
@@ -43,7 +43,7 @@ struct CommandArgs {
 
 // Reads a command's arguments (those after the command's name). On a bad option or value,
 // returns nothing and sets problem to one line naming the option and what it accepts.
-std::optional<CommandArgs> readCommandArgs(const CommandSpec& spec, const QStringList& args,
+std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStringList& args,
                                            QString& problem);
 
 // The whole help text: usage, then the design, output and general options in groups.
