@@ -9,36 +9,20 @@
 #include <QTemporaryDir>
 
 #include "io/files.h"
+#include "support/command_run.h"
 #include "support/started_form.h"
 
 using namespace tessaro;
 using tessaro::test::folderEntries;
+using tessaro::test::Result;
 using tessaro::test::readBytes;
 using tessaro::test::StartedForm;
 using tessaro::test::writeBytes;
 
 namespace {
 
-struct Result {
-    int status;
-    QString out, err;
-};
-
-class CommandTest : public ::testing::Test {
+class CommandTest : public tessaro::test::CommandTest {
 protected:
-    Result run(const QStringList& args) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TESSARO_HOME"), home.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(TESSARO_BINARY), args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
-                QString::fromLocal8Bit(p.readAllStandardError())};
-    }
-    QString work(const QString& name) const { return scratch.filePath(name); }
-
     // A template unlike the start-up design, with a caption of two lines.
     QString makeTemplate() {
         StartedForm s;
@@ -59,7 +43,6 @@ protected:
         return path;
     }
 
-    QTemporaryDir home, runtime, scratch;
 };
 
 }  // namespace
@@ -67,8 +50,8 @@ protected:
 TEST_F(CommandTest, HelpVersionAndBadArguments) {
     const Result help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.contains(QLatin1String("tessaro render [-t TEMPLATE.but] [-c CAPTION] -o OUT.bmp")));
-    EXPECT_TRUE(help.out.contains(QLatin1String("tessaro batch [-t TEMPLATE.but] SCRIPT.txt [-o DIR]")));
+    EXPECT_TRUE(help.out.contains(QLatin1String("tessaro render [-t IN.but] [design options] -o OUT.bmp")));
+    EXPECT_TRUE(help.out.contains(QLatin1String("tessaro batch [-t IN.but] [design options] SCRIPT.txt [-o DIR]")));
     EXPECT_EQ(run({QStringLiteral("batch"), QStringLiteral("--help")}).status, 0);
     const Result version = run({QStringLiteral("--version")});
     EXPECT_EQ(version.status, 0);
@@ -77,14 +60,14 @@ TEST_F(CommandTest, HelpVersionAndBadArguments) {
     const QStringList bad[] = {{"render"},
                                {"render", "-o"},
                                {"render", "-o", "x.bmp", "--frob"},
-                               {"render", "-c", "two\nlines", "-o", "x.bmp"},
                                {"batch"},
                                {"batch", "a.txt", "b.txt"},
                                {"paint"}};
     for (const QStringList& args : bad) {
         const Result r = run(args);
         EXPECT_EQ(r.status, 2) << args.join(u' ').toStdString();
-        EXPECT_TRUE(r.err.contains(QLatin1String("usage:"))) << args.join(u' ').toStdString();
+        EXPECT_TRUE(r.err.endsWith(QLatin1String("\nTry 'tessaro --help'.\n"))) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(u'\n'), 2) << "one line and the pointer to the help, not the usage: " << r.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("x.bmp"))));
 }
@@ -94,7 +77,7 @@ TEST_F(CommandTest, RenderWritesWhatTheWindowWrites) {
     struct Case { QStringList extra; bool useTemplate; QString caption; } cases[] = {
         {{}, false, QString()},
         {{}, true, QString()},
-        {{"-c", "Caf\u00e9, \\n not a break"}, true, QStringLiteral("Caf\u00e9, \\n not a break")},
+        {{"-c", "Caf\u00e9, \\\\n not a break"}, true, QStringLiteral("Caf\u00e9, \\n not a break")},
         {{"-c", ""}, false, QStringLiteral("")},
     };
     int n = 0;
@@ -241,7 +224,7 @@ TEST_F(CommandTest, OutputFormatFollowsTheExtension) {
         const Result r = run({"render", "-o", work(QLatin1String(name))});
         EXPECT_EQ(r.status, 2) << name;
         EXPECT_TRUE(r.err.contains(QLatin1String("bmp, ")) && r.err.contains(QLatin1String("png"))) << r.err.toStdString();
-        EXPECT_EQ(r.err.count(u'\n'), 1) << "one line: " << r.err.toStdString();
+        EXPECT_EQ(r.err.count(u'\n'), 2) << "one line and the pointer to --help: " << r.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(work(QLatin1String(name))));
     }
 }

@@ -18,7 +18,7 @@ using tessaro::test::StartedForm;
 
 namespace {
 
-struct Design {
+struct Look {
     int shape;
     bool gradient;
     int shadowKind;
@@ -29,7 +29,7 @@ struct Design {
     bool smooth = false;
 };
 
-QString describe(const Design& d) {
+QString describe(const Look& d) {
     return QStringLiteral("shape %1 %2 kind %3 depth %4 size %5x%6 nudge %7,%8%9 caption \"%10\"")
         .arg(d.shape)
         .arg(d.gradient ? "gradient" : "flat")
@@ -43,7 +43,7 @@ QString describe(const Design& d) {
         .arg(QString::fromUtf8(d.caption).replace(QLatin1String("\r\n"), QLatin1String("|")));
 }
 
-void apply(frmTessaro& form, const Design& d) {
+void apply(frmTessaro& form, const Look& d) {
     form.ShapeOpt.select(d.shape);
     form.Check1.setValue(d.gradient ? 1 : 0);
     form.Check4.setValue(d.width ? 0 : 1);
@@ -67,8 +67,8 @@ void apply(frmTessaro& form, const Design& d) {
 
 // The designs: every shape, gradient and flat, the four shadow kinds, depths 1 to 3, odd and
 // even fixed sizes and auto sizes, one and three lines, and nudges with Auto Align off.
-std::vector<Design> designs() {
-    std::vector<Design> out;
+std::vector<Look> designs() {
+    std::vector<Look> out;
     const char* captions[] = {"Home", "Three\r\nline\r\ncaption", "Odd width Qg"};
     const int sizes[][2] = {{0, 0}, {121, 47}, {120, 48}};
     int n = 0;
@@ -97,7 +97,7 @@ QImage previewButton(PreviewWidget& preview, const frmTessaro& form) {
 }  // namespace
 
 TEST(Preview, ShowsExactlyTheButtonThatIsSaved) {
-    for (const Design& d : designs()) {
+    for (const Look& d : designs()) {
         StartedForm s;
         PreviewWidget preview(s.form, nullptr);
         apply(s.form, d);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -159,4 +160,21 @@ TEST(BusyNoticeOnScreen, AppearsWhenARenderLetsTheWindowRepaintAndStaysThroughAB
     EXPECT_TRUE(notice->isVisible()) << "stays up between the batch's renders";
     platform.setProgress(0, 0);
     EXPECT_FALSE(notice->isVisible());
+}
+
+TEST_F(Window, ContrastReadoutFollowsEveryColourChange) {
+    auto* readout = find<QLabel>("ContrastLabel");
+    ASSERT_NE(readout, nullptr);
+    // Black on cyan at start: (0.7874 + 0.05) / 0.05 = 16.748.
+    EXPECT_EQ(readout->text(), QStringLiteral("Contrast 16.74:1"));
+    // Grey 128 (luminance 0.2159) on the cyan inlay: 0.8374 / 0.2659 = 3.149, short of 4.5:1.
+    form.SelectedColor[kTextSlot].setColor(makeRgb(0x80, 0x80, 0x80));
+    EXPECT_EQ(readout->text(), QStringLiteral("\u26A0 Contrast 3.14:1 (4.5:1 needed)"));
+    // A darker inlay passes again.
+    form.SelectedColor[kInlaySlot].setColor(makeRgb(0, 0, 0x40));
+    EXPECT_FALSE(readout->text().contains(u'\u26A0')) << readout->text().toStdString();
+    // Rectangle Gradient has no inlay: the caption sits on the bevel colour, cyan.
+    form.ShapeOpt.select(kRectangleGradient);
+    EXPECT_TRUE(readout->text().startsWith(u'\u26A0')) << readout->text().toStdString();
+    if (qEnvironmentVariableIsSet("TESSARO_GRAB")) window.grab().save(qEnvironmentVariable("TESSARO_GRAB"));
 }

@@ -29,11 +29,16 @@ int main(int argc, char** argv) {
     if (tessaro::isCommandLine(args)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietMessages);
-        QGuiApplication app(argc, argv);
+        // The command's arguments are the command's own: none of them goes to Qt (a caption
+        // "-reverse" must not turn the layout around).
+        int qtArgc = 1;
+        QGuiApplication app(qtArgc, argv);
         return tessaro::runCommand(args);
     }
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+    // Qt's -platform option names a platform the same way QT_QPA_PLATFORM does.
+    const bool platformGiven = args.contains(QLatin1String("-platform")) || args.contains(QLatin1String("--platform"));
+    if (!platformGiven && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fputs("tessaro: there is no display to open the window on.\n"
                    "Make buttons without a window instead, for example:\n"
@@ -42,6 +47,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Qt took the options it knows (-style, -platform ...); whatever is left is unknown.
+    if (const int status = tessaro::rejectWindowArguments(QCoreApplication::arguments().mid(1))) return status;
     tessaro::QtPlatform platform;
     tessaro::frmTessaro form(platform);
     tessaro::attachHandlers(form);

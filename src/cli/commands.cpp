@@ -1,13 +1,20 @@
 #include "cli/commands.h"
 
-#include <QFileInfo>
-#include <cstdio>
 #include <unistd.h>
 
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <cstdio>
+
+#include "cli/options.h"
+#include "imagefx/contrast.h"
 #include "io/files.h"
+#include "model/design_fields.h"
 #include "model/form.h"
 #include "model/headless_platform.h"
 #include "render/burn_in.h"
+#include "model/text_codec.h"
 #include "render/pipeline.h"
 #include "ui/handlers.h"
 
@@ -15,30 +22,49 @@ namespace tessaro {
 
 namespace {
 
-const char* kUsage =
-    "usage: tessaro                    open the window\n"
-    "       tessaro render [-t TEMPLATE.but] [-c CAPTION] -o OUT.bmp\n"
-    "                                  save one button in the format its extension names\n"
-    "                                  (.bmp, .png, .jpg, .ppm, ...); -o - writes a PNG to\n"
-    "                                  standard output\n"
-    "       tessaro batch [-t TEMPLATE.but] SCRIPT.txt [-o DIR]\n"
-    "                                  save one button per script line into DIR\n"
-    "                                  (default: Batched_Bmps in the application's folder)\n"
-    "       tessaro --help | --version\n"
-    "\n"
-    "Without -t the start-up design is used. The application's folder is $TESSARO_HOME when set.\n"
-    "Exit status: 0 everything was written, 1 something could not be read or written, 2 bad arguments.\n";
+const QStringList kCommands{QStringLiteral("render"), QStringLiteral("batch"),
+                            QStringLiteral("template"), QStringLiteral("show")};
 
-void err(const QString& s) { std::fprintf(stderr, "tessaro: %s\n", s.toLocal8Bit().constData()); }
+void err(const QString& s) {
+    std::fprintf(stderr, "tessaro: %s\n", s.toLocal8Bit().constData());
+}
+void out(const QString& s) {
+    std::fputs(s.toUtf8().constData(), stdout);
+}
 
-int usage(const QString& problem) {
-    if (!problem.isEmpty()) err(problem);
-    std::fputs(kUsage, stderr);
+// A bad argument: one line saying what is wrong, and where to read more.
+int badArguments(const QString& line) {
+    std::fprintf(stderr, "%s\nTry 'tessaro --help'.\n", line.toLocal8Bit().constData());
     return 2;
 }
 
-bool wantsHelp(const QStringList& args) {
-    return args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"));
+// The caption's contrast: a warning when it is below what its size needs, and a failure when
+// it is below the least the caller asked for.
+bool contrastPasses(const Design& design, std::optional<double> minimum, const QString& what = {}) {
+    const CaptionContrast c = captionContrast(design);
+    const QString where = what.isEmpty() ? QString() : what + QStringLiteral(": ");
+    const QString pair =
+        QStringLiteral("the text colour %1 on the %2 colour %3 has a contrast of %4")
+            .arg(colourText(design.colors[kTextSlot]),
+                 c.onInlay ? QStringLiteral("inlay") : QStringLiteral("bevel"), colourText(c.face),
+                 ratioText(c.textOnFace));
+    if (minimum && c.textOnFace < *minimum) {
+        err(where + pair +
+            QStringLiteral(", below the %1:1 asked for; nothing is written").arg(*minimum));
+        return false;
+    }
+    if (!c.enough())
+        err(QStringLiteral("warning: ") + where + pair +
+            QStringLiteral(", below the %1:1 that a %2 pt%3 caption needs")
+                .arg(c.required)
+                .arg(static_cast<double>(design.font.size))
+                .arg(design.font.bold ? QStringLiteral(" bold") : QString()));
+    return true;
+}
+
+void reportWarnings(const QString& path, const std::vector<TemplateWarning>& warnings) {
+    for (const TemplateWarning& w : warnings)
+        err(QStringLiteral("warning: %1: record %2: %3").arg(path).arg(w.record).arg(w.text));
 }
 
 // The form of the window with its handlers, started up, on a platform that asks nobody: every
@@ -49,19 +75,98 @@ struct HeadlessWindow {
 
     HeadlessWindow() {
         platform.answer = [](const QString&, const QString& caption) {
-            return caption == QLatin1String("SAVE BUTTON TEMPLATE") ? MsgResult::Cancel : MsgResult::Ok;
+            return caption == QLatin1String("SAVE BUTTON TEMPLATE") ? MsgResult::Cancel
+                                                                    : MsgResult::Ok;
         };
         attachHandlers(form);
         StartUp(form);
     }
 
-    // Open Template on a file; false (reported) when it could not be read to its end.
+    // Open Template on a file; false (reported) when it could not be read to its end. A caption
+    // length that does not fit its caption is reported and the file read as it stands.
     bool openTemplate(const QString& path) {
+        QString text;
+        if (readTextFile(path, kMaxTemplateBytes, text))
+            reportWarnings(path, parseTemplateText(text).warnings);
         platform.fileAnswers = {path};
         const FileOutcome o = OpenTemplate(form);
         if (o.done) return true;
         err(QStringLiteral("template '%1' could not be read: %2").arg(path, o.reason));
         return false;
+    }
+
+    // One design change, made as the window makes it: a size typed with its auto box unticked,
+    // a colour or font chosen in its dialog, a shadow picture clicked, the caption nudged.
+    void change(const DesignChange& c) {
+        if (!c.field) {
+            form.Check6.setValue(0);
+            NudgeCaption(form, c.dx, c.dy);
+            return;
+        }
+        Design d = takeDesign(form);
+        parseFieldText(d, *c.field, c.text);
+        switch (*c.field) {
+            case Field::Width:
+                form.Check4.setValue(0);
+                break;
+            case Field::Height:
+                form.Check5.setValue(0);
+                break;
+            case Field::BevelColour:
+            case Field::HiLightColour:
+            case Field::ShadowColour:
+            case Field::BackingColour:
+            case Field::InlayColour:
+            case Field::TextColour:
+            case Field::TextShadowColour: {
+                const auto slot = static_cast<std::size_t>(fieldColourSlot(*c.field));
+                platform.colorAnswers = {d.colors[slot]};
+                form.SelectedColor[slot].click();
+                return;
+            }
+            case Field::Font:
+            case Field::FontSize:
+            case Field::Bold:
+            case Field::Italic:
+            case Field::Strikeout:
+            case Field::Underline:
+                platform.fontAnswers = {d.font};
+                form.TextFrameFont.press();
+                return;
+            case Field::ShadowKind:
+                form.DropButton[static_cast<std::size_t>(d.shadowType)].click();
+                return;
+            case Field::TextTop:
+            case Field::TextLeft:
+                form.Check6.setValue(0);
+                NudgeCaption(
+                    form,
+                    static_cast<double>(d.textLeft) -
+                        static_cast<double>(form.ButtonText[0].left()),
+                    static_cast<double>(d.textTop) - static_cast<double>(form.ButtonText[0].top()));
+                return;
+            default:
+                break;
+        }
+        applyField(form, d, *c.field);
+    }
+
+    // -t, then (for a batch) the script, then every design change in order; false (reported)
+    // when the template or the script could not be read. The script comes before the options
+    // because reading it ticks Auto Width and Auto Align and unticks Auto Height, which would
+    // undo a --width or a --nudge given on the command line.
+    bool build(const CommandArgs& a, const QString& script = {}) {
+        if (!a.templatePath.isEmpty() && !openTemplate(a.templatePath)) return false;
+        if (!script.isEmpty()) {
+            platform.fileAnswers = {script};
+            const FileOutcome read = OpenScriptFile(form);
+            if (!read.done) {
+                err(QStringLiteral("script '%1' could not be read: %2").arg(script, read.reason));
+                return false;
+            }
+        }
+        for (const DesignChange& c : a.changes) change(c);
+        return true;
     }
 };
 
@@ -83,79 +188,35 @@ int writeToStdout(frmTessaro& form) {
     return 0;
 }
 
-int runRender(const QStringList& args) {
-    QString out, templ, caption;
-    bool hasCaption = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto value = [&](QString& into) {
-            if (i + 1 >= args.size()) return false;
-            into = args[++i];
-            return true;
-        };
-        if (a == QLatin1String("-o")) {
-            if (!value(out)) return usage(QStringLiteral("-o needs a file name"));
-        } else if (a == QLatin1String("-t")) {
-            if (!value(templ)) return usage(QStringLiteral("-t needs a template file"));
-        } else if (a == QLatin1String("-c")) {
-            if (!value(caption)) return usage(QStringLiteral("-c needs a caption"));
-            hasCaption = true;
-        } else {
-            return usage(QStringLiteral("unknown argument '%1'").arg(a));
-        }
-    }
-    if (out.isEmpty()) return usage(QStringLiteral("render needs -o OUT.bmp"));
-    const bool toStdout = out == QLatin1String("-");
-    if (!toStdout && imageFormatForName(out).isEmpty()) {
-        err(QStringLiteral("cannot write '%1': the formats written are %2 (by the file name's extension), "
-                           "and PNG to standard output with -o -")
-                .arg(out, writableImageExtensions().join(QStringLiteral(", "))));
-        return 2;
-    }
-    if (caption.contains(u'\n') || caption.contains(u'\r'))
-        return usage(QStringLiteral("the caption of -c is one line; a caption of several lines comes from a template"));
-
+int runRender(const CommandArgs& a) {
+    if (!a.hasOutput) return badArguments(QStringLiteral("tessaro render: it needs -o OUT.bmp"));
+    const bool toStdout = a.output == QLatin1String("-");
+    if (!toStdout && imageFormatForName(a.output).isEmpty())
+        return badArguments(QStringLiteral("tessaro render: cannot write '%1': the formats written are %2 (by the "
+                                           "file name's extension), and PNG to standard output with -o -")
+                                .arg(a.output, writableImageExtensions().join(QStringLiteral(", "))));
     HeadlessWindow window;
-    if (!templ.isEmpty() && !window.openTemplate(templ)) return 1;
-    if (hasCaption) window.form.TextOnButton.setText(caption);
+    if (!window.build(a)) return 1;
+    if (!contrastPasses(takeDesign(window.form), a.minContrast)) return 1;
     if (toStdout) return writeToStdout(window.form);
-    window.platform.fileAnswers = {out};
+    window.platform.fileAnswers = {a.output};
     const FileOutcome saved = SaveCurrentButtonAsBmp(window.form);
     if (!saved.done) {
-        err(QStringLiteral("cannot write '%1': %2").arg(out, saved.reason));
+        err(QStringLiteral("cannot write '%1': %2").arg(a.output, saved.reason));
         return 1;
     }
     return 0;
 }
 
-int runBatch(const QStringList& args) {
-    QString script, templ, folder;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("-o") || a == QLatin1String("-t")) {
-            if (i + 1 >= args.size()) return usage(QStringLiteral("%1 needs a value").arg(a));
-            (a == QLatin1String("-o") ? folder : templ) = args[++i];
-        } else if (a.startsWith(u'-') && a.size() > 1) {
-            return usage(QStringLiteral("unknown argument '%1'").arg(a));
-        } else if (script.isEmpty()) {
-            script = a;
-        } else {
-            return usage(QStringLiteral("one script at a time ('%1' and '%2')").arg(script, a));
-        }
-    }
-    if (script.isEmpty()) return usage(QStringLiteral("batch needs a script file"));
-
+int runBatch(const CommandArgs& a) {
+    const QString script = a.positionals.value(0);
     HeadlessWindow window;
-    if (!templ.isEmpty() && !window.openTemplate(templ)) return 1;
-    window.platform.fileAnswers = {script};
-    const FileOutcome read = OpenScriptFile(window.form);
-    if (!read.done) {
-        err(QStringLiteral("script '%1' could not be read: %2").arg(script, read.reason));
-        return 1;
-    }
+    if (!window.build(a, script)) return 1;
+    // Every row has the design's colours and font; one check covers them all.
+    if (!contrastPasses(takeDesign(window.form), a.minContrast)) return 1;
 
     BatchOptions options;
-    options.folder = folder;
+    options.folder = a.output;
     const bool terminal = ::isatty(fileno(stderr)) != 0;
     if (terminal) {
         options.progress = [](int done, int total) {
@@ -172,29 +233,145 @@ int runBatch(const QStringList& args) {
     return outcome.failures.empty() ? 0 : 1;
 }
 
+int runTemplate(const CommandArgs& a) {
+    if (!a.hasOutput)
+        return badArguments(
+            QStringLiteral("tessaro template: it needs -o OUT.but (- for standard output)"));
+    HeadlessWindow window;
+    if (!window.build(a)) return 1;
+    if (a.minContrast && !contrastPasses(takeDesign(window.form), a.minContrast)) return 1;
+    if (a.output == QLatin1String("-")) {
+        const QByteArray bytes = encodeText(templateText(window.form));
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    window.platform.fileAnswers = {a.output};
+    const FileOutcome saved = SaveTemplate(window.form);
+    if (!saved.done) {
+        err(QStringLiteral("cannot write '%1': %2").arg(a.output, saved.reason));
+        return 1;
+    }
+    return 0;
+}
+
+// JSON text of one value, as QJsonDocument writes it.
+QString jsonText(const QJsonValue& v) {
+    QString s = QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact));
+    return s.mid(1, s.size() - 2);
+}
+
+int runShow(const CommandArgs& a) {
+    const QString path = a.positionals.value(0);
+    QString text, why;
+    if (!readTextFile(path, kMaxTemplateBytes, text, &why)) {
+        err(QStringLiteral("template '%1' could not be read: %2").arg(path, why));
+        return 1;
+    }
+    const TemplateParse parsed = parseTemplateText(text);
+    reportWarnings(path, parsed.warnings);
+
+    // The fields read, in record order.
+    std::vector<const DesignField*> shown;
+    for (const DesignField& f : designFields())
+        if (f.record > 0 && f.record <= parsed.records) shown.push_back(&f);
+    // The contrast once the colours and the font are known.
+    const bool colours = parsed.records >= designField(Field::TextShadowColour).record;
+    const CaptionContrast c = captionContrast(parsed.design);
+
+    if (a.json) {
+        QString s = QStringLiteral("{\n  \"fields\": {");
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            s += QStringLiteral("%1\n    \"%2\": %3")
+                     .arg(i ? QStringLiteral(",") : QString(), QLatin1String(shown[i]->key),
+                          jsonText(fieldJson(parsed.design, shown[i]->id)));
+        s += QStringLiteral("\n  }");
+        if (colours)
+            s += QStringLiteral(
+                     ",\n  \"contrast\": {\"text-on-%1\": %2, \"text-on-text-shadow\": %3, "
+                     "\"needed\": %4}")
+                     .arg(c.onInlay ? QStringLiteral("inlay") : QStringLiteral("bevel"))
+                     .arg(ratioText(c.textOnFace).chopped(2), ratioText(c.textOnShadow).chopped(2))
+                     .arg(c.required);
+        if (!parsed.read.complete)
+            s += QStringLiteral(",\n  \"error\": {\"record\": %1, \"reason\": %2}")
+                     .arg(parsed.read.record)
+                     .arg(jsonText(parsed.read.reason));
+        out(s + QStringLiteral("\n}\n"));
+    } else {
+        QString s;
+        for (const DesignField* f : shown)
+            s += QStringLiteral("%1  %2 %3\n")
+                     .arg(f->record, 2)
+                     .arg(QLatin1String(f->key), -18)
+                     .arg(fieldText(parsed.design, f->id));
+        if (colours)
+            s += QStringLiteral("contrast: text on %1 %2 (%3:1 needed), text on text shadow %4\n")
+                     .arg(c.onInlay ? QStringLiteral("inlay") : QStringLiteral("bevel"),
+                          ratioText(c.textOnFace))
+                     .arg(c.required)
+                     .arg(ratioText(c.textOnShadow));
+        out(s);
+    }
+    std::fflush(stdout);
+    if (!parsed.read.complete) {
+        err(QStringLiteral("%1: record %2: %3")
+                .arg(path)
+                .arg(parsed.read.record)
+                .arg(parsed.read.reason));
+        return 1;
+    }
+    return contrastPasses(parsed.design, a.minContrast, path) ? 0 : 1;
+}
+
+CommandKind kindOf(const QString& name) {
+    if (name == QLatin1String("render")) return {name, true, true, false, 0, QString()};
+    if (name == QLatin1String("batch"))
+        return {name, true, true, false, 1, QStringLiteral("one script file")};
+    if (name == QLatin1String("template")) return {name, true, true, false, 0, QString()};
+    return {name, false, false, true, 1, QStringLiteral("one template file")};
+}
+
 }  // namespace
 
-bool isCommandLine(const QStringList& args) { return !args.isEmpty(); }
+bool isCommandLine(const QStringList& args) {
+    if (args.isEmpty()) return false;
+    const QString& first = args.first();
+    // Anything else that starts with a dash is for the window (Qt's -style, -platform ...).
+    return !first.startsWith(u'-') || first == QLatin1String("--help") ||
+           first == QLatin1String("-h") || first == QLatin1String("--version");
+}
 
 int runCommand(const QStringList& args) {
-    if (args.isEmpty()) return usage({});
+    if (args.isEmpty()) return badArguments(QStringLiteral("tessaro: no command given"));
     const QString cmd = args.first();
     if (cmd == QLatin1String("--help") || cmd == QLatin1String("-h")) {
-        std::fputs(kUsage, stdout);
+        out(helpText());
         return 0;
     }
     if (cmd == QLatin1String("--version")) {
         std::printf("tessaro %s\n", TESSARO_VERSION);
         return 0;
     }
-    if (cmd == QLatin1String("render") || cmd == QLatin1String("batch")) {
-        if (wantsHelp(args.mid(1))) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        return cmd == QLatin1String("render") ? runRender(args.mid(1)) : runBatch(args.mid(1));
+    if (!kCommands.contains(cmd))
+        return badArguments(QStringLiteral("tessaro: unknown command '%1'; the commands are %2")
+                                .arg(cmd, kCommands.join(QStringLiteral(", "))));
+    const CommandKind kind = kindOf(cmd);
+    QString problem;
+    const std::optional<CommandArgs> a = readCommandArgs(kind, args.mid(1), problem);
+    if (!a) return badArguments(problem);
+    if (a->help) {
+        out(helpText());
+        return 0;
     }
-    return usage(QStringLiteral("unknown command '%1'").arg(cmd));
+    if (cmd == QLatin1String("render")) return runRender(*a);
+    if (cmd == QLatin1String("batch")) return runBatch(*a);
+    if (cmd == QLatin1String("template")) return runTemplate(*a);
+    return runShow(*a);
+}
+
+int rejectWindowArguments(const QStringList& leftover) {
+    if (leftover.isEmpty()) return 0;
+    return badArguments(QStringLiteral("tessaro: unknown option '%1'").arg(leftover.first()));
 }
 
 }  // namespace tessaro

@@ -6,11 +6,16 @@
 
 namespace tessaro {
 
-// True when the arguments name a command rather than asking for the window.
+// True when the arguments name a command (or ask for help or the version) rather than asking
+// for the window; arguments for the window begin with a dash, as Qt's own (-style, -platform).
 bool isCommandLine(const QStringList& args);
 
+// The arguments the window's application object left over, which nobody takes: 0 when there
+// are none, otherwise 2 after saying which one is unknown.
+int rejectWindowArguments(const QStringList& leftover);
+
 // Runs a command; args excludes the program name. Returns the exit status: 0 done, 1 a file
-// could not be read or written, 2 bad arguments.
+// could not be read or written or a check failed, 2 bad arguments.
 int runCommand(const QStringList& args);
 
 }  // namespace tessaro

@@ -231,6 +231,12 @@ void MainWindow::buildTextSettings(QWidget* f) {
     for (int i = 0; i < 4; ++i) new DropKindWidget(form_.DropButton[static_cast<std::size_t>(i)], i, f);
     new MarkerWidget(form_.Shape2, QColor(0, 160, 0), QSize(20, 20), f);
     lineEdit(f, form_.DropShadText, "DropShadText", 12, 290, 40, 16);
+
+    // The caption's contrast with its face, under the text settings.
+    auto* contrast = place(new ModelLabel(form_.ContrastLabel, f), 8, 312, 113, 30);
+    contrast->setObjectName(QStringLiteral("ContrastLabel"));
+    contrast->setFont(smallFont());
+    contrast->setWordWrap(true);
 }
 
 }  // namespace tessaro

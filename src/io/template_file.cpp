@@ -4,17 +4,13 @@
 #include "io/template_file.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cmath>
-#include <functional>
-#include <limits>
-#include <optional>
 
 #include "io/app_folder.h"
 #include "io/safe_save.h"
+#include "model/design_fields.h"
 #include "model/number_text.h"
 #include "model/text_codec.h"
-#include "raster/rounding.h"
 #include "render/pipeline.h"
 
 namespace tessaro {
@@ -23,59 +19,10 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Colour records in file order: slot and label.
-struct ColorRecord {
-    int slot;
-    const char* label;
-};
-constexpr ColorRecord kFaceColors[] = {{kBevelSlot, ",BUTTON BEVEL COLOUR"},
-                                       {kHiLightSlot, ",BUTTON HI-LIGHT COLOUR"},
-                                       {kShadowSlot, ",BUTTON SHADOW COLOUR"},
-                                       {kBackingSlot, ",BUTTON BACKING COLOUR"},
-                                       {kInlaySlot, ",BUTTON INLAY COLOUR"}};
-constexpr ColorRecord kTextColors[] = {{kTextSlot, ",BUTTON TEXT COLOUR"},
-                                       {kTextShadowSlot, ",BUTTON TEXT SHADOW COLOUR"}};
-
-// Values a template may give before they count as not converting: a colour is 0x00BBGGRR, a
-// font between 1 and 1000 points, a position any 32-bit float.
-constexpr double kMaxColor = 16777215;
-constexpr double kMinFontSize = 1, kMaxFontSize = 1000;
-constexpr double kMaxPosition = std::numeric_limits<float>::max();
-
-QString flagWord(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
-QString switchDigit(const CheckBox& box) { return box.value() != 0 ? QStringLiteral("1") : QStringLiteral("0"); }
-
-// A value that is a decimal number and nothing else (blanks around it allowed).
-std::optional<double> numberValue(const QString& value) {
-    static const QRegularExpression kNumber(
-        QStringLiteral("^[ \\t]*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?[ \\t]*$"));
-    if (!kNumber.match(value).hasMatch()) return std::nullopt;
-    const double v = readNumber(value);
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-// A value converted to a whole number as a 16- or 32-bit variable takes it (halves to the
-// even neighbour), within [lo, hi].
-std::optional<long long> wholeValue(const QString& value, double lo, double hi) {
-    const auto v = numberValue(value);
-    if (!v) return std::nullopt;
-    const double r = roundHalfEven(*v);
-    if (r < lo || r > hi) return std::nullopt;
-    return static_cast<long long>(r);
-}
-
-std::optional<bool> flagValue(const QString& value) {
-    const QString v = value.trimmed();
-    if (v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-    if (v.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
-    return std::nullopt;
-}
-
 // The file's text with every line break as CR LF, read line by line or by a count of
 // characters.
 class RecordCursor {
-public:
+  public:
     explicit RecordCursor(QString text) : text_(std::move(text)) {}
 
     bool line(QString& out) {
@@ -90,6 +37,11 @@ public:
         }
         return true;
     }
+    // The next line, left unread.
+    bool peekLine(QString& out) const {
+        RecordCursor copy = *this;
+        return copy.line(out);
+    }
     qsizetype remaining() const { return text_.size() - pos_; }
     QString take(qsizetype n) {
         QString out = text_.mid(pos_, n);
@@ -97,240 +49,171 @@ public:
         return out;
     }
 
-private:
+  private:
     QString text_;
     qsizetype pos_ = 0;
 };
 
-// Reads the records one by one; each step either applies its value or says why it cannot.
-class TemplateReader {
-public:
-    TemplateReader(frmTessaro& form, const QString& text) : form_(form), in_(withCrLf(text)) {}
+// Whether a template line reads as the font name record: a value that is not a number,
+// followed by the font name's label or by a label no other record has.
+bool looksLikeFontNameRecord(const QString& line) {
+    const qsizetype comma = line.indexOf(u',');
+    if (comma <= 0) return false;
+    const QString value = line.left(comma).trimmed();
+    if (value.isEmpty() || numberText(value)) return false;
+    const QString label = line.mid(comma).trimmed();
+    for (const DesignField& f : designFields()) {
+        if (f.record == 0 || QLatin1String(f.label).isEmpty()) continue;
+        if (label.compare(QLatin1String(f.label), Qt::CaseInsensitive) == 0)
+            return f.id == Field::Font;
+    }
+    return true;
+}
 
-    TemplateRead run() {
-        if (!readRecord1()) return result_;
-        if (!textRecord(2, form_.WidthText, true)) return result_;
-        if (!textRecord(3, form_.HeightText, true)) return result_;
-        if (!valueRecord(4, [this](const QString& v) -> QString {
-                const auto n = wholeValue(v, 0, form_.ShapeOpt.count() - 1);
-                if (!n) return QStringLiteral("the shape index '%1' is not 0 to 4").arg(v);
-                form_.ShapeOpt.select(static_cast<int>(*n));
-                return {};
-            }))
-            return result_;
-        if (!switchRecord(5, form_.Check1)) return result_;
-        if (!valueRecord(6, [this](const QString& v) -> QString {
-                form_.templateSmoothing = readNumber(v) == 1;
-                return {};
-            }))
-            return result_;
-        if (!switchRecord(7, form_.Check4)) return result_;
-        if (!switchRecord(8, form_.Check5)) return result_;
-        if (!switchRecord(9, form_.Check6)) return result_;
-        if (!textRecord(10, form_.BevelSize, true)) return result_;
-        int record = 11;
-        for (const ColorRecord& c : kFaceColors)
-            if (!colorRecord(record++, c.slot)) return result_;
-        if (!readCaption()) return result_;
-        if (!valueRecord(18, [this](const QString& v) -> QString {
-                FontSpec f = form_.ButtonText[0].font();
-                f.name = v;
-                form_.ButtonText[0].setFont(f);
-                form_.TextLabel[1].setCaption(v);
-                return {};
-            }))
-            return result_;
-        if (!valueRecord(19, [this](const QString& v) -> QString {
-                const auto size = numberValue(v);
-                if (!size || *size < kMinFontSize || *size > kMaxFontSize)
-                    return QStringLiteral("the font size '%1' is not a number from 1 to 1000").arg(v);
-                FontSpec f = form_.ButtonText[0].font();
-                f.size = static_cast<float>(*size);
-                form_.ButtonText[0].setFont(f);
-                return {};
-            }))
-            return result_;
-        if (!fontFlagRecord(20, &FontSpec::bold)) return result_;
-        if (!fontFlagRecord(21, &FontSpec::italic)) return result_;
-        if (!fontFlagRecord(22, &FontSpec::strikeout)) return result_;
-        if (!fontFlagRecord(23, &FontSpec::underline)) return result_;
-        record = 24;
-        for (const ColorRecord& c : kTextColors)
-            if (!colorRecord(record++, c.slot)) return result_;
-        if (!valueRecord(26, [this](const QString& v) -> QString {
-                const auto kind = wholeValue(v, 0, 3);
-                if (!kind) return QStringLiteral("the drop shadow type '%1' is not 0 to 3").arg(v);
-                form_.shadowType = static_cast<int>(*kind);
-                const PictureBox& drop = form_.DropButton[static_cast<std::size_t>(*kind)];
-                form_.Shape2.moveTo(drop.left() - 2, drop.top() - 2);
-                return {};
-            }))
-            return result_;
-        if (!textRecord(27, form_.DropShadText, false)) return result_;
-        if (!positionRecord(28, [this](double v) { form_.ButtonText[0].setTop(v); })) return result_;
-        if (!positionRecord(29, [this](double v) { form_.ButtonText[0].setLeft(v); })) return result_;
-        result_.complete = true;
-        return result_;
+QString quoted(const QString& s) {
+    return u'"' + escapeCaption(s) + u'"';
+}
+
+// Reads the records one by one into a design; stops at the first that cannot be read.
+class TemplateParser {
+  public:
+    explicit TemplateParser(const QString& text) : in_(withCrLf(text)) {}
+
+    TemplateParse run() {
+        for (const DesignField& f : designFields()) {
+            if (f.record == 0 || f.id == Field::Caption) continue;
+            const bool ok = f.id == Field::CaptionLength ? readCaption() : valueRecord(f);
+            if (!ok) return std::move(result_);
+            result_.records = f.id == Field::CaptionLength ? 17 : f.record;
+        }
+        result_.read.complete = true;
+        return std::move(result_);
     }
 
-private:
+  private:
     bool stop(int record, const QString& reason) {
-        result_.record = record;
-        result_.reason = reason;
+        result_.read.record = record;
+        result_.read.reason = reason;
         return false;
     }
 
-    bool readRecord1() {
-        QString ignored;
-        if (!in_.line(ignored)) return stop(1, QStringLiteral("the file is empty"));
-        return true;
-    }
-
-    // Reads a record's line and hands the text before its first comma to apply, which returns
-    // an empty text when the value was taken and otherwise why not.
-    bool valueRecord(int record, const std::function<QString(const QString&)>& apply) {
+    // Reads a record's line and takes the text before its first comma as the field's value.
+    bool valueRecord(const DesignField& f) {
         QString line;
-        if (!in_.line(line)) return stop(record, QStringLiteral("the file ends before it"));
+        if (!in_.line(line))
+            return stop(f.record, f.record == 1 ? QStringLiteral("the file is empty")
+                                                : QStringLiteral("the file ends before it"));
+        if (f.id == Field::Name) {
+            // The name is shown, never applied; a line without a comma is still read whole.
+            const qsizetype comma = line.indexOf(u',');
+            result_.design.name = comma < 0 ? line : line.left(comma);
+            return true;
+        }
         const qsizetype comma = line.indexOf(u',');
-        if (comma < 0) return stop(record, QStringLiteral("the line has no comma after its value"));
-        const QString why = apply(line.left(comma));
-        if (!why.isEmpty()) return stop(record, why);
+        if (comma < 0)
+            return stop(f.record, QStringLiteral("the line has no comma after its value"));
+        const QString why = parseTemplateValue(result_.design, f.id, line.left(comma));
+        if (!why.isEmpty()) return stop(f.record, why);
         return true;
-    }
-
-    // A text box's text, as it stands. Sizes and the bevel beyond what a surface can take
-    // count as values that do not convert.
-    bool textRecord(int record, TextBox& box, bool surfaceBound) {
-        return valueRecord(record, [&box, surfaceBound](const QString& v) -> QString {
-            if (surfaceBound && !(readNumber(v) <= kMaxSurfaceSide))
-                return QStringLiteral("'%1' is larger than %2 pixels").arg(v).arg(kMaxSurfaceSide);
-            box.setText(v);
-            return {};
-        });
-    }
-
-    bool switchRecord(int record, CheckBox& box) {
-        return valueRecord(record, [&box](const QString& v) -> QString {
-            const auto n = wholeValue(v, 0, 2);
-            if (!n) return QStringLiteral("the switch value '%1' is not 0, 1 or 2").arg(v);
-            box.setValue(static_cast<int>(*n));
-            return {};
-        });
-    }
-
-    bool colorRecord(int record, int slot) {
-        return valueRecord(record, [this, slot](const QString& v) -> QString {
-            const auto c = wholeValue(v, 0, kMaxColor);
-            if (!c) return QStringLiteral("the colour '%1' is not a number from 0 to 16777215").arg(v);
-            const auto color = static_cast<RgbColor>(*c);
-            form_.SelectedColor[static_cast<std::size_t>(slot)].setColor(color);
-            if (slot == kBackingSlot) form_.Picture1.setBackColor(color);
-            return {};
-        });
-    }
-
-    bool fontFlagRecord(int record, bool FontSpec::*flag) {
-        return valueRecord(record, [this, flag](const QString& v) -> QString {
-            const auto on = flagValue(v);
-            if (!on) return QStringLiteral("'%1' is neither True nor False").arg(v);
-            FontSpec f = form_.ButtonText[0].font();
-            f.*flag = *on;
-            form_.ButtonText[0].setFont(f);
-            return {};
-        });
-    }
-
-    bool positionRecord(int record, const std::function<void(double)>& apply) {
-        return valueRecord(record, [&apply](const QString& v) -> QString {
-            const auto p = numberValue(v);
-            if (!p || std::fabs(*p) > kMaxPosition)
-                return QStringLiteral("the position '%1' is not a number of pixels").arg(v);
-            apply(*p);
-            return {};
-        });
     }
 
     // Record 16, the caption's length L, then the caption: L characters and the CR LF that
-    // ends them.
+    // ends them. A length that does not fit the caption is read as it stands and reported.
     bool readCaption() {
         QString line;
         if (!in_.line(line)) return stop(16, QStringLiteral("the file ends before it"));
-        const auto length = numberValue(line);
+        const auto length = numberText(line);
         if (!length || *length < 0 || *length != std::floor(*length))
-            return stop(16, QStringLiteral("the caption length '%1' is not a whole number of 0 or more").arg(line));
+            return stop(16,
+                        QStringLiteral("the caption length '%1' is not a whole number of 0 or more")
+                            .arg(line));
         if (*length + 2 > static_cast<double>(in_.remaining()))
-            return stop(16, QStringLiteral("the caption length %1 is longer than the rest of the file").arg(line));
+            return stop(16,
+                        QStringLiteral("the caption length %1 is longer than the rest of the file")
+                            .arg(line));
         QString caption = in_.take(static_cast<qsizetype>(*length) + 2);
+        const QString end = caption.right(2);
         caption.chop(2);
-        form_.TextOnButton.setText(QString());
-        form_.TextOnButton.setText(caption);
+        result_.design.caption = caption;
+
+        const QString mismatch =
+            QStringLiteral("the caption length %1 does not match the caption: ").arg(line);
+        QString next;
+        if (end != kCrLf) {
+            result_.warnings.push_back(
+                {16,
+                 mismatch + QStringLiteral("it ends inside a line, and %1 is read as the caption")
+                                .arg(quoted(caption))});
+        } else if (in_.peekLine(next) && !looksLikeFontNameRecord(next)) {
+            result_.warnings.push_back(
+                {16, mismatch + QStringLiteral("the record after it, %1, is not a font name")
+                                    .arg(quoted(next))});
+        }
         return true;
     }
 
-    frmTessaro& form_;
     RecordCursor in_;
-    TemplateRead result_;
+    TemplateParse result_;
 };
 
 }  // namespace
 
-QString templateText(const frmTessaro& form) {
+QString templateText(const Design& d) {
     QString out;
-    auto record = [&out](const QString& value, const char* label) {
-        out += value;
-        out += QLatin1String(label);
+    for (const DesignField& f : designFields()) {
+        if (f.record == 0) continue;
+        out += templateValue(d, f.id);
+        out += QLatin1String(f.label);
         out += kCrLf;
-    };
-    record(form.ButtonTempLabel.caption(), ",BUTTON NAME");
-    record(form.WidthText.text(), ",BUTTON WIDTH");
-    record(form.HeightText.text(), ",BUTTON HEIGHT");
-    int shape = 0;
-    for (int i = 0; i < form.ShapeOpt.count(); ++i)
-        if (form.ShapeOpt.value(i)) shape = i;
-    record(QString::number(shape), ",BUTTON SHAPE");
-    record(switchDigit(form.Check1), ",CHECK BOX-1 GRADIENT BEVEL");
-    record(switchDigit(form.Check2), ",CHECK BOX-2 USE SMOOTHING");
-    record(switchDigit(form.Check4), ",CHECK BOX-4 AUTO WIDTH BUTTON");
-    record(switchDigit(form.Check5), ",CHECK BOX-5 AUTO HEIGHT BUTTON");
-    record(switchDigit(form.Check6), ",CHECK BOX-6 AUTO ALIGN TEXT");
-    record(form.BevelSize.text(), ",BUTTON BEVEL SIZE");
-    for (const ColorRecord& c : kFaceColors)
-        record(QString::number(static_cast<qint32>(form.slotColor(c.slot))), c.label);
-
-    // The caption's lines are CR LF apart in the box; any other break is written as CR LF too,
-    // so that the length always matches what a reader finds.
-    const QString caption = withCrLf(form.TextOnButton.text());
-    out += QString::number(caption.size()) + kCrLf;
-    out += caption + kCrLf;
-
-    const FontSpec& font = form.ButtonText[0].font();
-    record(font.name, ",BUTTON TEXT FONT NAME");
-    record(writeNumber(font.size), ",BUTTON TEXT FONT SIZE");
-    record(flagWord(font.bold), ",BUTTON TEXT FONT BOLD");
-    record(flagWord(font.italic), ",BUTTON TEXT FONT ITALIC");
-    record(flagWord(font.strikeout), ",BUTTON TEXT FONT STRIKETHRU");
-    record(flagWord(font.underline), ",BUTTON TEXT FONT UNDERLINE");
-    for (const ColorRecord& c : kTextColors)
-        record(QString::number(static_cast<qint32>(form.slotColor(c.slot))), c.label);
-    record(QString::number(form.shadowType), ",BUTTON TEXT DROP SHADOW TYPE");
-    record(form.DropShadText.text(), ",BUTTON TEXT DROP SHADOW DEPTH");
-    record(writeNumber(form.ButtonText[0].top()), ",BUTTON TEXT TOP");
-    record(writeNumber(form.ButtonText[0].left()), ",BUTTON TEXT LEFT");
+    }
     return out;
 }
 
-TemplateRead applyTemplateText(frmTessaro& form, const QString& text) {
-    return TemplateReader(form, text).run();
+QString templateText(const frmTessaro& form) {
+    return templateText(takeDesign(form));
 }
 
-TemplateRead loadTemplate(frmTessaro& form, const QString& path) {
+TemplateParse parseTemplateText(const QString& text) {
+    return TemplateParser(text).run();
+}
+
+void applyTemplateRecords(frmTessaro& form, const TemplateParse& parsed) {
+    for (const DesignField& f : designFields()) {
+        if (f.record == 0 || f.record > parsed.records) continue;
+        switch (f.id) {
+            case Field::Name:
+                break;  // read and ignored
+            case Field::Smoothing:
+                form.templateSmoothing = parsed.design.smoothing == 1;
+                break;
+            case Field::Caption:
+                form.TextOnButton.setText(QString());
+                form.TextOnButton.setText(parsed.design.caption);
+                break;
+            default:
+                applyField(form, parsed.design, f.id);
+        }
+    }
+}
+
+TemplateRead applyTemplateText(frmTessaro& form, const QString& text) {
+    const TemplateParse parsed = parseTemplateText(text);
+    applyTemplateRecords(form, parsed);
+    return parsed.read;
+}
+
+TemplateRead loadTemplate(frmTessaro& form, const QString& path,
+                          std::vector<TemplateWarning>* warnings) {
     form.renderSuspended = true;
     form.Check2.setValue(0);
 
     TemplateRead read;
     QString text, why;
     if (readTextFile(path, kMaxTemplateBytes, text, &why)) {
-        read = applyTemplateText(form, text);
+        const TemplateParse parsed = parseTemplateText(text);
+        applyTemplateRecords(form, parsed);
+        read = parsed.read;
+        if (warnings) *warnings = parsed.warnings;
     } else {
         read.record = 1;
         read.reason = QStringLiteral("the file cannot be read: %1").arg(why);
@@ -387,7 +270,8 @@ FileOutcome OpenTemplate(frmTessaro& form) {
     outcome.path = form.ComDlg.FileName;
     const TemplateRead read = loadTemplate(form, outcome.path);
     outcome.done = read.complete;
-    if (!read.complete) outcome.reason = QStringLiteral("record %1: %2").arg(read.record).arg(read.reason);
+    if (!read.complete)
+        outcome.reason = QStringLiteral("record %1: %2").arg(read.record).arg(read.reason);
     return outcome;
 }
 

@@ -97,6 +97,8 @@ public:
                                          PictureBox{16, 16, 0xC0C0C0}, PictureBox{16, 16, 0xC0C0C0}};
     Marker Shape2;
     TextBox DropShadText{QStringLiteral("1")};
+    // The caption's contrast with what it sits on, kept up to date by the colour handlers.
+    Label ContrastLabel;
 
     // "Extract Colours From Image".
     CheckBox Check3{QStringLiteral("Extract Image Colours"), 0};

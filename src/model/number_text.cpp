@@ -1,5 +1,6 @@
 #include "model/number_text.h"
 
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -77,5 +78,14 @@ QString shortest(T value) {
 
 QString writeNumber(double value) { return shortest(value); }
 QString writeNumber(float value) { return shortest(value); }
+
+std::optional<double> numberText(const QString& text) {
+    static const QRegularExpression kNumber(
+        QStringLiteral("^[ \\t]*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?[ \\t]*$"));
+    if (!kNumber.match(text).hasMatch()) return std::nullopt;
+    const double v = readNumber(text);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
 
 }  // namespace tessaro

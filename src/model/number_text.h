@@ -4,10 +4,14 @@
 // form with a point (137, 68.5).
 
 #include <QString>
+#include <optional>
 
 namespace tessaro {
 
 double readNumber(const QString& text);
+// The number a text holds when it is a finite decimal number and nothing else (blanks around
+// it allowed); nothing otherwise.
+std::optional<double> numberText(const QString& text);
 QString writeNumber(double value);
 // Shortest form of a 32-bit float, for positions and font sizes (8.5, 9.75).
 QString writeNumber(float value);

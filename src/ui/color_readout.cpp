@@ -18,4 +18,10 @@ QString colorToolTip(RgbColor c) {
     return hexReadout(c) + QStringLiteral("  ") + rgbReadout(c);
 }
 
+QString contrastReadout(const CaptionContrast& c) {
+    const QString ratio = QStringLiteral("Contrast %1").arg(ratioText(c.textOnFace));
+    if (c.enough()) return ratio;
+    return QStringLiteral("\u26A0 ") + ratio + QStringLiteral(" (%1:1 needed)").arg(c.required);
+}
+
 }  // namespace tessaro

@@ -3,6 +3,7 @@
 // the slot that picked colours go to. Mouse moves over a slot or the preview set the tooltip
 // to the colour under the mouse.
 
+#include "model/design.h"
 #include "render/pipeline.h"
 #include "ui/color_readout.h"
 #include "ui/handlers.h"
@@ -36,7 +37,17 @@ void selectColorSlot(frmTessaro& form, int i) {
     }
 }
 
+namespace {
+void showContrast(frmTessaro& form) { form.ContrastLabel.setCaption(contrastReadout(captionContrast(takeDesign(form)))); }
+}  // namespace
+
 void attachColorSlotHandlers(frmTessaro& form) {
+    // The contrast follows every colour, font and shape change, whoever makes it.
+    for (ColorSwatch& s : form.SelectedColor) s.changed.connect([&form] { showContrast(form); });
+    form.ButtonText[0].changed.connect([&form] { showContrast(form); });
+    form.ShapeOpt.click.connect([&form](int) { showContrast(form); });
+    showContrast(form);
+
     for (std::size_t i = 0; i < form.SelectedColor.size(); ++i) {
         ColorSwatch& s = form.SelectedColor[i];
         s.click.connect([&form, i] { selectColorSlot(form, static_cast<int>(i)); });

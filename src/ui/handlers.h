@@ -14,6 +14,8 @@ void attachHandlers(frmTessaro& form);
 void attachShapeSizeHandlers(frmTessaro& form);
 // "Text Settings": caption, font, nudging, auto-align, shadow kind and depth.
 void attachTextHandlers(frmTessaro& form);
+// Moves the caption and its shadow together, as the nudge arrows do; nothing is redrawn.
+void NudgeCaption(frmTessaro& form, double dx, double dy);
 // The file buttons (templates, script, bitmap, batch) and the click and scroll of List2.
 void attachFileHandlers(frmTessaro& form);
 

@@ -26,15 +26,6 @@ void chooseFont(frmTessaro& form) {
     RenderButton(form);
 }
 
-// Moves the caption and its shadow together; nothing else is redrawn.
-void nudge(frmTessaro& form, double dx, double dy) {
-    for (int i : {0, 1}) {
-        CaptionLabel& l = form.ButtonText[static_cast<std::size_t>(i)];
-        if (dx != 0) l.setLeft(static_cast<double>(l.left()) + dx);
-        if (dy != 0) l.setTop(static_cast<double>(l.top()) + dy);
-    }
-}
-
 int nudgeStep(const QString& text) {
     const double v = roundHalfEven(readNumber(text));
     constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
@@ -43,6 +34,14 @@ int nudgeStep(const QString& text) {
 
 }  // namespace
 
+void NudgeCaption(frmTessaro& form, double dx, double dy) {
+    for (int i : {0, 1}) {
+        CaptionLabel& l = form.ButtonText[static_cast<std::size_t>(i)];
+        if (dx != 0) l.setLeft(static_cast<double>(l.left()) + dx);
+        if (dy != 0) l.setTop(static_cast<double>(l.top()) + dy);
+    }
+}
+
 void attachTextHandlers(frmTessaro& form) {
     form.TextOnButton.change.connect([&form] { RenderButton(form); });
     // Any key in the caption box switches smoothing off; its click handling renders.
@@ -50,10 +49,10 @@ void attachTextHandlers(frmTessaro& form) {
 
     form.TextFrameFont.click.connect([&form] { chooseFont(form); });
 
-    form.UpDown1.down.connect([&form] { nudge(form, 0, form.UpDown1.increment()); });
-    form.UpDown1.up.connect([&form] { nudge(form, 0, -form.UpDown1.increment()); });
-    form.UpDown2.down.connect([&form] { nudge(form, -form.UpDown2.increment(), 0); });
-    form.UpDown2.up.connect([&form] { nudge(form, form.UpDown2.increment(), 0); });
+    form.UpDown1.down.connect([&form] { NudgeCaption(form, 0, form.UpDown1.increment()); });
+    form.UpDown1.up.connect([&form] { NudgeCaption(form, 0, -form.UpDown1.increment()); });
+    form.UpDown2.down.connect([&form] { NudgeCaption(form, -form.UpDown2.increment(), 0); });
+    form.UpDown2.up.connect([&form] { NudgeCaption(form, form.UpDown2.increment(), 0); });
     form.IncTxt.change.connect([&form] {
         const int step = nudgeStep(form.IncTxt.text());
         form.UpDown1.setIncrement(step);

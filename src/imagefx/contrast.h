@@ -1,0 +1,39 @@
+#pragma once
+// Contrast of the caption against what it is drawn on, as WCAG 2.x measures it: the relative
+// luminance of each colour, and the ratio (lighter + 0.05) / (darker + 0.05), from 1:1 to 21:1.
+
+#include <QString>
+
+#include "model/design.h"
+#include "model/form.h"
+#include "raster/color.h"
+
+namespace tessaro {
+
+// Relative luminance, 0 for black to 1 for white, of a colour taken as sRGB.
+double relativeLuminance(RgbColor c);
+// The contrast ratio of two colours, 1 to 21, whichever is lighter.
+double contrastRatio(RgbColor a, RgbColor b);
+
+// Text at least 18 points, or 14 points and bold, counts as large and needs 3:1; other text
+// needs 4.5:1.
+double requiredContrast(const FontSpec& font);
+
+struct CaptionContrast {
+    RgbColor face;        // the colour the caption sits on
+    bool onInlay;         // the inlay colour (false: the bevel colour of rectangle-gradient)
+    double textOnFace;    // text colour against the face
+    double textOnShadow;  // text colour against the text shadow colour
+    double required;      // what the caption's size asks of textOnFace
+    bool enough() const { return textOnFace >= required; }
+};
+
+// The caption sits on the inlay, except on the rectangle-gradient shape, which has no inlay:
+// there it sits on the bevel colour that fills the face.
+CaptionContrast captionContrast(const Design& design);
+
+// A ratio as "4.48:1", cut (not rounded) to two decimals so that a ratio just under a threshold
+// never reads as reaching it.
+QString ratioText(double ratio);
+
+}  // namespace tessaro

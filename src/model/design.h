@@ -1,0 +1,87 @@
+#pragma once
+// A design as a value: what a template keeps, plus the two settings a template does not keep
+// (reverse colours and the nudge step). A snapshot is taken from the form's controls and given
+// back to them as control changes, so whatever a control does when its value changes (render,
+// couple the bevel to the shape, enable a box) happens as if the user had made the change.
+
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "raster/color.h"
+#include "raster/text.h"
+
+namespace tessaro {
+
+class frmTessaro;
+
+// The fields of a design, in template record order; the last two are not kept in templates.
+enum class Field {
+    Name,
+    Width,
+    Height,
+    Shape,
+    Gradient,
+    Smoothing,
+    AutoWidth,
+    AutoHeight,
+    AutoAlign,
+    Bevel,
+    BevelColour,
+    HiLightColour,
+    ShadowColour,
+    BackingColour,
+    InlayColour,
+    CaptionLength,
+    Caption,
+    Font,
+    FontSize,
+    Bold,
+    Italic,
+    Strikeout,
+    Underline,
+    TextColour,
+    TextShadowColour,
+    ShadowKind,
+    ShadowDepth,
+    TextTop,
+    TextLeft,
+    Reverse,
+    NudgeStep,
+};
+inline constexpr int kFieldCount = static_cast<int>(Field::NudgeStep) + 1;
+
+struct Design {
+    QString name;           // the template label
+    QString width, height;  // as the size boxes hold them
+    int shape = 0;          // 0 to 4
+    // Check-box values: 0 unticked, 1 ticked, 2 greyed.
+    int gradient = 1, smoothing = 0, autoWidth = 1, autoHeight = 1, autoAlign = 1;
+    QString bevel;
+    std::array<RgbColor, 7> colors{};  // the colour slots, in slot order
+    QString caption;                   // lines CR LF apart
+    FontSpec font;
+    int shadowType = 0;  // 0 right below, 1 left below, 2 left above, 3 right above
+    QString shadowDepth;
+    float textTop = 0, textLeft = 0;
+    int reverse = 0;
+    QString nudgeStep;
+
+    bool operator==(const Design&) const = default;
+};
+
+// The design the form's controls hold now.
+Design takeDesign(const frmTessaro& form);
+
+// The fields whose values differ between two designs, in field order. The caption length
+// counts as changed with the caption.
+std::vector<Field> changedFields(const Design& from, const Design& to);
+
+// Writes one field of the design into its control as a change of that control.
+void applyField(frmTessaro& form, const Design& design, Field field);
+
+// Writes every field whose control holds another value, in field order. Each change runs the
+// control's own handling; to draw once, suspend rendering around the call and render after it.
+void applyDesign(frmTessaro& form, const Design& design);
+
+}  // namespace tessaro

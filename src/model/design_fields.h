@@ -1,0 +1,95 @@
+#pragma once
+// The one table of a design's fields: for each, its template record and the label written
+// after the value, the name people use (the command-line option without its dashes, the key
+// of `show` and of its JSON), what it means and the values it takes; and the value forms that
+// go with them: as people write it (options, `show`), as a template writes it, and as JSON.
+// The template reader and writer, the command line, `show` and the help page all read this
+// table; a new field is one row here.
+
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+#include <span>
+
+#include "model/design.h"
+
+namespace tessaro {
+
+enum class FieldKind {
+    Text,           // free text (no comma, no line break)
+    Size,           // a text box holding a whole number of pixels (width, height)
+    Number,         // a text box holding a decimal number (bevel, shadow depth)
+    Switch,         // a check box: on or off
+    Choice,         // one of a list of names (shape, shadow direction)
+    Colour,         // #RRGGBB
+    CaptionLength,  // derived: the caption's length, line breaks counting two
+    Caption,        // text of one or more lines
+    FontSize,       // points, 1 to 1000
+    Position,       // pixels within the button, fractional
+};
+
+struct DesignField {
+    Field id;
+    int record;           // 1 to 29; 0 for a field templates do not keep
+    const char* key;      // the name for people: option, `show` and JSON key
+    const char* offKey;   // a switch's option that turns it off; nullptr if none
+    char shortKey;        // one-letter option, or 0
+    const char* label;    // written after the value in a template ("" for records 16, 17)
+    const char* meaning;  // what it is, for people
+    const char* values;   // the values it takes, as people write them
+    FieldKind kind;
+    bool option;  // whether the command line sets it
+};
+
+// Every field, in field order (template records 1 to 29 first).
+std::span<const DesignField> designFields();
+const DesignField& designField(Field id);
+// The field with this key or off key; nullptr when there is none.
+const DesignField* findDesignField(const QString& key);
+
+// The colour slot of a colour field (0 to 6), or -1 for other fields.
+int fieldColourSlot(Field id);
+
+// The names of the choices of a Choice field, in the order of their values.
+QStringList choiceNames(Field id);
+
+// Whether two designs hold the same value in a field (a greyed box differs from a ticked one).
+bool sameFieldValue(const Design& a, const Design& b, Field id);
+
+// The value as people read and write it: "on"/"off", "#RRGGBB", the choice's name, numbers in
+// shortest decimal form; a caption with its line breaks written \n and backslashes \\.
+QString fieldText(const Design& design, Field id);
+
+// Takes a value as people write it into the design. Returns an empty text when it was taken,
+// otherwise what the field accepts ("a whole number from 1 to 16384").
+QString parseFieldText(Design& design, Field id, const QString& text);
+
+// The field as JSON: true/false, numbers, strings; the caption with its lines \n apart.
+QJsonValue fieldJson(const Design& design, Field id);
+// Takes a JSON value into the design; returns an empty text or what the field accepts.
+QString parseFieldJson(Design& design, Field id, const QJsonValue& value);
+
+// The record's value as a template writes it (without its label).
+QString templateValue(const Design& design, Field id);
+// Takes a template record's value (the text before its first comma) into the design; returns
+// an empty text or why the value does not convert. Not for records 16 and 17, which the
+// reader takes by length.
+QString parseTemplateValue(Design& design, Field id, const QString& value);
+
+// A colour as people write it: #RRGGBB, #RGB or a CSS colour name. False when it is none.
+bool parseColourText(const QString& text, RgbColor& out);
+QString colourText(RgbColor c);
+
+// A caption as an option writes it (\n a line break, \\ a backslash) and back.
+QString escapeCaption(const QString& caption);
+QString unescapeCaption(const QString& text);
+
+// Whether a field is worked out by the program from the others in this design (a fitted size,
+// a centred position, the gradient's bevel), so that setting it would not stick.
+bool fieldIsDerived(const Design& design, Field id);
+
+// The options that make this design from the start-up design, one field after another in
+// field order, fields the program works out left out.
+QStringList designOptions(const Design& design);
+
+}  // namespace tessaro

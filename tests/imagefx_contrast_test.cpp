@@ -1,0 +1,60 @@
+// The caption's contrast as WCAG 2.x measures it.
+
+#include <gtest/gtest.h>
+
+#include "imagefx/contrast.h"
+
+using namespace tessaro;
+
+TEST(Contrast, RatiosOfKnownPairs) {
+    struct Case {
+        RgbColor a, b;
+        const char* text;  // cut to two decimals
+    } cases[] = {
+        {makeRgb(0, 0, 0), makeRgb(255, 255, 255), "21.00:1"},
+        {makeRgb(255, 255, 255), makeRgb(0, 0, 0), "21.00:1"},          // either order
+        {makeRgb(0x77, 0x77, 0x77), makeRgb(255, 255, 255), "4.47:1"},  // 4.478, just short of 4.5
+        {makeRgb(0x76, 0x76, 0x76), makeRgb(255, 255, 255), "4.54:1"},
+        {makeRgb(255, 0, 0), makeRgb(255, 255, 255), "3.99:1"},
+        {makeRgb(0, 0, 255), makeRgb(0, 0, 0), "2.44:1"},
+        {makeRgb(10, 20, 30), makeRgb(10, 20, 30), "1.00:1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ratioText(contrastRatio(c.a, c.b)), QLatin1String(c.text)) << c.text;
+    EXPECT_DOUBLE_EQ(relativeLuminance(makeRgb(255, 255, 255)), 1.0);
+    EXPECT_DOUBLE_EQ(relativeLuminance(makeRgb(0, 0, 0)), 0.0);
+    // The low end is linear: 10 of 255 is 0.0392 / 12.92.
+    EXPECT_NEAR(relativeLuminance(makeRgb(10, 10, 10)), 10.0 / 255 / 12.92, 1e-12);
+    EXPECT_LT(contrastRatio(makeRgb(0x77, 0x77, 0x77), makeRgb(255, 255, 255)), 4.5);
+}
+
+TEST(Contrast, LargeCaptionsNeedLess) {
+    struct Case {
+        float size;
+        bool bold;
+        double needed;
+    } cases[] = {{10, true, 4.5},     {13.5f, true, 4.5}, {14, true, 3}, {14, false, 4.5},
+                 {17.9f, false, 4.5}, {18, false, 3},     {24, true, 3}};
+    for (const Case& c : cases) {
+        FontSpec f;
+        f.size = c.size;
+        f.bold = c.bold;
+        EXPECT_EQ(requiredContrast(f), c.needed) << c.size << (c.bold ? " bold" : "");
+    }
+}
+
+TEST(Contrast, TheCaptionSitsOnTheInlayOrOnTheGradientsBevelColour) {
+    Design d;
+    d.colors = {makeRgb(255, 255, 255),   0, 0, 0, makeRgb(0, 0, 0), makeRgb(0x80, 0x80, 0x80),
+                makeRgb(0x80, 0x80, 0x80)};
+    d.font.size = 10;
+    for (int shape = 0; shape <= 4; ++shape) {
+        d.shape = shape;
+        const CaptionContrast c = captionContrast(d);
+        EXPECT_EQ(c.onInlay, shape != 4);
+        EXPECT_EQ(c.face, shape != 4 ? makeRgb(0, 0, 0) : makeRgb(255, 255, 255));
+        EXPECT_EQ(c.enough(), shape != 4)
+            << "grey passes on black (5.31) and fails on white (3.94)";
+        EXPECT_EQ(ratioText(c.textOnShadow), QStringLiteral("1.00:1"));
+    }
+}

@@ -1,0 +1,217 @@
+// The table of a design's fields, the forms of their values, and the design as a value taken
+// from and given back to the form.
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "model/design_fields.h"
+#include "support/started_form.h"
+
+using namespace tessaro;
+using tessaro::test::StartedForm;
+
+TEST(DesignFields, OneRowPerRecordAndEveryNameOnce) {
+    QSet<QString> keys, labels;
+    int record = 0;
+    for (const DesignField& f : designFields()) {
+        if (f.record > 0) {
+            EXPECT_EQ(f.record, ++record) << f.key << ": records in order, none missing";
+        }
+        EXPECT_FALSE(keys.contains(QLatin1String(f.key))) << f.key;
+        keys.insert(QLatin1String(f.key));
+        if (f.offKey) {
+            EXPECT_EQ(f.kind, FieldKind::Switch) << f.key;
+            EXPECT_FALSE(keys.contains(QLatin1String(f.offKey))) << f.offKey;
+            keys.insert(QLatin1String(f.offKey));
+        }
+        const bool unlabelled = f.record == 16 || f.record == 17 || f.record == 0;
+        EXPECT_EQ(QLatin1String(f.label).isEmpty(), unlabelled) << f.key;
+        if (!unlabelled) {
+            EXPECT_TRUE(QLatin1String(f.label).startsWith(u',')) << f.key;
+            EXPECT_FALSE(labels.contains(QLatin1String(f.label))) << f.label;
+            labels.insert(QLatin1String(f.label));
+        }
+        EXPECT_EQ(&designField(f.id), &f);
+        EXPECT_EQ(findDesignField(QLatin1String(f.key)), &f);
+    }
+    EXPECT_EQ(record, 29);
+    EXPECT_EQ(findDesignField(QStringLiteral("flat")), &designField(Field::Gradient));
+    EXPECT_EQ(findDesignField(QStringLiteral("colour")), nullptr);
+}
+
+TEST(DesignFields, ColoursAsPeopleWriteThem) {
+    struct Case {
+        const char* text;
+        bool ok;
+        RgbColor expected;
+    } cases[] = {
+        {"#00FFFF", true, makeRgb(0, 255, 255)},
+        {"#0ff", true, makeRgb(0, 255, 255)},
+        {"#123456", true, makeRgb(0x12, 0x34, 0x56)},
+        {"navy", true, makeRgb(0, 0, 128)},
+        {"Gold", true, makeRgb(255, 215, 0)},
+        {"rebeccapurple", true, makeRgb(0x66, 0x33, 0x99)},
+        {" white ", true, makeRgb(255, 255, 255)},
+        {"#12", false, 0},
+        {"#1234", false, 0},
+        {"#12345678", false, 0},
+        {"123456", false, 0},
+        {"transparent", false, 0},
+        {"nosuchcolour", false, 0},
+        {"#GG0000", false, 0},
+        {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        RgbColor got = 0xABCDEF;
+        EXPECT_EQ(parseColourText(QLatin1String(c.text), got), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(got, c.expected) << c.text;
+        }
+    }
+    EXPECT_EQ(colourText(makeRgb(0, 0, 15)), QStringLiteral("#00000F"));
+    EXPECT_EQ(colourText(makeRgb(255, 128, 0)), QStringLiteral("#FF8000"));
+}
+
+TEST(DesignFields, CaptionEscapesGoBothWays) {
+    struct Case {
+        const char* written;
+        const char* caption;
+    } cases[] = {
+        {"Home\\nPage", "Home\r\nPage"},
+        {"a\\\\nb", "a\\nb"},    // an escaped backslash is not a line break
+        {"c:\\dir", "c:\\dir"},  // a lone backslash stands
+        {"end\\", "end\\"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(unescapeCaption(QString::fromUtf8(c.written)), QString::fromUtf8(c.caption))
+            << c.written;
+        EXPECT_EQ(unescapeCaption(escapeCaption(QString::fromUtf8(c.caption))),
+                  QString::fromUtf8(c.caption));
+    }
+    EXPECT_EQ(escapeCaption(QStringLiteral("a\nb\\")), QStringLiteral("a\\nb\\\\"))
+        << "a lone LF is a break too";
+}
+
+TEST(DesignFields, ValuesAsPeopleWriteThemAndAsTemplatesWriteThem) {
+    struct Case {
+        Field field;
+        const char* text;    // as given to the option
+        const char* shown;   // fieldText afterwards
+        const char* record;  // templateValue afterwards
+    } cases[] = {
+        {Field::Width, "090", "90", "90"},
+        {Field::Bevel, "2.50", "2.5", "2.5"},
+        {Field::Shape, "Rounded-Corners", "rounded-corners", "2"},
+        {Field::ShadowKind, "left-above", "left-above", "2"},
+        {Field::Gradient, "off", "off", "0"},
+        {Field::Italic, "on", "on", "True"},
+        {Field::InlayColour, "#0ff", "#00FFFF", "16776960"},
+        {Field::TextColour, "white", "#FFFFFF", "16777215"},
+        {Field::FontSize, "9.75", "9.75", "9.75"},
+        {Field::TextTop, "-3.5", "-3.5", "-3.5"},
+        {Field::Caption, "A\\nB", "A\\nB", "A\r\nB"},
+        {Field::Font, "DejaVu Serif", "DejaVu Serif", "DejaVu Serif"},
+    };
+    for (const Case& c : cases) {
+        Design d;
+        ASSERT_EQ(parseFieldText(d, c.field, QLatin1String(c.text)), QString()) << c.text;
+        EXPECT_EQ(fieldText(d, c.field), QLatin1String(c.shown)) << c.text;
+        EXPECT_EQ(templateValue(d, c.field), QLatin1String(c.record)) << c.text;
+        // The template's form reads back to the same value (the caption is read by length).
+        if (c.field != Field::Caption) {
+            Design back;
+            ASSERT_EQ(parseTemplateValue(back, c.field, templateValue(d, c.field)), QString());
+            EXPECT_EQ(fieldText(back, c.field), fieldText(d, c.field));
+        }
+        // And so does JSON.
+        Design viaJson;
+        ASSERT_EQ(parseFieldJson(viaJson, c.field, fieldJson(d, c.field)), QString()) << c.text;
+        EXPECT_TRUE(sameFieldValue(viaJson, d, c.field)) << c.text;
+    }
+    struct Bad {
+        Field field;
+        const char* text;
+        const char* accepted;
+    } bad[] = {
+        {Field::Width, "0", "a whole number from 1 to 16384"},
+        {Field::Width, "16385", "a whole number from 1 to 16384"},
+        {Field::Height, "1.5", "a whole number from 1 to 16384"},
+        {Field::Bevel, "-1", "a number from 0 to 16384"},
+        {Field::ShadowDepth, "x", "a number from -16384 to 16384"},
+        {Field::Gradient, "maybe", "on or off"},
+        {Field::Shape, "oval",
+         "one of rectangle, rounded-ends, rounded-corners, rounded-rect, rectangle-gradient"},
+        {Field::FontSize, "1001", "a number of points from 1 to 1000"},
+        {Field::Name, "a,b", "a text without commas or line breaks"},
+        {Field::Font, "a\nb", "a text without commas or line breaks"},
+        {Field::CaptionLength, "3", "worked out from the caption, not set"},
+    };
+    for (const Bad& b : bad) {
+        Design d;
+        const Design before = d;
+        EXPECT_EQ(parseFieldText(d, b.field, QString::fromUtf8(b.text)), QLatin1String(b.accepted))
+            << b.text;
+        EXPECT_EQ(d, before) << "a refused value changes nothing";
+    }
+}
+
+TEST(DesignSnapshot, TakeCompareAndApply) {
+    StartedForm s;
+    const Design start = takeDesign(s.form);
+    EXPECT_EQ(start.caption, QStringLiteral("Tessaro v1.0"));
+    EXPECT_EQ(start.colors[kInlaySlot], s.form.slotColor(kInlaySlot));
+    EXPECT_TRUE(changedFields(start, start).empty());
+
+    // Changes made in the window show up as exactly those fields.
+    s.form.Check7.setValue(1);
+    s.form.SelectedColor[kTextSlot].setColor(0x0000FF);
+    s.form.ShapeOpt.select(kRoundedEnds);
+    s.form.TextOnButton.setText(QStringLiteral("Other"));
+    s.form.IncTxt.setText(QStringLiteral("5"));
+    const Design changed = takeDesign(s.form);
+    const std::vector<Field> expected{Field::Shape,      Field::CaptionLength, Field::Caption,
+                                      Field::TextColour, Field::Reverse,       Field::NudgeStep};
+    std::vector<Field> got = changedFields(start, changed);
+    // Sizing may move the fitted width and the centred caption with the new caption and shape.
+    std::erase_if(got, [&](Field f) { return fieldIsDerived(changed, f); });
+    std::vector<Field> want = expected;
+    std::erase_if(want, [&](Field f) { return fieldIsDerived(changed, f); });
+    EXPECT_EQ(got, want);
+
+    // A greyed box differs from a ticked one.
+    Design greyed = start;
+    greyed.gradient = 2;
+    EXPECT_EQ(changedFields(start, greyed), std::vector<Field>{Field::Gradient});
+
+    // Giving the first design back, drawn once at the end, restores every field.
+    s.form.renderSuspended = true;
+    applyDesign(s.form, start);
+    s.form.renderSuspended = false;
+    EXPECT_TRUE(changedFields(start, takeDesign(s.form)).empty());
+    EXPECT_EQ(takeDesign(s.form), start);
+    EXPECT_EQ(s.form.Picture1.backColor(), start.colors[kBackingSlot]);
+}
+
+TEST(DesignSnapshot, OptionsForADesignLeaveOutWhatTheProgramWorksOut) {
+    Design d;
+    d.caption = QStringLiteral("A\r\nB");
+    d.autoWidth = 0;
+    d.width = QStringLiteral("80");
+    d.shape = 4;
+    const QStringList o = designOptions(d);
+    EXPECT_TRUE(o.contains(QStringLiteral("--width")))
+        << "auto width off: the width is the design's";
+    EXPECT_FALSE(o.contains(QStringLiteral("--height"))) << "auto height on: worked out";
+    EXPECT_TRUE(o.contains(QStringLiteral("--bevel")))
+        << "gradient bevel follows the width only with auto width";
+    EXPECT_FALSE(o.contains(QStringLiteral("--text-top")));
+    EXPECT_FALSE(o.contains(QStringLiteral("--caption-length")));
+    EXPECT_EQ(o.value(o.indexOf(QStringLiteral("--caption")) + 1), QStringLiteral("A\\nB"));
+    EXPECT_EQ(o.value(o.indexOf(QStringLiteral("--shape")) + 1),
+              QStringLiteral("rectangle-gradient"));
+    EXPECT_TRUE(o.contains(QStringLiteral("--no-auto-width")));
+    EXPECT_TRUE(o.indexOf(QStringLiteral("--width")) < o.indexOf(QStringLiteral("--shape")))
+        << "in record order, so the shape sees the width";
+}

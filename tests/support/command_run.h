@@ -1,0 +1,37 @@
+#pragma once
+// Runs the real program with its own application folder and scratch folder, and keeps its exit
+// status and both outputs.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace tessaro::test {
+
+struct Result {
+    int status;
+    QString out, err;
+    QByteArray outBytes;
+};
+
+class CommandTest : public ::testing::Test {
+  protected:
+    Result run(const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TESSARO_HOME"), home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TESSARO_BINARY), args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        const QByteArray out = p.readAllStandardOutput();
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(out),
+                QString::fromLocal8Bit(p.readAllStandardError()), out};
+    }
+    QString work(const QString& name) const { return scratch.filePath(name); }
+
+    QTemporaryDir home, runtime, scratch;
+};
+
+}  // namespace tessaro::test
