@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "cli/commands.h"
+#include "gui/about_box.h"
 #include "gui/main_window.h"
 #include "model/form.h"
 #include "ui/handlers.h"
@@ -25,8 +26,12 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    // The name the user's data folder (~/.local/share/tessaro) is made from, whatever the
+    // program file is called.
+    QCoreApplication::setApplicationName(QStringLiteral("tessaro"));
 
-    if (tessaro::isCommandLine(args)) {
+    const QString startTemplate = tessaro::templateArgument(args);
+    if (startTemplate.isEmpty() && tessaro::isCommandLine(args)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietMessages);
         QGuiApplication app(argc, argv);
@@ -42,6 +47,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Ties the window to its desktop entry, so that the desktop shows the entry's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tessaro.Tessaro"));
+    QApplication::setWindowIcon(tessaro::programIcon());
     tessaro::QtPlatform platform;
     tessaro::frmTessaro form(platform);
     tessaro::attachHandlers(form);
@@ -54,5 +62,6 @@ int main(int argc, char** argv) {
                     area.y() + (area.height() - window.frameGeometry().height()) / 2);
     }
     tessaro::StartUp(form);
+    if (!startTemplate.isEmpty()) tessaro::OpenStartTemplate(form, startTemplate);
     return app.exec();
 }
