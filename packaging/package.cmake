@@ -22,16 +22,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The long description, each line indented by one blank as the control file wants it.
+# The long description under the summary; cpack indents its lines and marks the empty one.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "design bevelled button images and save them as bitmaps
- Tessaro designs button images for web pages and programs: one of five
- shapes, a bevel of one-pixel rings in a colour gradient or flat colours,
- seven colours, a caption with its font and drop shadow, and optional edge
- smoothing, with a live preview of every change.
- .
- Designs are kept as template files, and a script of names and captions
- makes one bitmap per line. The headless commands render the same buttons
- without the window.")
+    "Tessaro designs button images for web pages and programs: one of five
+shapes, a bevel of one-pixel rings in a colour gradient or flat colours,
+seven colours, a caption with its font and drop shadow, and optional edge
+smoothing, with a live preview of every change.
+
+Designs are kept as template files, and a script of names and captions
+makes one bitmap per line. The headless commands render the same buttons
+without the window.")
 
 include(CPack)
