@@ -71,7 +71,8 @@ QProcessEnvironment freshUser(const QTemporaryDir& dir) {
 
 TEST(Installed, RunsFromItsPrefixWritesNothingThereAndKeepsItsFolderInTheUsersDataFolder) {
     QTemporaryDir dir;
-    const QString prefix = dir.filePath(QStringLiteral("prefix"));
+    const QString root = dir.filePath(QStringLiteral("root"));
+    const QString prefix = root + QStringLiteral("/usr");
     const ToolRun install = run(QStringLiteral(TESSARO_CMAKE), {QStringLiteral("--install"), kBuild, QStringLiteral("--prefix"), prefix},
                             QProcessEnvironment::systemEnvironment());
     ASSERT_EQ(install.status, 0) << install.out.toStdString();
@@ -90,6 +91,13 @@ TEST(Installed, RunsFromItsPrefixWritesNothingThereAndKeepsItsFolderInTheUsersDa
         EXPECT_TRUE(QFileInfo(prefix + QStringLiteral("/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kId)).isFile()) << size;
     EXPECT_TRUE(QFileInfo(prefix + QStringLiteral("/share/man/man1/tessaro.1.gz")).isFile() ||
                 QFileInfo(prefix + QStringLiteral("/share/man/man1/tessaro.1")).isFile());
+    // The installed tree as the software centre reads it: metainfo, desktop entry and icon.
+    const QString appstream = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    if (!appstream.isEmpty()) {
+        const ToolRun tree = run(appstream, {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), root},
+                                 QProcessEnvironment::systemEnvironment());
+        EXPECT_EQ(tree.status, 0) << tree.out.toStdString();
+    }
     // The build folder's pointer to the sources is not installed: the installed program reads
     // its own data.
     EXPECT_FALSE(QFileInfo::exists(prefix + QStringLiteral("/bin/tessaro-sources.txt")));
