@@ -1,16 +1,23 @@
-# Shared set-up for scripts/run and scripts/test: installs the Debian/Ubuntu packages that are
-# missing, then configures and builds in build/. Sourced, not run.
+# Shared set-up for scripts/run, scripts/test and scripts/package: installs the Debian/Ubuntu
+# packages that are missing, then configures and builds. Sourced, not run.
 
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation2 xvfb xauth x11-utils x11-apps)
+# What building and running the program needs.
+RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2)
+# What the tests, the benchmarks and the package checks need besides: GoogleTest and Google
+# Benchmark, an X server for the real window, and the tools a distribution checks its files
+# with (desktop entry, software-centre data, file types, manual page, package).
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-apps
+               desktop-file-utils appstream shared-mime-info groff-base lintian dpkg-dev file)
+PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
 
+# install_missing PACKAGE...: installs those of the packages that are not installed yet.
 install_missing() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -24,6 +31,7 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# build [CMAKE OPTION...]: configures build/ with the given options and builds it.
 build() {
     # ccache, where installed, keeps rebuilds short; paths are taken relative to the checkout
     # so that two checkouts share their cache.
@@ -32,6 +40,6 @@ build() {
         export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
         launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null
     cmake --build "$BUILD" -j "$(nproc)"
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 
 #include "imagefx/bitmap_reader.h"
@@ -26,9 +27,9 @@ const QString kBitmapTooLarge =
 const QString kButtonTooLarge =
     QStringLiteral("Image too large for Smoothing Maximum > Width-1000, Height-1000");
 
+// Built with QString: "(" + std::string, at -O3, trips g++ 12's false -Wrestrict warning.
 std::string rgb(RgbColor c) {
-    return "(" + std::to_string(RedOf(c)) + "," + std::to_string(GreenOf(c)) + "," +
-           std::to_string(BlueOf(c)) + ")";
+    return QStringLiteral("(%1,%2,%3)").arg(RedOf(c)).arg(GreenOf(c)).arg(BlueOf(c)).toStdString();
 }
 
 // A form without handlers: the test sets the preview and calls SmoothEdges itself.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "cli/commands.h"
+#include "gui/about_box.h"
 #include "gui/main_window.h"
 #include "model/form.h"
 #include "ui/handlers.h"
@@ -25,8 +26,12 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    // The name the user's data folder (~/.local/share/tessaro) is made from, whatever the
+    // program file is called.
+    QCoreApplication::setApplicationName(QStringLiteral("tessaro"));
 
-    if (tessaro::isCommandLine(args)) {
+    const QString startTemplate = tessaro::templateArgument(args);
+    if (startTemplate.isEmpty() && tessaro::isCommandLine(args)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietMessages);
         // The command's arguments are the command's own: none of them goes to Qt (a caption
@@ -47,8 +52,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    // Qt took the options it knows (-style, -platform ...); whatever is left is unknown.
-    if (const int status = tessaro::rejectWindowArguments(QCoreApplication::arguments().mid(1))) return status;
+    // Qt took the options it knows (-style, -platform ...); whatever is left, beside a template
+    // to open, is unknown.
+    QStringList leftover = QCoreApplication::arguments().mid(1);
+    if (!startTemplate.isEmpty()) leftover.removeOne(startTemplate);
+    if (const int status = tessaro::rejectWindowArguments(leftover)) return status;
+    // Ties the window to its desktop entry, so that the desktop shows the entry's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tessaro.Tessaro"));
+    QApplication::setWindowIcon(tessaro::programIcon());
     tessaro::QtPlatform platform;
     tessaro::frmTessaro form(platform);
     tessaro::attachHandlers(form);
@@ -61,5 +72,6 @@ int main(int argc, char** argv) {
                     area.y() + (area.height() - window.frameGeometry().height()) / 2);
     }
     tessaro::StartUp(form);
+    if (!startTemplate.isEmpty()) tessaro::OpenStartTemplate(form, startTemplate);
     return app.exec();
 }

@@ -1,30 +1,25 @@
 #include "gui/help_window.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "io/app_folder.h"
+
 namespace tessaro {
 
 QString findHelpFile() {
-    const QString exe = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {
-        exe + QStringLiteral("/../share/tessaro/help/tessaro.html"),
-        exe + QStringLiteral("/help/tessaro.html"),
-        QStringLiteral(TESSARO_SOURCE_DIR "/docs/help/tessaro.html"),
-    };
-    for (const QString& c : candidates)
-        if (QFileInfo(c).isFile()) return QFileInfo(c).canonicalFilePath();
-    return {};
+    const QString folder = helpDataFolder();
+    if (folder.isEmpty()) return {};
+    return QFileInfo(folder + QStringLiteral("/tessaro.html")).canonicalFilePath();
 }
 
 bool showHelp(QWidget* parent, QString* failure) {
     const QString file = findHelpFile();
     if (file.isEmpty()) {
-        if (failure) *failure = QStringLiteral("The help file tessaro.html was not found beside the program.");
+        if (failure) *failure = QStringLiteral("The help file tessaro.html was not found in share/tessaro/help.");
         return false;
     }
     static QDialog* window = nullptr;

@@ -4,8 +4,8 @@
 
 namespace tessaro {
 
-// Where the help page is: beside an installed program, or in the source tree. Empty when it
-// cannot be found.
+// Where the help page is: with the installed program's data, or in the sources of a build.
+// Empty when it cannot be found.
 QString findHelpFile();
 
 // Shows the help page at its contents in a help window of the program. Returns false with a

@@ -77,6 +77,7 @@ QString MainWindow::windowTitleText() {
 
 MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), platform_(platform) {
     setWindowTitle(windowTitleText());
+    setWindowIcon(programIcon());
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(8.25);
     setFont(f);

@@ -11,12 +11,6 @@ namespace tessaro {
 
 namespace {
 
-bool writableFolder(const QString& folder) {
-    if (folder.isEmpty()) return false;
-    const QFileInfo info(folder);
-    return info.isDir() && info.isWritable();
-}
-
 void copySamples(const QString& from, const QString& to) {
     if (from.isEmpty()) return;
     QDirIterator it(from, QDir::Files);
@@ -27,12 +21,30 @@ void copySamples(const QString& from, const QString& to) {
     }
 }
 
+// The source folder named by the build folder's file beside the program; empty when there is
+// no such file or it does not name an absolute path. Only its first line is read.
+QString sourceFolderBeside(const QString& programFolder) {
+    QFile file(programFolder + u'/' + QLatin1String(kSourceFolderFile));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QString line = QString::fromUtf8(file.readLine(4096)).trimmed();
+    if (line.isEmpty() || !QDir::isAbsolutePath(line)) return {};
+    return QDir::cleanPath(line);
+}
+
+QString installedName(ShippedData kind) {
+    return kind == ShippedData::Samples ? QStringLiteral("tessaro/samples") : QStringLiteral("tessaro/help");
+}
+
+bool holdsData(ShippedData kind, const QString& folder) {
+    return kind == ShippedData::Samples
+               ? QFileInfo(folder + u'/' + QLatin1String(kTemplateFolder)).isDir()
+               : QFileInfo(folder + QStringLiteral("/tessaro.html")).isFile();
+}
+
 }  // namespace
 
-QString chooseApplicationFolder(const QString& homeVariable, const QString& programFolder,
-                                const QString& userDataFolder) {
+QString chooseApplicationFolder(const QString& homeVariable, const QString& userDataFolder) {
     if (!homeVariable.isEmpty()) return QDir::cleanPath(QDir(homeVariable).absolutePath());
-    if (writableFolder(programFolder)) return QDir::cleanPath(programFolder);
     return QDir::cleanPath(userDataFolder);
 }
 
@@ -48,22 +60,40 @@ bool prepareApplicationFolder(const QString& folder, const QString& sampleFolder
     return true;
 }
 
-QString sampleDataFolder() {
-    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tessaro");
-    if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed);
-#ifdef TESSARO_SOURCE_DATA
-    const QString source = QStringLiteral(TESSARO_SOURCE_DATA);
-    if (QFileInfo(source).isDir()) return source;
-#endif
+QStringList shippedDataCandidates(ShippedData kind, const QString& programFolder,
+                                  const QStringList& dataFolders) {
+    QStringList candidates;
+    if (!programFolder.isEmpty())
+        candidates << QDir::cleanPath(programFolder + QStringLiteral("/../share/") + installedName(kind));
+    const QString sources = programFolder.isEmpty() ? QString() : sourceFolderBeside(programFolder);
+    if (!sources.isEmpty())
+        candidates << sources + (kind == ShippedData::Samples ? QStringLiteral("/data") : QStringLiteral("/docs/help"));
+    for (const QString& data : dataFolders)
+        if (!data.isEmpty()) candidates << QDir::cleanPath(data + u'/' + installedName(kind));
+    candidates.removeDuplicates();
+    return candidates;
+}
+
+QString findShippedData(ShippedData kind, const QString& programFolder, const QStringList& dataFolders) {
+    for (const QString& folder : shippedDataCandidates(kind, programFolder, dataFolders))
+        if (holdsData(kind, folder)) return folder;
     return {};
+}
+
+QString sampleDataFolder() {
+    return findShippedData(ShippedData::Samples, QCoreApplication::applicationDirPath(),
+                           QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
+}
+
+QString helpDataFolder() {
+    return findShippedData(ShippedData::Help, QCoreApplication::applicationDirPath(),
+                           QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
 }
 
 QString applicationFolder() {
     static const QString folder = [] {
-        const QString userData =
-            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tessaro");
-        const QString chosen = chooseApplicationFolder(qEnvironmentVariable("TESSARO_HOME"),
-                                                       QCoreApplication::applicationDirPath(), userData);
+        const QString chosen = chooseApplicationFolder(
+            qEnvironmentVariable("TESSARO_HOME"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         prepareApplicationFolder(chosen, sampleDataFolder());
         return chosen;
     }();

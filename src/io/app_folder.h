@@ -1,11 +1,18 @@
 #pragma once
 // The application's folder: where templates, scripts, batch output and the scratch files
-// live. It is the folder named by TESSARO_HOME when that is set, else the program's own
-// folder when it can be written to, else the user's data folder (~/.local/share/tessaro).
-// On first use the three subfolders are made and the sample templates and script shipped with
-// the program are copied into them; a user's file is never overwritten.
+// live. It is the folder named by TESSARO_HOME when that is set, else the user's data folder
+// (normally ~/.local/share/tessaro); never the program's own folder, which may be read-only or
+// shared by every user. On first use the three subfolders are made and the sample templates
+// and script shipped with the program are copied into them; a user's file is never
+// overwritten.
+//
+// What the program ships besides itself (the samples and the help page) is found the way
+// installed data is found on Linux: in share/tessaro beside the program's bin folder, then in
+// the system's data folders. A program in a build folder finds the sources it was built from
+// through a file the build writes beside it.
 
 #include <QString>
+#include <QStringList>
 
 namespace tessaro {
 
@@ -13,10 +20,13 @@ inline constexpr const char* kTemplateFolder = "Button_Templates";
 inline constexpr const char* kScriptFolder = "Script_Files";
 inline constexpr const char* kBatchFolder = "Batched_Bmps";
 
-// Where the application's folder is, from the environment variable's value, the program's
-// folder and the user's data folder, in that order of preference. Creates nothing.
-QString chooseApplicationFolder(const QString& homeVariable, const QString& programFolder,
-                                const QString& userDataFolder);
+// The file a build folder holds beside the programs it makes: one line, the folder of the
+// sources they were built from. An installed program has no such file.
+inline constexpr const char* kSourceFolderFile = "tessaro-sources.txt";
+
+// Where the application's folder is: the environment variable's value when set, else the
+// user's data folder. Creates nothing.
+QString chooseApplicationFolder(const QString& homeVariable, const QString& userDataFolder);
 
 // Makes the folder and its three subfolders where missing. The samples of a subfolder are
 // copied from sampleFolder (which holds subfolders of the same names) only when that
@@ -24,9 +34,23 @@ QString chooseApplicationFolder(const QString& homeVariable, const QString& prog
 // made.
 bool prepareApplicationFolder(const QString& folder, const QString& sampleFolder);
 
-// The folder of the samples shipped with the program: share/tessaro beside the installed
-// program, else the data folder of the sources it was built from. Empty when neither exists.
+// The two kinds of data shipped with the program. Installed, they are the folders
+// share/tessaro/samples and share/tessaro/help; in the sources, data/ and docs/help/.
+enum class ShippedData { Samples, Help };
+
+// The folders a kind of shipped data is looked for in, best first: share/tessaro beside the
+// program's folder, the sources named by the build folder's file beside the program, then
+// share/tessaro in each of the system's data folders (dataFolders, e.g. /usr/share).
+QStringList shippedDataCandidates(ShippedData kind, const QString& programFolder,
+                                  const QStringList& dataFolders);
+
+// The first candidate that holds the data (samples: a Button_Templates folder; help: the
+// page tessaro.html). Empty when none does.
+QString findShippedData(ShippedData kind, const QString& programFolder, const QStringList& dataFolders);
+
+// The samples and the help folder of this program. Empty when they cannot be found.
 QString sampleDataFolder();
+QString helpDataFolder();
 
 // The application's folder of this run, chosen and prepared once.
 QString applicationFolder();

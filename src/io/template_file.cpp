@@ -237,6 +237,16 @@ void setUpTemplateDialog(frmTessaro& form) {
     dlg.InitDir = subfolderForDialog(form.platform.applicationFolder(), kTemplateFolder);
 }
 
+FileOutcome loadChosenTemplate(frmTessaro& form, const QString& path) {
+    FileOutcome outcome;
+    outcome.chosen = true;
+    outcome.path = path;
+    const TemplateRead read = loadTemplate(form, path);
+    outcome.done = read.complete;
+    if (!read.complete) outcome.reason = QStringLiteral("record %1: %2").arg(read.record).arg(read.reason);
+    return outcome;
+}
+
 }  // namespace
 
 FileOutcome SaveTemplate(frmTessaro& form) {
@@ -266,13 +276,13 @@ FileOutcome OpenTemplate(frmTessaro& form) {
     setUpTemplateDialog(form);
     form.ComDlg.FileName.clear();
     if (!form.ComDlg.ShowOpen()) return outcome;
-    outcome.chosen = true;
-    outcome.path = form.ComDlg.FileName;
-    const TemplateRead read = loadTemplate(form, outcome.path);
-    outcome.done = read.complete;
-    if (!read.complete)
-        outcome.reason = QStringLiteral("record %1: %2").arg(read.record).arg(read.reason);
-    return outcome;
+    return loadChosenTemplate(form, form.ComDlg.FileName);
+}
+
+FileOutcome OpenTemplateFile(frmTessaro& form, const QString& path) {
+    setUpTemplateDialog(form);
+    form.ComDlg.FileName = path;
+    return loadChosenTemplate(form, path);
 }
 
 }  // namespace tessaro

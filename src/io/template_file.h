@@ -69,4 +69,9 @@ FileOutcome SaveTemplate(frmTessaro& form);
 // message; the outcome says at which record and why.
 FileOutcome OpenTemplate(frmTessaro& form);
 
+// Open Template on a file chosen beforehand, as when the program is started with a template:
+// the common dialog is left as choosing that file in it would leave it, then the file is
+// loaded as Open Template loads it. Shows no message either.
+FileOutcome OpenTemplateFile(frmTessaro& form, const QString& path);
+
 }  // namespace tessaro

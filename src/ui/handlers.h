@@ -3,6 +3,9 @@
 // attach function connects one panel's handlers to the form's control events; the window and
 // the command line attach the same handlers to the same form.
 
+#include <QStringList>
+
+#include "io/file_outcome.h"
 #include "model/form.h"
 
 namespace tessaro {
@@ -37,5 +40,14 @@ void ResizeMainWindow(frmTessaro& form, WindowState state);
 // The start-up of the main window on the form: caption font, caption, bevel, shadow kind,
 // backing colour black, the dialog's initial folder, one render.
 void StartUp(frmTessaro& form);
+
+// The template the window opens at start, as a desktop's file manager or `tessaro FILE.but`
+// names it: the one argument when it is not an option and looks like a file (it holds a point
+// or a slash, which no command does). Empty for no arguments or a command.
+QString templateArgument(const QStringList& args);
+
+// Opens that template once the window has started, as Open Template does after its dialog. A
+// file that cannot be read to its end is named in a message box with what was wrong with it.
+FileOutcome OpenStartTemplate(frmTessaro& form, const QString& path);
 
 }  // namespace tessaro

@@ -1,3 +1,4 @@
+#include "io/template_file.h"
 #include "model/number_text.h"
 #include "render/pipeline.h"
 #include "ui/handlers.h"
@@ -19,6 +20,23 @@ void StartUp(frmTessaro& form) {
     form.ButtonPic.canvas.setBackColor(0x000000);
     form.ComDlg.InitDir = form.platform.applicationFolder();
     RenderButton(form);
+}
+
+QString templateArgument(const QStringList& args) {
+    if (args.size() != 1) return {};
+    const QString& arg = args.first();
+    if (arg.isEmpty() || arg.startsWith(u'-')) return {};
+    if (!arg.contains(u'.') && !arg.contains(u'/')) return {};
+    return arg;
+}
+
+FileOutcome OpenStartTemplate(frmTessaro& form, const QString& path) {
+    const FileOutcome outcome = OpenTemplateFile(form, path);
+    if (!outcome.done)
+        form.platform.messageBox(
+            QStringLiteral("\"%1\" is not a template Tessaro can read (%2).").arg(path, outcome.reason),
+            QStringLiteral("OPEN BUTTON TEMPLATE"), MsgButtons::Ok, MsgIcon::Exclamation);
+    return outcome;
 }
 
 }  // namespace tessaro

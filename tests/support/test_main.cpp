@@ -1,12 +1,34 @@
 // Test entry point: Qt needs an application object, on the offscreen platform so that the
-// tests run without a display.
+// tests run without a display. The application's folder of a test run is a temporary folder,
+// never the user's own data folder.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+QtMessageHandler qtDefaultHandler = nullptr;
+
+// Test runs (and the build listing the tests) often have no session runtime folder; Qt's note
+// about that says nothing about the tests.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    if (qtDefaultHandler)
+        qtDefaultHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtDefaultHandler = qInstallMessageHandler(quietMessages);
+    QTemporaryDir home;
+    if (qEnvironmentVariableIsEmpty("TESSARO_HOME") && home.isValid()) qputenv("TESSARO_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
