@@ -126,7 +126,10 @@ TEST(ManualPage, FormatsWithoutWarningsAndCoversEveryCommandAndOption) {
     // Every command and option the program's own usage names (roff writes a minus as \-).
     const ToolRun usage = run(QStringLiteral(TESSARO_BINARY), {QStringLiteral("--help")});
     ASSERT_EQ(usage.status, 0);
-    const QString plain = QString(roff).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    // Font changes (\fB, \fI, \fR) are markup, not text.
+    const QString plain = QString(roff)
+                              .replace(QStringLiteral("\\-"), QStringLiteral("-"))
+                              .remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")));
     QRegularExpression word(QStringLiteral("(?<![\\w-])(--?[a-z][a-z-]*|render|batch)\\b"));
     int seen = 0;
     for (auto it = word.globalMatch(usage.out); it.hasNext(); ++seen) {
