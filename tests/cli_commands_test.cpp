@@ -323,3 +323,31 @@ TEST_F(CommandTest, AScratchFileThatCannotBeMadeFailsTheCommand) {
         EXPECT_FALSE(QFileInfo::exists(c.written)) << "no button without its caption";
     }
 }
+
+TEST_F(CommandTest, RenderOntoDevicesWritesIntoThem) {
+    struct Case {
+        const char* target;
+        int status;
+        const char* message;  // in the error output
+    };
+    const Case cases[] = {{"/dev/null", 0, ""}, {"/dev/full", 1, "No space left on device"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const Result r = run({"render", "-o", c.target});
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(QFileInfo(QString::fromLatin1(c.target)).exists());
+    }
+    // Standard output, a pipe here, receives the bitmap itself.
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TESSARO_HOME"), home.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TESSARO_BINARY), {"render", "-c", "Piped", "-o", "/dev/stdout"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QByteArray bmp = p.readAllStandardOutput();
+    const QString bmpPath = work(QStringLiteral("piped.bmp"));
+    ASSERT_EQ(run({"render", "-c", "Piped", "-o", bmpPath}).status, 0);
+    EXPECT_EQ(bmp, readBytes(bmpPath));
+}
