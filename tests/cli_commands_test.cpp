@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 
 #include "io/files.h"
 #include "support/started_form.h"
@@ -350,4 +351,45 @@ TEST_F(CommandTest, RenderOntoDevicesWritesIntoThem) {
     const QString bmpPath = work(QStringLiteral("piped.bmp"));
     ASSERT_EQ(run({"render", "-c", "Piped", "-o", bmpPath}).status, 0);
     EXPECT_EQ(bmp, readBytes(bmpPath));
+}
+
+// Designs beyond the memory budget end the command with status 1 and say why, and neither they
+// nor a template that fails to load make the program take much memory.
+TEST_F(CommandTest, DesignsBeyondTheMemoryBudgetAreRefused) {
+    StartedForm s;
+    s.form.Check4.setValue(0);
+    s.form.Check5.setValue(0);
+    QStringList lines = templateText(s.form).split(QStringLiteral("\r\n"));
+    lines[1] = QStringLiteral("16384,BUTTON WIDTH");
+    lines[2] = QStringLiteral("16384,BUTTON HEIGHT");
+    lines[9] = QStringLiteral("5000,BUTTON BEVEL SIZE");  // a script row fits its width: 10,000 and more
+    const QString whole = work(QStringLiteral("huge.but"));
+    const QString broken = work(QStringLiteral("broken.but"));
+    ASSERT_TRUE(writeBytes(whole, lines.join(QStringLiteral("\r\n")).toLatin1()));
+    ASSERT_TRUE(writeBytes(broken, (lines.mid(0, 10).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1()));
+    const QString script = work(QStringLiteral("rows.txt"));
+    ASSERT_TRUE(writeBytes(script, QByteArray("one,One\r\n")));
+    struct Case {
+        const char* what;
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"render", {"render", "-t", whole, "-o", work(QStringLiteral("x.bmp"))}, "16384 x 16384 pixels needs"},
+        {"render to standard output", {"render", "-t", whole, "-o", "-"}, "16384 x 16384 pixels needs"},
+        {"batch", {"batch", "-t", whole, script, "-o", work(QStringLiteral("out"))}, "row 1 ('one.bmp') was not saved: a button of"},
+        {"broken template", {"render", "-t", broken, "-o", work(QStringLiteral("y.bmp"))}, "record 11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.message))) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("x.bmp"))));
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("out/one.bmp"))));
+    // Each test runs in a process of its own: these commands are its only children.
+    rusage usage{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 128 * 1024) << "kilobytes at the peak of the largest command";
 }

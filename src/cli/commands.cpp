@@ -67,8 +67,8 @@ struct HeadlessWindow {
 
 // The button, caption burnt in, as a PNG on standard output.
 int writeToStdout(frmTessaro& form) {
-    if (!BurnInText(form) || !form.scratchFailure.isEmpty()) {
-        err(QStringLiteral("cannot write the button: %1").arg(form.scratchFailure));
+    if (!BurnInText(form) || !form.renderFailure().isEmpty()) {
+        err(QStringLiteral("cannot write the button: %1").arg(form.renderFailure()));
         return 1;
     }
     const QByteArray bytes = buttonImageBytes(form.ButtonPic.canvas, QStringLiteral("png"));

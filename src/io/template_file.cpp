@@ -336,11 +336,15 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path) {
         read.reason = QStringLiteral("the file cannot be read: %1").arg(why);
     }
 
-    // The closing steps, after a full read or a failed one alike.
+    // The closing steps, after a full read or a failed one alike. A file that did not load
+    // whole is drawn within a small memory limit: a broken file never costs much.
     form.renderSuspended = false;
     form.ButtonTempLabel.setCaption(QFileInfo(path).fileName());
+    const qint64 limit = form.memoryLimit;
+    if (!read.complete) form.memoryLimit = kFailedTemplateMemory;
     if (form.templateSmoothing) form.Check2.setValue(1);
     RenderButton(form);
+    form.memoryLimit = limit;
     return read;
 }
 

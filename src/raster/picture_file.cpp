@@ -125,7 +125,7 @@ QImage loadPicture(const QString& path) {
     const qint64 budget = memoryBudget();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > budget) return {};
-    QByteArray bytes = file.read(budget);
+    QByteArray bytes = file.readAll();
     if (bytes.isEmpty()) return {};
     completeShortBitmap(bytes, budget);
 
