@@ -91,6 +91,10 @@ public:
         return true;
     }
     qsizetype remaining() const { return text_.size() - pos_; }
+    // Passes the next character when it is c.
+    void skip(QChar c) {
+        if (pos_ < text_.size() && text_[pos_] == c) ++pos_;
+    }
     QString take(qsizetype n) {
         QString out = text_.mid(pos_, n);
         pos_ += n;
@@ -261,7 +265,13 @@ private:
         if (*length + 2 > static_cast<double>(in_.remaining()))
             return stop(16, QStringLiteral("the caption length %1 is longer than the rest of the file").arg(line));
         QString caption = in_.take(static_cast<qsizetype>(*length) + 2);
+        // A length that ends between the CR and the LF of a line break takes the LF with it,
+        // so that the next record's line does not begin with it.
+        if (caption.endsWith(u'\r')) in_.skip(u'\n');
         caption.chop(2);
+        // Line breaks in the box are CR LF, as the file stores them (a CR cut from its LF
+        // becomes a whole break).
+        caption = withCrLf(caption);
         form_.TextOnButton.setText(QString());
         form_.TextOnButton.setText(caption);
         return true;
@@ -276,7 +286,11 @@ private:
 
 QString templateText(const frmTessaro& form) {
     QString out;
-    auto record = [&out](const QString& value, const char* label) {
+    // A record of one line never holds a line break, whatever the control holds (a file
+    // name may): the break is left out, so that every record stays where the reader looks.
+    auto record = [&out](QString value, const char* label) {
+        value.remove(u'\r');
+        value.remove(u'\n');
         out += value;
         out += QLatin1String(label);
         out += kCrLf;
