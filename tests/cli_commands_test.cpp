@@ -393,3 +393,32 @@ TEST_F(CommandTest, DesignsBeyondTheMemoryBudgetAreRefused) {
     ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
     EXPECT_LT(usage.ru_maxrss, 128 * 1024) << "kilobytes at the peak of the largest command";
 }
+
+// A caption wider than the largest button is cut off: the button is still written, and the
+// command warns, naming the batch row.
+TEST_F(CommandTest, ACaptionThatDoesNotFitIsWarnedOf) {
+    const QString wide(2500, u'W');  // far wider than 16384 pixels at 10 points
+    const QString script = work(QStringLiteral("rows.txt"));
+    ASSERT_TRUE(writeBytes(script, (QStringLiteral("short,Short\r\nlong,") + wide + QStringLiteral("\r\nend,End\r\n")).toLatin1()));
+    struct Case {
+        const char* what;
+        QStringList args;
+        QStringList warned;  // what the warnings name; empty: no warning
+    };
+    const Case cases[] = {
+        {"render", {"render", "-c", wide, "-o", work(QStringLiteral("wide.bmp"))}, {"warning: the caption needs a button of"}},
+        {"render that fits", {"render", "-c", "Fits", "-o", work(QStringLiteral("fits.bmp"))}, {}},
+        {"batch", {"batch", script, "-o", work(QStringLiteral("out"))}, {"warning: row 2 ('long.bmp'): the caption needs"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QStringLiteral("warning")), c.warned.size()) << r.err.toStdString();
+        for (const QString& w : c.warned) EXPECT_TRUE(r.err.contains(w)) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QLatin1String("row 1"))) << "only the row that does not fit";
+    }
+    const QImage written(work(QStringLiteral("wide.bmp")));
+    EXPECT_FALSE(written.isNull()) << "the button is written all the same";
+    EXPECT_EQ(folderEntries(work(QStringLiteral("out"))), QStringList({"end.bmp", "long.bmp", "short.bmp"}));
+}

@@ -27,9 +27,17 @@ const char* kUsage =
     "       tessaro --help | --version\n"
     "\n"
     "Without -t the start-up design is used. The application's folder is $TESSARO_HOME when set.\n"
-    "Exit status: 0 everything was written, 1 something could not be read or written, 2 bad arguments.\n";
+    "Exit status: 0 everything was written, 1 something could not be read or written, 2 bad arguments.\n"
+    "A design whose button would need more memory than $TESSARO_MAX_MEMORY bytes (default 1 GiB) is refused.\n";
 
 void err(const QString& s) { std::fprintf(stderr, "tessaro: %s\n", s.toLocal8Bit().constData()); }
+
+// A caption cut off because the button cannot grow around it is written anyway, with a warning.
+void warnIfCaptionCut(const frmTessaro& form, const QString& where) {
+    if (form.captionWarning.isEmpty()) return;
+    err(QStringLiteral("warning: %1%2").arg(where.isEmpty() ? QString() : where + QStringLiteral(": "),
+                                              form.captionWarning));
+}
 
 int usage(const QString& problem) {
     if (!problem.isEmpty()) err(problem);
@@ -118,13 +126,17 @@ int runRender(const QStringList& args) {
     HeadlessWindow window;
     if (!templ.isEmpty() && !window.openTemplate(templ)) return 1;
     if (hasCaption) window.form.TextOnButton.setText(caption);
-    if (toStdout) return writeToStdout(window.form);
+    if (toStdout) {
+        warnIfCaptionCut(window.form, {});
+        return writeToStdout(window.form);
+    }
     window.platform.fileAnswers = {out};
     const FileOutcome saved = SaveCurrentButtonAsBmp(window.form);
     if (!saved.done) {
         err(QStringLiteral("cannot write '%1': %2").arg(out, saved.reason));
         return 1;
     }
+    warnIfCaptionCut(window.form, {});
     return 0;
 }
 
@@ -157,15 +169,18 @@ int runBatch(const QStringList& args) {
     BatchOptions options;
     options.folder = folder;
     const bool terminal = ::isatty(fileno(stderr)) != 0;
-    if (terminal) {
-        options.progress = [](int done, int total) {
-            if (done == total || done % 25 == 0) {
-                std::fprintf(stderr, "\rtessaro: %d of %d buttons", done, total);
-                if (done == total) std::fputc('\n', stderr);
-                std::fflush(stderr);
-            }
-        };
-    }
+    frmTessaro& form = window.form;
+    options.progress = [terminal, &form](int done, int total) {
+        // Called as each row is saved, while the form still holds that row's button.
+        const QStringList& names = form.List1.items();
+        if (!form.captionWarning.isEmpty() && done >= 1 && done <= names.size())
+            warnIfCaptionCut(form, QStringLiteral("row %1 ('%2')").arg(done).arg(batchFileName(names[done - 1])));
+        if (terminal && (done == total || done % 25 == 0)) {
+            std::fprintf(stderr, "\rtessaro: %d of %d buttons", done, total);
+            if (done == total) std::fputc('\n', stderr);
+            std::fflush(stderr);
+        }
+    };
     const BatchOutcome outcome = BatchAllButtons(window.form, options);
     for (const BatchRowFailure& f : outcome.failures)
         err(QStringLiteral("row %1 ('%2') was not saved: %3").arg(f.row).arg(f.fileName, f.reason));

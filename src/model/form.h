@@ -136,6 +136,10 @@ public:
     // The refusal last shown in a message box, so that the same one is not shown at every
     // render.
     QString shownRefusal;
+    // Set by the last render when auto-sizing wanted a button larger than the largest surface
+    // (kMaxSurfaceSide a side), so that the caption does not fit and is cut off; empty
+    // otherwise. The commands warn of it.
+    QString captionWarning;
     // What keeps the last render's button from being saved, if anything.
     const QString& renderFailure() const { return designRefusal.isEmpty() ? scratchFailure : designRefusal; }
 

@@ -9,6 +9,7 @@ void RenderButton(frmTessaro& form) {
     platform.showBusy();
     form.scratchFailure.clear();
     form.designRefusal.clear();
+    form.captionWarning.clear();
     SizeButton(form);
     DrawButtonFace(form);
     PlaceButtonText(form);

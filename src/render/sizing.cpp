@@ -58,6 +58,18 @@ void SizeButton(frmTessaro& form) {
     else if (form.Check5.ticked()) wantH = (h + 2) + 2 * form.bevelPixels;
     else wantH = readNumber(form.HeightText.text());
 
+    // A fitted size beyond the largest surface is refused by the surface, and the caption
+    // is cut off: that is said, for the commands to warn of.
+    const bool wideFit = form.Check4.ticked() && !(toPixel(wantW) <= kMaxSurfaceSide);
+    const bool highFit = form.Check5.ticked() && !(toPixel(wantH) <= kMaxSurfaceSide);
+    if (wideFit || highFit) {
+        form.captionWarning = QStringLiteral("the caption needs a button of %1 x %2 pixels, more than the largest "
+                                             "of %3 x %3; it does not fit and is cut off")
+                                  .arg(wideFit ? writeNumber(std::round(wantW)) : QString::number(pic.width()),
+                                       highFit ? writeNumber(std::round(wantH)) : QString::number(pic.height()))
+                                  .arg(kMaxSurfaceSide);
+    }
+
     // A button that would need more memory than it may take keeps the surface it has; the
     // render goes on, and the refusal stops it from being saved.
     QString why;
