@@ -4,6 +4,8 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
+# Further configure arguments a script may add (scripts/test --sanitize does).
+EXTRA_CMAKE_ARGS=()
 
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation2 xvfb xauth x11-utils x11-apps)
@@ -32,6 +34,7 @@ build() {
         export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
         launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+          "${EXTRA_CMAKE_ARGS[@]}" >/dev/null
     cmake --build "$BUILD" -j "$(nproc)"
 }

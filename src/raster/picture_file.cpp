@@ -19,6 +19,12 @@ namespace {
 // Decoded picture, its 32-bit copy and the surface that adopts it.
 constexpr qint64 kPictureBytesPerPixel = 12;
 
+// Callers check the length first. GCC, building with the sanitizers, cannot see that check and
+// takes an empty array's shared byte for the data; its bounds warning is off for these reads.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
 std::uint32_t u16At(const QByteArray& b, qsizetype at) {
     const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
     return p[0] | (std::uint32_t{p[1]} << 8);
@@ -28,6 +34,9 @@ std::uint32_t u32BigAt(const QByteArray& b, qsizetype at) {
     const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 
