@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 
 #include "io/files.h"
 #include "support/command_run.h"
@@ -305,4 +306,102 @@ TEST_F(CommandTest, AScratchFileThatCannotBeMadeFailsTheCommand) {
         EXPECT_TRUE(err.contains(QLatin1String("Temp.txt"))) << err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(c.written)) << "no button without its caption";
     }
+}
+
+TEST_F(CommandTest, RenderOntoDevicesWritesIntoThem) {
+    struct Case {
+        const char* target;
+        int status;
+        const char* message;  // in the error output
+    };
+    const Case cases[] = {{"/dev/null", 0, ""}, {"/dev/full", 1, "No space left on device"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const Result r = run({"render", "-o", c.target});
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(QFileInfo(QString::fromLatin1(c.target)).exists());
+    }
+    // Standard output, a pipe here, receives the bitmap itself.
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TESSARO_HOME"), home.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TESSARO_BINARY), {"render", "-c", "Piped", "-o", "/dev/stdout"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QByteArray bmp = p.readAllStandardOutput();
+    const QString bmpPath = work(QStringLiteral("piped.bmp"));
+    ASSERT_EQ(run({"render", "-c", "Piped", "-o", bmpPath}).status, 0);
+    EXPECT_EQ(bmp, readBytes(bmpPath));
+}
+
+// Designs beyond the memory budget end the command with status 1 and say why, and neither they
+// nor a template that fails to load make the program take much memory.
+TEST_F(CommandTest, DesignsBeyondTheMemoryBudgetAreRefused) {
+    StartedForm s;
+    s.form.Check4.setValue(0);
+    s.form.Check5.setValue(0);
+    QStringList lines = templateText(s.form).split(QStringLiteral("\r\n"));
+    lines[1] = QStringLiteral("16384,BUTTON WIDTH");
+    lines[2] = QStringLiteral("16384,BUTTON HEIGHT");
+    lines[9] = QStringLiteral("5000,BUTTON BEVEL SIZE");  // a script row fits its width: 10,000 and more
+    const QString whole = work(QStringLiteral("huge.but"));
+    const QString broken = work(QStringLiteral("broken.but"));
+    ASSERT_TRUE(writeBytes(whole, lines.join(QStringLiteral("\r\n")).toLatin1()));
+    ASSERT_TRUE(writeBytes(broken, (lines.mid(0, 10).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1()));
+    const QString script = work(QStringLiteral("rows.txt"));
+    ASSERT_TRUE(writeBytes(script, QByteArray("one,One\r\n")));
+    struct Case {
+        const char* what;
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"render", {"render", "-t", whole, "-o", work(QStringLiteral("x.bmp"))}, "16384 x 16384 pixels needs"},
+        {"render to standard output", {"render", "-t", whole, "-o", "-"}, "16384 x 16384 pixels needs"},
+        {"batch", {"batch", "-t", whole, script, "-o", work(QStringLiteral("out"))}, "row 1 ('one.bmp') was not saved: a button of"},
+        {"broken template", {"render", "-t", broken, "-o", work(QStringLiteral("y.bmp"))}, "record 11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.message))) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("x.bmp"))));
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("out/one.bmp"))));
+    // Each test runs in a process of its own: these commands are its only children.
+    rusage usage{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 128 * 1024) << "kilobytes at the peak of the largest command";
+}
+
+// A caption wider than the largest button is cut off: the button is still written, and the
+// command warns, naming the batch row.
+TEST_F(CommandTest, ACaptionThatDoesNotFitIsWarnedOf) {
+    const QString wide(2500, u'W');  // far wider than 16384 pixels at 10 points
+    const QString script = work(QStringLiteral("rows.txt"));
+    ASSERT_TRUE(writeBytes(script, (QStringLiteral("short,Short\r\nlong,") + wide + QStringLiteral("\r\nend,End\r\n")).toLatin1()));
+    struct Case {
+        const char* what;
+        QStringList args;
+        QStringList warned;  // what the warnings name; empty: no warning
+    };
+    const Case cases[] = {
+        {"render", {"render", "-c", wide, "-o", work(QStringLiteral("wide.bmp"))}, {"warning: the caption needs a button of"}},
+        {"render that fits", {"render", "-c", "Fits", "-o", work(QStringLiteral("fits.bmp"))}, {}},
+        {"batch", {"batch", script, "-o", work(QStringLiteral("out"))}, {"warning: row 2 ('long.bmp'): the caption needs"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QStringLiteral("warning")), c.warned.size()) << r.err.toStdString();
+        for (const QString& w : c.warned) EXPECT_TRUE(r.err.contains(w)) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QLatin1String("row 1"))) << "only the row that does not fit";
+    }
+    const QImage written(work(QStringLiteral("wide.bmp")));
+    EXPECT_FALSE(written.isNull()) << "the button is written all the same";
+    EXPECT_EQ(folderEntries(work(QStringLiteral("out"))), QStringList({"end.bmp", "long.bmp", "short.bmp"}));
 }

@@ -93,6 +93,15 @@ private:
     std::mt19937 rng_;
 };
 
+// A template's text with the records that sizing and auto-align write back (2, 3, 10, 28 and
+// 29) left empty.
+QString withoutSizes(const QString& text) {
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (int record : {2, 3, 10, 28, 29})
+        if (record - 1 < lines.size()) lines[record - 1].clear();
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 }  // namespace
 
 TEST(ReaderFuzz, RandomTemplatesStopCleanly) {
@@ -124,6 +133,19 @@ TEST(ReaderFuzz, RandomTemplatesStopCleanly) {
         ASSERT_TRUE(pic.height() >= 1 && pic.height() <= kMaxSurfaceSide) << i;
         ASSERT_TRUE(s.form.ButtonText[0].font().size >= 1 && s.form.ButtonText[0].font().size <= 1000) << i;
         ASSERT_LE(s.form.slotColor(kBevelSlot), 0xFFFFFFu);
+        // What the program saves it reads back whole, and saving that gives the same file.
+        const QString saved = templateText(s.form);
+        ASSERT_TRUE(writeBytes(path, encodeText(saved)));
+        const TemplateRead again = loadTemplate(s.form, path);
+        ASSERT_TRUE(again.complete) << i << ": record " << again.record << ": " << again.reason.toStdString();
+        if (read.complete) {
+            ASSERT_EQ(templateText(s.form), saved) << i;
+        } else {
+            // The render that ends a failed load keeps the button within a small memory limit,
+            // so what sizing and auto-align write back (width, height, a gradient's bevel, the
+            // caption's place) can differ after the whole load; every other record is the same.
+            ASSERT_EQ(withoutSizes(templateText(s.form)).toStdString(), withoutSizes(saved).toStdString()) << i;
+        }
         if (i % 10 == 0) {
             BurnInText(s.form);
             ASSERT_FALSE(pic.bitmapFileBytes().isEmpty());

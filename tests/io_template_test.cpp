@@ -396,3 +396,64 @@ TEST(TemplateFile, AFailedSaveKeepsTheOldFileAndSaysSo) {
     saveAs(s, s.file(QStringLiteral("no/such/folder/x.but")));
     EXPECT_EQ(s.platform.messages.size(), 2u) << "a folder that is not there is reported too";
 }
+
+// A template the program saves, it reads back whole: a caption length that ends inside the
+// caption's closing CR LF, and line breaks in values of one line (a font name, a file name in
+// the template label) never push the records out of place.
+TEST(TemplateFile, WhatIsSavedReadsBackWhole) {
+    StartedForm ref;
+    setDistinctDesign(ref.form, QStringLiteral("Hi"));
+    const QStringList good = templateLines(ref.form);  // record 16 is "2", record 17 "Hi"
+    struct Case {
+        const char* what;
+        QString text;                                 // opened first, when not empty
+        std::function<void(frmTessaro&)> change;      // then applied to the form
+        std::function<bool(const frmTessaro&)> read;  // what the first open read
+    };
+    const Case cases[] = {
+        {"length ends between CR and LF", withValue(good, 16, QStringLiteral("1")), {},
+         [](const frmTessaro& f) {
+             return f.TextOnButton.text() == QLatin1String("H") &&
+                    f.ButtonText[0].font().name == QLatin1String("Liberation Serif");
+         }},
+        {"length ends on the CR", withValue(good, 16, QStringLiteral("2")) + QString(), {},
+         [](const frmTessaro& f) { return f.TextOnButton.text() == QLatin1String("Hi"); }},
+        {"font name with a line break", QString(),
+         [](frmTessaro& f) {
+             FontSpec font = f.ButtonText[0].font();
+             font.name = QStringLiteral("Liberation\nSerif");
+             f.ButtonText[0].setFont(font);
+         },
+         {}},
+        {"template label with line breaks", QString(),
+         [](frmTessaro& f) { f.ButtonTempLabel.setCaption(QStringLiteral("two\r\nlines\n.but")); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartedForm s;
+        const QString first = s.file(QStringLiteral("first.but"));
+        if (!c.text.isEmpty()) {
+            ASSERT_TRUE(writeBytes(first, encodeText(c.text)));
+            const TemplateRead read = loadTemplate(s.form, first);
+            EXPECT_TRUE(read.complete) << read.record << ": " << read.reason.toStdString();
+            EXPECT_TRUE(c.read(s.form));
+        }
+        if (c.change) {
+            // Sizes and places as typed, so that only the change itself is compared.
+            s.form.Check4.setValue(0);
+            s.form.Check5.setValue(0);
+            s.form.Check6.setValue(0);
+            c.change(s.form);
+        }
+        const QString saved = templateText(s.form);
+        for (const QString& line : saved.split(QStringLiteral("\r\n")))
+            EXPECT_FALSE(line.contains(u'\r') || line.contains(u'\n')) << "a lone break in the file";
+        EXPECT_EQ(saved.count(QStringLiteral("\r\n")), kTemplateRecords + s.form.TextOnButton.text().count(QStringLiteral("\r\n")));
+        const QString again = s.file(QStringLiteral("again.but"));
+        ASSERT_TRUE(writeBytes(again, encodeText(saved)));
+        const TemplateRead read = loadTemplate(s.form, again);
+        EXPECT_TRUE(read.complete) << read.record << ": " << read.reason.toStdString();
+        s.form.ButtonTempLabel.setCaption(QFileInfo(saved.section(u',', 0, 0)).fileName());
+        EXPECT_EQ(templateText(s.form).section(QStringLiteral("\r\n"), 1), saved.section(QStringLiteral("\r\n"), 1));
+    }
+}

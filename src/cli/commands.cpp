@@ -32,6 +32,13 @@ void out(const QString& s) {
     std::fputs(s.toUtf8().constData(), stdout);
 }
 
+// A caption cut off because the button cannot grow around it is written anyway, with a warning.
+void warnIfCaptionCut(const frmTessaro& form, const QString& where) {
+    if (form.captionWarning.isEmpty()) return;
+    err(QStringLiteral("warning: %1%2").arg(where.isEmpty() ? QString() : where + QStringLiteral(": "),
+                                              form.captionWarning));
+}
+
 // A bad argument: one line saying what is wrong, and where to read more.
 int badArguments(const QString& line) {
     std::fprintf(stderr, "%s\nTry 'tessaro --help'.\n", line.toLocal8Bit().constData());
@@ -172,8 +179,8 @@ struct HeadlessWindow {
 
 // The button, caption burnt in, as a PNG on standard output.
 int writeToStdout(frmTessaro& form) {
-    if (!BurnInText(form) || !form.scratchFailure.isEmpty()) {
-        err(QStringLiteral("cannot write the button: %1").arg(form.scratchFailure));
+    if (!BurnInText(form) || !form.renderFailure().isEmpty()) {
+        err(QStringLiteral("cannot write the button: %1").arg(form.renderFailure()));
         return 1;
     }
     const QByteArray bytes = buttonImageBytes(form.ButtonPic.canvas, QStringLiteral("png"));
@@ -198,13 +205,17 @@ int runRender(const CommandArgs& a) {
     HeadlessWindow window;
     if (!window.build(a)) return 1;
     if (!contrastPasses(takeDesign(window.form), a.minContrast)) return 1;
-    if (toStdout) return writeToStdout(window.form);
+    if (toStdout) {
+        warnIfCaptionCut(window.form, {});
+        return writeToStdout(window.form);
+    }
     window.platform.fileAnswers = {a.output};
     const FileOutcome saved = SaveCurrentButtonAsBmp(window.form);
     if (!saved.done) {
         err(QStringLiteral("cannot write '%1': %2").arg(a.output, saved.reason));
         return 1;
     }
+    warnIfCaptionCut(window.form, {});
     return 0;
 }
 
@@ -218,15 +229,18 @@ int runBatch(const CommandArgs& a) {
     BatchOptions options;
     options.folder = a.output;
     const bool terminal = ::isatty(fileno(stderr)) != 0;
-    if (terminal) {
-        options.progress = [](int done, int total) {
-            if (done == total || done % 25 == 0) {
-                std::fprintf(stderr, "\rtessaro: %d of %d buttons", done, total);
-                if (done == total) std::fputc('\n', stderr);
-                std::fflush(stderr);
-            }
-        };
-    }
+    frmTessaro& form = window.form;
+    options.progress = [terminal, &form](int done, int total) {
+        // Called as each row is saved, while the form still holds that row's button.
+        const QStringList& names = form.List1.items();
+        if (!form.captionWarning.isEmpty() && done >= 1 && done <= names.size())
+            warnIfCaptionCut(form, QStringLiteral("row %1 ('%2')").arg(done).arg(batchFileName(names[done - 1])));
+        if (terminal && (done == total || done % 25 == 0)) {
+            std::fprintf(stderr, "\rtessaro: %d of %d buttons", done, total);
+            if (done == total) std::fputc('\n', stderr);
+            std::fflush(stderr);
+        }
+    };
     const BatchOutcome outcome = BatchAllButtons(window.form, options);
     for (const BatchRowFailure& f : outcome.failures)
         err(QStringLiteral("row %1 ('%2') was not saved: %3").arg(f.row).arg(f.fileName, f.reason));

@@ -80,13 +80,13 @@ BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
         form.TextOnButton.setText(QString());
         if (i < form.List2.count()) form.TextOnButton.setText(form.List2.items()[i]);
         RenderButton(form);
-        const bool burned = BurnInText(form) && form.scratchFailure.isEmpty();
+        const bool burned = BurnInText(form) && form.renderFailure().isEmpty();
         const QString saveName = form.List1.items()[i];
         const QString fileName = batchFileName(saveName);
         form.ButtonNameLabel.setCaption(fileName);
 
         QString why = batchSaveNameProblem(saveName);
-        if (why.isEmpty() && !burned) why = form.scratchFailure;
+        if (why.isEmpty() && !burned) why = form.renderFailure();
         if (why.isEmpty() && !folderReady) why = QStringLiteral("the folder cannot be made");
         if (why.isEmpty() &&
             !saveButtonImage(form.ButtonPic.canvas, outcome.folder + u'/' + fileName, quick, &why) && why.isEmpty())

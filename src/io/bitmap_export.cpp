@@ -76,8 +76,8 @@ FileOutcome SaveCurrentButtonAsBmp(frmTessaro& form) {
 
     // A button whose caption or smoothing could not go through its scratch file is not saved.
     QString why;
-    const bool burned = BurnInText(form) && form.scratchFailure.isEmpty();
-    if (!burned) why = form.scratchFailure;
+    const bool burned = BurnInText(form) && form.renderFailure().isEmpty();
+    if (!burned) why = form.renderFailure();
     const bool saved = burned && saveButtonImage(form.ButtonPic.canvas, outcome.path, SaveOptions{}, &why);
     RenderButton(form);
     if (!saved) {

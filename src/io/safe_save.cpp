@@ -38,6 +38,19 @@ int fillAndClose(int fd, const QByteArray& bytes, bool durable) {
     return err;
 }
 
+// Writes into a target that is not a regular file (a terminal, /dev/null, /dev/full, a named
+// pipe, /dev/stdout): such a thing is never replaced, its bytes go straight into it. A pipe
+// that nobody reads refuses at once instead of waiting for a reader that may never come;
+// once open, the writes wait for the reader as usual.
+int writeIntoSpecialFile(const QByteArray& name, const QByteArray& bytes) {
+    const int fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // No flush: a device or pipe has nothing to flush to a disk.
+    return fillAndClose(fd, bytes, false);
+}
+
 }  // namespace
 
 bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options,
@@ -53,14 +66,32 @@ bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOpti
     struct stat existing {};
     bool exists = ::lstat(targetName.constData(), &existing) == 0;
     if (exists && S_ISLNK(existing.st_mode) && options.followLink) {
-        const QString resolved = QFileInfo(path).symLinkTarget();
-        if (!resolved.isEmpty()) {
-            target = resolved;
-            targetName = QFile::encodeName(target);
-            exists = ::lstat(targetName.constData(), &existing) == 0;
+        // A link the user named stands for what it finally points to.
+        struct stat pointed {};
+        if (::stat(targetName.constData(), &pointed) == 0) {
+            existing = pointed;
+            if (S_ISREG(pointed.st_mode)) {
+                target = QFileInfo(path).canonicalFilePath();
+                targetName = QFile::encodeName(target);
+            }
+        } else {
+            // A link to nothing yet: the file is made where it points.
+            const QString resolved = QFileInfo(path).symLinkTarget();
+            if (!resolved.isEmpty()) {
+                target = resolved;
+                targetName = QFile::encodeName(target);
+                exists = ::lstat(targetName.constData(), &existing) == 0;
+            }
         }
     }
     if (exists && S_ISDIR(existing.st_mode)) return fail(QStringLiteral("it is a folder"));
+    // Only a regular file is ever replaced. Anything else that is there (a device, a named pipe,
+    // a socket, or for a name the user chose, a link to one of them) is written into; a link
+    // that is not followed is replaced like a file.
+    if (exists && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
+        const int err = writeIntoSpecialFile(targetName, bytes);
+        return err ? fail(systemReason(err)) : true;
+    }
     const bool replaces = exists && S_ISREG(existing.st_mode);
 
     // A file that can be made again and is not there yet is written under its own name: no

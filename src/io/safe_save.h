@@ -3,7 +3,9 @@
 // the same folder, which then takes the target's name in one step. Until that step the file
 // that was there, if any, is untouched; after a failure the new file is removed. (A file that
 // can be made again and does not exist yet is written under its own name directly, and
-// removed again if the write fails.)
+// removed again if the write fails.) Only regular files are ever replaced: a device, a named
+// pipe or (for a name the user chose) a link to one is written into as it stands, so that
+// /dev/stdout and pipes receive the bytes and /dev/null stays what it is.
 
 #include <QByteArray>
 #include <QString>

@@ -43,6 +43,10 @@ class RecordCursor {
         return copy.line(out);
     }
     qsizetype remaining() const { return text_.size() - pos_; }
+    // Passes the next character when it is c.
+    void skip(QChar c) {
+        if (pos_ < text_.size() && text_[pos_] == c) ++pos_;
+    }
     QString take(qsizetype n) {
         QString out = text_.mid(pos_, n);
         pos_ += n;
@@ -133,7 +137,13 @@ class TemplateParser {
                             .arg(line));
         QString caption = in_.take(static_cast<qsizetype>(*length) + 2);
         const QString end = caption.right(2);
+        // A length that ends between the CR and the LF of a line break takes the LF with it,
+        // so that the next record's line does not begin with it.
+        if (caption.endsWith(u'\r')) in_.skip(u'\n');
         caption.chop(2);
+        // Line breaks in the box are CR LF, as the file stores them (a CR cut from its LF
+        // becomes a whole break).
+        caption = withCrLf(caption);
         result_.design.caption = caption;
 
         const QString mismatch =
@@ -162,7 +172,14 @@ QString templateText(const Design& d) {
     QString out;
     for (const DesignField& f : designFields()) {
         if (f.record == 0) continue;
-        out += templateValue(d, f.id);
+        QString value = templateValue(d, f.id);
+        // A record of one line never holds a line break, whatever the control holds (a file
+        // name may): the break is left out, so that every record stays where the reader looks.
+        if (f.kind != FieldKind::Caption) {
+            value.remove(u'\r');
+            value.remove(u'\n');
+        }
+        out += value;
         out += QLatin1String(f.label);
         out += kCrLf;
     }
@@ -219,11 +236,15 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
         read.reason = QStringLiteral("the file cannot be read: %1").arg(why);
     }
 
-    // The closing steps, after a full read or a failed one alike.
+    // The closing steps, after a full read or a failed one alike. A file that did not load
+    // whole is drawn within a small memory limit: a broken file never costs much.
     form.renderSuspended = false;
     form.ButtonTempLabel.setCaption(QFileInfo(path).fileName());
+    const qint64 limit = form.memoryLimit;
+    if (!read.complete) form.memoryLimit = kFailedTemplateMemory;
     if (form.templateSmoothing) form.Check2.setValue(1);
     RenderButton(form);
+    form.memoryLimit = limit;
     return read;
 }
 

@@ -15,6 +15,9 @@ namespace tessaro {
 inline constexpr int kTemplateRecords = 29;
 // No template is anywhere near this size; a larger file is not read.
 inline constexpr qint64 kMaxTemplateBytes = 1024 * 1024;
+// The memory the render that ends a failed load may give the button (a 500 x 500 button
+// fits).
+inline constexpr qint64 kFailedTemplateMemory = 4 * 1024 * 1024;
 
 // Where reading a template's records stopped.
 struct TemplateRead {

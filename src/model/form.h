@@ -127,6 +127,23 @@ public:
     // file; empty when they could (cleared at the start of every render). Saving refuses a button that is missing its caption or its
     // smoothing for that reason.
     QString scratchFailure;
+    // Why the last render could not give the button its size: the design would take more
+    // memory than the budget allows (cleared at the start of every render). Such a button is
+    // never saved.
+    QString designRefusal;
+    // The memory a render may give the button surface, in bytes; 0 stands for the budget set
+    // for the program (memoryBudget()). A template that fails to load renders under a small
+    // limit, so that a broken file never costs much.
+    qint64 memoryLimit = 0;
+    // The refusal last shown in a message box, so that the same one is not shown at every
+    // render.
+    QString shownRefusal;
+    // Set by the last render when auto-sizing wanted a button larger than the largest surface
+    // (kMaxSurfaceSide a side), so that the caption does not fit and is cut off; empty
+    // otherwise. The commands warn of it.
+    QString captionWarning;
+    // What keeps the last render's button from being saved, if anything.
+    const QString& renderFailure() const { return designRefusal.isEmpty() ? scratchFailure : designRefusal; }
 
     // Convenience reads of the design.
     int shape() const { return ShapeOpt.selected(); }

@@ -1,6 +1,5 @@
 #include "raster/canvas.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -323,26 +322,6 @@ void Canvas::setPicture(const QImage& picture, bool adoptSize) {
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(0, 0, picture);
-}
-
-QImage loadPicture(const QString& path) {
-    if (path.isEmpty()) return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    if (!reader.canRead()) return {};
-    QImage best;
-    // An icon can hold several sizes: keep the largest. Other formats give their first frame.
-    const bool multiSize = reader.format() == "ico" || reader.format() == "cur";
-    const int count = multiSize ? std::max(1, reader.imageCount()) : 1;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && !reader.jumpToImage(i)) break;
-        QImage img = reader.read();
-        if (img.isNull()) continue;
-        if (best.isNull() || img.width() * static_cast<qint64>(img.height()) >
-                                 best.width() * static_cast<qint64>(best.height()))
-            best = std::move(img);
-    }
-    return best;
 }
 
 }  // namespace tessaro

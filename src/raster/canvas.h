@@ -102,8 +102,20 @@ private:
 };
 
 // Loads a bitmap, JPEG, GIF, icon or cursor file (JPEGs turned upright, the largest entry of an
-// icon, the first frame of an animation). An empty path or a file that cannot be loaded gives
-// a null image.
+// icon, the first frame of an animation) as 32-bit pixels, every one of them defined. An empty
+// path, a file that cannot be loaded, an icon with more than kMaxIconEntries entries, or a
+// picture that would take more than the memory budget gives a null image.
 QImage loadPicture(const QString& path);
+
+inline constexpr int kMaxIconEntries = 256;
+
+// The parts of loadPicture, for tests. completeShortBitmap extends an uncompressed bitmap whose
+// pixel rows end early with zero bytes up to the length its headers promise (never by more
+// than `budget`); largestIconEntry gives the index of the largest entry of an icon or cursor
+// file by the entries' own headers, or -1 for a file that is not one or holds too many;
+// withDefinedPixels pads a colour table to every index a pixel can hold and converts to 32 bits.
+void completeShortBitmap(QByteArray& bytes, qint64 budget);
+int largestIconEntry(const QByteArray& bytes);
+QImage withDefinedPixels(QImage picture);
 
 }  // namespace tessaro

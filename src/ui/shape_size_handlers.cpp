@@ -48,12 +48,19 @@ void attachShapeSizeHandlers(frmTessaro& form) {
         }
     });
 
+    // The surface takes a typed size at once, unless a template is being loaded (its closing
+    // render sizes the surface from the loaded values) or the size is beyond the memory limit
+    // (the next render says so).
     form.WidthText.change.connect([&form] {
-        form.ButtonPic.canvas.setWidth(readNumber(form.WidthText.text()));
+        Canvas& pic = form.ButtonPic.canvas;
+        const double w = readNumber(form.WidthText.text());
+        if (!form.renderSuspended && buttonFitsMemory(form, w, pic.height())) pic.setWidth(w);
         if (!form.Check4.ticked()) RenderButton(form);
     });
     form.HeightText.change.connect([&form] {
-        form.ButtonPic.canvas.setHeight(readNumber(form.HeightText.text()));
+        Canvas& pic = form.ButtonPic.canvas;
+        const double h = readNumber(form.HeightText.text());
+        if (!form.renderSuspended && buttonFitsMemory(form, pic.width(), h)) pic.setHeight(h);
         if (!form.Check5.ticked()) RenderButton(form);
     });
     form.BevelSize.change.connect([&form] { RenderButton(form); });
