@@ -80,6 +80,9 @@ TEST_F(CommandTest, HelpVersionAndBadArguments) {
                                {"render", "-c", "two\nlines", "-o", "x.bmp"},
                                {"batch"},
                                {"batch", "a.txt", "b.txt"},
+                               {"batch", "a.txt", "-j", "0"},
+                               {"batch", "a.txt", "-j", "two"},
+                               {"batch", "a.txt", "-j"},
                                {"paint"}};
     for (const QStringList& args : bad) {
         const Result r = run(args);
@@ -158,6 +161,18 @@ TEST_F(CommandTest, BatchWritesWhatTheWindowsBatchWrites) {
     ASSERT_EQ(folderEntries(winFolder), names);
     for (const QString& name : names)
         EXPECT_EQ(readBytes(cliFolder + u'/' + name), readBytes(winFolder + u'/' + name)) << name.toStdString();
+
+    // One worker or several, the same files.
+    for (const char* workers : {"1", "3"}) {
+        const QString folder = work(QStringLiteral("j%1").arg(QLatin1String(workers)));
+        ASSERT_EQ(run({QStringLiteral("batch"), QStringLiteral("-t"), templ, script, QStringLiteral("-o"), folder,
+                       QStringLiteral("-j"), QLatin1String(workers)})
+                      .status,
+                  0);
+        ASSERT_EQ(folderEntries(folder), names) << workers;
+        for (const QString& name : names)
+            EXPECT_EQ(readBytes(folder + u'/' + name), readBytes(winFolder + u'/' + name)) << workers << name.toStdString();
+    }
 
     // Into a folder of the caller's choosing, made when missing.
     const QString chosen = work(QStringLiteral("out/deeper"));

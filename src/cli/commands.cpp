@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "export/batch_workers.h"
 #include "io/files.h"
 #include "model/form.h"
 #include "model/headless_platform.h"
@@ -21,9 +22,10 @@ const char* kUsage =
     "                                  save one button in the format its extension names\n"
     "                                  (.bmp, .png, .jpg, .ppm, ...); -o - writes a PNG to\n"
     "                                  standard output\n"
-    "       tessaro batch [-t TEMPLATE.but] SCRIPT.txt [-o DIR]\n"
+    "       tessaro batch [-t TEMPLATE.but] SCRIPT.txt [-o DIR] [-j N]\n"
     "                                  save one button per script line into DIR\n"
-    "                                  (default: Batched_Bmps in the application's folder)\n"
+    "                                  (default: Batched_Bmps in the application's folder),\n"
+    "                                  N at a time (default: one per core)\n"
     "       tessaro --help | --version\n"
     "\n"
     "Without -t the start-up design is used. The application's folder is $TESSARO_HOME when set.\n"
@@ -130,11 +132,16 @@ int runRender(const QStringList& args) {
 
 int runBatch(const QStringList& args) {
     QString script, templ, folder;
+    int workers = availableCores();
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("-o") || a == QLatin1String("-t")) {
             if (i + 1 >= args.size()) return usage(QStringLiteral("%1 needs a value").arg(a));
             (a == QLatin1String("-o") ? folder : templ) = args[++i];
+        } else if (a == QLatin1String("-j")) {
+            bool ok = false;
+            workers = i + 1 < args.size() ? args[++i].toInt(&ok) : 0;
+            if (!ok || workers < 1) return usage(QStringLiteral("-j needs a number of workers, 1 or more"));
         } else if (a.startsWith(u'-') && a.size() > 1) {
             return usage(QStringLiteral("unknown argument '%1'").arg(a));
         } else if (script.isEmpty()) {
@@ -158,15 +165,16 @@ int runBatch(const QStringList& args) {
     options.folder = folder;
     const bool terminal = ::isatty(fileno(stderr)) != 0;
     if (terminal) {
-        options.progress = [](int done, int total) {
-            if (done == total || done % 25 == 0) {
+        options.progress = [shown = 0](int done, int total) mutable {
+            if (done == total || done - shown >= 25) {
+                shown = done;
                 std::fprintf(stderr, "\rtessaro: %d of %d buttons", done, total);
                 if (done == total) std::fputc('\n', stderr);
                 std::fflush(stderr);
             }
         };
     }
-    const BatchOutcome outcome = BatchAllButtons(window.form, options);
+    const BatchOutcome outcome = BatchOnWorkers(window.form, options, workers);
     for (const BatchRowFailure& f : outcome.failures)
         err(QStringLiteral("row %1 ('%2') was not saved: %3").arg(f.row).arg(f.fileName, f.reason));
     return outcome.failures.empty() ? 0 : 1;

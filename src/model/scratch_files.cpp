@@ -25,6 +25,11 @@ void ScratchFolder::remove() {
     parent_.clear();
 }
 
+void ScratchFolder::forget() {
+    folder_.clear();
+    parent_.clear();
+}
+
 QString ScratchFolder::folder(const QString& parent, QString* why) {
     if (!folder_.isEmpty() && parent == parent_ && QFileInfo::exists(folder_)) return folder_;
     remove();

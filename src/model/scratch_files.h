@@ -21,8 +21,13 @@ public:
     // changes); empty, with the reason in *why, when it cannot be made.
     QString folder(const QString& parent, QString* why = nullptr);
 
-private:
+    // Forgets the folder without removing it: for a copy of the running program (a worker
+    // process), whose inherited folder stays its parent's. The next use makes a folder of its own.
+    void forget();
+    // Removes the folder and what it holds now rather than at the end.
     void remove();
+
+private:
     QString parent_;
     QString folder_;
 };
