@@ -1,9 +1,7 @@
 #include "imagefx/bitmap_reader.h"
 
-#include <QFile>
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 namespace tessaro {
 
@@ -75,17 +73,10 @@ void widen(const unsigned char* __restrict src, std::int16_t* __restrict dst, in
     for (; i < n; ++i) dst[i] = src[i];
 }
 
-// The bytes after the headers, kept between reads so that a read allocates nothing once the
-// largest bitmap has been seen.
-std::vector<unsigned char>& bodyBuffer() {
-    static std::vector<unsigned char> buffer;
-    return buffer;
-}
-
 }  // namespace
 
-QString scratchBitmapPath(Platform& platform, QString* why) {
-    return platform.scratchFile(QLatin1String(kSmoothingScratchFile), why);
+QString scratchBitmapPath(Platform& platform, QString* why, bool recheck) {
+    return platform.scratchFile(QLatin1String(kSmoothingScratchFile), why, recheck);
 }
 
 bool ReadBitmapPixels(frmTessaro& form) {
@@ -97,8 +88,11 @@ bool ReadBitmapPixels(frmTessaro& form) {
         return false;
     }
 
+    // The file is read once; the picture is loaded from its bytes and they are parsed below.
     const QString path = scratchBitmapPath(form.platform);
-    const QImage picture = loadPicture(path);
+    QByteArray file;
+    if (path.isEmpty() || !readScratchFile(path, kMaxFileBytes, file)) return false;
+    const QImage picture = loadPicture(file);
     if (picture.isNull()) return false;
     // The buffer takes the picture's size; when it has that size already, the picture is
     // drawn over it as it stands, which leaves the same image without making a new one.
@@ -106,11 +100,9 @@ bool ReadBitmapPixels(frmTessaro& form) {
     const bool sameSize = buffer.width() == picture.width() && buffer.height() == picture.height();
     buffer.setPicture(picture, !sameSize);
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    unsigned char head[kHeaderBytes];
-    if (file.read(reinterpret_cast<char*>(head), kHeaderBytes) != kHeaderBytes) return false;
-    parseHeaders(head, fx.bitmapFileHeader, fx.bitmapInfoHeader);
+    if (file.size() < kHeaderBytes) return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.constData());
+    parseHeaders(bytes, fx.bitmapFileHeader, fx.bitmapInfoHeader);
     const BitmapInfoHeader& info = fx.bitmapInfoHeader;
 
     // Width, height and bit count sit where we read them only in the 40-byte info header.
@@ -154,22 +146,13 @@ bool ReadBitmapPixels(frmTessaro& form) {
 
     form.platform.processPendingEvents();
 
-    // The rest of the file up to the end of the last row, in one read.
-    std::vector<unsigned char>& body = bodyBuffer();
-    const std::uint64_t bodyBytes = dataEnd - kHeaderBytes;
-    body.resize(bodyBytes);
-    if (file.read(reinterpret_cast<char*>(body.data()), static_cast<qint64>(bodyBytes)) !=
-        static_cast<qint64>(bodyBytes))
-        return false;
-    file.close();
-
-    const unsigned char* pixels = body.data() + (dataStart - kHeaderBytes);
+    const unsigned char* pixels = bytes + dataStart;
     if (bitCount == 8) {
         // Entries the file does not hold are black.
         for (std::uint64_t i = 0; i < kPaletteEntries; ++i) {
             auto& entry = fx.bitmapPalette[i];
             if (i < paletteEntries) {
-                const unsigned char* e = body.data() + 4 * i;
+                const unsigned char* e = bytes + kHeaderBytes + 4 * i;
                 entry = {e[2], e[1], e[0]};
             } else {
                 entry = {0, 0, 0};

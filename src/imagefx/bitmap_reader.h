@@ -15,7 +15,8 @@ namespace tessaro {
 // The scratch bitmap smoothing writes and reads back, in the program's scratch folder.
 inline constexpr const char* kSmoothingScratchFile = "Temp2.bmp";
 // Its path; empty, with the reason in *why, when the scratch folder cannot be made.
-QString scratchBitmapPath(Platform& platform, QString* why = nullptr);
+// With `recheck`, the scratch folder is looked for on disk and made again when it has gone.
+QString scratchBitmapPath(Platform& platform, QString* why = nullptr, bool recheck = false);
 
 // Loads the scratch bitmap into ButtonBuffer (which takes its size), then parses it and fills
 // pixelGrid, bitmapPalette, gridWidth, gridHeight and the two header records. True when the

@@ -107,9 +107,17 @@ void SmoothEdges(frmTessaro& form) {
     // The margin, and every backing-coloured area touching it, becomes the darkened colour.
     source.floodFill(1, 1, source.point(1, 1));
 
-    QString why;
-    const QString scratch = scratchBitmapPath(form.platform, &why);
-    if (scratch.isEmpty() || !writeScratchFile(scratch, source.bitmapFileBytes(), &why)) {
+    // When the scratch bitmap cannot be written, once more after looking whether the scratch
+    // folder is still there.
+    QString why, scratch;
+    const QByteArray bitmap = source.bitmapFileBytes();
+    bool written = false;
+    for (bool recheck : {false, true}) {
+        scratch = scratchBitmapPath(form.platform, &why, recheck);
+        written = !scratch.isEmpty() && writeScratchFile(scratch, bitmap, &why);
+        if (written) break;
+    }
+    if (!written) {
         form.scratchFailure =
             QStringLiteral("the smoothing scratch file \"%1\" could not be written: %2")
                 .arg(scratch.isEmpty() ? form.platform.applicationFolder() + u'/' + QLatin1String(kSmoothingScratchFile)

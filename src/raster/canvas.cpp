@@ -1,5 +1,6 @@
 #include "raster/canvas.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
@@ -325,9 +326,9 @@ void Canvas::setPicture(const QImage& picture, bool adoptSize) {
     painter.drawImage(0, 0, picture);
 }
 
-QImage loadPicture(const QString& path) {
-    if (path.isEmpty()) return {};
-    QImageReader reader(path);
+namespace {
+
+QImage readPicture(QImageReader& reader) {
     reader.setAutoTransform(true);
     if (!reader.canRead()) return {};
     QImage best;
@@ -343,6 +344,23 @@ QImage loadPicture(const QString& path) {
             best = std::move(img);
     }
     return best;
+}
+
+}  // namespace
+
+QImage loadPicture(const QString& path) {
+    if (path.isEmpty()) return {};
+    QImageReader reader(path);
+    return readPicture(reader);
+}
+
+QImage loadPicture(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&buffer);
+    return readPicture(reader);
 }
 
 }  // namespace tessaro

@@ -105,5 +105,7 @@ private:
 // icon, the first frame of an animation). An empty path or a file that cannot be loaded gives
 // a null image.
 QImage loadPicture(const QString& path);
+// The same for the bytes of such a file already read.
+QImage loadPicture(const QByteArray& bytes);
 
 }  // namespace tessaro
