@@ -40,8 +40,12 @@ protected:
     QString work(const QString& name) const { return scratch.filePath(name); }
 
     // A template unlike the start-up design, with a caption of two lines.
-    QString makeTemplate() {
+    QString makeTemplate(bool smoothed = false) {
         StartedForm s;
+        if (smoothed) {
+            s.form.ShapeOpt.select(kRoundedCorners);
+            s.form.Check2.setValue(1);
+        }
         s.form.SelectedColor[kInlaySlot].setColor(0x3060C0);
         s.form.SelectedColor[kTextSlot].setColor(0xFFFFFF);
         s.form.SelectedColor[kTextShadowSlot].setColor(0x000080);
@@ -53,7 +57,7 @@ protected:
         f.italic = true;
         s.form.ButtonText[0].setFont(f);
         s.form.TextOnButton.setText(QStringLiteral("Two lines,\r\nwith a comma"));
-        const QString path = work(QStringLiteral("design.but"));
+        const QString path = work(smoothed ? QStringLiteral("smoothed.but") : QStringLiteral("design.but"));
         s.platform.fileAnswers.push_back(path);
         s.form.Command1.press();
         return path;
@@ -93,27 +97,29 @@ TEST_F(CommandTest, HelpVersionAndBadArguments) {
 }
 
 TEST_F(CommandTest, RenderWritesWhatTheWindowWrites) {
-    const QString templ = makeTemplate();
-    struct Case { QStringList extra; bool useTemplate; QString caption; } cases[] = {
-        {{}, false, QString()},
-        {{}, true, QString()},
-        {{"-c", "Caf\u00e9, \\n not a break"}, true, QStringLiteral("Caf\u00e9, \\n not a break")},
-        {{"-c", ""}, false, QStringLiteral("")},
+    const QString plain = makeTemplate(), smoothed = makeTemplate(true);
+    struct Case { QStringList extra; QString templ; QString caption; } cases[] = {
+        {{}, QString(), QString()},
+        {{}, plain, QString()},
+        {{"-c", "Caf\u00e9, \\n not a break"}, plain, QStringLiteral("Caf\u00e9, \\n not a break")},
+        {{"-c", ""}, QString(), QStringLiteral("")},
+        {{}, smoothed, QString()},
+        {{"-c", "Smooth"}, smoothed, QStringLiteral("Smooth")},
     };
     int n = 0;
     for (const auto& c : cases) {
         const QString cliOut = work(QStringLiteral("cli%1.bmp").arg(n));
         const QString winOut = work(QStringLiteral("win%1.bmp").arg(n++));
         QStringList args{QStringLiteral("render")};
-        if (c.useTemplate) args << QStringLiteral("-t") << templ;
+        if (!c.templ.isEmpty()) args << QStringLiteral("-t") << c.templ;
         args << c.extra << QStringLiteral("-o") << cliOut;
         const Result r = run(args);
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
 
         StartedForm w;
         w.platform.messageAnswers = {MsgResult::Cancel};
-        if (c.useTemplate) {
-            w.platform.fileAnswers.push_back(templ);
+        if (!c.templ.isEmpty()) {
+            w.platform.fileAnswers.push_back(c.templ);
             w.form.Command4.press();
         }
         if (!c.extra.isEmpty()) w.form.TextOnButton.setText(c.caption);

@@ -101,10 +101,12 @@ TEST(BatchOnWorkers, WritesTheBytesOfTheOneCoreBatchForEveryDesign) {
         ASSERT_GT(expected.written, 20);
         ASSERT_EQ(expected.failures.size(), 1u);
 
-        for (int workers : {2, 3}) {
+        // Several workers, or one, leaving out the renders nobody sees as the commands do.
+        for (int workers : {1, 2, 3}) {
             SCOPED_TRACE(workers);
             StartedForm many;
             prepare(many, d);
+            many.form.skipUnseenRenders = true;
             const int rows = many.form.List1.count();
             const RgbColor before = many.form.ButtonPic.canvas.point(0, 0);
             many.platform.messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Cancel};
@@ -143,8 +145,11 @@ TEST(BatchOnWorkers, WritesTheBytesOfTheOneCoreBatchForEveryDesign) {
             EXPECT_EQ(told1.replace(manyFolder, QStringLiteral("FOLDER")).toStdString(),
                       expected1.replace(oneFolder, QStringLiteral("FOLDER")).toStdString());
             EXPECT_EQ(many.platform.messages[2].caption, QStringLiteral("SAVE BUTTON TEMPLATE"));
-            EXPECT_EQ(many.form.ButtonPic.canvas.point(0, 0), before) << "this form keeps its design";
-            EXPECT_EQ(scratchFolders(many.dir.path()), scratchesBefore) << "the workers' scratch folders go with them";
+            if (workers > 1) {
+                EXPECT_EQ(many.form.ButtonPic.canvas.point(0, 0), before) << "this form keeps its design";
+                EXPECT_EQ(scratchFolders(many.dir.path()), scratchesBefore)
+                    << "the workers' scratch folders go with them";
+            }
         }
     }
 }

@@ -55,6 +55,7 @@ struct HeadlessWindow {
         };
         attachHandlers(form);
         StartUp(form);
+        form.skipUnseenRenders = true;
     }
 
     // Open Template on a file; false (reported) when it could not be read to its end.

@@ -79,6 +79,22 @@ QString scratchBitmapPath(Platform& platform, QString* why, bool recheck) {
     return platform.scratchFile(QLatin1String(kSmoothingScratchFile), why, recheck);
 }
 
+bool smoothingRefusesSize(frmTessaro& form, int margin) {
+    const Canvas& pic = form.ButtonPic.canvas;
+    if (pic.width() > kMaxBitmapSide || pic.height() > kMaxBitmapSide) {
+        report(form, kButtonTooLarge);
+        return true;
+    }
+    if (pic.width() + 2 * margin > kMaxBitmapSide || pic.height() + 2 * margin > kMaxBitmapSide) {
+        report(form, kBitmapTooLarge);
+        ImageFxState& fx = imageFx();
+        fx.gridWidth = 0;
+        fx.gridHeight = 0;
+        return true;
+    }
+    return false;
+}
+
 bool ReadBitmapPixels(frmTessaro& form) {
     ImageFxState& fx = imageFx();
 

@@ -29,4 +29,10 @@ QString scratchBitmapPath(Platform& platform, QString* why = nullptr, bool reche
 // rows, and grid row 0 is still the bottom row of the image.
 bool ReadBitmapPixels(frmTessaro& form);
 
+// The reader's size limits, checked before smoothing builds its buffers for ButtonPic framed by
+// `margin` pixels on every side: true, with the message the reader would show, when the reader
+// would refuse the framed bitmap (for a frame larger than the grid, both grid sizes are set to
+// 0 as the reader leaves them).
+bool smoothingRefusesSize(frmTessaro& form, int margin);
+
 }  // namespace tessaro

@@ -91,6 +91,9 @@ void SmoothEdges(frmTessaro& form) {
     const RgbColor backing = form.Picture1.backColor();
     const int pw = pic.width(), ph = pic.height();
 
+    // A button the reader would refuse is told so before any buffer is built or file written.
+    if (smoothingRefusesSize(form, kMargin)) return;
+
     // The source buffer: the preview framed by the margin, all backing colour to begin with.
     // Setting the back colour repaints the whole surface, so it also discards the picture.
     source.setBackColor(backing);

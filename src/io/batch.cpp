@@ -77,9 +77,16 @@ QString batchRow(frmTessaro& form, int row, const QString& folder, bool folderRe
     SaveOptions quick;
     quick.durable = false;
     quick.followLink = false;
-    form.TextOnButton.setText(QString());
-    if (row < form.List2.count()) form.TextOnButton.setText(form.List2.items()[row]);
-    RenderButton(form);
+    const QString caption = row < form.List2.count() ? form.List2.items()[row] : QString();
+    if (!form.skipUnseenRenders) {
+        form.TextOnButton.setText(QString());
+        form.TextOnButton.setText(caption);
+        RenderButton(form);
+    } else if (form.TextOnButton.text() != caption) {
+        form.TextOnButton.setText(caption);  // its change handling renders, once
+    } else {
+        RenderButton(form);  // the same caption: the last row's burnt-in caption goes
+    }
     const bool burned = BurnInText(form) && form.scratchFailure.isEmpty();
     const QString saveName = form.List1.items()[row];
     const QString fileName = batchFileName(saveName);

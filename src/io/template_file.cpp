@@ -339,8 +339,10 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path) {
     // The closing steps, after a full read or a failed one alike.
     form.renderSuspended = false;
     form.ButtonTempLabel.setCaption(QFileInfo(path).fileName());
+    // Ticking smoothing renders; the closing render would only repeat it unseen.
+    const bool smoothingRendered = form.templateSmoothing && !form.Check2.ticked();
     if (form.templateSmoothing) form.Check2.setValue(1);
-    RenderButton(form);
+    if (!(form.skipUnseenRenders && smoothingRendered)) RenderButton(form);
     return read;
 }
 

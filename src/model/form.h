@@ -125,6 +125,11 @@ public:
     // file; empty when they could (cleared at the start of every render). Saving refuses a button that is missing its caption or its
     // smoothing for that reason.
     QString scratchFailure;
+    // Set by the headless commands, whose form is never seen: renders whose result nobody sees
+    // are left out (the render at the end of a template load that repeats the one ticking
+    // smoothing has just made, the render after a save, a batch row's render of the empty
+    // caption and its render that repeats the caption's own). The window makes every render.
+    bool skipUnseenRenders = false;
 
     // Convenience reads of the design.
     int shape() const { return ShapeOpt.selected(); }
