@@ -95,7 +95,7 @@ bool smoothingRefusesSize(frmTessaro& form, int margin) {
     return false;
 }
 
-bool ReadBitmapPixels(frmTessaro& form) {
+bool ReadBitmapPixels(frmTessaro& form, const QByteArray* bufferBytes) {
     ImageFxState& fx = imageFx();
 
     const Canvas& pic = form.ButtonPic.canvas;
@@ -108,13 +108,17 @@ bool ReadBitmapPixels(frmTessaro& form) {
     const QString path = scratchBitmapPath(form.platform);
     QByteArray file;
     if (path.isEmpty() || !readScratchFile(path, kMaxFileBytes, file)) return false;
-    const QImage picture = loadPicture(file);
-    if (picture.isNull()) return false;
-    // The buffer takes the picture's size; when it has that size already, the picture is
-    // drawn over it as it stands, which leaves the same image without making a new one.
-    Canvas& buffer = form.ButtonBuffer.canvas;
-    const bool sameSize = buffer.width() == picture.width() && buffer.height() == picture.height();
-    buffer.setPicture(picture, !sameSize);
+    // A file that holds exactly the bitmap of ButtonBuffer as it stands would load as the
+    // picture the buffer already holds: it is not decoded and drawn again.
+    if (!(bufferBytes && file == *bufferBytes)) {
+        const QImage picture = loadPicture(file);
+        if (picture.isNull()) return false;
+        // The buffer takes the picture's size; when it has that size already, the picture is
+        // drawn over it as it stands, which leaves the same image without making a new one.
+        Canvas& buffer = form.ButtonBuffer.canvas;
+        const bool sameSize = buffer.width() == picture.width() && buffer.height() == picture.height();
+        buffer.setPicture(picture, !sameSize);
+    }
 
     if (file.size() < kHeaderBytes) return false;
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.constData());

@@ -27,7 +27,11 @@ QString scratchBitmapPath(Platform& platform, QString* why = nullptr, bool reche
 //
 // Rows stored top-down (a negative height) are read too: gridHeight is then the number of
 // rows, and grid row 0 is still the bottom row of the image.
-bool ReadBitmapPixels(frmTessaro& form);
+//
+// `bufferBytes`, when given, are the bitmap file bytes of ButtonBuffer as it stands (smoothing
+// passes the bytes it has just saved from it): when the file holds exactly these, the buffer
+// already holds its picture, and the picture is not loaded again.
+bool ReadBitmapPixels(frmTessaro& form, const QByteArray* bufferBytes = nullptr);
 
 // The reader's size limits, checked before smoothing builds its buffers for ButtonPic framed by
 // `margin` pixels on every side: true, with the message the reader would show, when the reader

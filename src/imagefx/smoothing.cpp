@@ -128,7 +128,7 @@ void SmoothEdges(frmTessaro& form) {
                      why);
         return;
     }
-    if (!ReadBitmapPixels(form)) return;
+    if (!ReadBitmapPixels(form, &bitmap)) return;
 
     ImageFxState& fx = imageFx();
     const int w = source.width(), h = source.height();
