@@ -311,3 +311,32 @@ TEST(UnseenRenders, TheCommandsLeaveOutRendersNobodySeesAndWriteTheSameBytes) {
     // own or the row's own render). The renders of the load's suspended steps count in both.
     EXPECT_EQ(window.renders - command.renders, 1 + 1 + 2 * 3);
 }
+
+TEST(SafeSave, FilesThatCanBeMadeAgainAreWrittenDirectlyAndTheFolderSyncedOnce) {
+    QTemporaryDir dir;
+    const SaveOptions quick{false, false};
+    struct Case {
+        QString name;
+        bool saved;
+    } cases[] = {
+        {QStringLiteral("new.bmp"), true},       // written under its own name
+        {QStringLiteral("new.bmp"), true},       // there now: replaced whole
+        {QStringLiteral("missing/x.bmp"), false},  // no such folder
+        {QString(), false},                      // the folder itself
+    };
+    QByteArray content("first");
+    for (const Case& c : cases) {
+        const QString path = c.name.isEmpty() ? dir.path() : dir.filePath(c.name);
+        QString why;
+        EXPECT_EQ(saveFileSafely(path, content, quick, &why), c.saved) << c.name.toStdString();
+        EXPECT_EQ(why.isEmpty(), c.saved) << c.name.toStdString();
+        if (c.saved) {
+            EXPECT_EQ(readBytes(path), content);
+        }
+        content += "+";
+    }
+    EXPECT_EQ(tessaro::test::folderEntries(dir.path()), QStringList({"new.bmp"})) << "no file left behind";
+    EXPECT_TRUE(syncFolder(dir.path()));
+    EXPECT_FALSE(syncFolder(dir.filePath(QStringLiteral("missing"))));
+    EXPECT_FALSE(syncFolder(dir.filePath(QStringLiteral("new.bmp")))) << "a file is not a folder";
+}

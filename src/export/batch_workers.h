@@ -19,7 +19,9 @@ int availableCores();
 // Rows that save to the same file name go to the same worker in row order, so the last one
 // wins as it does row after row. With one worker, or where workers cannot be started, the rows
 // are made here, row after row (the form then ends as the last row left it; with workers it
-// keeps the design it had).
+// keeps the design it had). The workers are copies of the running process, so this is for a
+// form on a platform without a window (the headless commands): the window's own batch runs row
+// after row.
 BatchOutcome BatchOnWorkers(frmTessaro& form, const BatchOptions& options, int workers);
 
 }  // namespace tessaro
