@@ -25,8 +25,12 @@ namespace {
 class CommandTest : public tessaro::test::CommandTest {
 protected:
     // A template unlike the start-up design, with a caption of two lines.
-    QString makeTemplate() {
+    QString makeTemplate(bool smoothed = false) {
         StartedForm s;
+        if (smoothed) {
+            s.form.ShapeOpt.select(kRoundedCorners);
+            s.form.Check2.setValue(1);
+        }
         s.form.SelectedColor[kInlaySlot].setColor(0x3060C0);
         s.form.SelectedColor[kTextSlot].setColor(0xFFFFFF);
         s.form.SelectedColor[kTextShadowSlot].setColor(0x000080);
@@ -38,7 +42,7 @@ protected:
         f.italic = true;
         s.form.ButtonText[0].setFont(f);
         s.form.TextOnButton.setText(QStringLiteral("Two lines,\r\nwith a comma"));
-        const QString path = work(QStringLiteral("design.but"));
+        const QString path = work(smoothed ? QStringLiteral("smoothed.but") : QStringLiteral("design.but"));
         s.platform.fileAnswers.push_back(path);
         s.form.Command1.press();
         return path;
@@ -63,6 +67,9 @@ TEST_F(CommandTest, HelpVersionAndBadArguments) {
                                {"render", "-o", "x.bmp", "--frob"},
                                {"batch"},
                                {"batch", "a.txt", "b.txt"},
+                               {"batch", "a.txt", "-j", "0"},
+                               {"batch", "a.txt", "-j", "two"},
+                               {"batch", "a.txt", "-j"},
                                {"paint"}};
     for (const QStringList& args : bad) {
         const Result r = run(args);
@@ -74,27 +81,29 @@ TEST_F(CommandTest, HelpVersionAndBadArguments) {
 }
 
 TEST_F(CommandTest, RenderWritesWhatTheWindowWrites) {
-    const QString templ = makeTemplate();
-    struct Case { QStringList extra; bool useTemplate; QString caption; } cases[] = {
-        {{}, false, QString()},
-        {{}, true, QString()},
-        {{"-c", "Caf\u00e9, \\\\n not a break"}, true, QStringLiteral("Caf\u00e9, \\n not a break")},
-        {{"-c", ""}, false, QStringLiteral("")},
+    const QString plain = makeTemplate(), smoothed = makeTemplate(true);
+    struct Case { QStringList extra; QString templ; QString caption; } cases[] = {
+        {{}, QString(), QString()},
+        {{}, plain, QString()},
+        {{"-c", "Caf\u00e9, \\\\n not a break"}, plain, QStringLiteral("Caf\u00e9, \\n not a break")},
+        {{"-c", ""}, QString(), QStringLiteral("")},
+        {{}, smoothed, QString()},
+        {{"-c", "Smooth"}, smoothed, QStringLiteral("Smooth")},
     };
     int n = 0;
     for (const auto& c : cases) {
         const QString cliOut = work(QStringLiteral("cli%1.bmp").arg(n));
         const QString winOut = work(QStringLiteral("win%1.bmp").arg(n++));
         QStringList args{QStringLiteral("render")};
-        if (c.useTemplate) args << QStringLiteral("-t") << templ;
+        if (!c.templ.isEmpty()) args << QStringLiteral("-t") << c.templ;
         args << c.extra << QStringLiteral("-o") << cliOut;
         const Result r = run(args);
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
 
         StartedForm w;
         w.platform.messageAnswers = {MsgResult::Cancel};
-        if (c.useTemplate) {
-            w.platform.fileAnswers.push_back(templ);
+        if (!c.templ.isEmpty()) {
+            w.platform.fileAnswers.push_back(c.templ);
             w.form.Command4.press();
         }
         if (!c.extra.isEmpty()) w.form.TextOnButton.setText(c.caption);
@@ -142,6 +151,18 @@ TEST_F(CommandTest, BatchWritesWhatTheWindowsBatchWrites) {
     ASSERT_EQ(folderEntries(winFolder), names);
     for (const QString& name : names)
         EXPECT_EQ(readBytes(cliFolder + u'/' + name), readBytes(winFolder + u'/' + name)) << name.toStdString();
+
+    // One worker or several, the same files.
+    for (const char* workers : {"1", "3"}) {
+        const QString folder = work(QStringLiteral("j%1").arg(QLatin1String(workers)));
+        ASSERT_EQ(run({QStringLiteral("batch"), QStringLiteral("-t"), templ, script, QStringLiteral("-o"), folder,
+                       QStringLiteral("-j"), QLatin1String(workers)})
+                      .status,
+                  0);
+        ASSERT_EQ(folderEntries(folder), names) << workers;
+        for (const QString& name : names)
+            EXPECT_EQ(readBytes(folder + u'/' + name), readBytes(winFolder + u'/' + name)) << workers << name.toStdString();
+    }
 
     // Into a folder of the caller's choosing, made when missing.
     const QString chosen = work(QStringLiteral("out/deeper"));

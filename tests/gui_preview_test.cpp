@@ -119,6 +119,45 @@ TEST(Preview, ShowsExactlyTheButtonThatIsSaved) {
     }
 }
 
+TEST(Preview, TheCaptionPatchOverTheSurfaceIsTheComposedButton) {
+    // Fonts that reach beyond their advance (large italic, underlined), captions wider than a
+    // fixed-size button, and every design of the table.
+    std::vector<std::pair<Look, FontSpec>> cases;
+    FontSpec italic;
+    italic.name = QStringLiteral("Liberation Serif");
+    italic.size = 28;
+    italic.italic = true;
+    FontSpec underlined;
+    underlined.name = QStringLiteral("Liberation Sans");
+    underlined.size = 11;
+    underlined.underline = true;
+    underlined.bold = true;
+    for (const Look& d : designs()) cases.push_back({d, FontSpec{}});
+    cases.push_back({{2, true, 1, 3, 0, 0, "fjord Wolf"}, italic});
+    cases.push_back({{0, false, 2, 2, 60, 30, "Far too wide for it"}, italic});
+    cases.push_back({{3, true, 3, 1, 0, 0, "Under\r\nlined"}, underlined});
+    int patched = 0;
+    for (const auto& [d, font] : cases) {
+        StartedForm s;
+        if (!font.name.isEmpty()) {
+            s.form.ButtonText[0].setFont(font);
+            s.form.ButtonText[1].setFont(font);
+        }
+        apply(s.form, d);
+        const QImage whole = composeButton(s.form);
+        const CaptionPatch patch = composeCaptionPatch(s.form);
+        ASSERT_FALSE(patch.image.isNull()) << describe(d).toStdString();
+        QImage over = s.form.ButtonPic.canvas.image().copy();
+        for (int y = 0; y < patch.image.height(); ++y)
+            for (int x = 0; x < patch.image.width(); ++x)
+                over.setPixel(patch.at.x() + x, patch.at.y() + y, patch.image.pixel(x, y));
+        EXPECT_EQ(over.convertToFormat(QImage::Format_RGB32), whole.convertToFormat(QImage::Format_RGB32))
+            << describe(d).toStdString();
+        patched += patch.image.width() < whole.width() || patch.image.height() < whole.height();
+    }
+    EXPECT_GT(patched, 0) << "a patch is smaller than the button where the caption is";
+}
+
 TEST(Preview, ShadowKindsLookDifferentAtDepthOne) {
     // Each of the four directions puts the shadow somewhere else on screen.
     StartedForm s;

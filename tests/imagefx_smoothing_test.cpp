@@ -274,6 +274,7 @@ TEST_F(SmoothFormTest, PreviewsUpTo994PixelsAreSmoothedAndLargerOnesReported) {
         form.HeightText.setText(QString::fromLatin1(c.height));
         ASSERT_EQ(form.ButtonPic.canvas.width(), QString::fromLatin1(c.width).toInt());
         const QImage plain = preview();
+        const QSize bufferBefore = form.ButtonBuffer.canvas.image().size();
         platform.messages.clear();
         form.Check2.setValue(1);
         if (c.message) {
@@ -281,6 +282,11 @@ TEST_F(SmoothFormTest, PreviewsUpTo994PixelsAreSmoothedAndLargerOnesReported) {
             EXPECT_EQ(platform.messages[0].text, *c.message);
             EXPECT_EQ(platform.messages[0].caption, QStringLiteral("Rastrix Error"));
             EXPECT_EQ(preview(), plain);
+            EXPECT_EQ(form.ButtonBuffer.canvas.image().size(), bufferBefore) << "refused before the buffers are built";
+            if (c.message == &kBitmapTooLarge) {
+                EXPECT_EQ(imageFx().gridWidth, 0);
+                EXPECT_EQ(imageFx().gridHeight, 0);
+            }
         } else {
             EXPECT_TRUE(platform.messages.empty());
             EXPECT_NE(preview(), plain);

@@ -271,3 +271,72 @@ TEST(SafeSave, ReplacesWholeFilesAndKeepsTheirMode) {
     EXPECT_EQ(readBytes(target), QByteArray("new"));
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("link.bin"))).isSymLink());
 }
+
+TEST(UnseenRenders, TheCommandsLeaveOutRendersNobodySeesAndWriteTheSameBytes) {
+    // The same work on a window's form and on a form that skips unseen renders, as the
+    // headless commands' form does: same files, fewer renders.
+    struct Run {
+        int renders = 0;
+        QByteArray bitmap, batchFile;
+    };
+    auto work = [](bool skip) {
+        StartedForm s;
+        s.form.ShapeOpt.select(kRoundedCorners);
+        s.form.Check2.setValue(1);
+        const QString templ = s.file(QStringLiteral("smoothed.but"));
+        s.platform.fileAnswers.push_back(templ);
+        s.form.Command1.press();
+        loadScript(s, "one,One\r\ntwo,Two\r\nthree,Two\r\n");
+        s.form.skipUnseenRenders = skip;
+        Run r;
+        const int start = s.platform.busyShown;
+        EXPECT_TRUE(loadTemplate(s.form, templ).complete);
+        s.platform.fileAnswers.push_back(s.file(QStringLiteral("b.bmp")));
+        s.platform.messageAnswers = {MsgResult::Cancel};
+        EXPECT_TRUE(SaveCurrentButtonAsBmp(s.form).done);
+        s.platform.messageAnswers = {MsgResult::Ok, MsgResult::Cancel};
+        EXPECT_EQ(BatchAllButtons(s.form).written, 3);
+        r.renders = s.platform.busyShown - start;
+        r.bitmap = readBytes(s.file(QStringLiteral("b.bmp")));
+        for (const char* name : {"one.bmp", "two.bmp", "three.bmp"})
+            r.batchFile += readBytes(batchFolder(s) + u'/' + QLatin1String(name));
+        return r;
+    };
+    const Run window = work(false), command = work(true);
+    ASSERT_FALSE(window.bitmap.isEmpty());
+    EXPECT_EQ(command.bitmap, window.bitmap);
+    EXPECT_EQ(command.batchFile, window.batchFile);
+    // Left out: the load's closing render (ticking smoothing has just rendered), the render
+    // after the save, and two of each batch row's three (the empty caption's, and the caption's
+    // own or the row's own render). The renders of the load's suspended steps count in both.
+    EXPECT_EQ(window.renders - command.renders, 1 + 1 + 2 * 3);
+}
+
+TEST(SafeSave, FilesThatCanBeMadeAgainAreWrittenDirectlyAndTheFolderSyncedOnce) {
+    QTemporaryDir dir;
+    const SaveOptions quick{false, false};
+    struct Case {
+        QString name;
+        bool saved;
+    } cases[] = {
+        {QStringLiteral("new.bmp"), true},       // written under its own name
+        {QStringLiteral("new.bmp"), true},       // there now: replaced whole
+        {QStringLiteral("missing/x.bmp"), false},  // no such folder
+        {QString(), false},                      // the folder itself
+    };
+    QByteArray content("first");
+    for (const Case& c : cases) {
+        const QString path = c.name.isEmpty() ? dir.path() : dir.filePath(c.name);
+        QString why;
+        EXPECT_EQ(saveFileSafely(path, content, quick, &why), c.saved) << c.name.toStdString();
+        EXPECT_EQ(why.isEmpty(), c.saved) << c.name.toStdString();
+        if (c.saved) {
+            EXPECT_EQ(readBytes(path), content);
+        }
+        content += "+";
+    }
+    EXPECT_EQ(tessaro::test::folderEntries(dir.path()), QStringList({"new.bmp"})) << "no file left behind";
+    EXPECT_TRUE(syncFolder(dir.path()));
+    EXPECT_FALSE(syncFolder(dir.filePath(QStringLiteral("missing"))));
+    EXPECT_FALSE(syncFolder(dir.filePath(QStringLiteral("new.bmp")))) << "a file is not a folder";
+}

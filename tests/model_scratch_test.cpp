@@ -75,3 +75,54 @@ TEST(ScratchFile, WrittenInPlaceOnlyIntoARegularFile) {
     EXPECT_EQ(readBytes(victim), QByteArray("keep me"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("made-through-link.txt"))));
 }
+
+TEST(ScratchFile, RoundTripAndReadGiveTheWholeFileBackAndRefuseWhatIsNotAFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Temp.txt"));
+    // Growing, shrinking, empty, and larger than one read's first guess.
+    const QByteArray contents[] = {"first\r\n", "a much longer second content\r\n", "x", "", QByteArray(70000, 'q')};
+    for (const QByteArray& c : contents) {
+        QByteArray back("stale");
+        QString why;
+        ASSERT_TRUE(roundTripScratchFile(path, c, back, 1 << 20, &why)) << why.toStdString();
+        EXPECT_EQ(back, c);
+        EXPECT_EQ(readBytes(path), c) << "the file on disk holds exactly the bytes";
+        QByteArray read("stale");
+        ASSERT_TRUE(readScratchFile(path, 1 << 20, read, &why)) << why.toStdString();
+        EXPECT_EQ(read, c);
+    }
+    QByteArray back;
+    QString why;
+    EXPECT_FALSE(roundTripScratchFile(path, QByteArray(101, 'z'), back, 100, &why));
+    EXPECT_TRUE(why.contains(QLatin1String("larger than 100"))) << why.toStdString();
+    EXPECT_FALSE(readScratchFile(path, 100, back, &why));
+
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    ASSERT_TRUE(writeBytes(victim, "keep me"));
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(victim, link));
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& target : {link, fifo, dir.path()}) {
+        why.clear();
+        EXPECT_FALSE(roundTripScratchFile(target, "planted", back, 100, &why)) << target.toStdString();
+        EXPECT_FALSE(why.isEmpty());
+        why.clear();
+        EXPECT_FALSE(readScratchFile(target, 100, back, &why)) << target.toStdString();
+        EXPECT_FALSE(why.isEmpty());
+    }
+    EXPECT_EQ(readBytes(victim), QByteArray("keep me"));
+}
+
+TEST(ScratchFolder, AFolderThatWentIsMadeAgainWhenLookedFor) {
+    QTemporaryDir app;
+    FakePlatform p;
+    p.folder = app.path();
+    const QString first = p.scratchFile(QStringLiteral("Temp.txt"));
+    ASSERT_TRUE(QDir(QFileInfo(first).path()).removeRecursively());
+    EXPECT_EQ(p.scratchFile(QStringLiteral("Temp.txt")), first) << "not looked for on every use";
+    const QString again = p.scratchFile(QStringLiteral("Temp.txt"), nullptr, true);
+    ASSERT_FALSE(again.isEmpty());
+    EXPECT_TRUE(QFileInfo(QFileInfo(again).path()).isDir());
+    EXPECT_TRUE(writeScratchFile(again, "x"));
+}

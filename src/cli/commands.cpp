@@ -9,6 +9,7 @@
 
 #include "cli/options.h"
 #include "imagefx/contrast.h"
+#include "export/batch_workers.h"
 #include "io/files.h"
 #include "model/design_fields.h"
 #include "model/form.h"
@@ -87,6 +88,7 @@ struct HeadlessWindow {
         };
         attachHandlers(form);
         StartUp(form);
+        form.skipUnseenRenders = true;
     }
 
     // Open Template on a file; false (reported) when it could not be read to its end. A caption
@@ -230,18 +232,23 @@ int runBatch(const CommandArgs& a) {
     options.folder = a.output;
     const bool terminal = ::isatty(fileno(stderr)) != 0;
     frmTessaro& form = window.form;
-    options.progress = [terminal, &form](int done, int total) {
-        // Called as each row is saved, while the form still holds that row's button.
-        const QStringList& names = form.List1.items();
-        if (!form.captionWarning.isEmpty() && done >= 1 && done <= names.size())
-            warnIfCaptionCut(form, QStringLiteral("row %1 ('%2')").arg(done).arg(batchFileName(names[done - 1])));
-        if (terminal && (done == total || done % 25 == 0)) {
-            std::fprintf(stderr, "\rtessaro: %d of %d buttons", done, total);
-            if (done == total) std::fputc('\n', stderr);
-            std::fflush(stderr);
-        }
+    if (terminal) {
+        options.progress = [shown = 0](int done, int total) mutable {
+            if (done == total || done - shown >= 25) {
+                shown = done;
+                std::fprintf(stderr, "\rtessaro: %d of %d buttons", done, total);
+                if (done == total) std::fputc('\n', stderr);
+                std::fflush(stderr);
+            }
+        };
+    }
+    // Told in whichever worker made the row, while its form still holds that row's button.
+    options.rowMade = [](const frmTessaro& made, int row) {
+        const QStringList& names = made.List1.items();
+        if (!made.captionWarning.isEmpty() && row < names.size())
+            warnIfCaptionCut(made, QStringLiteral("row %1 ('%2')").arg(row + 1).arg(batchFileName(names[row])));
     };
-    const BatchOutcome outcome = BatchAllButtons(window.form, options);
+    const BatchOutcome outcome = BatchOnWorkers(form, options, a.jobs > 0 ? a.jobs : availableCores());
     for (const BatchRowFailure& f : outcome.failures)
         err(QStringLiteral("row %1 ('%2') was not saved: %3").arg(f.row).arg(f.fileName, f.reason));
     return outcome.failures.empty() ? 0 : 1;

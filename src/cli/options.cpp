@@ -18,6 +18,7 @@ const QString kNudge = QStringLiteral("nudge");
 const QString kTemplate = QStringLiteral("template");
 const QString kOutput = QStringLiteral("output");
 const QString kMinContrast = QStringLiteral("min-contrast");
+const QString kJobs = QStringLiteral("jobs");
 const QString kJson = QStringLiteral("json");
 const QString kHelp = QStringLiteral("help");
 
@@ -127,6 +128,8 @@ QString helpText() {
         helpLine(QStringLiteral("--min-contrast R"),
                  QStringLiteral(
                      "fail (status 1, nothing written) when the caption's contrast is below R:1"));
+    out += helpLine(QStringLiteral("-j, --jobs N"),
+                    QStringLiteral("batch: make N buttons at a time (default: one per core)"));
     out += helpLine(QStringLiteral("--json"), QStringLiteral("show: print the fields as JSON"));
     out += QStringLiteral("\nGeneral options:\n");
     out += helpLine(QStringLiteral("-h, --help"), QStringLiteral("print this help"));
@@ -231,6 +234,8 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
     }
     if (kind.name == QLatin1String("show"))
         options << QCommandLineOption(kMinContrast, QString(), QStringLiteral("R"));
+    if (kind.name == QLatin1String("batch"))
+        options << QCommandLineOption(QStringList{QStringLiteral("j"), kJobs}, QString(), QStringLiteral("N"));
     if (kind.output)
         options << QCommandLineOption(QStringList{QStringLiteral("o"), kOutput}, QString(),
                                       QStringLiteral("FILE"));
@@ -265,6 +270,7 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
         if (name == u"t") return kTemplate;
         if (name == u"o") return kOutput;
         if (name == u"h") return kHelp;
+        if (name == u"j") return kJobs;
         return name;
     };
     for (const QString& written : parser.optionNames()) {
@@ -296,6 +302,11 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
             if (value.isEmpty()) return bad(QStringLiteral("a file name"));
             into = value;
             if (name == kOutput) out.hasOutput = true;
+        } else if (name == kJobs) {
+            bool ok = false;
+            const int n = value.toInt(&ok);
+            if (!ok || n < 1 || n > 64) return bad(QStringLiteral("a number of workers from 1 to 64"));
+            out.jobs = n;
         } else if (name == kMinContrast) {
             const auto r = numberText(value);
             if (!r || *r < 1 || *r > 21)

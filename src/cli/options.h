@@ -35,6 +35,7 @@ struct CommandArgs {
     QString output;        // -o
     bool hasOutput = false;
     std::optional<double> minContrast;
+    int jobs = 0;  // -j: batch workers; 0 for one per core
     bool json = false;
     bool help = false;
     QStringList positionals;

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QToolTip>
 
 #include "raster/rounding.h"
@@ -16,6 +17,34 @@ QImage composeButton(const frmTessaro& form) {
     img.setDotsPerMeterY(3780);
     if (form.ButtonText[0].visible()) drawCaptionLines(img, form.ButtonText[0].font(), captionAsPrinted(form));
     return img;
+}
+
+CaptionPatch composeCaptionPatch(const frmTessaro& form) {
+    if (!form.ButtonText[0].visible()) return {};
+    const QImage& surface = form.ButtonPic.canvas.image();
+    const FontSpec font = form.ButtonText[0].font();
+    std::vector<PrintedLine> lines = captionAsPrinted(form);
+    // Each line's box, widened by a line height on every side for slanted and overhanging
+    // glyphs and their softened edges.
+    const double pad = lineHeight(font) + 2;
+    QRectF box;
+    for (const PrintedLine& l : lines) {
+        if (l.text.isEmpty()) continue;
+        const QSizeF size = measureText(font, l.text);
+        box |= QRectF(l.left - pad, l.top - pad, size.width() + 2 * pad, size.height() + 2 * pad);
+    }
+    const QRect area = box.toAlignedRect() & surface.rect();
+    if (area.isEmpty()) return {};
+    CaptionPatch patch{area.topLeft(), surface.copy(area)};
+    patch.image.setDotsPerMeterX(3780);
+    patch.image.setDotsPerMeterY(3780);
+    // Moved by whole pixels, every line keeps its place within its pixels.
+    for (PrintedLine& l : lines) {
+        l.left -= area.x();
+        l.top -= area.y();
+    }
+    drawCaptionLines(patch.image, font, lines);
+    return patch;
 }
 
 PreviewWidget::PreviewWidget(frmTessaro& form, QWidget* parent) : QWidget(parent), form_(form) {
@@ -43,18 +72,25 @@ void PreviewWidget::syncGeometry() {
 void PreviewWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const RgbColor back = form_.Picture1.backColor();
-    p.fillRect(rect(), QColor(redPart(back), greenPart(back), bluePart(back)));
-    p.drawImage(QPoint(static_cast<int>(roundHalfEven(form_.ButtonPic.left())),
-                       static_cast<int>(roundHalfEven(form_.ButtonPic.top()))),
-                composed());
+    const QImage& surface = form_.ButtonPic.canvas.image();
+    const QPoint at(static_cast<int>(roundHalfEven(form_.ButtonPic.left())),
+                    static_cast<int>(roundHalfEven(form_.ButtonPic.top())));
+    // The back colour only where the button does not cover it.
+    QRegion around(rect());
+    around -= QRect(at, surface.size());
+    const QColor backColor(redPart(back), greenPart(back), bluePart(back));
+    for (const QRect& r : around) p.fillRect(r, backColor);
+    p.drawImage(at, surface);
+    const CaptionPatch& patch = caption();
+    if (!patch.image.isNull()) p.drawImage(at + patch.at, patch.image);
 }
 
-const QImage& PreviewWidget::composed() {
+const CaptionPatch& PreviewWidget::caption() {
     if (stale_) {
-        composed_ = composeButton(form_);
+        caption_ = composeCaptionPatch(form_);
         stale_ = false;
     }
-    return composed_;
+    return caption_;
 }
 
 void PreviewWidget::mouseMoveEvent(QMouseEvent* e) {

@@ -1,9 +1,7 @@
 #include "imagefx/bitmap_reader.h"
 
-#include <QFile>
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 namespace tessaro {
 
@@ -75,20 +73,29 @@ void widen(const unsigned char* __restrict src, std::int16_t* __restrict dst, in
     for (; i < n; ++i) dst[i] = src[i];
 }
 
-// The bytes after the headers, kept between reads so that a read allocates nothing once the
-// largest bitmap has been seen.
-std::vector<unsigned char>& bodyBuffer() {
-    static std::vector<unsigned char> buffer;
-    return buffer;
-}
-
 }  // namespace
 
-QString scratchBitmapPath(Platform& platform, QString* why) {
-    return platform.scratchFile(QLatin1String(kSmoothingScratchFile), why);
+QString scratchBitmapPath(Platform& platform, QString* why, bool recheck) {
+    return platform.scratchFile(QLatin1String(kSmoothingScratchFile), why, recheck);
 }
 
-bool ReadBitmapPixels(frmTessaro& form) {
+bool smoothingRefusesSize(frmTessaro& form, int margin) {
+    const Canvas& pic = form.ButtonPic.canvas;
+    if (pic.width() > kMaxBitmapSide || pic.height() > kMaxBitmapSide) {
+        report(form, kButtonTooLarge);
+        return true;
+    }
+    if (pic.width() + 2 * margin > kMaxBitmapSide || pic.height() + 2 * margin > kMaxBitmapSide) {
+        report(form, kBitmapTooLarge);
+        ImageFxState& fx = imageFx();
+        fx.gridWidth = 0;
+        fx.gridHeight = 0;
+        return true;
+    }
+    return false;
+}
+
+bool ReadBitmapPixels(frmTessaro& form, const QByteArray* bufferBytes) {
     ImageFxState& fx = imageFx();
 
     const Canvas& pic = form.ButtonPic.canvas;
@@ -97,20 +104,25 @@ bool ReadBitmapPixels(frmTessaro& form) {
         return false;
     }
 
+    // The file is read once; the picture is loaded from its bytes and they are parsed below.
     const QString path = scratchBitmapPath(form.platform);
-    const QImage picture = loadPicture(path);
-    if (picture.isNull()) return false;
-    // The buffer takes the picture's size; when it has that size already, the picture is
-    // drawn over it as it stands, which leaves the same image without making a new one.
-    Canvas& buffer = form.ButtonBuffer.canvas;
-    const bool sameSize = buffer.width() == picture.width() && buffer.height() == picture.height();
-    buffer.setPicture(picture, !sameSize);
+    QByteArray file;
+    if (path.isEmpty() || !readScratchFile(path, kMaxFileBytes, file)) return false;
+    // A file that holds exactly the bitmap of ButtonBuffer as it stands would load as the
+    // picture the buffer already holds: it is not decoded and drawn again.
+    if (!(bufferBytes && file == *bufferBytes)) {
+        const QImage picture = loadPicture(file);
+        if (picture.isNull()) return false;
+        // The buffer takes the picture's size; when it has that size already, the picture is
+        // drawn over it as it stands, which leaves the same image without making a new one.
+        Canvas& buffer = form.ButtonBuffer.canvas;
+        const bool sameSize = buffer.width() == picture.width() && buffer.height() == picture.height();
+        buffer.setPicture(picture, !sameSize);
+    }
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    unsigned char head[kHeaderBytes];
-    if (file.read(reinterpret_cast<char*>(head), kHeaderBytes) != kHeaderBytes) return false;
-    parseHeaders(head, fx.bitmapFileHeader, fx.bitmapInfoHeader);
+    if (file.size() < kHeaderBytes) return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.constData());
+    parseHeaders(bytes, fx.bitmapFileHeader, fx.bitmapInfoHeader);
     const BitmapInfoHeader& info = fx.bitmapInfoHeader;
 
     // Width, height and bit count sit where we read them only in the 40-byte info header.
@@ -154,22 +166,13 @@ bool ReadBitmapPixels(frmTessaro& form) {
 
     form.platform.processPendingEvents();
 
-    // The rest of the file up to the end of the last row, in one read.
-    std::vector<unsigned char>& body = bodyBuffer();
-    const std::uint64_t bodyBytes = dataEnd - kHeaderBytes;
-    body.resize(bodyBytes);
-    if (file.read(reinterpret_cast<char*>(body.data()), static_cast<qint64>(bodyBytes)) !=
-        static_cast<qint64>(bodyBytes))
-        return false;
-    file.close();
-
-    const unsigned char* pixels = body.data() + (dataStart - kHeaderBytes);
+    const unsigned char* pixels = bytes + dataStart;
     if (bitCount == 8) {
         // Entries the file does not hold are black.
         for (std::uint64_t i = 0; i < kPaletteEntries; ++i) {
             auto& entry = fx.bitmapPalette[i];
             if (i < paletteEntries) {
-                const unsigned char* e = body.data() + 4 * i;
+                const unsigned char* e = bytes + kHeaderBytes + 4 * i;
                 entry = {e[2], e[1], e[0]};
             } else {
                 entry = {0, 0, 0};

@@ -15,7 +15,8 @@ namespace tessaro {
 // The scratch bitmap smoothing writes and reads back, in the program's scratch folder.
 inline constexpr const char* kSmoothingScratchFile = "Temp2.bmp";
 // Its path; empty, with the reason in *why, when the scratch folder cannot be made.
-QString scratchBitmapPath(Platform& platform, QString* why = nullptr);
+// With `recheck`, the scratch folder is looked for on disk and made again when it has gone.
+QString scratchBitmapPath(Platform& platform, QString* why = nullptr, bool recheck = false);
 
 // Loads the scratch bitmap into ButtonBuffer (which takes its size), then parses it and fills
 // pixelGrid, bitmapPalette, gridWidth, gridHeight and the two header records. True when the
@@ -26,6 +27,16 @@ QString scratchBitmapPath(Platform& platform, QString* why = nullptr);
 //
 // Rows stored top-down (a negative height) are read too: gridHeight is then the number of
 // rows, and grid row 0 is still the bottom row of the image.
-bool ReadBitmapPixels(frmTessaro& form);
+//
+// `bufferBytes`, when given, are the bitmap file bytes of ButtonBuffer as it stands (smoothing
+// passes the bytes it has just saved from it): when the file holds exactly these, the buffer
+// already holds its picture, and the picture is not loaded again.
+bool ReadBitmapPixels(frmTessaro& form, const QByteArray* bufferBytes = nullptr);
+
+// The reader's size limits, checked before smoothing builds its buffers for ButtonPic framed by
+// `margin` pixels on every side: true, with the message the reader would show, when the reader
+// would refuse the framed bitmap (for a frame larger than the grid, both grid sizes are set to
+// 0 as the reader leaves them).
+bool smoothingRefusesSize(frmTessaro& form, int margin);
 
 }  // namespace tessaro

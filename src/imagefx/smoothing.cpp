@@ -91,6 +91,9 @@ void SmoothEdges(frmTessaro& form) {
     const RgbColor backing = form.Picture1.backColor();
     const int pw = pic.width(), ph = pic.height();
 
+    // A button the reader would refuse is told so before any buffer is built or file written.
+    if (smoothingRefusesSize(form, kMargin)) return;
+
     // The source buffer: the preview framed by the margin, all backing colour to begin with.
     // Setting the back colour repaints the whole surface, so it also discards the picture.
     source.setBackColor(backing);
@@ -107,9 +110,17 @@ void SmoothEdges(frmTessaro& form) {
     // The margin, and every backing-coloured area touching it, becomes the darkened colour.
     source.floodFill(1, 1, source.point(1, 1));
 
-    QString why;
-    const QString scratch = scratchBitmapPath(form.platform, &why);
-    if (scratch.isEmpty() || !writeScratchFile(scratch, source.bitmapFileBytes(), &why)) {
+    // When the scratch bitmap cannot be written, once more after looking whether the scratch
+    // folder is still there.
+    QString why, scratch;
+    const QByteArray bitmap = source.bitmapFileBytes();
+    bool written = false;
+    for (bool recheck : {false, true}) {
+        scratch = scratchBitmapPath(form.platform, &why, recheck);
+        written = !scratch.isEmpty() && writeScratchFile(scratch, bitmap, &why);
+        if (written) break;
+    }
+    if (!written) {
         form.scratchFailure =
             QStringLiteral("the smoothing scratch file \"%1\" could not be written: %2")
                 .arg(scratch.isEmpty() ? form.platform.applicationFolder() + u'/' + QLatin1String(kSmoothingScratchFile)
@@ -117,7 +128,7 @@ void SmoothEdges(frmTessaro& form) {
                      why);
         return;
     }
-    if (!ReadBitmapPixels(form)) return;
+    if (!ReadBitmapPixels(form, &bitmap)) return;
 
     ImageFxState& fx = imageFx();
     const int w = source.width(), h = source.height();

@@ -56,54 +56,81 @@ QString batchFileName(const QString& saveName) {
     return saveName + QStringLiteral(".bmp");
 }
 
-BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
-    BatchOutcome outcome;
-    const MsgResult answer =
-        form.platform.messageBox(batchConfirmationText(form.scriptLineCount), QStringLiteral("BATCH BUTTONS"),
-                                 MsgButtons::OkCancel, MsgIcon::Question);
-    if (answer != MsgResult::Ok) return outcome;
-    outcome.confirmed = true;
+bool confirmBatch(frmTessaro& form) {
+    return form.platform.messageBox(batchConfirmationText(form.scriptLineCount), QStringLiteral("BATCH BUTTONS"),
+                                    MsgButtons::OkCancel, MsgIcon::Question) == MsgResult::Ok;
+}
 
-    outcome.folder = options.folder.isEmpty()
-                         ? form.platform.applicationFolder() + u'/' + QLatin1String(kBatchFolder)
-                         : options.folder;
+QString prepareBatchFolder(const frmTessaro& form, const BatchOptions& options, bool* ready) {
+    const QString folder = options.folder.isEmpty()
+                               ? form.platform.applicationFolder() + u'/' + QLatin1String(kBatchFolder)
+                               : options.folder;
     // A missing batch folder is made; if it cannot be, every row reports so.
-    const bool folderReady = QDir().mkpath(outcome.folder);
+    const bool made = QDir().mkpath(folder);
+    if (ready) *ready = made;
+    return folder;
+}
 
-    const int n = form.List1.count();
-    outcome.rows = n;
+QString batchRow(frmTessaro& form, int row, const QString& folder, bool folderReady) {
+    // The bitmaps can be made again: no flush per file (the folder is synced once at the end),
+    // and a link in the folder is replaced, never written through.
     SaveOptions quick;
-    quick.durable = false;     // the bitmaps can be made again; no flush per file
-    quick.followLink = false;  // a link in the folder is replaced, never written through
-    for (int i = 0; i < n; ++i) {
-        form.platform.setProgress(i + 1, n);
+    quick.durable = false;
+    quick.followLink = false;
+    const QString caption = row < form.List2.count() ? form.List2.items()[row] : QString();
+    if (!form.skipUnseenRenders) {
         form.TextOnButton.setText(QString());
-        if (i < form.List2.count()) form.TextOnButton.setText(form.List2.items()[i]);
+        form.TextOnButton.setText(caption);
         RenderButton(form);
-        const bool burned = BurnInText(form) && form.renderFailure().isEmpty();
-        const QString saveName = form.List1.items()[i];
-        const QString fileName = batchFileName(saveName);
-        form.ButtonNameLabel.setCaption(fileName);
-
-        QString why = batchSaveNameProblem(saveName);
-        if (why.isEmpty() && !burned) why = form.renderFailure();
-        if (why.isEmpty() && !folderReady) why = QStringLiteral("the folder cannot be made");
-        if (why.isEmpty() &&
-            !saveButtonImage(form.ButtonPic.canvas, outcome.folder + u'/' + fileName, quick, &why) && why.isEmpty())
-            why = QStringLiteral("the file cannot be written");
-        if (why.isEmpty()) {
-            ++outcome.written;
-        } else {
-            outcome.failures.push_back({i + 1, fileName, why});
-        }
-        if (options.progress) options.progress(i + 1, n);
+    } else if (form.TextOnButton.text() != caption) {
+        form.TextOnButton.setText(caption);  // its change handling renders, once
+    } else {
+        RenderButton(form);  // the same caption: the last row's burnt-in caption goes
     }
-    form.platform.setProgress(0, 0);
+    const bool burned = BurnInText(form) && form.renderFailure().isEmpty();
+    const QString saveName = form.List1.items()[row];
+    const QString fileName = batchFileName(saveName);
+    form.ButtonNameLabel.setCaption(fileName);
 
+    QString why = batchSaveNameProblem(saveName);
+    if (why.isEmpty() && !burned) why = form.renderFailure();
+    if (why.isEmpty() && !folderReady) why = QStringLiteral("the folder cannot be made");
+    if (why.isEmpty() && !saveButtonImage(form.ButtonPic.canvas, folder + u'/' + fileName, quick, &why) &&
+        why.isEmpty())
+        why = QStringLiteral("the file cannot be written");
+    return why;
+}
+
+void finishBatch(frmTessaro& form, const BatchOutcome& outcome) {
+    if (outcome.written > 0) syncFolder(outcome.folder);
     if (!outcome.failures.empty())
         form.platform.messageBox(failureMessage(outcome), QStringLiteral("BATCH BUTTONS"), MsgButtons::Ok,
                                  MsgIcon::Exclamation);
     OfferTemplateSave(form);
+}
+
+BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
+    BatchOutcome outcome;
+    if (!confirmBatch(form)) return outcome;
+    outcome.confirmed = true;
+    bool folderReady = false;
+    outcome.folder = prepareBatchFolder(form, options, &folderReady);
+
+    const int n = form.List1.count();
+    outcome.rows = n;
+    for (int i = 0; i < n; ++i) {
+        form.platform.setProgress(i + 1, n);
+        const QString why = batchRow(form, i, outcome.folder, folderReady);
+        if (options.rowMade) options.rowMade(form, i);
+        if (why.isEmpty()) {
+            ++outcome.written;
+        } else {
+            outcome.failures.push_back({i + 1, batchFileName(form.List1.items()[i]), why});
+        }
+        if (options.progress) options.progress(i + 1, n);
+    }
+    form.platform.setProgress(0, 0);
+    finishBatch(form, outcome);
     return outcome;
 }
 

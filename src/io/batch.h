@@ -17,6 +17,9 @@ struct BatchOptions {
     QString folder;
     // Told after every row: rows done, rows in all.
     std::function<void(int done, int total)> progress;
+    // Told right after a row's button is made and saved (row from 0), with the form that made
+    // it, in whichever process made it.
+    std::function<void(const frmTessaro& form, int row)> rowMade;
 };
 
 struct BatchRowFailure {
@@ -45,5 +48,17 @@ QString batchSaveNameProblem(const QString& saveName);
 QString batchFileName(const QString& saveName);
 
 BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options = {});
+
+// The steps of a batch, for a batch whose rows are made elsewhere (on workers):
+// The confirmation; true when the user answered OK.
+bool confirmBatch(frmTessaro& form);
+// The folder the bitmaps go to, made when missing; *ready tells whether it is there now.
+QString prepareBatchFolder(const frmTessaro& form, const BatchOptions& options, bool* ready);
+// One row (from 0): its caption on the button, render, burn-in, save into folder. Empty when
+// the file was written, otherwise why not. `row` must be a row of List1.
+QString batchRow(frmTessaro& form, int row, const QString& folder, bool folderReady);
+// After the last row: the written files made durable with one sync of the folder, the failed
+// rows listed in one message, then the offer to save the template.
+void finishBatch(frmTessaro& form, const BatchOutcome& outcome);
 
 }  // namespace tessaro

@@ -61,6 +61,21 @@ bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOpti
     };
     if (path.isEmpty()) return fail(QStringLiteral("no file name"));
 
+    // A file that can be made again is first tried as a new file under its own name: the
+    // usual case of a batch into a fresh folder then costs one open, one write and one close,
+    // without looking at the name first. A name that is taken goes the long way below.
+    if (!options.durable) {
+        const QByteArray name = QFile::encodeName(path);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            const int err = fillAndClose(fd, bytes, false);
+            if (!err) return true;
+            ::unlink(name.constData());
+            return fail(systemReason(err));
+        }
+        if (errno != EEXIST) return fail(systemReason(errno));
+    }
+
     QString target = path;
     QByteArray targetName = QFile::encodeName(target);
     struct stat existing {};
@@ -131,6 +146,15 @@ bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOpti
         return fail(systemReason(err));
     }
     return true;
+}
+
+bool syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // The folder's entries, the names of the files just written into it, reach the disk.
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 }  // namespace tessaro

@@ -26,4 +26,8 @@ struct SaveOptions {
 bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options,
                     QString* why = nullptr);
 
+// Makes what was written into the folder durable in one step, for files saved without a flush
+// of their own (a batch). False when the folder cannot be opened or the sync fails.
+bool syncFolder(const QString& folder);
+
 }  // namespace tessaro

@@ -242,8 +242,10 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
     form.ButtonTempLabel.setCaption(QFileInfo(path).fileName());
     const qint64 limit = form.memoryLimit;
     if (!read.complete) form.memoryLimit = kFailedTemplateMemory;
+    // Ticking smoothing renders; the closing render would only repeat it unseen.
+    const bool smoothingRendered = form.templateSmoothing && !form.Check2.ticked();
     if (form.templateSmoothing) form.Check2.setValue(1);
-    RenderButton(form);
+    if (!(form.skipUnseenRenders && smoothingRendered)) RenderButton(form);
     form.memoryLimit = limit;
     return read;
 }

@@ -144,6 +144,11 @@ public:
     QString captionWarning;
     // What keeps the last render's button from being saved, if anything.
     const QString& renderFailure() const { return designRefusal.isEmpty() ? scratchFailure : designRefusal; }
+    // Set by the headless commands, whose form is never seen: renders whose result nobody sees
+    // are left out (the render at the end of a template load that repeats the one ticking
+    // smoothing has just made, the render after a save, a batch row's render of the empty
+    // caption and its render that repeats the caption's own). The window makes every render.
+    bool skipUnseenRenders = false;
 
     // Convenience reads of the design.
     int shape() const { return ShapeOpt.selected(); }

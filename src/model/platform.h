@@ -51,11 +51,18 @@ public:
     virtual QString applicationFolder() const = 0;
     // The scratch file `name` ("Temp.txt", "Temp2.bmp") in this program's own scratch folder
     // inside the application folder; empty, with the reason in *why, when that folder cannot
-    // be made.
-    QString scratchFile(const QString& name, QString* why = nullptr) {
-        const QString folder = scratch_.folder(applicationFolder(), why);
+    // be made. The folder is looked for on disk only with `recheck` (after a scratch file in it
+    // could not be used), and made again when it has gone.
+    QString scratchFile(const QString& name, QString* why = nullptr, bool recheck = false) {
+        const QString folder = scratch_.folder(applicationFolder(), why, recheck);
         return folder.isEmpty() ? QString() : folder + u'/' + name;
     }
+
+    // For a copy of the running program (a worker process): the scratch folder it inherited
+    // stays its parent's, and it makes one of its own on first use; removeScratchFolder takes
+    // that one away again before the copy ends.
+    void leaveScratchFolder() { scratch_.forget(); }
+    void removeScratchFolder() { scratch_.remove(); }
 
     // Dialogs: false when the user cancels.
     virtual bool showFontDialog(FontRequest& request) = 0;

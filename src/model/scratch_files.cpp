@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,8 +26,13 @@ void ScratchFolder::remove() {
     parent_.clear();
 }
 
-QString ScratchFolder::folder(const QString& parent, QString* why) {
-    if (!folder_.isEmpty() && parent == parent_ && QFileInfo::exists(folder_)) return folder_;
+void ScratchFolder::forget() {
+    folder_.clear();
+    parent_.clear();
+}
+
+QString ScratchFolder::folder(const QString& parent, QString* why, bool recheck) {
+    if (!folder_.isEmpty() && parent == parent_ && (!recheck || QFileInfo::exists(folder_))) return folder_;
     remove();
     if (parent.isEmpty()) {
         if (why) *why = QStringLiteral("there is no application folder");
@@ -43,18 +49,73 @@ QString ScratchFolder::folder(const QString& parent, QString* why) {
     return folder_;
 }
 
-bool writeScratchFile(const QString& path, const QByteArray& bytes, QString* why) {
-    auto fail = [why](int err) {
-        if (why) *why = systemReason(err);
-        return false;
-    };
+namespace {
+
+// Opens a scratch file without ever following a symbolic link; -1 with the reason in *why.
+int openScratch(const QString& path, int access, QString* why) {
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (fd < 0 && errno == ELOOP) {
-        if (why) *why = QStringLiteral("it is a symbolic link, which is never written through");
-        return false;
+    const int fd = ::open(name.constData(), access | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0 && why)
+        *why = errno == ELOOP ? QStringLiteral("it is a symbolic link, which is never written through")
+                              : systemReason(errno);
+    return fd;
+}
+
+// Writes the whole of `bytes` at the start of fd and cuts the file to their length when it
+// was longer (`size` is its length before); 0 or the error number.
+int writeInPlace(int fd, const QByteArray& bytes, off_t size) {
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    off_t at = 0;
+    while (left > 0) {
+        const ssize_t n = ::pwrite(fd, p, static_cast<size_t>(left), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        p += n;
+        left -= n;
+        at += n;
     }
-    if (fd < 0) return fail(errno);
+    if (size > static_cast<off_t>(bytes.size()) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        return errno;
+    return 0;
+}
+
+// Reads fd from its start to its end into bytes, expecting about `expected` bytes; 0, the
+// error number, or EFBIG when there are more than maxBytes.
+int readFromStart(int fd, qint64 expected, qint64 maxBytes, QByteArray& bytes) {
+    // One byte more than expected, so that the usual file is read, end included, in one call.
+    bytes.resize(static_cast<qsizetype>(std::min(expected, maxBytes) + 1));
+    qint64 have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (have > maxBytes) return EFBIG;
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(have * 2 + 4096, maxBytes + 1)));
+        }
+        const ssize_t n = ::pread(fd, bytes.data() + have, static_cast<size_t>(bytes.size() - have),
+                                  static_cast<off_t>(have));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) break;
+        have += n;
+        // A regular file gives less than asked only at its end.
+        if (have < bytes.size()) break;
+    }
+    if (have > maxBytes) return EFBIG;
+    bytes.resize(static_cast<qsizetype>(have));
+    return 0;
+}
+
+// The reason for an error number of the steps above.
+QString reasonOf(int err, qint64 maxBytes) {
+    return err == EFBIG ? QStringLiteral("the file is larger than %1 bytes").arg(maxBytes) : systemReason(err);
+}
+
+}  // namespace
+
+bool writeScratchFile(const QString& path, const QByteArray& bytes, QString* why) {
+    const int fd = openScratch(path, O_WRONLY, why);
+    if (fd < 0) return false;
     struct stat st {};
     int err = 0;
     if (::fstat(fd, &st) != 0) {
@@ -64,24 +125,54 @@ bool writeScratchFile(const QString& path, const QByteArray& bytes, QString* why
         if (why) *why = QStringLiteral("it is not a regular file");
         return false;
     } else {
-        const char* p = bytes.constData();
-        qint64 left = bytes.size();
-        off_t at = 0;
-        while (left > 0 && !err) {
-            const ssize_t n = ::pwrite(fd, p, static_cast<size_t>(left), at);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) err = errno;
-            else if (n == 0) err = EIO;
-            else {
-                p += n;
-                left -= n;
-                at += n;
-            }
-        }
-        if (!err && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) err = errno;
+        err = writeInPlace(fd, bytes, st.st_size);
     }
     if (::close(fd) != 0 && !err) err = errno;
-    return err ? fail(err) : true;
+    if (err && why) *why = systemReason(err);
+    return err == 0;
+}
+
+bool roundTripScratchFile(const QString& path, const QByteArray& bytes, QByteArray& back, qint64 maxBytes,
+                          QString* why) {
+    const int fd = openScratch(path, O_RDWR, why);
+    if (fd < 0) return false;
+    struct stat st {};
+    int err = 0;
+    if (::fstat(fd, &st) != 0) {
+        err = errno;
+    } else if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (why) *why = QStringLiteral("it is not a regular file");
+        return false;
+    } else {
+        err = writeInPlace(fd, bytes, st.st_size);
+        if (!err) err = readFromStart(fd, bytes.size(), maxBytes, back);
+    }
+    if (::close(fd) != 0 && !err) err = errno;
+    if (err && why) *why = reasonOf(err, maxBytes);
+    return err == 0;
+}
+
+bool readScratchFile(const QString& path, qint64 maxBytes, QByteArray& bytes, QString* why) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (why) *why = systemReason(errno);
+        return false;
+    }
+    struct stat st {};
+    int err = 0;
+    if (::fstat(fd, &st) != 0) {
+        err = errno;
+    } else if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (why) *why = QStringLiteral("it is not a regular file");
+        return false;
+    } else {
+        err = readFromStart(fd, st.st_size, maxBytes, bytes);
+    }
+    ::close(fd);
+    if (err && why) *why = reasonOf(err, maxBytes);
+    return err == 0;
 }
 
 }  // namespace tessaro

@@ -18,11 +18,17 @@ public:
     ~ScratchFolder();
 
     // The private folder inside `parent`, made when first asked for (or when the parent
-    // changes); empty, with the reason in *why, when it cannot be made.
-    QString folder(const QString& parent, QString* why = nullptr);
+    // changes, or, when `recheck` is set, when it is no longer there); empty, with the reason
+    // in *why, when it cannot be made.
+    QString folder(const QString& parent, QString* why = nullptr, bool recheck = false);
+
+    // Forgets the folder without removing it: for a copy of the running program (a worker
+    // process), whose inherited folder stays its parent's. The next use makes a folder of its own.
+    void forget();
+    // Removes the folder and what it holds now rather than at the end.
+    void remove();
 
 private:
-    void remove();
     QString parent_;
     QString folder_;
 };
@@ -32,5 +38,15 @@ private:
 // previous content at every use). A symbolic link or anything but a regular file at `path` is
 // refused. False, with the reason in *why, when any step fails.
 bool writeScratchFile(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
+// Writes `bytes` as the whole content of the scratch file `path` as writeScratchFile does, then
+// reads the file back from its start into `back`, all through one opening of the file. False,
+// with the reason in *why, when a step fails or the file holds more than maxBytes.
+bool roundTripScratchFile(const QString& path, const QByteArray& bytes, QByteArray& back, qint64 maxBytes,
+                          QString* why = nullptr);
+
+// Reads the whole scratch file `path` into `bytes`; false, with the reason in *why, when it
+// cannot be opened or read, is not a regular file, or holds more than maxBytes.
+bool readScratchFile(const QString& path, qint64 maxBytes, QByteArray& bytes, QString* why = nullptr);
 
 }  // namespace tessaro

@@ -106,6 +106,8 @@ private:
 // path, a file that cannot be loaded, an icon with more than kMaxIconEntries entries, or a
 // picture that would take more than the memory budget gives a null image.
 QImage loadPicture(const QString& path);
+// The same for the bytes of such a file already read.
+QImage loadPicture(const QByteArray& bytes);
 
 inline constexpr int kMaxIconEntries = 256;
 

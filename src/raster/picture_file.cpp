@@ -131,11 +131,15 @@ QImage withDefinedPixels(QImage picture) {
 
 QImage loadPicture(const QString& path) {
     if (path.isEmpty()) return {};
-    const qint64 budget = memoryBudget();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > budget) return {};
-    QByteArray bytes = file.readAll();
-    if (bytes.isEmpty()) return {};
+    if (!file.open(QIODevice::ReadOnly) || file.size() > memoryBudget()) return {};
+    return loadPicture(file.readAll());
+}
+
+QImage loadPicture(const QByteArray& fileBytes) {
+    const qint64 budget = memoryBudget();
+    if (fileBytes.isEmpty() || fileBytes.size() > budget) return {};
+    QByteArray bytes = fileBytes;
     completeShortBitmap(bytes, budget);
 
     QBuffer device(&bytes);

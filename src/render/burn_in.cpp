@@ -118,15 +118,22 @@ bool BurnInText(frmTessaro& form, const std::function<void(const PrintedLine&)>&
         return false;
     }
 
-    QString why;
-    const QString scratch = form.platform.scratchFile(QLatin1String(kCaptionScratchFile), &why);
+    // Written whole and read back through one opening of the file; when that fails, once more
+    // after looking whether the scratch folder is still there.
+    const QByteArray bytes = encodeText(caption + QStringLiteral("\r\n"));
+    QString why, scratch;
+    QByteArray back;
+    bool through = false;
+    for (bool recheck : {false, true}) {
+        scratch = form.platform.scratchFile(QLatin1String(kCaptionScratchFile), &why, recheck);
+        if (scratch.isEmpty()) continue;
+        through = roundTripScratchFile(scratch, bytes, back, kScratchLimit, &why);
+        if (through) break;
+    }
     if (scratch.isEmpty())
         return failScratch(form, form.platform.applicationFolder() + u'/' + QLatin1String(kCaptionScratchFile), why);
-    if (!writeScratchFile(scratch, encodeText(caption + QStringLiteral("\r\n")), &why))
-        return failScratch(form, scratch, why);
-    QString back;
-    if (!readTextFile(scratch, kScratchLimit, back, &why)) return failScratch(form, scratch, why);
-    const QStringList lines = splitTextLines(back, false);
+    if (!through) return failScratch(form, scratch, why);
+    const QStringList lines = splitTextLines(decodeText(back), false);
 
     for (const PrintedLine& l : captionLayout(form, lines, lineCount, measure.left())) {
         measure.setCaption(l.text);

@@ -1,0 +1,172 @@
+// A batch spread over workers writes, file for file and byte for byte, what the window's batch
+// writes row after row on one form, for a table of designs; it reports the same failures in
+// row order, tells its progress up to the last row, and leaves no scratch folder behind.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <functional>
+
+#include "export/batch_workers.h"
+#include "io/files.h"
+#include "support/started_form.h"
+
+using namespace tessaro;
+using tessaro::test::folderEntries;
+using tessaro::test::readBytes;
+using tessaro::test::StartedForm;
+using tessaro::test::writeBytes;
+
+namespace {
+
+// Rows with captions of every length, three rows saving to the same file (the last must win),
+// a save name the batch refuses and an empty save name.
+QByteArray script() {
+    QByteArray s;
+    const char* captions[] = {"Home", "About Us, Ltd", "W", "Contact", "A much longer caption here", "Mixed  Blanks",
+                              "123", "Caf\xe9"};
+    for (int i = 0; i < 24; ++i) s += "row" + QByteArray::number(i) + "," + captions[i % 8] + "\r\n";
+    s += "dup,First\r\n../bad,Refused\r\ndup,Second\r\n,Empty name\r\ndup,Third and last\r\nrow3.png,As PNG\r\n";
+    return s;
+}
+
+struct BatchLook {
+    const char* name;
+    std::function<void(frmTessaro&)> apply;
+};
+
+const BatchLook kDesigns[] = {
+    {"start-up", [](frmTessaro&) {}},
+    {"rounded corners, smoothed",
+     [](frmTessaro& f) {
+         f.ShapeOpt.select(kRoundedCorners);
+         f.Check2.setValue(1);
+     }},
+    {"rounded ends, smoothed, coloured backing, shadow down-left",
+     [](frmTessaro& f) {
+         f.ShapeOpt.select(kRoundedEnds);
+         f.SelectedColor[kBackingSlot].setColor(makeRgb(64, 128, 255));
+         f.shadowType = 2;
+         f.DropShadText.setText(QStringLiteral("3"));
+         f.Check2.setValue(1);
+     }},
+    {"rounded + rect, italic, reversed",
+     [](frmTessaro& f) {
+         f.ShapeOpt.select(kRoundedRect);
+         FontSpec font = f.ButtonText[0].font();
+         font.size = 13.5f;
+         font.italic = true;
+         f.ButtonText[0].setFont(font);
+         f.Check7.setValue(1);
+         f.Check2.setValue(1);
+     }},
+    {"rectangle gradient, auto width", [](frmTessaro& f) { f.ShapeOpt.select(kRectangleGradient); }},
+    {"rectangle of a fixed size, flat bevel, smoothed, no auto align",
+     [](frmTessaro& f) {
+         f.Check4.setValue(0);
+         f.Check5.setValue(0);
+         f.Check6.setValue(0);
+         f.WidthText.setText(QStringLiteral("140"));
+         f.HeightText.setText(QStringLiteral("45"));
+         f.Check1.setValue(0);
+         f.Check2.setValue(1);
+     }},
+};
+
+// A started form with the design and the script in place.
+void prepare(StartedForm& s, const BatchLook& d) {
+    d.apply(s.form);
+    const QString path = s.file(QStringLiteral("script.txt"));
+    ASSERT_TRUE(writeBytes(path, script()));
+    s.platform.fileAnswers.push_back(path);
+    s.form.Command2.press();
+    ASSERT_GT(s.form.List1.count(), 25);
+}
+
+QStringList scratchFolders(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral(".scratch-*")}, QDir::AllEntries | QDir::Hidden);
+}
+
+}  // namespace
+
+TEST(BatchOnWorkers, WritesTheBytesOfTheOneCoreBatchForEveryDesign) {
+    for (const BatchLook& d : kDesigns) {
+        SCOPED_TRACE(d.name);
+        // The one-core batch, as the window runs it.
+        StartedForm one;
+        prepare(one, d);
+        one.platform.messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Cancel};
+        const BatchOutcome expected = BatchAllButtons(one.form);
+        const QString oneFolder = one.file(QStringLiteral("Batched_Bmps"));
+        ASSERT_GT(expected.written, 20);
+        ASSERT_EQ(expected.failures.size(), 1u);
+
+        // Several workers, or one, leaving out the renders nobody sees as the commands do.
+        for (int workers : {1, 2, 3}) {
+            SCOPED_TRACE(workers);
+            StartedForm many;
+            prepare(many, d);
+            many.form.skipUnseenRenders = true;
+            const int rows = many.form.List1.count();
+            const RgbColor before = many.form.ButtonPic.canvas.point(0, 0);
+            many.platform.messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Cancel};
+            const QStringList scratchesBefore = scratchFolders(many.dir.path());
+            std::vector<int> told;
+            BatchOptions options;
+            options.progress = [&](int done, int total) {
+                EXPECT_EQ(total, rows);
+                told.push_back(done);
+            };
+            const BatchOutcome got = BatchOnWorkers(many.form, options, workers);
+            const QString manyFolder = many.file(QStringLiteral("Batched_Bmps"));
+
+            EXPECT_TRUE(got.confirmed);
+            EXPECT_EQ(got.rows, rows);
+            EXPECT_EQ(got.folder, manyFolder);
+            EXPECT_EQ(got.written, expected.written);
+            ASSERT_EQ(got.failures.size(), expected.failures.size());
+            for (std::size_t i = 0; i < got.failures.size(); ++i) {
+                EXPECT_EQ(got.failures[i].row, expected.failures[i].row);
+                EXPECT_EQ(got.failures[i].fileName, expected.failures[i].fileName);
+                EXPECT_EQ(got.failures[i].reason, expected.failures[i].reason);
+            }
+
+            const QStringList names = folderEntries(oneFolder);
+            ASSERT_EQ(folderEntries(manyFolder), names);
+            for (const QString& name : names)
+                EXPECT_EQ(readBytes(manyFolder + u'/' + name), readBytes(oneFolder + u'/' + name)) << name.toStdString();
+
+            ASSERT_FALSE(told.empty());
+            EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+            EXPECT_EQ(told.back(), rows);
+            ASSERT_GE(many.platform.messages.size(), 3u) << "confirmation, failed rows, template prompt";
+            EXPECT_EQ(many.platform.messages[0].caption, QStringLiteral("BATCH BUTTONS"));
+            QString told1 = many.platform.messages[1].text, expected1 = one.platform.messages[1].text;
+            EXPECT_EQ(told1.replace(manyFolder, QStringLiteral("FOLDER")).toStdString(),
+                      expected1.replace(oneFolder, QStringLiteral("FOLDER")).toStdString());
+            EXPECT_EQ(many.platform.messages[2].caption, QStringLiteral("SAVE BUTTON TEMPLATE"));
+            if (workers > 1) {
+                EXPECT_EQ(many.form.ButtonPic.canvas.point(0, 0), before) << "this form keeps its design";
+                EXPECT_EQ(scratchFolders(many.dir.path()), scratchesBefore)
+                    << "the workers' scratch folders go with them";
+            }
+        }
+    }
+}
+
+TEST(BatchOnWorkers, CancelWritesNothingAndOneWorkerIsTheOneCoreBatch) {
+    StartedForm s;
+    prepare(s, kDesigns[0]);
+    s.platform.messageAnswers = {MsgResult::Cancel};
+    const BatchOutcome cancelled = BatchOnWorkers(s.form, {}, 2);
+    EXPECT_FALSE(cancelled.confirmed);
+    EXPECT_FALSE(QFileInfo::exists(s.file(QStringLiteral("Batched_Bmps"))));
+    EXPECT_EQ(s.platform.messages.size(), 1u) << "no template prompt after Cancel";
+
+    // One worker makes the rows here: the form ends as the last row left it.
+    s.platform.messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Cancel};
+    const BatchOutcome one = BatchOnWorkers(s.form, {}, 1);
+    EXPECT_EQ(one.written, one.rows - 1);
+    EXPECT_EQ(s.form.TextOnButton.text(), QStringLiteral("As PNG"));
+    EXPECT_EQ(s.form.ButtonNameLabel.caption(), QStringLiteral("row3.png"));
+}
