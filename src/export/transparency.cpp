@@ -15,7 +15,9 @@ int roundEven(double v) {
 
 RgbColor secondBacking(const Design& design) {
     const RgbColor own = design.colors[kBackingSlot];
-    auto far = [](int v) { return v < 128 ? 255 : 0; };
+    // 100 away in every channel, darker where there is room: smoothing brightens and clips at
+    // 255, and a pixel clipped over one backing and not the other cannot be solved.
+    auto far = [](int v) { return v >= 100 ? v - 100 : v + 100; };
     int r = far(redPart(own)), g = far(greenPart(own)), b = far(bluePart(own));
     auto used = [&design](RgbColor c) {
         for (std::size_t i = 0; i < design.colors.size(); ++i)
@@ -25,7 +27,7 @@ RgbColor secondBacking(const Design& design) {
     // Step each channel one towards the middle until the colour is free; seven colours can
     // block at most six steps.
     for (int step = 0; used(makeRgb(r, g, b)) && step < 16; ++step) {
-        auto in = [](int v) { return v >= 128 ? v - 1 : v + 1; };
+        auto in = [](int v) { return v > 0 ? v - 1 : v + 1; };
         r = in(r), g = in(g), b = in(b);
     }
     return makeRgb(r, g, b);

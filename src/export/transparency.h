@@ -12,7 +12,7 @@
 
 namespace tessaro {
 
-// A backing colour for the second render: every channel on the far side of the design's own
+// A backing colour for the second render: every channel 100 away from the design's own
 // backing, and none of the design's other six colours, so that no fill or gap rule of the
 // renderer treats a drawn pixel as backing or the backing as drawn.
 RgbColor secondBacking(const Design& design);
