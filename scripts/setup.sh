@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation2 xvfb xauth x11-utils x11-apps)
+          libbenchmark-dev fonts-liberation2 xvfb xauth x11-utils x11-apps chromium)
 
 install_missing() {
     local missing=()
@@ -22,6 +22,19 @@ install_missing() {
     fi
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The browser test drives the system's Chromium with playwright-core from npm (never a
+# downloaded browser). node and npm come from Debian where the machine has none.
+install_browser_test() {
+    if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+        local sudo=()
+        [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null && sudo=(sudo)
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends nodejs npm
+    fi
+    if [ ! -e "$ROOT/tests/browser/node_modules/playwright-core/package.json" ]; then
+        (cd "$ROOT/tests/browser" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+    fi
 }
 
 build() {

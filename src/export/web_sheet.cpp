@@ -78,6 +78,7 @@ QString sheetCss(const std::vector<ButtonExport>&, const ExportChoices&) {
         ".tessaro-button {\n"
         "  display: inline-block;\n"
         "  position: relative;\n"
+        "  vertical-align: middle;\n"
         "  line-height: 0;\n"
         "  margin: 4px;\n"
         "}\n"
