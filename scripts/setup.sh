@@ -6,7 +6,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation2 xvfb xauth x11-utils x11-apps chromium)
+          libbenchmark-dev fonts-liberation2 xvfb xauth x11-utils x11-apps chromium
+          zlib1g-dev)
 
 install_missing() {
     local missing=()

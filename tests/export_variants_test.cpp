@@ -362,3 +362,20 @@ TEST(Export, UniformSizeIsTheLargestCaptionsSize) {
         EXPECT_EQ(img.size(), QSize(widest, highest)) << r.baseName.toStdString();
     }
 }
+
+TEST(Export, QuickPngReadsBackAsTheSamePixels) {
+    StartedForm s;
+    for (bool transparent : {false, true}) {
+        for (bool smooth : {false, true}) {
+            QImage image;
+            ASSERT_TRUE(renderDesignImage(s.form, designFor(s.form, 2, smooth, QStringLiteral("Two\r\nlines")),
+                                          transparent, image, nullptr));
+            const QByteArray bytes = exportImageBytes(image, QStringLiteral("png"));
+            QImage back;
+            ASSERT_TRUE(back.loadFromData(bytes, "PNG"));
+            EXPECT_EQ(back.hasAlphaChannel(), transparent);
+            const QImage::Format f = transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+            EXPECT_EQ(back.convertToFormat(f), image.convertToFormat(f)) << transparent << smooth;
+        }
+    }
+}

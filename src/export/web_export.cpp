@@ -1,9 +1,9 @@
 #include "export/web_export.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImageWriter>
+#include <algorithm>
 
+#include "export/png_writer.h"
 #include "export/transparency.h"
 #include "export/web_sheet.h"
 #include "io/batch.h"
@@ -23,18 +23,24 @@ void putDesign(frmTessaro& form, const Design& design) {
     const bool suspended = form.renderSuspended;
     form.renderSuspended = true;
     applyDesign(form, design);
-    applyDesign(form, design);
+    if (!(takeDesign(form) == design)) applyDesign(form, design);
     form.renderSuspended = suspended;
 }
 
-bool renderBurned(frmTessaro& form, const Design& design, QString* why) {
+// Renders the design and prints its caption into the image as the burn-in prints it, laid out
+// by the same routine, with the caption's line split done in memory rather than through the
+// scratch file (the export makes many images; the file round trip gives the same lines).
+// False when smoothing's scratch file failed.
+bool renderBurned(frmTessaro& form, const Design& design, QImage& image, QString* why) {
     putDesign(form, design);
+    form.scratchFailure.clear();
     RenderButton(form);
-    if (!BurnInText(form) || !form.scratchFailure.isEmpty()) {
-        if (why) *why = form.scratchFailure.isEmpty() ? QStringLiteral("the caption could not be printed")
-                                                      : form.scratchFailure;
+    if (!form.scratchFailure.isEmpty()) {
+        if (why) *why = form.scratchFailure;
         return false;
     }
+    image = form.ButtonPic.canvas.image();
+    drawCaptionLines(image, form.ButtonText[0].font(), captionAsPrinted(form));
     return true;
 }
 
@@ -72,29 +78,18 @@ QString exportBaseName(const QString& saveName) {
 }
 
 bool renderDesignImage(frmTessaro& form, const Design& design, bool transparent, QImage& image, QString* why) {
-    if (!renderBurned(form, design, why)) return false;
-    if (!transparent) {
-        image = form.ButtonPic.canvas.image();
-        return true;
-    }
-    const QImage overOwn = form.ButtonPic.canvas.image();
+    if (!renderBurned(form, design, image, why)) return false;
+    if (!transparent) return true;
     Design other = design;
     other.colors[kBackingSlot] = secondBacking(design);
-    if (!renderBurned(form, other, why)) return false;
-    image = solveTransparency(overOwn, design.colors[kBackingSlot], form.ButtonPic.canvas.image(),
-                              other.colors[kBackingSlot]);
+    QImage overOther;
+    if (!renderBurned(form, other, overOther, why)) return false;
+    image = solveTransparency(image, design.colors[kBackingSlot], overOther, other.colors[kBackingSlot]);
     return true;
 }
 
 QByteArray exportImageBytes(const QImage& image, const QString& format) {
-    if (image.hasAlphaChannel()) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "png");
-        if (!writer.write(image)) return {};
-        return bytes;
-    }
+    if (format == QLatin1String("png")) return quickPngBytes(image);
     Canvas canvas(image.width(), image.height(), 0);
     canvas.setPicture(image, true);
     return buttonImageBytes(canvas, format);
@@ -134,15 +129,30 @@ ButtonExport exportButton(frmTessaro& form, const ExportRow& row, const QString&
                                .arg(kLargestSmoothedSide));
             continue;
         }
-        // Where the caption sits at this scale, for the pressed state's shift.
-        putDesign(form, scaled);
-        RenderButton(form);
-        const Design placed = takeDesign(form);
-        for (ButtonState state : choices.states) {
+        // Where the caption sits at this scale, for the pressed state's shift: at 1x and for a
+        // placed caption it is in the design already; otherwise the normal image's render
+        // places it, or a render of its own when no normal image is made.
+        Design placed = scaled;
+        bool placedKnown = scale == 1 || scaled.autoAlign != 1;
+        auto takePlacement = [&] {
+            placed.textLeft = form.ButtonText[0].left();
+            placed.textTop = form.ButtonText[0].top();
+            placedKnown = true;
+        };
+        std::vector<ButtonState> states = choices.states;
+        const auto normal = std::find(states.begin(), states.end(), ButtonState::Normal);
+        if (normal != states.end()) std::rotate(states.begin(), normal, normal + 1);
+        for (ButtonState state : states) {
+            if (state == ButtonState::Pressed && !placedKnown) {
+                putDesign(form, scaled);
+                RenderButton(form);
+                takePlacement();
+            }
             const QString fileName = variantFileName(row.baseName, state, scale, choices.format);
             QImage image;
             QString why;
             if (renderDesignImage(form, stateDesign(placed, state, scale), choices.transparent, image, &why)) {
+                if (state == ButtonState::Normal && !placedKnown) takePlacement();
                 const QByteArray bytes = exportImageBytes(image, choices.format);
                 if (bytes.isEmpty()) why = QStringLiteral("the image could not be encoded");
                 else if (!saveFileSafely(folder + u'/' + fileName, bytes, quick, &why) && why.isEmpty())
