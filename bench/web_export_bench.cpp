@@ -35,8 +35,12 @@ QByteArray makeScript(int rows) {
     return script;
 }
 
-const QStringList kExportArgs{QStringLiteral("--format"), QStringLiteral("png"), QStringLiteral("--transparent"),
-                              QStringLiteral("--scales"), QStringLiteral("1,2"), QStringLiteral("--states"),
+const QStringList kExportArgs{QStringLiteral("--format"),
+                              QStringLiteral("png"),
+                              QStringLiteral("--transparent"),
+                              QStringLiteral("--scales"),
+                              QStringLiteral("1,2"),
+                              QStringLiteral("--states"),
                               QStringLiteral("normal,hover,pressed,disabled")};
 
 struct Window {
@@ -55,7 +59,8 @@ struct Window {
 // The command as a user runs it, into a new folder each time.
 static void BM_WebExportCommand(benchmark::State& state) {
     QTemporaryDir home, runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const int rows = static_cast<int>(state.range(0));
     const QString script = home.filePath(QStringLiteral("script.txt"));
     QFile f(script);
@@ -70,15 +75,20 @@ static void BM_WebExportCommand(benchmark::State& state) {
         const QString out = home.filePath(QStringLiteral("out%1").arg(run++));
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(TESSARO_BINARY),
-                QStringList{QStringLiteral("batch"), script, QStringLiteral("-o"), out} + kExportArgs);
+        p.start(
+            QStringLiteral(TESSARO_BINARY),
+            QStringList{QStringLiteral("batch"), script, QStringLiteral("-o"), out} + kExportArgs);
         p.waitForFinished(600000);
         if (p.exitCode() != 0 || QDir(out).entryList(QDir::Files).size() != rows * 8)
             state.SkipWithError("the command did not write every image");
     }
     state.SetItemsProcessed(state.iterations() * rows * 8);
 }
-BENCHMARK(BM_WebExportCommand)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_WebExportCommand)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // One row, all eight images, in the process.
 static void BM_WebExportRow(benchmark::State& state) {
@@ -91,7 +101,8 @@ static void BM_WebExportRow(benchmark::State& state) {
     d.caption = QStringLiteral("Button caption");
     const QString out = w.dir.filePath(QStringLiteral("out"));
     QDir().mkpath(out);
-    for (auto _ : state) benchmark::DoNotOptimize(exportButton(w.form, {QStringLiteral("b"), d}, out, choices));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exportButton(w.form, {QStringLiteral("b"), d}, out, choices));
     state.SetItemsProcessed(state.iterations() * 8);
 }
 BENCHMARK(BM_WebExportRow)->Unit(benchmark::kMicrosecond);
@@ -123,7 +134,8 @@ static void BM_EncodePng2x(benchmark::State& state) {
     QImage one;
     renderDesignImage(w.form, d, false, one, nullptr);
     QImage image;
-    renderDesignImage(w.form, scaledDesign(takeDesign(w.form), one.size(), 2), true, image, nullptr);
+    renderDesignImage(w.form, scaledDesign(takeDesign(w.form), one.size(), 2), true, image,
+                      nullptr);
     for (auto _ : state) benchmark::DoNotOptimize(exportImageBytes(image, QStringLiteral("png")));
 }
 BENCHMARK(BM_EncodePng2x)->Unit(benchmark::kMicrosecond);

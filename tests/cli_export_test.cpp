@@ -44,15 +44,16 @@ TEST_F(ExportCommandTest, BadExportOptionsAreOneLineWithStatusTwo) {
         const Result r = run(args);
         EXPECT_EQ(r.status, 2) << args.join(u' ').toStdString();
         EXPECT_EQ(r.err.count(u'\n'), 2) << r.err.toStdString();
-        EXPECT_TRUE(r.err.endsWith(QLatin1String("\nTry 'tessaro --help'.\n"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(QLatin1String("\nTry 'tessaro --help'.\n")))
+            << r.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("o"))));
 }
 
 TEST_F(ExportCommandTest, RenderWritesEveryStateAndScaleBesideItsName) {
-    const Result r = run({"render", "--caption", "Home", "--shape", "rounded-ends", "--smooth", "--transparent",
-                          "--states", "normal,hover,pressed,disabled", "--scales", "1,2,3", "-o",
-                          work(QStringLiteral("site/home.png"))});
+    const Result r = run({"render", "--caption", "Home", "--shape", "rounded-ends", "--smooth",
+                          "--transparent", "--states", "normal,hover,pressed,disabled", "--scales",
+                          "1,2,3", "-o", work(QStringLiteral("site/home.png"))});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     QStringList want;
     for (const char* state : {"", "-hover", "-pressed", "-disabled"})
@@ -65,7 +66,8 @@ TEST_F(ExportCommandTest, RenderWritesEveryStateAndScaleBesideItsName) {
     EXPECT_TRUE(one.hasAlphaChannel());
     EXPECT_EQ(qAlpha(one.pixel(0, 0)), 0);
     for (int n : {2, 3})
-        EXPECT_EQ(QImage(work(QStringLiteral("site/home-pressed@%1x.png").arg(n))).size(), one.size() * n);
+        EXPECT_EQ(QImage(work(QStringLiteral("site/home-pressed@%1x.png").arg(n))).size(),
+                  one.size() * n);
 }
 
 TEST_F(ExportCommandTest, SmoothedScalePastTheLimitIsRefusedWithStatusOne) {
@@ -80,8 +82,9 @@ TEST_F(ExportCommandTest, SmoothedScalePastTheLimitIsRefusedWithStatusOne) {
 TEST_F(ExportCommandTest, BatchMakesAUniformSetWithItsPage) {
     const QString s = script("home,Home\r\nabout,About us\r\ncontact,Contact\r\n");
     const QString dir = work(QStringLiteral("nav"));
-    const Result r = run({"batch", s, "--uniform-width", "--format", "png", "--transparent", "--scales", "1,2",
-                          "--states", "normal,hover,pressed,disabled", "--sheet", "-o", dir});
+    const Result r =
+        run({"batch", s, "--uniform-width", "--format", "png", "--transparent", "--scales", "1,2",
+             "--states", "normal,hover,pressed,disabled", "--sheet", "-o", dir});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QStringList written = files(dir);
     EXPECT_EQ(written.size(), 3 * 8 + 2);
@@ -90,14 +93,17 @@ TEST_F(ExportCommandTest, BatchMakesAUniformSetWithItsPage) {
     const QSize size = QImage(dir + QStringLiteral("/about.png")).size();
     EXPECT_GT(size.width(), QImage(work(QStringLiteral("nav/home.png"))).width() - 1);
     for (const char* name : {"home", "about", "contact"}) {
-        EXPECT_EQ(QImage(dir + QStringLiteral("/%1.png").arg(QLatin1String(name))).size(), size) << name;
-        EXPECT_EQ(QImage(dir + QStringLiteral("/%1-hover@2x.png").arg(QLatin1String(name))).size(), size * 2)
+        EXPECT_EQ(QImage(dir + QStringLiteral("/%1.png").arg(QLatin1String(name))).size(), size)
+            << name;
+        EXPECT_EQ(QImage(dir + QStringLiteral("/%1-hover@2x.png").arg(QLatin1String(name))).size(),
+                  size * 2)
             << name;
     }
     // Without --uniform-width the captions size their own buttons.
     const QString own = work(QStringLiteral("own"));
     ASSERT_EQ(run({"batch", s, "--format", "png", "-o", own}).status, 0);
-    EXPECT_LT(QImage(own + QStringLiteral("/home.png")).width(), QImage(own + QStringLiteral("/about.png")).width());
+    EXPECT_LT(QImage(own + QStringLiteral("/home.png")).width(),
+              QImage(own + QStringLiteral("/about.png")).width());
 }
 
 TEST_F(ExportCommandTest, KeepSizeKeepsTheTemplatesSize) {
@@ -110,7 +116,8 @@ TEST_F(ExportCommandTest, KeepSizeKeepsTheTemplatesSize) {
         EXPECT_EQ(QImage(kept + u'/' + QLatin1String(name)).size(), QSize(150, 40)) << name;
     const QString ticked = work(QStringLiteral("ticked"));
     ASSERT_EQ(run({"batch", "-t", t, s, "--format", "png", "-o", ticked}).status, 0);
-    EXPECT_NE(QImage(ticked + QStringLiteral("/a.png")).width(), 150) << "reading the script ticks Auto Width";
+    EXPECT_NE(QImage(ticked + QStringLiteral("/a.png")).width(), 150)
+        << "reading the script ticks Auto Width";
 }
 
 TEST_F(ExportCommandTest, PlainBatchInBmpIsTheBatchItAlwaysWrote) {

@@ -18,10 +18,13 @@ using tessaro::test::StartedForm;
 
 namespace {
 
-constexpr RgbColor rgb(int r, int g, int b) { return makeRgb(r, g, b); }
+constexpr RgbColor rgb(int r, int g, int b) {
+    return makeRgb(r, g, b);
+}
 
 // A design with seven colours apart from each other, on a shape, smoothed or not.
-Design designFor(const frmTessaro& form, int shape, bool smooth, const QString& caption = QStringLiteral("Home")) {
+Design designFor(const frmTessaro& form, int shape, bool smooth,
+                 const QString& caption = QStringLiteral("Home")) {
     Design d = takeDesign(form);
     d.shape = shape;
     d.smoothing = smooth ? 1 : 0;
@@ -53,14 +56,15 @@ int largestDifference(const QImage& a, const QImage& b, QPoint* where) {
 
 QPointF captionCentre(const frmTessaro& form) {
     const CaptionLabel& t = form.ButtonText[0];
-    return {static_cast<double>(t.left()) + t.width() / 2.0, static_cast<double>(t.top()) + t.height() / 2.0};
+    return {static_cast<double>(t.left()) + t.width() / 2.0,
+            static_cast<double>(t.top()) + t.height() / 2.0};
 }
 
 }  // namespace
 
 TEST(Transparency, CompositedOverAColourIsTheRenderOnThatBacking) {
-    const RgbColor backings[] = {rgb(255, 255, 255), rgb(0, 0, 0), rgb(16, 32, 48), rgb(192, 128, 64),
-                                 rgb(127, 127, 127), rgb(30, 200, 120)};
+    const RgbColor backings[] = {rgb(255, 255, 255), rgb(0, 0, 0),       rgb(16, 32, 48),
+                                 rgb(192, 128, 64),  rgb(127, 127, 127), rgb(30, 200, 120)};
     for (int shape = 0; shape <= 4; ++shape) {
         for (bool smooth : {false, true}) {
             StartedForm s;
@@ -76,15 +80,19 @@ TEST(Transparency, CompositedOverAColourIsTheRenderOnThatBacking) {
                 ASSERT_EQ(opaque.size(), transparent.size());
                 QPoint at;
                 const int worst = largestDifference(compositeOver(transparent, c), opaque, &at);
-                EXPECT_LE(worst, 2) << "shape " << shape << " smooth " << smooth << " backing " << std::hex << c
-                                    << std::dec << " at " << at.x() << "," << at.y();
+                EXPECT_LE(worst, 2)
+                    << "shape " << shape << " smooth " << smooth << " backing " << std::hex << c
+                    << std::dec << " at " << at.x() << "," << at.y();
             }
         }
     }
 }
 
 TEST(Transparency, BackingIsClearAndTheFaceOpaqueAndUnchanged) {
-    struct Case { int shape; bool smooth; } cases[] = {{0, false}, {1, false}, {2, true}, {3, false}};
+    struct Case {
+        int shape;
+        bool smooth;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {3, false}};
     for (const Case& c : cases) {
         StartedForm s;
         const Design d = designFor(s.form, c.shape, c.smooth);
@@ -96,8 +104,10 @@ TEST(Transparency, BackingIsClearAndTheFaceOpaqueAndUnchanged) {
         for (int y = 0; y < opaque.height(); ++y)
             for (int x = 0; x < opaque.width(); ++x) {
                 const QRgb t = transparent.pixel(x, y);
-                if (qAlpha(t) == 255) (t == opaque.pixel(x, y) ? opaqueSame : opaqueDifferent)++;
-                else if (qAlpha(t) > 0) ++partial;
+                if (qAlpha(t) == 255)
+                    (t == opaque.pixel(x, y) ? opaqueSame : opaqueDifferent)++;
+                else if (qAlpha(t) > 0)
+                    ++partial;
             }
         EXPECT_EQ(opaqueDifferent, 0) << "an opaque pixel keeps the render's colour";
         EXPECT_GT(opaqueSame, opaque.width() * opaque.height() / 2);
@@ -177,7 +187,8 @@ TEST(Scales, TwiceTheBevelHasTwiceTheRings) {
     ASSERT_TRUE(renderDesignImage(s.form, d, false, one, nullptr));
     const QSize size = one.size();
     QImage two;
-    ASSERT_TRUE(renderDesignImage(s.form, scaledDesign(takeDesign(s.form), size, 2), false, two, nullptr));
+    ASSERT_TRUE(
+        renderDesignImage(s.form, scaledDesign(takeDesign(s.form), size, 2), false, two, nullptr));
     auto run = [](const QImage& img) {
         const int y = img.height() / 2;
         const QRgb inlay = img.pixel(img.width() / 2, y);
@@ -185,7 +196,8 @@ TEST(Scales, TwiceTheBevelHasTwiceTheRings) {
         while (x < img.width() && img.pixel(x, y) != inlay) ++x;
         return x;
     };
-    EXPECT_EQ(run(two) - 1, 2 * (run(one) - 1)) << "the rings between the edge and the inlay double";
+    EXPECT_EQ(run(two) - 1, 2 * (run(one) - 1))
+        << "the rings between the edge and the inlay double";
 }
 
 TEST(States, ColoursFollowTheirRules) {
@@ -194,8 +206,11 @@ TEST(States, ColoursFollowTheirRules) {
     for (auto [c, want] : hover) EXPECT_EQ(redPart(towardsWhite(rgb(c, 0, 0))), want) << c;
     EXPECT_EQ(towardsWhite(rgb(0, 100, 200)), rgb(38, 123, 208));
     // round(0.299 R + 0.587 G + 0.114 B)
-    const std::pair<RgbColor, int> grey[] = {{rgb(255, 0, 0), 76}, {rgb(0, 255, 0), 150}, {rgb(0, 0, 255), 29},
-                                             {rgb(255, 255, 255), 255}, {rgb(10, 20, 30), 18}};
+    const std::pair<RgbColor, int> grey[] = {{rgb(255, 0, 0), 76},
+                                             {rgb(0, 255, 0), 150},
+                                             {rgb(0, 0, 255), 29},
+                                             {rgb(255, 255, 255), 255},
+                                             {rgb(10, 20, 30), 18}};
     for (auto [c, want] : grey) EXPECT_EQ(greyOf(c), rgb(want, want, want)) << std::hex << c;
     EXPECT_EQ(halfWay(rgb(200, 200, 200), rgb(100, 100, 100)), rgb(150, 150, 150));
     EXPECT_EQ(halfWay(rgb(10, 10, 10), rgb(240, 240, 240)), rgb(125, 125, 125));
@@ -204,14 +219,19 @@ TEST(States, ColoursFollowTheirRules) {
 TEST(States, EachStateChangesOnlyWhatItShould) {
     StartedForm s;
     const Design d = designFor(s.form, 1, false);
-    struct Case { ButtonState state; } cases[] = {{ButtonState::Normal}, {ButtonState::Hover},
-                                                  {ButtonState::Pressed}, {ButtonState::Disabled}};
+    struct Case {
+        ButtonState state;
+    } cases[] = {{ButtonState::Normal},
+                 {ButtonState::Hover},
+                 {ButtonState::Pressed},
+                 {ButtonState::Disabled}};
     for (const Case& c : cases) {
         for (int scale : {1, 3}) {
             const Design v = stateDesign(d, c.state, scale);
             Design expected = d;
             switch (c.state) {
-                case ButtonState::Normal: break;
+                case ButtonState::Normal:
+                    break;
                 case ButtonState::Hover:
                     expected.colors[kInlaySlot] = towardsWhite(d.colors[kInlaySlot]);
                     expected.colors[kBevelSlot] = towardsWhite(d.colors[kBevelSlot]);
@@ -224,7 +244,8 @@ TEST(States, EachStateChangesOnlyWhatItShould) {
                     break;
                 case ButtonState::Disabled:
                     for (RgbColor& col : expected.colors) col = greyOf(col);
-                    expected.colors[kTextSlot] = halfWay(greyOf(d.colors[kTextSlot]), greyOf(d.colors[kInlaySlot]));
+                    expected.colors[kTextSlot] =
+                        halfWay(greyOf(d.colors[kTextSlot]), greyOf(d.colors[kInlaySlot]));
                     break;
             }
             EXPECT_EQ(v, expected) << stateName(c.state).toStdString() << " at " << scale;
@@ -258,7 +279,8 @@ TEST(States, RenderedStatesShowTheirColoursAndThePressedCaptionMoves) {
     ExportChoices two;
     two.states = {ButtonState::Normal, ButtonState::Hover};
     exportButtons(s.form, {{QStringLiteral("g"), gradient}}, g.path(), two);
-    EXPECT_EQ(fromQRgb(QImage(g.filePath(QStringLiteral("g.png"))).pixel(0, 0)), d.colors[kBevelSlot]);
+    EXPECT_EQ(fromQRgb(QImage(g.filePath(QStringLiteral("g.png"))).pixel(0, 0)),
+              d.colors[kBevelSlot]);
     EXPECT_EQ(fromQRgb(QImage(g.filePath(QStringLiteral("g-hover.png"))).pixel(0, 0)),
               towardsWhite(d.colors[kBevelSlot]));
 
@@ -276,7 +298,8 @@ TEST(States, RenderedStatesShowTheirColoursAndThePressedCaptionMoves) {
         one.scales = {scale};
         QTemporaryDir ref;
         exportButtons(s.form, {{QStringLiteral("c"), plain}}, ref.path(), one);
-        const QImage pressed(out.filePath(QStringLiteral("c-pressed") + suffix + QStringLiteral(".png")));
+        const QImage pressed(
+            out.filePath(QStringLiteral("c-pressed") + suffix + QStringLiteral(".png")));
         const QImage unshifted(ref.filePath(QStringLiteral("c") + suffix + QStringLiteral(".png")));
         ASSERT_EQ(pressed.size(), unshifted.size());
         const QRgb inlay = unshifted.pixel(3 * scale + 2, unshifted.height() / 2);
@@ -291,12 +314,18 @@ TEST(States, RenderedStatesShowTheirColoursAndThePressedCaptionMoves) {
                 same += pressed.pixel(x + scale, y + scale) == unshifted.pixel(x, y);
             }
         ASSERT_GT(total, 0);
-        EXPECT_GT(same, total * 9 / 10) << "the caption moved " << scale << " pixels right and down";
+        EXPECT_GT(same, total * 9 / 10)
+            << "the caption moved " << scale << " pixels right and down";
     }
 }
 
 TEST(Export, FileNamesAndTheDesignLeftAsItWas) {
-    struct Name { ButtonState state; int scale; QString format; QString want; } names[] = {
+    struct Name {
+        ButtonState state;
+        int scale;
+        QString format;
+        QString want;
+    } names[] = {
         {ButtonState::Normal, 1, QStringLiteral("png"), QStringLiteral("home.png")},
         {ButtonState::Normal, 2, QStringLiteral("png"), QStringLiteral("home@2x.png")},
         {ButtonState::Hover, 1, QStringLiteral("jpg"), QStringLiteral("home-hover.jpg")},
@@ -317,7 +346,8 @@ TEST(Export, FileNamesAndTheDesignLeftAsItWas) {
     choices.states = allStates();
     choices.scales = {1, 2, 3};
     choices.transparent = true;
-    const ExportOutcome o = exportButtons(s.form, {{QStringLiteral("x"), designFor(s.form, 2, true)}}, dir.path(), choices);
+    const ExportOutcome o = exportButtons(
+        s.form, {{QStringLiteral("x"), designFor(s.form, 2, true)}}, dir.path(), choices);
     EXPECT_EQ(o.imagesWritten(), 12);
     EXPECT_EQ(takeDesign(s.form), before);
     EXPECT_EQ(s.form.ButtonPic.canvas.image(), imageBefore);
@@ -368,8 +398,9 @@ TEST(Export, QuickPngReadsBackAsTheSamePixels) {
     for (bool transparent : {false, true}) {
         for (bool smooth : {false, true}) {
             QImage image;
-            ASSERT_TRUE(renderDesignImage(s.form, designFor(s.form, 2, smooth, QStringLiteral("Two\r\nlines")),
-                                          transparent, image, nullptr));
+            ASSERT_TRUE(renderDesignImage(
+                s.form, designFor(s.form, 2, smooth, QStringLiteral("Two\r\nlines")), transparent,
+                image, nullptr));
             const QByteArray bytes = exportImageBytes(image, QStringLiteral("png"));
             QImage back;
             ASSERT_TRUE(back.loadFromData(bytes, "PNG"));

@@ -101,8 +101,9 @@ TEST_F(ExportDialogTest, WritesWhatTheCommandLineWrites) {
     EXPECT_EQ(takeDesign(s.form), before) << "the design is left as it was";
 
     const tessaro::test::Result cli =
-        run({"render", "-t", templ, "--transparent", "--scales", "1,2", "--states", "normal,hover,pressed,disabled",
-             "--sheet", "-o", work(QStringLiteral("command/web.png"))});
+        run({"render", "-t", templ, "--transparent", "--scales", "1,2", "--states",
+             "normal,hover,pressed,disabled", "--sheet", "-o",
+             work(QStringLiteral("command/web.png"))});
     ASSERT_EQ(cli.status, 0) << cli.err.toStdString();
     expectSameFiles(work(QStringLiteral("window")), work(QStringLiteral("command")), 10);
 }
@@ -125,8 +126,9 @@ TEST_F(ExportDialogTest, EveryRowWritesWhatTheBatchWrites) {
     r.folder = work(QStringLiteral("window"));
     EXPECT_EQ(runWebExport(s.form, r, nullptr).imagesWritten(), 8);
 
-    const tessaro::test::Result cli = run({"batch", "-t", templ, script, "--format", "jpg", "--scales", "1,2",
-                                           "--states", "normal,pressed", "-o", work(QStringLiteral("command"))});
+    const tessaro::test::Result cli =
+        run({"batch", "-t", templ, script, "--format", "jpg", "--scales", "1,2", "--states",
+             "normal,pressed", "-o", work(QStringLiteral("command"))});
     ASSERT_EQ(cli.status, 0) << cli.err.toStdString();
     expectSameFiles(work(QStringLiteral("window")), work(QStringLiteral("command")), 8);
 }

@@ -1,7 +1,8 @@
 #include "export/png_writer.h"
 
-#include <QtEndian>
 #include <zlib.h>
+
+#include <QtEndian>
 
 namespace tessaro {
 
@@ -18,15 +19,17 @@ void chunk(QByteArray& out, const char type[4], const QByteArray& data) {
     const qsizetype start = out.size();
     out.append(type, 4);
     out.append(data);
-    put32(out, static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(out.constData() + start),
-                                          static_cast<uInt>(out.size() - start))));
+    put32(out,
+          static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(out.constData() + start),
+                                     static_cast<uInt>(out.size() - start))));
 }
 
 // A zlib stream of the rows at the fastest level.
 QByteArray deflated(const QByteArray& raw) {
     z_stream z{};
     if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
-    QByteArray out(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(raw.size()))), Qt::Uninitialized);
+    QByteArray out(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(raw.size()))),
+                   Qt::Uninitialized);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.constData()));
     z.avail_in = static_cast<uInt>(raw.size());
     z.next_out = reinterpret_cast<Bytef*>(out.data());
@@ -41,7 +44,8 @@ QByteArray deflated(const QByteArray& raw) {
 
 QByteArray quickPngBytes(const QImage& source) {
     const bool alpha = source.hasAlphaChannel();
-    const QImage image = source.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage image =
+        source.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const int w = image.width(), h = image.height(), channels = alpha ? 4 : 3;
     if (w <= 0 || h <= 0) return {};
     const qsizetype stride = 1 + static_cast<qsizetype>(w) * channels;
@@ -65,9 +69,9 @@ QByteArray quickPngBytes(const QImage& source) {
     QByteArray header;
     put32(header, static_cast<quint32>(w));
     put32(header, static_cast<quint32>(h));
-    header.append(char(8));                // bits per channel
-    header.append(char(alpha ? 6 : 2));    // RGBA or RGB
-    header.append(3, '\0');                // deflate, adaptive filtering, no interlace
+    header.append(char(8));              // bits per channel
+    header.append(char(alpha ? 6 : 2));  // RGBA or RGB
+    header.append(3, '\0');              // deflate, adaptive filtering, no interlace
     chunk(out, "IHDR", header);
     const QByteArray data = deflated(raw);
     if (data.isEmpty()) return {};

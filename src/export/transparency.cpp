@@ -33,7 +33,8 @@ RgbColor secondBacking(const Design& design) {
     return makeRgb(r, g, b);
 }
 
-QImage solveTransparency(const QImage& overOwn, RgbColor own, const QImage& overOther, RgbColor other) {
+QImage solveTransparency(const QImage& overOwn, RgbColor own, const QImage& overOther,
+                         RgbColor other) {
     const QImage a = overOwn.convertToFormat(QImage::Format_RGB32);
     const QImage b = overOther.convertToFormat(QImage::Format_RGB32);
     QImage out(a.size(), QImage::Format_ARGB32);

@@ -19,7 +19,8 @@ RgbColor secondBacking(const Design& design);
 
 // The non-premultiplied ARGB image from a render over backing `own` and one over `other`
 // (images of one size).
-QImage solveTransparency(const QImage& overOwn, RgbColor own, const QImage& overOther, RgbColor other);
+QImage solveTransparency(const QImage& overOwn, RgbColor own, const QImage& overOther,
+                         RgbColor other);
 
 // A transparent image laid over an opaque colour, as a browser composites it, rounded.
 QImage compositeOver(const QImage& transparent, RgbColor backing);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "model/caption_label.h"
 #include "model/form.h"
 #include "model/number_text.h"
-#include "model/caption_label.h"
 
 namespace tessaro {
 
@@ -23,10 +23,14 @@ QString times(const QString& box, int scale) {
 
 QString stateName(ButtonState state) {
     switch (state) {
-        case ButtonState::Normal: return QStringLiteral("normal");
-        case ButtonState::Hover: return QStringLiteral("hover");
-        case ButtonState::Pressed: return QStringLiteral("pressed");
-        case ButtonState::Disabled: return QStringLiteral("disabled");
+        case ButtonState::Normal:
+            return QStringLiteral("normal");
+        case ButtonState::Hover:
+            return QStringLiteral("hover");
+        case ButtonState::Pressed:
+            return QStringLiteral("pressed");
+        case ButtonState::Disabled:
+            return QStringLiteral("disabled");
     }
     return {};
 }

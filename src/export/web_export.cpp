@@ -48,7 +48,8 @@ bool renderBurned(frmTessaro& form, const Design& design, QImage& image, QString
 
 QString choicesProblem(const ExportChoices& c) {
     if (!exportFormats().contains(c.format))
-        return QStringLiteral("the format '%1' is not one of %2").arg(c.format, exportFormats().join(u'|'));
+        return QStringLiteral("the format '%1' is not one of %2")
+            .arg(c.format, exportFormats().join(u'|'));
     if (c.transparent && c.format != QLatin1String("png"))
         return QStringLiteral("transparency is written in PNG only");
     if (c.scales.empty()) return QStringLiteral("no scale is chosen");
@@ -59,11 +60,13 @@ QString choicesProblem(const ExportChoices& c) {
 }
 
 const QStringList& exportFormats() {
-    static const QStringList formats{QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("jpg")};
+    static const QStringList formats{QStringLiteral("png"), QStringLiteral("bmp"),
+                                     QStringLiteral("jpg")};
     return formats;
 }
 
-QString variantFileName(const QString& baseName, ButtonState state, int scale, const QString& format) {
+QString variantFileName(const QString& baseName, ButtonState state, int scale,
+                        const QString& format) {
     QString name = baseName;
     if (state != ButtonState::Normal) name += u'-' + stateName(state);
     if (scale != 1) name += QStringLiteral("@%1x").arg(scale);
@@ -77,14 +80,16 @@ QString exportBaseName(const QString& saveName) {
     return saveName;
 }
 
-bool renderDesignImage(frmTessaro& form, const Design& design, bool transparent, QImage& image, QString* why) {
+bool renderDesignImage(frmTessaro& form, const Design& design, bool transparent, QImage& image,
+                       QString* why) {
     if (!renderBurned(form, design, image, why)) return false;
     if (!transparent) return true;
     Design other = design;
     other.colors[kBackingSlot] = secondBacking(design);
     QImage overOther;
     if (!renderBurned(form, other, overOther, why)) return false;
-    image = solveTransparency(image, design.colors[kBackingSlot], overOther, other.colors[kBackingSlot]);
+    image = solveTransparency(image, design.colors[kBackingSlot], overOther,
+                              other.colors[kBackingSlot]);
     return true;
 }
 
@@ -121,8 +126,9 @@ ButtonExport exportButton(frmTessaro& form, const ExportRow& row, const QString&
         const QSize size = one * scale;
         if (scale > 1 && scaled.smoothing == 1 &&
             (size.width() > kLargestSmoothedSide || size.height() > kLargestSmoothedSide)) {
-            failAll(scale, QStringLiteral("at %1x the button is %2 x %3 pixels, larger than the %4 x %4 that "
-                                          "smoothing allows")
+            failAll(scale, QStringLiteral(
+                               "at %1x the button is %2 x %3 pixels, larger than the %4 x %4 that "
+                               "smoothing allows")
                                .arg(scale)
                                .arg(size.width())
                                .arg(size.height())
@@ -151,15 +157,20 @@ ButtonExport exportButton(frmTessaro& form, const ExportRow& row, const QString&
             const QString fileName = variantFileName(row.baseName, state, scale, choices.format);
             QImage image;
             QString why;
-            if (renderDesignImage(form, stateDesign(placed, state, scale), choices.transparent, image, &why)) {
+            if (renderDesignImage(form, stateDesign(placed, state, scale), choices.transparent,
+                                  image, &why)) {
                 if (state == ButtonState::Normal && !placedKnown) takePlacement();
                 const QByteArray bytes = exportImageBytes(image, choices.format);
-                if (bytes.isEmpty()) why = QStringLiteral("the image could not be encoded");
-                else if (!saveFileSafely(folder + u'/' + fileName, bytes, quick, &why) && why.isEmpty())
+                if (bytes.isEmpty())
+                    why = QStringLiteral("the image could not be encoded");
+                else if (!saveFileSafely(folder + u'/' + fileName, bytes, quick, &why) &&
+                         why.isEmpty())
                     why = QStringLiteral("the file cannot be written");
             }
-            if (why.isEmpty()) out.written.push_back({fileName, state, scale, image.size()});
-            else out.failures.push_back({fileName, why});
+            if (why.isEmpty())
+                out.written.push_back({fileName, state, scale, image.size()});
+            else
+                out.failures.push_back({fileName, why});
         }
     }
     return out;
@@ -193,8 +204,9 @@ int ExportOutcome::failures() const {
     return n;
 }
 
-ExportOutcome exportButtons(frmTessaro& form, const std::vector<ExportRow>& rows, const QString& folder,
-                            const ExportChoices& choices, const ExportProgress& progress) {
+ExportOutcome exportButtons(frmTessaro& form, const std::vector<ExportRow>& rows,
+                            const QString& folder, const ExportChoices& choices,
+                            const ExportProgress& progress) {
     ExportOutcome outcome;
     if (!QDir().mkpath(folder)) {
         outcome.folderProblem = QStringLiteral("the folder '%1' cannot be made").arg(folder);
@@ -203,7 +215,8 @@ ExportOutcome exportButtons(frmTessaro& form, const std::vector<ExportRow>& rows
     const Design original = takeDesign(form);
     const int total = static_cast<int>(rows.size());
     for (int i = 0; i < total; ++i) {
-        outcome.buttons.push_back(exportButton(form, rows[static_cast<std::size_t>(i)], folder, choices));
+        outcome.buttons.push_back(
+            exportButton(form, rows[static_cast<std::size_t>(i)], folder, choices));
         if (progress && !progress(i + 1, total) && i + 1 < total) {
             outcome.cancelled = true;
             break;

@@ -34,7 +34,8 @@ const QStringList& exportFormats();
 
 // "home.png", "home-hover.png", "home-pressed@2x.png": the state after the name, the scale
 // after the state, the format's extension.
-QString variantFileName(const QString& baseName, ButtonState state, int scale, const QString& format);
+QString variantFileName(const QString& baseName, ButtonState state, int scale,
+                        const QString& format);
 
 // A script's save name as the base of the export's file names: without a ".bmp" or ".png" it
 // may end in.
@@ -97,11 +98,13 @@ using ExportProgress = std::function<bool(int done, int total)>;
 
 // The loop over rows: each row exported in turn, the page written when asked for, and the form
 // given back the design it held before.
-ExportOutcome exportButtons(frmTessaro& form, const std::vector<ExportRow>& rows, const QString& folder,
-                            const ExportChoices& choices, const ExportProgress& progress = {});
+ExportOutcome exportButtons(frmTessaro& form, const std::vector<ExportRow>& rows,
+                            const QString& folder, const ExportChoices& choices,
+                            const ExportProgress& progress = {});
 
 // The rows of the loaded script on the form's current design; a row whose save name cannot
 // be used is left out and reported in `skipped`.
-std::vector<ExportRow> scriptRows(const frmTessaro& form, std::vector<ExportFailure>* skipped = nullptr);
+std::vector<ExportRow> scriptRows(const frmTessaro& form,
+                                  std::vector<ExportFailure>* skipped = nullptr);
 
 }  // namespace tessaro

@@ -23,7 +23,8 @@ QString url(const QString& fileName) {
 }
 
 // The img element of one state: the 1x file as src, every scale written in srcset.
-QString image(const ButtonExport& b, ButtonState state, const ExportChoices& c, const QString& alt) {
+QString image(const ButtonExport& b, ButtonState state, const ExportChoices& c,
+              const QString& alt) {
     QStringList set;
     QString src;
     for (const ExportedImage& img : b.written) {
@@ -32,7 +33,8 @@ QString image(const ButtonExport& b, ButtonState state, const ExportChoices& c, 
         if (img.scale == 1 || src.isEmpty()) src = url(img.fileName);
     }
     if (src.isEmpty()) return {};
-    return QStringLiteral("<img class=\"%1\" src=\"%2\" srcset=\"%3\" width=\"%4\" height=\"%5\" alt=\"%6\">")
+    return QStringLiteral(
+               "<img class=\"%1\" src=\"%2\" srcset=\"%3\" width=\"%4\" height=\"%5\" alt=\"%6\">")
         .arg(stateName(state), src, set.join(QStringLiteral(", ")))
         .arg(b.size.width())
         .arg(b.size.height())
@@ -54,7 +56,8 @@ QString buttonsHtml(const std::vector<ButtonExport>& buttons, const ExportChoice
         for (ButtonState s : {ButtonState::Hover, ButtonState::Pressed})
             if (has(c, s)) inner += image(b, s, c, QString());
         if (!inner.isEmpty())
-            out += QStringLiteral("  <a class=\"tessaro-button\" href=\"#%1\">%2</a>\n").arg(url(b.baseName), inner);
+            out += QStringLiteral("  <a class=\"tessaro-button\" href=\"#%1\">%2</a>\n")
+                       .arg(url(b.baseName), inner);
     }
     out += QStringLiteral("</nav>\n");
     if (has(c, ButtonState::Disabled)) {
@@ -62,7 +65,9 @@ QString buttonsHtml(const std::vector<ButtonExport>& buttons, const ExportChoice
         for (const ButtonExport& b : buttons) {
             const QString img = image(b, ButtonState::Disabled, c, caption(b));
             if (!img.isEmpty())
-                out += QStringLiteral("<span class=\"tessaro-button\" aria-disabled=\"true\">%1</span> ").arg(img);
+                out += QStringLiteral(
+                           "<span class=\"tessaro-button\" aria-disabled=\"true\">%1</span> ")
+                           .arg(img);
         }
         out += QStringLiteral("</p>\n");
     }
@@ -131,7 +136,8 @@ QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices&
                "<body>\n"
                "<section class=\"light\" id=\"light\">\n"
                "<h1>Buttons</h1>\n"
-               "<p>States: %1. Scales: %2. Point at a button to see it hover; press it to see it pressed.</p>\n"
+               "<p>States: %1. Scales: %2. Point at a button to see it hover; press it to see it "
+               "pressed.</p>\n"
                "%3"
                "</section>\n"
                "<section class=\"dark\" id=\"dark\">\n"
@@ -151,13 +157,15 @@ QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices&
              set.section(u'\n', 1, 1).trimmed().toHtmlEscaped());
 }
 
-bool writeWebSheet(const QString& folder, const std::vector<ButtonExport>& buttons, const ExportChoices& choices,
-                   QString* why) {
+bool writeWebSheet(const QString& folder, const std::vector<ButtonExport>& buttons,
+                   const ExportChoices& choices, QString* why) {
     SaveOptions quick;
     quick.durable = false;
     quick.followLink = false;
-    return saveFileSafely(folder + QStringLiteral("/buttons.css"), sheetCss(buttons, choices).toUtf8(), quick, why) &&
-           saveFileSafely(folder + QStringLiteral("/index.html"), sheetHtml(buttons, choices).toUtf8(), quick, why);
+    return saveFileSafely(folder + QStringLiteral("/buttons.css"),
+                          sheetCss(buttons, choices).toUtf8(), quick, why) &&
+           saveFileSafely(folder + QStringLiteral("/index.html"),
+                          sheetHtml(buttons, choices).toUtf8(), quick, why);
 }
 
 }  // namespace tessaro

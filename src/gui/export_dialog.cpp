@@ -74,7 +74,8 @@ ExportDialog::ExportDialog(const frmTessaro& form, QWidget* parent) : QDialog(pa
     everyRow_->setEnabled(form.List1.count() > 0);
     layout->addRow(QString(), everyRow_);
 
-    sheet_ = new QCheckBox(QStringLiteral("Also write a &page that shows them (index.html, buttons.css)"), this);
+    sheet_ = new QCheckBox(
+        QStringLiteral("Also write a &page that shows them (index.html, buttons.css)"), this);
     sheet_->setObjectName(QStringLiteral("exportSheet"));
     layout->addRow(QString(), sheet_);
 
@@ -86,7 +87,8 @@ ExportDialog::ExportDialog(const frmTessaro& form, QWidget* parent) : QDialog(pa
     folderRow->addWidget(browse);
     layout->addRow(QStringLiteral("Folder:"), folderRow);
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString dir = QFileDialog::getExistingDirectory(this, QStringLiteral("Export into"), folder_->text());
+        const QString dir =
+            QFileDialog::getExistingDirectory(this, QStringLiteral("Export into"), folder_->text());
         if (!dir.isEmpty()) folder_->setText(dir);
     });
 
@@ -124,7 +126,8 @@ WebExportRequest ExportDialog::request() const {
         if (scales_[i]->isChecked()) r.choices.scales.push_back(i + 1);
     r.choices.states.clear();
     for (int i = 0; i < 4; ++i)
-        if (states_[i]->isChecked()) r.choices.states.push_back(allStates()[static_cast<std::size_t>(i)]);
+        if (states_[i]->isChecked())
+            r.choices.states.push_back(allStates()[static_cast<std::size_t>(i)]);
     r.choices.sheet = sheet_->isChecked();
     r.everyRow = everyRow_->isChecked();
     r.name = name_->text().trimmed();
@@ -140,7 +143,8 @@ void ExportDialog::setRequest(const WebExportRequest& r) {
                                r.choices.scales.end());
     for (int i = 0; i < 4; ++i)
         states_[i]->setChecked(std::find(r.choices.states.begin(), r.choices.states.end(),
-                                         allStates()[static_cast<std::size_t>(i)]) != r.choices.states.end());
+                                         allStates()[static_cast<std::size_t>(i)]) !=
+                               r.choices.states.end());
     sheet_->setChecked(r.choices.sheet);
     (r.everyRow && everyRow_->isEnabled() ? everyRow_ : current_)->setChecked(true);
     name_->setText(r.name);
@@ -158,34 +162,40 @@ void ExportDialog::update() {
 
 ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QWidget* parent) {
     std::vector<ExportFailure> skipped;
-    const std::vector<ExportRow> rows = request.everyRow
-                                            ? scriptRows(form, &skipped)
-                                            : std::vector<ExportRow>{{request.name, takeDesign(form)}};
+    const std::vector<ExportRow> rows =
+        request.everyRow ? scriptRows(form, &skipped)
+                         : std::vector<ExportRow>{{request.name, takeDesign(form)}};
     QProgressDialog progress(QStringLiteral("Exporting buttons..."), QStringLiteral("Cancel"), 0,
                              static_cast<int>(rows.size()), parent);
     progress.setWindowTitle(QStringLiteral("Export for Web"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
-    const ExportOutcome outcome =
-        exportButtons(form, rows, request.folder, request.choices, [&progress](int done, int total) {
-            progress.setMaximum(total);
-            progress.setValue(done);
-            QApplication::processEvents();
-            return !progress.wasCanceled();
-        });
+    const ExportOutcome outcome = exportButtons(form, rows, request.folder, request.choices,
+                                                [&progress](int done, int total) {
+                                                    progress.setMaximum(total);
+                                                    progress.setValue(done);
+                                                    QApplication::processEvents();
+                                                    return !progress.wasCanceled();
+                                                });
     progress.reset();
 
     QStringList problems;
     if (!outcome.folderProblem.isEmpty()) problems << outcome.folderProblem;
-    for (const ExportFailure& f : skipped) problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
+    for (const ExportFailure& f : skipped)
+        problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
     for (const ButtonExport& b : outcome.buttons)
-        for (const ExportFailure& f : b.failures) problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
-    if (!outcome.sheetProblem.isEmpty()) problems << QStringLiteral("the page: ") + outcome.sheetProblem;
+        for (const ExportFailure& f : b.failures)
+            problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
+    if (!outcome.sheetProblem.isEmpty())
+        problems << QStringLiteral("the page: ") + outcome.sheetProblem;
     if (!problems.isEmpty()) {
-        QString text = QStringLiteral("%1 images were written; these were not:\n").arg(outcome.imagesWritten());
+        QString text = QStringLiteral("%1 images were written; these were not:\n")
+                           .arg(outcome.imagesWritten());
         for (int i = 0; i < problems.size() && i < 20; ++i) text += u'\n' + problems[i];
-        if (problems.size() > 20) text += QStringLiteral("\n... and %1 more.").arg(problems.size() - 20);
-        form.platform.messageBox(text, QStringLiteral("EXPORT FOR WEB"), MsgButtons::Ok, MsgIcon::Exclamation);
+        if (problems.size() > 20)
+            text += QStringLiteral("\n... and %1 more.").arg(problems.size() - 20);
+        form.platform.messageBox(text, QStringLiteral("EXPORT FOR WEB"), MsgButtons::Ok,
+                                 MsgIcon::Exclamation);
     }
     return outcome;
 }

@@ -24,7 +24,7 @@ struct WebExportRequest {
 };
 
 class ExportDialog : public QDialog {
-public:
+  public:
     ExportDialog(const frmTessaro& form, QWidget* parent = nullptr);
 
     WebExportRequest request() const;
@@ -34,7 +34,7 @@ public:
     QComboBox* format() const { return format_; }
     QCheckBox* transparent() const { return transparent_; }
 
-private:
+  private:
     void update();
 
     QComboBox* format_;
