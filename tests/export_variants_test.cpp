@@ -410,3 +410,26 @@ TEST(Export, QuickPngReadsBackAsTheSamePixels) {
         }
     }
 }
+
+TEST(Export, ProgressCanStopAfterARowAndTheDesignComesBack) {
+    StartedForm s;
+    const Design before = takeDesign(s.form);
+    std::vector<ExportRow> rows;
+    for (const char* name : {"one", "two", "three"}) {
+        Design d = designFor(s.form, 1, false, QString::fromLatin1(name));
+        rows.push_back({QString::fromLatin1(name), d});
+    }
+    QTemporaryDir dir;
+    ExportChoices choices;
+    choices.sheet = true;
+    std::vector<std::pair<int, int>> told;
+    const ExportOutcome o = exportButtons(s.form, rows, dir.path(), choices, [&told](int done, int total) {
+        told.emplace_back(done, total);
+        return done < 2;
+    });
+    EXPECT_TRUE(o.cancelled);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"buttons.css", "index.html", "one.png", "two.png"}));
+    EXPECT_EQ(takeDesign(s.form), before);
+}
