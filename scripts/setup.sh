@@ -8,12 +8,14 @@ BUILD="$ROOT/build"
 EXTRA_CMAKE_ARGS=()
 
 # What building and running the program needs.
-RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2)
+RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2
+              zlib1g-dev)
 # What the tests, the benchmarks and the package checks need besides: GoogleTest and Google
 # Benchmark, an X server for the real window, and the tools a distribution checks its files
 # with (desktop entry, software-centre data, file types, manual page, package).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-apps
-               desktop-file-utils appstream shared-mime-info groff-base lintian dpkg-dev file)
+               desktop-file-utils appstream shared-mime-info groff-base lintian dpkg-dev file
+               chromium)
 PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
 
 # install_missing PACKAGE...: installs those of the packages that are not installed yet.
@@ -31,6 +33,19 @@ install_missing() {
     fi
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The browser test drives the system's Chromium with playwright-core from npm (never a
+# downloaded browser). node and npm come from Debian where the machine has none.
+install_browser_test() {
+    if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+        local sudo=()
+        [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null && sudo=(sudo)
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends nodejs npm
+    fi
+    if [ ! -e "$ROOT/tests/browser/node_modules/playwright-core/package.json" ]; then
+        (cd "$ROOT/tests/browser" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+    fi
 }
 
 # build [CMAKE OPTION...]: configures build/ with the given options and builds it.

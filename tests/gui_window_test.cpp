@@ -65,7 +65,7 @@ TEST_F(Window, FileMenuItemsPressTheirButtons) {
     QStringList captions;
     for (QAction* a : file->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(captions, (QStringList{"&OpenTemplate", "&Open Script File", "-", "&Save Template", "&Save As Bitmap", "-",
-                                     "&Batch Buttons", "-", "&Exit Program"}));
+                                     "&Batch Buttons", "&Export for Web\u2026", "-", "&Exit Program"}));
 }
 
 TEST_F(Window, ResizeRulesForThePreviewArea) {

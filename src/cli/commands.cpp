@@ -10,6 +10,8 @@
 #include "cli/options.h"
 #include "imagefx/contrast.h"
 #include "export/batch_workers.h"
+#include "export/web_export.h"
+#include "io/app_folder.h"
 #include "io/files.h"
 #include "model/design_fields.h"
 #include "model/form.h"
@@ -166,6 +168,7 @@ struct HeadlessWindow {
     // undo a --width or a --nudge given on the command line.
     bool build(const CommandArgs& a, const QString& script = {}) {
         if (!a.templatePath.isEmpty() && !openTemplate(a.templatePath)) return false;
+        const Design before = takeDesign(form);
         if (!script.isEmpty()) {
             platform.fileAnswers = {script};
             const FileOutcome read = OpenScriptFile(form);
@@ -173,6 +176,10 @@ struct HeadlessWindow {
                 err(QStringLiteral("script '%1' could not be read: %2").arg(script, read.reason));
                 return false;
             }
+            // --keep-size: the template's sizes, as they were before the script ticked Auto Width.
+            if (a.keepSize)
+                for (Field f : {Field::AutoWidth, Field::AutoHeight, Field::Width, Field::Height})
+                    applyField(form, before, f);
         }
         for (const DesignChange& c : a.changes) change(c);
         return true;
@@ -197,7 +204,53 @@ int writeToStdout(frmTessaro& form) {
     return 0;
 }
 
+// Reports an export's failures on standard error; true when every image and the page were
+// written.
+bool reportExport(const ExportOutcome& o, const std::vector<ExportFailure>& skipped = {}) {
+    if (!o.folderProblem.isEmpty()) {
+        err(QStringLiteral("cannot export: %1").arg(o.folderProblem));
+        return false;
+    }
+    for (const ExportFailure& f : skipped) err(QStringLiteral("'%1' was not exported: %2").arg(f.fileName, f.reason));
+    for (const ButtonExport& b : o.buttons)
+        for (const ExportFailure& f : b.failures)
+            err(QStringLiteral("'%1' was not written: %2").arg(f.fileName, f.reason));
+    if (!o.sheetProblem.isEmpty()) err(QStringLiteral("the page was not written: %1").arg(o.sheetProblem));
+    return skipped.empty() && o.failures() == 0 && o.sheetProblem.isEmpty();
+}
+
+ExportProgress terminalProgress() {
+    if (::isatty(fileno(stderr)) == 0) return {};
+    return [](int done, int total) {
+        if (done == total || done % 25 == 0) {
+            std::fprintf(stderr, "\rtessaro: %d of %d buttons", done, total);
+            if (done == total) std::fputc('\n', stderr);
+            std::fflush(stderr);
+        }
+        return true;
+    };
+}
+
+// render with states, scales, transparency or the page: every file beside -o, named after it.
+int runRenderExport(const CommandArgs& a) {
+    ExportChoices choices = a.choices;
+    choices.format = imageFormatForName(a.output);
+    if (a.output == QLatin1String("-") || !exportFormats().contains(choices.format))
+        return badArguments(QStringLiteral("tessaro render: with --states, --scales, --transparent or --sheet, -o "
+                                           "names a file ending in .png, .bmp or .jpg"));
+    if (choices.transparent && choices.format != QLatin1String("png"))
+        return badArguments(QStringLiteral("tessaro render: --transparent: transparency is written in PNG only, not %1")
+                                .arg(choices.format));
+    HeadlessWindow window;
+    if (!window.build(a)) return 1;
+    if (!contrastPasses(takeDesign(window.form), a.minContrast)) return 1;
+    const QFileInfo out(a.output);
+    const std::vector<ExportRow> rows{{out.completeBaseName(), takeDesign(window.form)}};
+    return reportExport(exportButtons(window.form, rows, out.absolutePath(), choices)) ? 0 : 1;
+}
+
 int runRender(const CommandArgs& a) {
+    if (a.exporting && a.hasOutput) return runRenderExport(a);
     if (!a.hasOutput) return badArguments(QStringLiteral("tessaro render: it needs -o OUT.bmp"));
     const bool toStdout = a.output == QLatin1String("-");
     if (!toStdout && imageFormatForName(a.output).isEmpty())
@@ -227,6 +280,19 @@ int runBatch(const CommandArgs& a) {
     if (!window.build(a, script)) return 1;
     // Every row has the design's colours and font; one check covers them all.
     if (!contrastPasses(takeDesign(window.form), a.minContrast)) return 1;
+
+    if (a.exporting) {
+        ExportChoices choices = a.choices;
+        if (!a.formatGiven) choices.format = choices.transparent ? QStringLiteral("png") : QStringLiteral("bmp");
+        std::vector<ExportFailure> skipped;
+        std::vector<ExportRow> rows = scriptRows(window.form, &skipped);
+        if (a.uniformWidth) makeUniformSize(window.form, rows);
+        const QString folder = a.output.isEmpty()
+                                   ? window.platform.applicationFolder() + u'/' + QLatin1String(kBatchFolder)
+                                   : a.output;
+        return reportExport(exportButtons(window.form, rows, folder, choices, terminalProgress()), skipped) ? 0
+                                                                                                           : 1;
+    }
 
     BatchOptions options;
     options.folder = a.output;
@@ -345,11 +411,12 @@ int runShow(const CommandArgs& a) {
 }
 
 CommandKind kindOf(const QString& name) {
-    if (name == QLatin1String("render")) return {name, true, true, false, 0, QString()};
+    if (name == QLatin1String("render")) return {name, true, true, false, 0, QString(), true, false};
     if (name == QLatin1String("batch"))
-        return {name, true, true, false, 1, QStringLiteral("one script file")};
-    if (name == QLatin1String("template")) return {name, true, true, false, 0, QString()};
-    return {name, false, false, true, 1, QStringLiteral("one template file")};
+        return {name, true, true, false, 1, QStringLiteral("one script file"), true, true};
+    if (name == QLatin1String("template"))
+        return {name, true, true, false, 0, QString(), false, false};
+    return {name, false, false, true, 1, QStringLiteral("one template file"), false, false};
 }
 
 }  // namespace

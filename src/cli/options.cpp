@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 #include "model/design_fields.h"
@@ -21,6 +22,36 @@ const QString kMinContrast = QStringLiteral("min-contrast");
 const QString kJobs = QStringLiteral("jobs");
 const QString kJson = QStringLiteral("json");
 const QString kHelp = QStringLiteral("help");
+const QString kFormat = QStringLiteral("format");
+const QString kTransparent = QStringLiteral("transparent");
+const QString kScales = QStringLiteral("scales");
+const QString kStates = QStringLiteral("states");
+const QString kSheet = QStringLiteral("sheet");
+const QString kKeepSize = QStringLiteral("keep-size");
+const QString kUniformWidth = QStringLiteral("uniform-width");
+
+// "1,2,3": each scale 1 to 4, none twice.
+std::optional<std::vector<int>> readScales(const QString& text) {
+    std::vector<int> out;
+    for (const QString& part : text.split(u',')) {
+        bool ok = false;
+        const int n = part.trimmed().toInt(&ok);
+        if (!ok || n < 1 || n > 4 || std::find(out.begin(), out.end(), n) != out.end()) return std::nullopt;
+        out.push_back(n);
+    }
+    return out;
+}
+
+// "normal,hover": each a state's name, none twice.
+std::optional<std::vector<ButtonState>> readStates(const QString& text) {
+    std::vector<ButtonState> out;
+    for (const QString& part : text.split(u',')) {
+        const auto s = stateFromName(part.trimmed());
+        if (!s || std::find(out.begin(), out.end(), *s) != out.end()) return std::nullopt;
+        out.push_back(*s);
+    }
+    return out;
+}
 
 QString valueName(const DesignField& f) {
     switch (f.kind) {
@@ -107,6 +138,8 @@ QString helpText() {
         "                                                save one button per script line into DIR\n"
         "                                                (default: Batched_Bmps in the "
         "application's folder)\n"
+        "       tessaro render ... --states LIST --scales LIST [--transparent] -o DIR/NAME.png\n"
+        "                                                one file per state and scale beside NAME\n"
         "       tessaro template [-t IN.but] [design options] -o OUT.but\n"
         "                                                write the template the options make\n"
         "       tessaro show [--json] FILE.but           print every field of a template by name\n"
@@ -131,6 +164,28 @@ QString helpText() {
     out += helpLine(QStringLiteral("-j, --jobs N"),
                     QStringLiteral("batch: make N buttons at a time (default: one per core)"));
     out += helpLine(QStringLiteral("--json"), QStringLiteral("show: print the fields as JSON"));
+    out += QStringLiteral("\nExport options (render, batch):\n");
+    out += helpLine(QStringLiteral("--transparent"),
+                    QStringLiteral("PNG only: the backing becomes transparency; where smoothing or the caption's "
+                                   "edge blends with it, partial transparency"));
+    out += helpLine(QStringLiteral("--scales LIST"),
+                    QStringLiteral("also write the button at these scales, from 1 to 4 (1,2,3): home.png, "
+                                   "home@2x.png, home@3x.png; every length in pixels is multiplied"));
+    out += helpLine(QStringLiteral("--states LIST"),
+                    QStringLiteral("write these states (normal,hover,pressed,disabled): home.png, home-hover.png, "
+                                   "home-pressed.png, home-disabled.png, the scale after the state "
+                                   "(home-pressed@2x.png)"));
+    out += helpLine(QStringLiteral("--sheet"),
+                    QStringLiteral("also write index.html and buttons.css: the set as links with their states "
+                                   "and scales, on a light and a dark background"));
+    out += helpLine(QStringLiteral("--format FORMAT"), QStringLiteral("batch: png, bmp or jpg (default bmp, or png "
+                                                                      "with --transparent)"));
+    out += helpLine(QStringLiteral("--keep-size"),
+                    QStringLiteral("batch: keep the template's width, height and auto sizes (reading a script "
+                                   "ticks Auto Width otherwise)"));
+    out += helpLine(QStringLiteral("--uniform-width"),
+                    QStringLiteral("batch: every button as wide and as high as the script's largest caption "
+                                   "needs"));
     out += QStringLiteral("\nGeneral options:\n");
     out += helpLine(QStringLiteral("-h, --help"), QStringLiteral("print this help"));
     out += helpLine(QStringLiteral("--version"), QStringLiteral("print the version"));
@@ -232,6 +287,13 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
         }
         options << QCommandLineOption(kMinContrast, QString(), QStringLiteral("R"));
     }
+    if (kind.exportOptions)
+        options << QCommandLineOption(kTransparent) << QCommandLineOption(kSheet)
+                << QCommandLineOption(kScales, QString(), QStringLiteral("LIST"))
+                << QCommandLineOption(kStates, QString(), QStringLiteral("LIST"));
+    if (kind.setOptions)
+        options << QCommandLineOption(kFormat, QString(), QStringLiteral("FORMAT"))
+                << QCommandLineOption(kKeepSize) << QCommandLineOption(kUniformWidth);
     if (kind.name == QLatin1String("show"))
         options << QCommandLineOption(kMinContrast, QString(), QStringLiteral("R"));
     if (kind.name == QLatin1String("batch"))
@@ -277,7 +339,9 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
         const QString name = canonical(written);
         const DesignField* f = fieldOf.value(name);
         const QString key = f ? QString::fromLatin1(f->key) : name;
-        const bool flag = name == kHelp || name == kJson || (f && f->kind == FieldKind::Switch);
+        const bool flag = name == kHelp || name == kJson || name == kTransparent || name == kSheet ||
+                          name == kKeepSize || name == kUniformWidth ||
+                          (f && f->kind == FieldKind::Switch);
         QString value;
         if (!flag) {
             const int i = seen[key]++;
@@ -307,6 +371,28 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
             const int n = value.toInt(&ok);
             if (!ok || n < 1 || n > 64) return bad(QStringLiteral("a number of workers from 1 to 64"));
             out.jobs = n;
+        } else if (name == kTransparent || name == kSheet || name == kKeepSize || name == kUniformWidth) {
+            out.exporting = true;
+            if (name == kTransparent) out.choices.transparent = true;
+            if (name == kSheet) out.choices.sheet = true;
+            if (name == kKeepSize) out.keepSize = true;
+            if (name == kUniformWidth) out.uniformWidth = true;
+        } else if (name == kFormat) {
+            if (!exportFormats().contains(value)) return bad(exportFormats().join(u'|'));
+            out.exporting = true;
+            out.formatGiven = true;
+            out.choices.format = value;
+        } else if (name == kScales) {
+            const auto scales = readScales(value);
+            if (!scales) return bad(QStringLiteral("a list of scales from 1 to 4, such as 1,2,3"));
+            out.exporting = true;
+            out.choices.scales = *scales;
+        } else if (name == kStates) {
+            const auto states = readStates(value);
+            if (!states)
+                return bad(QStringLiteral("a list of normal, hover, pressed and disabled, such as normal,hover"));
+            out.exporting = true;
+            out.choices.states = *states;
         } else if (name == kMinContrast) {
             const auto r = numberText(value);
             if (!r || *r < 1 || *r > 21)
@@ -337,6 +423,12 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
     }
     out.positionals = parser.positionalArguments();
     if (out.help) return out;
+    if (out.choices.transparent && out.choices.format != QLatin1String("png") &&
+        (out.formatGiven || kind.name == QLatin1String("batch"))) {
+        problem = prefix + QStringLiteral("--transparent: transparency is written in PNG only, not %1")
+                               .arg(out.choices.format);
+        return std::nullopt;
+    }
     if (out.positionals.size() > kind.positionals) {
         const QString extra = out.positionals.value(kind.positionals);
         problem =

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "export/web_export.h"
 #include "model/design.h"
 
 namespace tessaro {
@@ -20,6 +21,8 @@ struct CommandKind {
     bool json;               // --json
     int positionals;         // how many plain arguments it takes (0 or 1)
     QString positionalName;  // what they are, for messages ("a script file")
+    bool exportOptions;      // --transparent, --scales, --states, --sheet
+    bool setOptions;         // --format, --keep-size, --uniform-width
 };
 
 // One design change: a field set to the value given (a switch's option gives "on" or "off"),
@@ -40,6 +43,12 @@ struct CommandArgs {
     bool help = false;
     QStringList positionals;
     std::vector<DesignChange> changes;  // in the order given
+    // The export options; `exporting` when any of them was given.
+    bool exporting = false;
+    bool formatGiven = false;
+    ExportChoices choices;
+    bool keepSize = false;
+    bool uniformWidth = false;
 };
 
 // Reads a command's arguments (those after the command's name). On a bad option or value,

@@ -1,5 +1,7 @@
 #include "gui/main_window.h"
 
+#include "gui/export_dialog.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +118,8 @@ void MainWindow::buildMenus() {
     item(file, QStringLiteral("&Save As Bitmap"), form_.Command5)->setObjectName(QStringLiteral("mnuSaveBitmap"));
     file->addSeparator();
     item(file, QStringLiteral("&Batch Buttons"), form_.Command3)->setObjectName(QStringLiteral("mnuBatchBtns"));
+    QAction* web = file->addAction(QStringLiteral("&Export for Web\u2026"), this, [this] { ExportForWeb(form_, this); });
+    web->setObjectName(QStringLiteral("mnuExportWeb"));
     file->addSeparator();
     QAction* exitAction = file->addAction(QStringLiteral("&Exit Program"), this, [] { QCoreApplication::exit(0); });
     exitAction->setObjectName(QStringLiteral("mnuExitProg"));

@@ -1,0 +1,141 @@
+// Export for the web: a 1000-row script exported with --format png --transparent --scales 1,2
+// --states normal,hover,pressed,disabled (8000 images), as the whole command from start to exit
+// (the goal: under 3 seconds of wall time), and the parts of one row inside the process, to
+// show where the time goes: the renders, the transparency solve, the PNG encoding, the files.
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <random>
+
+#include "export/transparency.h"
+#include "export/web_export.h"
+#include "model/headless_platform.h"
+#include "ui/handlers.h"
+
+using namespace tessaro;
+
+namespace {
+
+// A script of `rows` lines with captions of 5 to 20 characters, the same for every run.
+QByteArray makeScript(int rows) {
+    std::mt19937 rng(1000);
+    const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz  ";
+    QByteArray script;
+    for (int i = 0; i < rows; ++i) {
+        const int length = 5 + static_cast<int>(rng() % 16);
+        QByteArray caption;
+        for (int c = 0; c < length; ++c) caption += letters[rng() % (sizeof letters - 1)];
+        caption[0] = 'B';
+        script += "button" + QByteArray::number(i) + "," + caption + "\r\n";
+    }
+    return script;
+}
+
+const QStringList kExportArgs{QStringLiteral("--format"),
+                              QStringLiteral("png"),
+                              QStringLiteral("--transparent"),
+                              QStringLiteral("--scales"),
+                              QStringLiteral("1,2"),
+                              QStringLiteral("--states"),
+                              QStringLiteral("normal,hover,pressed,disabled")};
+
+struct Window {
+    QTemporaryDir dir;
+    HeadlessPlatform platform{dir.path()};
+    frmTessaro form{platform};
+    Window() {
+        platform.answer = [](const QString&, const QString&) { return MsgResult::Ok; };
+        attachHandlers(form);
+        StartUp(form);
+    }
+};
+
+}  // namespace
+
+// The command as a user runs it, into a new folder each time.
+static void BM_WebExportCommand(benchmark::State& state) {
+    QTemporaryDir home, runtime;
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const int rows = static_cast<int>(state.range(0));
+    const QString script = home.filePath(QStringLiteral("script.txt"));
+    QFile f(script);
+    f.open(QIODevice::WriteOnly);
+    f.write(makeScript(rows));
+    f.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TESSARO_HOME"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    int run = 0;
+    for (auto _ : state) {
+        const QString out = home.filePath(QStringLiteral("out%1").arg(run++));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(
+            QStringLiteral(TESSARO_BINARY),
+            QStringList{QStringLiteral("batch"), script, QStringLiteral("-o"), out} + kExportArgs);
+        p.waitForFinished(600000);
+        if (p.exitCode() != 0 || QDir(out).entryList(QDir::Files).size() != rows * 8)
+            state.SkipWithError("the command did not write every image");
+    }
+    state.SetItemsProcessed(state.iterations() * rows * 8);
+}
+BENCHMARK(BM_WebExportCommand)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// One row, all eight images, in the process.
+static void BM_WebExportRow(benchmark::State& state) {
+    Window w;
+    ExportChoices choices;
+    choices.transparent = true;
+    choices.scales = {1, 2};
+    choices.states = allStates();
+    Design d = takeDesign(w.form);
+    d.caption = QStringLiteral("Button caption");
+    const QString out = w.dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(out);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exportButton(w.form, {QStringLiteral("b"), d}, out, choices));
+    state.SetItemsProcessed(state.iterations() * 8);
+}
+BENCHMARK(BM_WebExportRow)->Unit(benchmark::kMicrosecond);
+
+// Its parts: one opaque image (render and caption), one transparent image (two of those and
+// the solve), and the PNG encoding of a transparent 2x image.
+static void BM_RenderOpaque(benchmark::State& state) {
+    Window w;
+    Design d = takeDesign(w.form);
+    d.caption = QStringLiteral("Button caption");
+    QImage image;
+    for (auto _ : state) renderDesignImage(w.form, d, false, image, nullptr);
+}
+BENCHMARK(BM_RenderOpaque)->Unit(benchmark::kMicrosecond);
+
+static void BM_RenderTransparent(benchmark::State& state) {
+    Window w;
+    Design d = takeDesign(w.form);
+    d.caption = QStringLiteral("Button caption");
+    QImage image;
+    for (auto _ : state) renderDesignImage(w.form, d, true, image, nullptr);
+}
+BENCHMARK(BM_RenderTransparent)->Unit(benchmark::kMicrosecond);
+
+static void BM_EncodePng2x(benchmark::State& state) {
+    Window w;
+    Design d = takeDesign(w.form);
+    d.caption = QStringLiteral("Button caption");
+    QImage one;
+    renderDesignImage(w.form, d, false, one, nullptr);
+    QImage image;
+    renderDesignImage(w.form, scaledDesign(takeDesign(w.form), one.size(), 2), true, image,
+                      nullptr);
+    for (auto _ : state) benchmark::DoNotOptimize(exportImageBytes(image, QStringLiteral("png")));
+}
+BENCHMARK(BM_EncodePng2x)->Unit(benchmark::kMicrosecond);

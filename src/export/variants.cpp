@@ -1,0 +1,112 @@
+#include "export/variants.h"
+
+#include <cmath>
+
+#include "model/caption_label.h"
+#include "model/form.h"
+#include "model/number_text.h"
+
+namespace tessaro {
+
+namespace {
+
+// Round half to even, as every conversion to a whole number in the program.
+int roundEven(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+QString times(const QString& box, int scale) {
+    return writeNumber(readNumber(box) * scale);
+}
+
+}  // namespace
+
+QString stateName(ButtonState state) {
+    switch (state) {
+        case ButtonState::Normal:
+            return QStringLiteral("normal");
+        case ButtonState::Hover:
+            return QStringLiteral("hover");
+        case ButtonState::Pressed:
+            return QStringLiteral("pressed");
+        case ButtonState::Disabled:
+            return QStringLiteral("disabled");
+    }
+    return {};
+}
+
+std::optional<ButtonState> stateFromName(const QString& name) {
+    for (ButtonState s : allStates())
+        if (stateName(s) == name) return s;
+    return std::nullopt;
+}
+
+const std::vector<ButtonState>& allStates() {
+    static const std::vector<ButtonState> states{ButtonState::Normal, ButtonState::Hover,
+                                                 ButtonState::Pressed, ButtonState::Disabled};
+    return states;
+}
+
+RgbColor towardsWhite(RgbColor c) {
+    auto up = [](int v) { return v + roundEven((255 - v) * 0.15); };
+    return makeRgb(up(redPart(c)), up(greenPart(c)), up(bluePart(c)));
+}
+
+RgbColor greyOf(RgbColor c) {
+    const int g = roundEven(0.299 * redPart(c) + 0.587 * greenPart(c) + 0.114 * bluePart(c));
+    return makeRgb(g, g, g);
+}
+
+RgbColor halfWay(RgbColor from, RgbColor to) {
+    auto mid = [](int a, int b) { return a + roundEven((b - a) * 0.5); };
+    return makeRgb(mid(redPart(from), redPart(to)), mid(greenPart(from), greenPart(to)),
+                   mid(bluePart(from), bluePart(to)));
+}
+
+Design stateDesign(const Design& placed, ButtonState state, int scale) {
+    Design d = placed;
+    switch (state) {
+        case ButtonState::Normal:
+            break;
+        case ButtonState::Hover:
+            d.colors[kInlaySlot] = towardsWhite(d.colors[kInlaySlot]);
+            d.colors[kBevelSlot] = towardsWhite(d.colors[kBevelSlot]);
+            break;
+        case ButtonState::Pressed:
+            d.reverse = 1;
+            d.autoAlign = 0;
+            d.textLeft = static_cast<float>(static_cast<double>(placed.textLeft) + scale);
+            d.textTop = static_cast<float>(static_cast<double>(placed.textTop) + scale);
+            break;
+        case ButtonState::Disabled:
+            for (RgbColor& c : d.colors) c = greyOf(c);
+            d.colors[kTextSlot] = halfWay(d.colors[kTextSlot], d.colors[kInlaySlot]);
+            break;
+    }
+    return d;
+}
+
+Design scaledDesign(const Design& rendered, QSize size, int scale) {
+    Design d = rendered;
+    if (scale == 1) return d;
+    d.width = writeNumber(static_cast<double>(size.width()) * scale);
+    d.height = writeNumber(static_cast<double>(size.height()) * scale);
+    d.autoWidth = 0;
+    d.autoHeight = 0;
+    d.bevel = times(rendered.bevel, scale);
+    d.shadowDepth = times(rendered.shadowDepth, scale);
+    d.font.size = static_cast<float>(static_cast<double>(rendered.font.size) * scale);
+    if (d.autoAlign != 1) {
+        // A placed caption keeps its centre: its label grows with the font by a little more or
+        // less than the scale, so the corner is worked out from the centre.
+        const QSizeF one = CaptionLabel::measureCaption(rendered.font, rendered.caption);
+        const QSizeF many = CaptionLabel::measureCaption(d.font, d.caption);
+        const double cx = (static_cast<double>(rendered.textLeft) + one.width() / 2) * scale;
+        const double cy = (static_cast<double>(rendered.textTop) + one.height() / 2) * scale;
+        d.textLeft = static_cast<float>(cx - many.width() / 2);
+        d.textTop = static_cast<float>(cy - many.height() / 2);
+    }
+    return d;
+}
+
+}  // namespace tessaro

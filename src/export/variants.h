@@ -1,0 +1,51 @@
+#pragma once
+// export: output beyond the single bitmap. Each image is a variant of the design (a state, a
+// scale) made on a copy of the design and rendered by the form's own pipeline; transparency
+// comes from rendering over two backings; a row of a script is one function from a design to
+// files, the loop over rows a separate small piece; the web sheet shows the set working.
+//
+// This file: the variants themselves, as changes of a design value.
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "model/design.h"
+
+namespace tessaro {
+
+// The looks of a button on a page.
+enum class ButtonState { Normal, Hover, Pressed, Disabled };
+
+// "normal", "hover", "pressed", "disabled".
+QString stateName(ButtonState state);
+std::optional<ButtonState> stateFromName(const QString& name);
+const std::vector<ButtonState>& allStates();
+
+// Hover: a colour moved 15 % towards white, each channel c becoming c + round((255 - c) x 0.15).
+RgbColor towardsWhite(RgbColor c);
+// The grey of a colour: round(0.299 R + 0.587 G + 0.114 B) in all three channels.
+RgbColor greyOf(RgbColor c);
+// The colour half way from one grey colour to another, channel by channel.
+RgbColor halfWay(RgbColor from, RgbColor to);
+
+// The design of a state, from the design as rendered at its scale (`placed`: its caption's
+// position as text placement left it). `scale` is the caption's shift when pressed.
+//   hover:    inlay and bevel colours towards white;
+//   pressed:  Reverse Colours on, the caption moved `scale` pixels right and down (auto align
+//             off, from where it was placed);
+//   disabled: every colour its grey, the text colour half way to the inlay's grey.
+Design stateDesign(const Design& placed, ButtonState state, int scale);
+
+// The design at `scale` times the size of `rendered`, a design as the form held it right after
+// its render, whose button surface was `size`: the width and height fixed at scale times that
+// size, the bevel, font size and shadow depth multiplied, and with auto align off the caption
+// placed so that its centre is scale times its 1x centre.
+Design scaledDesign(const Design& rendered, QSize size, int scale);
+
+// The largest side that smoothing accepts; a larger smoothed image is refused.
+inline constexpr int kLargestSmoothedSide = 994;
+
+}  // namespace tessaro

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Exports a set with its page by the real program, then checks the page in Chromium.
+# Usage: run_sheet_test.sh TESSARO_BINARY. Exits 77 (skipped) where Chromium, node or
+# playwright-core (installed by scripts/test) is absent.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+tessaro="$1"
+for need in /usr/bin/chromium "$(command -v node || true)" "$here/node_modules/playwright-core/package.json"; do
+    if [ -z "$need" ] || [ ! -e "$need" ]; then
+        echo "skipped: the browser test needs Chromium (/usr/bin/chromium), node and playwright-core" \
+             "in tests/browser/node_modules (scripts/test installs them)"
+        exit 77
+    fi
+done
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+printf 'home,Home\r\nabout,About us\r\nshop,Shop & more\r\n' > "$work/nav.txt"
+TESSARO_HOME="$work/home" "$tessaro" batch "$work/nav.txt" --shape rounded-ends --smooth --uniform-width \
+    --format png --transparent --scales 1,2 --states normal,hover,pressed,disabled --sheet -o "$work/site"
+node "$here/sheet_test.js" "$work/site"

@@ -1,0 +1,132 @@
+// The export options of render and batch, run as the real program.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include "support/command_run.h"
+#include "support/started_form.h"
+
+using tessaro::test::Result;
+using tessaro::test::writeBytes;
+
+namespace {
+
+class ExportCommandTest : public tessaro::test::CommandTest {
+  protected:
+    QString script(const QByteArray& lines) {
+        const QString path = work(QStringLiteral("set.txt"));
+        EXPECT_TRUE(writeBytes(path, lines));
+        return path;
+    }
+    QStringList files(const QString& folder) {
+        return QDir(folder).entryList(QDir::Files, QDir::Name);
+    }
+};
+
+}  // namespace
+
+TEST_F(ExportCommandTest, BadExportOptionsAreOneLineWithStatusTwo) {
+    const QString out = work(QStringLiteral("o/b.png"));
+    const QStringList bad[] = {
+        {"render", "--transparent", "-o", work(QStringLiteral("o/b.bmp"))},
+        {"render", "--scales", "5", "-o", out},
+        {"render", "--scales", "1,1", "-o", out},
+        {"render", "--scales", "", "-o", out},
+        {"render", "--states", "normal,hovered", "-o", out},
+        {"render", "--states", "hover", "-o", "-"},
+        {"batch", "--format", "gif", "x.txt"},
+        {"batch", "--format", "jpg", "--transparent", "x.txt"},
+        {"template", "--states", "hover", "-o", "t.but"},
+    };
+    for (const QStringList& args : bad) {
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 2) << args.join(u' ').toStdString();
+        EXPECT_EQ(r.err.count(u'\n'), 2) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(QLatin1String("\nTry 'tessaro --help'.\n")))
+            << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("o"))));
+}
+
+TEST_F(ExportCommandTest, RenderWritesEveryStateAndScaleBesideItsName) {
+    const Result r = run({"render", "--caption", "Home", "--shape", "rounded-ends", "--smooth",
+                          "--transparent", "--states", "normal,hover,pressed,disabled", "--scales",
+                          "1,2,3", "-o", work(QStringLiteral("site/home.png"))});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QStringList want;
+    for (const char* state : {"", "-hover", "-pressed", "-disabled"})
+        for (const char* scale : {"", "@2x", "@3x"})
+            want << QStringLiteral("home%1%2.png").arg(QLatin1String(state), QLatin1String(scale));
+    want.sort();
+    EXPECT_EQ(files(work(QStringLiteral("site"))), want);
+    const QImage one(work(QStringLiteral("site/home.png")));
+    ASSERT_FALSE(one.isNull());
+    EXPECT_TRUE(one.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(one.pixel(0, 0)), 0);
+    for (int n : {2, 3})
+        EXPECT_EQ(QImage(work(QStringLiteral("site/home-pressed@%1x.png").arg(n))).size(),
+                  one.size() * n);
+}
+
+TEST_F(ExportCommandTest, SmoothedScalePastTheLimitIsRefusedWithStatusOne) {
+    const Result r = run({"render", "--smooth", "--width", "400", "--scales", "1,2,3", "-o",
+                          work(QStringLiteral("w/wide.png"))});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QLatin1String("wide@3x.png"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QLatin1String("smoothing"))) << r.err.toStdString();
+    EXPECT_EQ(files(work(QStringLiteral("w"))), (QStringList{"wide.png", "wide@2x.png"}));
+}
+
+TEST_F(ExportCommandTest, BatchMakesAUniformSetWithItsPage) {
+    const QString s = script("home,Home\r\nabout,About us\r\ncontact,Contact\r\n");
+    const QString dir = work(QStringLiteral("nav"));
+    const Result r =
+        run({"batch", s, "--uniform-width", "--format", "png", "--transparent", "--scales", "1,2",
+             "--states", "normal,hover,pressed,disabled", "--sheet", "-o", dir});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList written = files(dir);
+    EXPECT_EQ(written.size(), 3 * 8 + 2);
+    EXPECT_TRUE(written.contains(QStringLiteral("index.html")));
+    EXPECT_TRUE(written.contains(QStringLiteral("buttons.css")));
+    const QSize size = QImage(dir + QStringLiteral("/about.png")).size();
+    EXPECT_GT(size.width(), QImage(work(QStringLiteral("nav/home.png"))).width() - 1);
+    for (const char* name : {"home", "about", "contact"}) {
+        EXPECT_EQ(QImage(dir + QStringLiteral("/%1.png").arg(QLatin1String(name))).size(), size)
+            << name;
+        EXPECT_EQ(QImage(dir + QStringLiteral("/%1-hover@2x.png").arg(QLatin1String(name))).size(),
+                  size * 2)
+            << name;
+    }
+    // Without --uniform-width the captions size their own buttons.
+    const QString own = work(QStringLiteral("own"));
+    ASSERT_EQ(run({"batch", s, "--format", "png", "-o", own}).status, 0);
+    EXPECT_LT(QImage(own + QStringLiteral("/home.png")).width(),
+              QImage(own + QStringLiteral("/about.png")).width());
+}
+
+TEST_F(ExportCommandTest, KeepSizeKeepsTheTemplatesSize) {
+    const QString t = work(QStringLiteral("fixed.but"));
+    ASSERT_EQ(run({"template", "--width", "150", "--height", "40", "-o", t}).status, 0);
+    const QString s = script("a,A\r\nb,A much longer caption\r\n");
+    const QString kept = work(QStringLiteral("kept"));
+    ASSERT_EQ(run({"batch", "-t", t, s, "--keep-size", "--format", "png", "-o", kept}).status, 0);
+    for (const char* name : {"a.png", "b.png"})
+        EXPECT_EQ(QImage(kept + u'/' + QLatin1String(name)).size(), QSize(150, 40)) << name;
+    const QString ticked = work(QStringLiteral("ticked"));
+    ASSERT_EQ(run({"batch", "-t", t, s, "--format", "png", "-o", ticked}).status, 0);
+    EXPECT_NE(QImage(ticked + QStringLiteral("/a.png")).width(), 150)
+        << "reading the script ticks Auto Width";
+}
+
+TEST_F(ExportCommandTest, PlainBatchInBmpIsTheBatchItAlwaysWrote) {
+    const QString s = script("one,One\r\ntwo,Two\r\n");
+    const QString old = work(QStringLiteral("old")), now = work(QStringLiteral("now"));
+    ASSERT_EQ(run({"batch", s, "-o", old}).status, 0);
+    ASSERT_EQ(run({"batch", s, "--format", "bmp", "-o", now}).status, 0);
+    for (const char* name : {"one.bmp", "two.bmp"})
+        EXPECT_EQ(tessaro::test::readBytes(old + u'/' + QLatin1String(name)),
+                  tessaro::test::readBytes(now + u'/' + QLatin1String(name)))
+            << name;
+}

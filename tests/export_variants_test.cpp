@@ -1,0 +1,435 @@
+// States, scales and transparency: each image a variant of the design, rendered by the form's
+// own pipeline, and the design left as it was.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <cmath>
+
+#include "export/transparency.h"
+#include "export/web_export.h"
+#include "render/burn_in.h"
+#include "render/pipeline.h"
+#include "support/started_form.h"
+
+using namespace tessaro;
+using tessaro::test::StartedForm;
+
+namespace {
+
+constexpr RgbColor rgb(int r, int g, int b) {
+    return makeRgb(r, g, b);
+}
+
+// A design with seven colours apart from each other, on a shape, smoothed or not.
+Design designFor(const frmTessaro& form, int shape, bool smooth,
+                 const QString& caption = QStringLiteral("Home")) {
+    Design d = takeDesign(form);
+    d.shape = shape;
+    d.smoothing = smooth ? 1 : 0;
+    d.bevel = QStringLiteral("4");
+    d.colors = {rgb(40, 90, 200), rgb(180, 200, 220), rgb(10, 30, 90), rgb(200, 60, 60),
+                rgb(70, 140, 60), rgb(250, 250, 240), rgb(20, 20, 20)};
+    d.caption = caption;
+    d.font.name = QStringLiteral("Liberation Sans");
+    d.font.size = 12;
+    d.font.bold = true;
+    d.shadowDepth = QStringLiteral("1");
+    return d;
+}
+
+int largestDifference(const QImage& a, const QImage& b, QPoint* where) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            if (d > worst) {
+                worst = d;
+                *where = QPoint(x, y);
+            }
+        }
+    return worst;
+}
+
+QPointF captionCentre(const frmTessaro& form) {
+    const CaptionLabel& t = form.ButtonText[0];
+    return {static_cast<double>(t.left()) + t.width() / 2.0,
+            static_cast<double>(t.top()) + t.height() / 2.0};
+}
+
+}  // namespace
+
+TEST(Transparency, CompositedOverAColourIsTheRenderOnThatBacking) {
+    const RgbColor backings[] = {rgb(255, 255, 255), rgb(0, 0, 0),       rgb(16, 32, 48),
+                                 rgb(192, 128, 64),  rgb(127, 127, 127), rgb(30, 200, 120)};
+    for (int shape = 0; shape <= 4; ++shape) {
+        for (bool smooth : {false, true}) {
+            StartedForm s;
+            const Design d = designFor(s.form, shape, smooth);
+            QImage transparent;
+            ASSERT_TRUE(renderDesignImage(s.form, d, true, transparent, nullptr));
+            ASSERT_TRUE(transparent.hasAlphaChannel());
+            for (RgbColor c : backings) {
+                Design onC = d;
+                onC.colors[kBackingSlot] = c;
+                QImage opaque;
+                ASSERT_TRUE(renderDesignImage(s.form, onC, false, opaque, nullptr));
+                ASSERT_EQ(opaque.size(), transparent.size());
+                QPoint at;
+                const int worst = largestDifference(compositeOver(transparent, c), opaque, &at);
+                EXPECT_LE(worst, 2)
+                    << "shape " << shape << " smooth " << smooth << " backing " << std::hex << c
+                    << std::dec << " at " << at.x() << "," << at.y();
+            }
+        }
+    }
+}
+
+TEST(Transparency, BackingIsClearAndTheFaceOpaqueAndUnchanged) {
+    struct Case {
+        int shape;
+        bool smooth;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {3, false}};
+    for (const Case& c : cases) {
+        StartedForm s;
+        const Design d = designFor(s.form, c.shape, c.smooth);
+        QImage opaque, transparent;
+        ASSERT_TRUE(renderDesignImage(s.form, d, false, opaque, nullptr));
+        ASSERT_TRUE(renderDesignImage(s.form, d, true, transparent, nullptr));
+        EXPECT_EQ(qAlpha(transparent.pixel(0, 0)), 0) << "the corner shows only the backing";
+        int opaqueSame = 0, opaqueDifferent = 0, partial = 0;
+        for (int y = 0; y < opaque.height(); ++y)
+            for (int x = 0; x < opaque.width(); ++x) {
+                const QRgb t = transparent.pixel(x, y);
+                if (qAlpha(t) == 255)
+                    (t == opaque.pixel(x, y) ? opaqueSame : opaqueDifferent)++;
+                else if (qAlpha(t) > 0)
+                    ++partial;
+            }
+        EXPECT_EQ(opaqueDifferent, 0) << "an opaque pixel keeps the render's colour";
+        EXPECT_GT(opaqueSame, opaque.width() * opaque.height() / 2);
+        if (c.smooth) {
+            EXPECT_GT(partial, 0) << "smoothing blends the edge with the backing";
+        }
+    }
+}
+
+TEST(Transparency, SecondBackingIsFarAndUnused) {
+    StartedForm s;
+    Design d = designFor(s.form, 0, false);
+    const RgbColor samples[] = {rgb(0, 0, 0), rgb(255, 255, 255), rgb(200, 20, 130)};
+    for (RgbColor own : samples) {
+        d.colors[kBackingSlot] = own;
+        auto far = [](int v) { return v >= 100 ? v - 100 : v + 100; };
+        d.colors[kInlaySlot] = rgb(far(redPart(own)), far(greenPart(own)), far(bluePart(own)));
+        const RgbColor other = secondBacking(d);
+        for (std::size_t i = 0; i < d.colors.size(); ++i)
+            if (i != kBackingSlot) {
+                EXPECT_NE(other, d.colors[i]) << "slot " << i;
+            }
+        EXPECT_GE(std::abs(redPart(other) - redPart(own)), 95);
+        EXPECT_GE(std::abs(greenPart(other) - greenPart(own)), 95);
+        EXPECT_GE(std::abs(bluePart(other) - bluePart(own)), 95);
+    }
+}
+
+TEST(Scales, NTimesImageIsExactlyNTimesTheSizeWithItsCaptionCentreScaled) {
+    struct Case {
+        const char* what;
+        int shape;
+        bool autoWidth, autoHeight, autoAlign;
+        QString caption;
+    } cases[] = {
+        {"auto sizes", 0, true, true, true, QStringLiteral("Home")},
+        {"fixed size", 2, false, false, true, QStringLiteral("Contact us")},
+        {"gradient shape", 4, true, true, true, QStringLiteral("Shop")},
+        {"two lines", 1, true, true, true, QStringLiteral("Two\r\nlines")},
+        {"placed caption", 3, false, true, false, QStringLiteral("About")},
+    };
+    for (const Case& c : cases) {
+        StartedForm s;
+        Design d = designFor(s.form, c.shape, false, c.caption);
+        d.autoWidth = c.autoWidth;
+        d.autoHeight = c.autoHeight;
+        d.width = QStringLiteral("131");
+        d.height = QStringLiteral("37");
+        d.autoAlign = c.autoAlign;
+        d.textLeft = 17.5f;
+        d.textTop = 6;
+        d.shadowDepth = QStringLiteral("2");
+        QImage one;
+        ASSERT_TRUE(renderDesignImage(s.form, d, false, one, nullptr));
+        const Design rendered = takeDesign(s.form);
+        const QPointF centre1 = captionCentre(s.form);
+        for (int n = 2; n <= 4; ++n) {
+            const Design scaled = scaledDesign(rendered, one.size(), n);
+            EXPECT_EQ(scaled.font.size, rendered.font.size * n) << c.what;
+            EXPECT_EQ(scaled.bevel.toDouble(), rendered.bevel.toDouble() * n) << c.what;
+            EXPECT_EQ(scaled.shadowDepth.toDouble(), rendered.shadowDepth.toDouble() * n) << c.what;
+            QImage many;
+            ASSERT_TRUE(renderDesignImage(s.form, scaled, false, many, nullptr));
+            EXPECT_EQ(many.size(), one.size() * n) << c.what << " at " << n << "x";
+            const QPointF centreN = captionCentre(s.form);
+            EXPECT_LE(std::abs(centreN.x() - centre1.x() * n), n) << c.what << " at " << n << "x";
+            EXPECT_LE(std::abs(centreN.y() - centre1.y() * n), n) << c.what << " at " << n << "x";
+        }
+    }
+}
+
+TEST(Scales, TwiceTheBevelHasTwiceTheRings) {
+    StartedForm s;
+    Design d = designFor(s.form, 0, false, QString());
+    d.gradient = 0;  // flat rings: the bevel colour's run from the edge is the bevel's width
+    QImage one;
+    ASSERT_TRUE(renderDesignImage(s.form, d, false, one, nullptr));
+    const QSize size = one.size();
+    QImage two;
+    ASSERT_TRUE(
+        renderDesignImage(s.form, scaledDesign(takeDesign(s.form), size, 2), false, two, nullptr));
+    auto run = [](const QImage& img) {
+        const int y = img.height() / 2;
+        const QRgb inlay = img.pixel(img.width() / 2, y);
+        int x = 1;
+        while (x < img.width() && img.pixel(x, y) != inlay) ++x;
+        return x;
+    };
+    EXPECT_EQ(run(two) - 1, 2 * (run(one) - 1))
+        << "the rings between the edge and the inlay double";
+}
+
+TEST(States, ColoursFollowTheirRules) {
+    // c + round((255 - c) x 0.15)
+    const std::pair<int, int> hover[] = {{0, 38}, {100, 123}, {200, 208}, {255, 255}, {55, 85}};
+    for (auto [c, want] : hover) EXPECT_EQ(redPart(towardsWhite(rgb(c, 0, 0))), want) << c;
+    EXPECT_EQ(towardsWhite(rgb(0, 100, 200)), rgb(38, 123, 208));
+    // round(0.299 R + 0.587 G + 0.114 B)
+    const std::pair<RgbColor, int> grey[] = {{rgb(255, 0, 0), 76},
+                                             {rgb(0, 255, 0), 150},
+                                             {rgb(0, 0, 255), 29},
+                                             {rgb(255, 255, 255), 255},
+                                             {rgb(10, 20, 30), 18}};
+    for (auto [c, want] : grey) EXPECT_EQ(greyOf(c), rgb(want, want, want)) << std::hex << c;
+    EXPECT_EQ(halfWay(rgb(200, 200, 200), rgb(100, 100, 100)), rgb(150, 150, 150));
+    EXPECT_EQ(halfWay(rgb(10, 10, 10), rgb(240, 240, 240)), rgb(125, 125, 125));
+}
+
+TEST(States, EachStateChangesOnlyWhatItShould) {
+    StartedForm s;
+    const Design d = designFor(s.form, 1, false);
+    struct Case {
+        ButtonState state;
+    } cases[] = {{ButtonState::Normal},
+                 {ButtonState::Hover},
+                 {ButtonState::Pressed},
+                 {ButtonState::Disabled}};
+    for (const Case& c : cases) {
+        for (int scale : {1, 3}) {
+            const Design v = stateDesign(d, c.state, scale);
+            Design expected = d;
+            switch (c.state) {
+                case ButtonState::Normal:
+                    break;
+                case ButtonState::Hover:
+                    expected.colors[kInlaySlot] = towardsWhite(d.colors[kInlaySlot]);
+                    expected.colors[kBevelSlot] = towardsWhite(d.colors[kBevelSlot]);
+                    break;
+                case ButtonState::Pressed:
+                    expected.reverse = 1;
+                    expected.autoAlign = 0;
+                    expected.textLeft = d.textLeft + static_cast<float>(scale);
+                    expected.textTop = d.textTop + static_cast<float>(scale);
+                    break;
+                case ButtonState::Disabled:
+                    for (RgbColor& col : expected.colors) col = greyOf(col);
+                    expected.colors[kTextSlot] =
+                        halfWay(greyOf(d.colors[kTextSlot]), greyOf(d.colors[kInlaySlot]));
+                    break;
+            }
+            EXPECT_EQ(v, expected) << stateName(c.state).toStdString() << " at " << scale;
+        }
+    }
+}
+
+TEST(States, RenderedStatesShowTheirColoursAndThePressedCaptionMoves) {
+    StartedForm s;
+    Design d = designFor(s.form, 0, false, QString());
+    d.gradient = 0;
+    QTemporaryDir dir;
+    ExportChoices choices;
+    choices.states = allStates();
+    choices.scales = {1, 2};
+    const ExportOutcome o = exportButtons(s.form, {{QStringLiteral("b"), d}}, dir.path(), choices);
+    ASSERT_EQ(o.failures(), 0);
+    ASSERT_EQ(o.imagesWritten(), 8);
+    const QImage normal(dir.filePath(QStringLiteral("b.png")));
+    const QImage hover(dir.filePath(QStringLiteral("b-hover.png")));
+    const QImage disabled(dir.filePath(QStringLiteral("b-disabled@2x.png")));
+    ASSERT_FALSE(normal.isNull());
+    const QPoint mid(normal.width() / 2, normal.height() / 2);
+    EXPECT_EQ(fromQRgb(normal.pixel(mid)), d.colors[kInlaySlot]);
+    EXPECT_EQ(fromQRgb(hover.pixel(mid)), towardsWhite(d.colors[kInlaySlot]));
+    EXPECT_EQ(fromQRgb(disabled.pixel(mid * 2)), greyOf(d.colors[kInlaySlot]));
+    // The gradient rectangle lays its whole surface in the bevel colour first: its corner.
+    Design gradient = d;
+    gradient.shape = kRectangleGradient;
+    QTemporaryDir g;
+    ExportChoices two;
+    two.states = {ButtonState::Normal, ButtonState::Hover};
+    exportButtons(s.form, {{QStringLiteral("g"), gradient}}, g.path(), two);
+    EXPECT_EQ(fromQRgb(QImage(g.filePath(QStringLiteral("g.png"))).pixel(0, 0)),
+              d.colors[kBevelSlot]);
+    EXPECT_EQ(fromQRgb(QImage(g.filePath(QStringLiteral("g-hover.png"))).pixel(0, 0)),
+              towardsWhite(d.colors[kBevelSlot]));
+
+    // The pressed caption: the same caption one pixel right and down at 1x, two at 2x.
+    for (int scale : {1, 2}) {
+        Design withText = d;
+        withText.caption = QStringLiteral("Go");
+        QTemporaryDir out;
+        exportButtons(s.form, {{QStringLiteral("c"), withText}}, out.path(), choices);
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        Design plain = withText;
+        plain.reverse = 1;  // the pressed look without its shift, to compare the caption alone
+        ExportChoices one = choices;
+        one.states = {ButtonState::Normal};
+        one.scales = {scale};
+        QTemporaryDir ref;
+        exportButtons(s.form, {{QStringLiteral("c"), plain}}, ref.path(), one);
+        const QImage pressed(
+            out.filePath(QStringLiteral("c-pressed") + suffix + QStringLiteral(".png")));
+        const QImage unshifted(ref.filePath(QStringLiteral("c") + suffix + QStringLiteral(".png")));
+        ASSERT_EQ(pressed.size(), unshifted.size());
+        const QRgb inlay = unshifted.pixel(3 * scale + 2, unshifted.height() / 2);
+        int same = 0, total = 0;
+        for (int y = 0; y + scale < pressed.height(); ++y)
+            for (int x = 0; x + scale < pressed.width(); ++x) {
+                if (unshifted.pixel(x, y) == inlay) continue;  // caption pixels only
+                if (x < 8 * scale || y < 8 * scale || x > pressed.width() - 9 * scale ||
+                    y > pressed.height() - 9 * scale)
+                    continue;
+                ++total;
+                same += pressed.pixel(x + scale, y + scale) == unshifted.pixel(x, y);
+            }
+        ASSERT_GT(total, 0);
+        EXPECT_GT(same, total * 9 / 10)
+            << "the caption moved " << scale << " pixels right and down";
+    }
+}
+
+TEST(Export, FileNamesAndTheDesignLeftAsItWas) {
+    struct Name {
+        ButtonState state;
+        int scale;
+        QString format;
+        QString want;
+    } names[] = {
+        {ButtonState::Normal, 1, QStringLiteral("png"), QStringLiteral("home.png")},
+        {ButtonState::Normal, 2, QStringLiteral("png"), QStringLiteral("home@2x.png")},
+        {ButtonState::Hover, 1, QStringLiteral("jpg"), QStringLiteral("home-hover.jpg")},
+        {ButtonState::Pressed, 3, QStringLiteral("png"), QStringLiteral("home-pressed@3x.png")},
+        {ButtonState::Disabled, 1, QStringLiteral("bmp"), QStringLiteral("home-disabled.bmp")},
+    };
+    for (const Name& n : names)
+        EXPECT_EQ(variantFileName(QStringLiteral("home"), n.state, n.scale, n.format), n.want);
+
+    StartedForm s;
+    s.form.TextOnButton.setText(QStringLiteral("Kept"));
+    s.form.Check2.setValue(1);
+    RenderButton(s.form);
+    const Design before = takeDesign(s.form);
+    const QImage imageBefore = s.form.ButtonPic.canvas.image();
+    QTemporaryDir dir;
+    ExportChoices choices;
+    choices.states = allStates();
+    choices.scales = {1, 2, 3};
+    choices.transparent = true;
+    const ExportOutcome o = exportButtons(
+        s.form, {{QStringLiteral("x"), designFor(s.form, 2, true)}}, dir.path(), choices);
+    EXPECT_EQ(o.imagesWritten(), 12);
+    EXPECT_EQ(takeDesign(s.form), before);
+    EXPECT_EQ(s.form.ButtonPic.canvas.image(), imageBefore);
+}
+
+TEST(Export, SmoothedImagePastTheLimitIsRefusedAndTheOthersWritten) {
+    StartedForm s;
+    Design d = designFor(s.form, 0, true);
+    d.autoWidth = 0;
+    d.width = QStringLiteral("400");
+    QTemporaryDir dir;
+    ExportChoices choices;
+    choices.scales = {1, 2, 3};
+    const ExportOutcome o = exportButtons(s.form, {{QStringLiteral("w"), d}}, dir.path(), choices);
+    ASSERT_EQ(o.failures(), 1);
+    EXPECT_EQ(o.buttons[0].failures[0].fileName, QStringLiteral("w@3x.png"));
+    EXPECT_TRUE(o.buttons[0].failures[0].reason.contains(QLatin1String("1200")));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("w@2x.png"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("w@3x.png"))));
+}
+
+TEST(Export, UniformSizeIsTheLargestCaptionsSize) {
+    StartedForm s;
+    const Design base = designFor(s.form, 1, false);
+    std::vector<ExportRow> rows;
+    for (const char* c : {"A", "Much longer caption", "Two\r\nlines"}) {
+        Design d = base;
+        d.caption = QString::fromLatin1(c);
+        rows.push_back({QString::fromLatin1(c).left(3), d});
+    }
+    int widest = 0, highest = 0;
+    for (const ExportRow& r : rows) {
+        QImage img;
+        ASSERT_TRUE(renderDesignImage(s.form, r.design, false, img, nullptr));
+        widest = std::max(widest, img.width());
+        highest = std::max(highest, img.height());
+    }
+    makeUniformSize(s.form, rows);
+    for (const ExportRow& r : rows) {
+        QImage img;
+        ASSERT_TRUE(renderDesignImage(s.form, r.design, false, img, nullptr));
+        EXPECT_EQ(img.size(), QSize(widest, highest)) << r.baseName.toStdString();
+    }
+}
+
+TEST(Export, QuickPngReadsBackAsTheSamePixels) {
+    StartedForm s;
+    for (bool transparent : {false, true}) {
+        for (bool smooth : {false, true}) {
+            QImage image;
+            ASSERT_TRUE(renderDesignImage(
+                s.form, designFor(s.form, 2, smooth, QStringLiteral("Two\r\nlines")), transparent,
+                image, nullptr));
+            const QByteArray bytes = exportImageBytes(image, QStringLiteral("png"));
+            QImage back;
+            ASSERT_TRUE(back.loadFromData(bytes, "PNG"));
+            EXPECT_EQ(back.hasAlphaChannel(), transparent);
+            const QImage::Format f = transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+            EXPECT_EQ(back.convertToFormat(f), image.convertToFormat(f)) << transparent << smooth;
+        }
+    }
+}
+
+TEST(Export, ProgressCanStopAfterARowAndTheDesignComesBack) {
+    StartedForm s;
+    const Design before = takeDesign(s.form);
+    std::vector<ExportRow> rows;
+    for (const char* name : {"one", "two", "three"}) {
+        Design d = designFor(s.form, 1, false, QString::fromLatin1(name));
+        rows.push_back({QString::fromLatin1(name), d});
+    }
+    QTemporaryDir dir;
+    ExportChoices choices;
+    choices.sheet = true;
+    std::vector<std::pair<int, int>> told;
+    const ExportOutcome o = exportButtons(s.form, rows, dir.path(), choices, [&told](int done, int total) {
+        told.emplace_back(done, total);
+        return done < 2;
+    });
+    EXPECT_TRUE(o.cancelled);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"buttons.css", "index.html", "one.png", "two.png"}));
+    EXPECT_EQ(takeDesign(s.form), before);
+}
