@@ -433,3 +433,42 @@ TEST(Export, ProgressCanStopAfterARowAndTheDesignComesBack) {
               (QStringList{"buttons.css", "index.html", "one.png", "two.png"}));
     EXPECT_EQ(takeDesign(s.form), before);
 }
+
+TEST(WebExport, WorkersWriteTheFilesOfTheOneCoreExport) {
+    // Rows shared among workers (a name twice: the last row wins, as row after row), every
+    // state and two scales, transparent, with the page: the same files, byte for byte.
+    StartedForm s;
+    std::vector<ExportRow> rows;
+    const char* names[] = {"home", "about", "blog", "home", "shop", "news", "help"};
+    int n = 0;
+    for (const char* name : names) {
+        Design d = designFor(s.form, n % 5, n % 2 == 1, QStringLiteral("Row %1").arg(n));
+        rows.push_back({QString::fromLatin1(name), d});
+        ++n;
+    }
+    ExportChoices choices;
+    choices.transparent = true;
+    choices.scales = {1, 2};
+    choices.states = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed, ButtonState::Disabled};
+    choices.sheet = true;
+    QTemporaryDir one, many;
+    const Design before = takeDesign(s.form);
+    const ExportOutcome a = exportButtons(s.form, rows, one.path(), choices);
+    std::vector<std::pair<int, int>> told;
+    const ExportOutcome b = exportButtonsOnWorkers(s.form, rows, many.path(), choices,
+                                                   [&told](int done, int total) {
+                                                       told.emplace_back(done, total);
+                                                       return true;
+                                                   },
+                                                   3);
+    EXPECT_EQ(takeDesign(s.form), before);
+    EXPECT_EQ(a.imagesWritten(), b.imagesWritten());
+    EXPECT_EQ(b.failures(), 0);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), std::make_pair(7, 7));
+    const QStringList files = QDir(one.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 6 * 8 + 2) << "six names, eight images each, and the page";
+    EXPECT_EQ(QDir(many.path()).entryList(QDir::Files, QDir::Name), files);
+    for (const QString& f : files)
+        EXPECT_EQ(tessaro::test::readBytes(many.filePath(f)), tessaro::test::readBytes(one.filePath(f))) << f.toStdString();
+}

@@ -290,8 +290,11 @@ int runBatch(const CommandArgs& a) {
         const QString folder = a.output.isEmpty()
                                    ? window.platform.applicationFolder() + u'/' + QLatin1String(kBatchFolder)
                                    : a.output;
-        return reportExport(exportButtons(window.form, rows, folder, choices, terminalProgress()), skipped) ? 0
-                                                                                                           : 1;
+        const int workers = a.jobs > 0 ? a.jobs : availableCores();
+        return reportExport(exportButtonsOnWorkers(window.form, rows, folder, choices, terminalProgress(), workers),
+                            skipped)
+                   ? 0
+                   : 1;
     }
 
     BatchOptions options;

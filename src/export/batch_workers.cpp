@@ -49,23 +49,22 @@ bool writeAll(int fd, const char* p, std::size_t n) {
     return true;
 }
 
-// The rows each worker makes: rows in turn, except that rows saving to the same file go to the
-// worker of the first of them, which makes them in row order.
-std::vector<std::vector<int>> shareRows(const frmTessaro& form, int rows, int workers) {
+// The rows each worker makes: rows in turn, except that rows with the same key (they save to
+// the same file) go to the worker of the first of them, which makes them in row order.
+std::vector<std::vector<int>> shareRows(const RowJob& job, int workers) {
     std::vector<std::vector<int>> share(static_cast<std::size_t>(workers));
-    QHash<QString, int> workerOfFile;
-    const QStringList& names = form.List1.items();
+    QHash<QString, int> workerOfKey;
     int next = 0;
-    for (int i = 0; i < rows; ++i) {
-        const QString file = batchFileName(names[i]);
-        auto it = workerOfFile.find(file);
+    for (int i = 0; i < job.rows; ++i) {
+        const QString key = job.key ? job.key(i) : QString::number(i);
+        auto it = workerOfKey.find(key);
         int w;
-        if (it != workerOfFile.end()) {
+        if (it != workerOfKey.end()) {
             w = it.value();
         } else {
             w = next;
             next = (next + 1) % workers;
-            workerOfFile.insert(file, w);
+            workerOfKey.insert(key, w);
         }
         share[static_cast<std::size_t>(w)].push_back(i);
     }
@@ -74,17 +73,15 @@ std::vector<std::vector<int>> shareRows(const frmTessaro& form, int rows, int wo
 
 // What a worker does, in the copy of the process: its rows, the reports, its own scratch
 // folder removed, and the end without running anything of the parent's at exit.
-[[noreturn]] void runWorker(frmTessaro& form, const BatchOptions& options, const std::vector<int>& rows,
-                            const QString& folder, bool folderReady, int reportFd) {
+[[noreturn]] void runWorker(frmTessaro& form, const RowJob& job, const std::vector<int>& rows, int reportFd) {
     form.platform.leaveScratchFolder();
     std::string bunch;
     int inBunch = 0;
     auto last = std::chrono::steady_clock::now();
     bool reporting = true;
     for (int row : rows) {
-        const QByteArray why = batchRow(form, row, folder, folderReady).toUtf8();
-        if (options.rowMade) options.rowMade(form, row);
-        const ReportHead head{row, static_cast<std::int32_t>(why.size())};
+        const QByteArray why = job.make(form, row);
+    const ReportHead head{row, static_cast<std::int32_t>(why.size())};
         bunch.append(reinterpret_cast<const char*>(&head), sizeof head);
         bunch.append(why.constData(), static_cast<std::size_t>(why.size()));
         const auto now = std::chrono::steady_clock::now();
@@ -120,35 +117,28 @@ int availableCores() {
     return online > 0 ? static_cast<int>(online) : 1;
 }
 
-BatchOutcome BatchOnWorkers(frmTessaro& form, const BatchOptions& options, int workers) {
-    const int n = form.List1.count();
+void runRowsOnWorkers(frmTessaro& form, const RowJob& job, int workers) {
+    const int n = job.rows;
+    if (n <= 0) return;
     workers = std::clamp(workers, 1, std::max(1, std::min(n, kMaxWorkers)));
-    if (workers == 1) return BatchAllButtons(form, options);
-
-    BatchOutcome outcome;
-    if (!confirmBatch(form)) return outcome;
-    outcome.confirmed = true;
-    bool folderReady = false;
-    outcome.folder = prepareBatchFolder(form, options, &folderReady);
-    outcome.rows = n;
 
     // Nothing buffered for the terminal may be written twice by the copies.
     std::fflush(stdout);
     std::fflush(stderr);
 
-    const std::vector<std::vector<int>> share = shareRows(form, n, workers);
+    const std::vector<std::vector<int>> share = shareRows(job, workers);
     std::vector<Worker> started;
     std::vector<int> unstarted;  // rows of workers that could not be started
     for (const std::vector<int>& rows : share) {
         if (rows.empty()) continue;
         int ends[2];
         pid_t pid = -1;
-        if (::pipe2(ends, O_CLOEXEC) == 0) {
+        if (workers > 1 && ::pipe2(ends, O_CLOEXEC) == 0) {
             pid = ::fork();
             if (pid == 0) {
                 ::close(ends[0]);
                 for (const Worker& w : started) ::close(w.fd);
-                runWorker(form, options, rows, outcome.folder, folderReady, ends[1]);
+                runWorker(form, job, rows, ends[1]);
             }
             ::close(ends[1]);
             if (pid < 0) ::close(ends[0]);
@@ -161,28 +151,22 @@ BatchOutcome BatchOnWorkers(frmTessaro& form, const BatchOptions& options, int w
     }
 
     std::vector<char> reported(static_cast<std::size_t>(n), 0);
-    std::vector<BatchRowFailure>& failures = outcome.failures;
     int done = 0;
-    auto record = [&](int row, const QString& why) {
+    auto record = [&](int row, const QByteArray& report) {
         if (row < 0 || row >= n || reported[static_cast<std::size_t>(row)]) return;
         reported[static_cast<std::size_t>(row)] = 1;
-        if (why.isEmpty()) {
-            ++outcome.written;
-        } else {
-            failures.push_back({row + 1, batchFileName(form.List1.items()[row]), why});
-        }
+        if (job.made) job.made(row, report);
         ++done;
     };
     auto tell = [&] {
-        form.platform.setProgress(done, n);
-        if (options.progress) options.progress(done, n);
+        if (job.progress) job.progress(done, n);
     };
 
-    // Rows whose worker could not be started are made here, one after the other.
+    // Rows whose worker could not be started (or all rows, with one worker) are made here, one
+    // after the other.
     std::sort(unstarted.begin(), unstarted.end());
     for (int row : unstarted) {
-        record(row, batchRow(form, row, outcome.folder, folderReady));
-        if (options.rowMade) options.rowMade(form, row);
+        record(row, job.make(form, row));
         tell();
     }
 
@@ -217,7 +201,7 @@ BatchOutcome BatchOnWorkers(frmTessaro& form, const BatchOptions& options, int w
                 if (head.reasonBytes < 0) break;
                 const std::size_t whole = sizeof head + static_cast<std::size_t>(head.reasonBytes);
                 if (w.pending.size() - at < whole) break;
-                record(head.row, QString::fromUtf8(w.pending.data() + at + sizeof head, head.reasonBytes));
+                record(head.row, QByteArray(w.pending.data() + at + sizeof head, head.reasonBytes));
                 at += whole;
             }
             w.pending.erase(0, at);
@@ -232,9 +216,46 @@ BatchOutcome BatchOnWorkers(frmTessaro& form, const BatchOptions& options, int w
 
     // A worker that ended before reporting all its rows leaves them unmade, or unknown.
     for (int row = 0; row < n; ++row)
-        if (!reported[static_cast<std::size_t>(row)])
-            record(row, QStringLiteral("the worker making it stopped before it was done"));
+        if (!reported[static_cast<std::size_t>(row)]) record(row, job.lost);
     if (done != n) tell();
+}
+
+BatchOutcome BatchOnWorkers(frmTessaro& form, const BatchOptions& options, int workers) {
+    const int n = form.List1.count();
+    workers = std::clamp(workers, 1, std::max(1, std::min(n, kMaxWorkers)));
+    if (workers == 1) return BatchAllButtons(form, options);
+
+    BatchOutcome outcome;
+    if (!confirmBatch(form)) return outcome;
+    outcome.confirmed = true;
+    bool folderReady = false;
+    outcome.folder = prepareBatchFolder(form, options, &folderReady);
+    outcome.rows = n;
+
+    std::vector<BatchRowFailure>& failures = outcome.failures;
+    const QStringList names = form.List1.items();
+    RowJob job;
+    job.rows = n;
+    job.key = [&names](int row) { return batchFileName(names[row]); };
+    job.make = [&options, &outcome, folderReady](frmTessaro& f, int row) {
+        const QString why = batchRow(f, row, outcome.folder, folderReady);
+        if (options.rowMade) options.rowMade(f, row);
+        return why.toUtf8();
+    };
+    job.made = [&](int row, const QByteArray& report) {
+        if (report.isEmpty()) {
+            ++outcome.written;
+        } else {
+            failures.push_back({row + 1, batchFileName(names[row]), QString::fromUtf8(report)});
+        }
+    };
+    job.progress = [&](int done, int total) {
+        form.platform.setProgress(done, total);
+        if (options.progress) options.progress(done, total);
+    };
+    job.lost = QByteArrayLiteral("the worker making it stopped before it was done");
+    runRowsOnWorkers(form, job, workers);
+
     std::sort(failures.begin(), failures.end(),
               [](const BatchRowFailure& a, const BatchRowFailure& b) { return a.row < b.row; });
     form.platform.setProgress(0, 0);

@@ -4,6 +4,9 @@
 // scratch files, so that every core makes bitmaps at once. The files written are byte for byte
 // those of the batch run row after row on one form.
 
+#include <QByteArray>
+#include <functional>
+
 #include "io/batch.h"
 #include "model/form.h"
 
@@ -11,6 +14,27 @@ namespace tessaro {
 
 // The number of cores this program may run on (at least 1).
 int availableCores();
+
+// A piece of work made of rows that workers can share.
+struct RowJob {
+    int rows = 0;
+    // Rows with the same key (they write the same file) are made by one worker in row order;
+    // without it every row is on its own.
+    std::function<QString(int row)> key;
+    // Makes one row on a form (a worker's copy, or the caller's own) and says how it went.
+    std::function<QByteArray(frmTessaro& form, int row)> make;
+    // Told in the calling process of each row's report, as reports arrive.
+    std::function<void(int row, const QByteArray& report)> made;
+    // Told in the calling process how many rows are done.
+    std::function<void(int done, int total)> progress;
+    // The report of a row whose worker stopped before making it.
+    QByteArray lost;
+};
+
+// Makes the rows of `job` on `workers` copies of this process, each with its own form (the
+// form as it stands) and its own scratch folder; with one worker, or where a worker cannot be
+// started, the rows are made here on `form`, row after row. For forms without a window.
+void runRowsOnWorkers(frmTessaro& form, const RowJob& job, int workers);
 
 // Batch All Buttons from Script File with the rows shared among `workers` workers: the
 // confirmation, the folder, the rows, the message about failed rows and the offer to save the

@@ -1,8 +1,10 @@
 #include "export/web_export.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <algorithm>
 
+#include "export/batch_workers.h"
 #include "export/png_writer.h"
 #include "export/transparency.h"
 #include "export/web_sheet.h"
@@ -227,6 +229,76 @@ ExportOutcome exportButtons(frmTessaro& form, const std::vector<ExportRow>& rows
         outcome.sheetProblem = QStringLiteral("the page could not be written");
     putDesign(form, original);
     RenderButton(form);
+    return outcome;
+}
+
+namespace {
+
+// A row's export as a worker reports it.
+QByteArray packButton(const ButtonExport& b) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << b.baseName << b.caption << b.size << static_cast<quint32>(b.written.size());
+    for (const ExportedImage& i : b.written) out << i.fileName << static_cast<qint32>(i.state) << i.scale << i.size;
+    out << static_cast<quint32>(b.failures.size());
+    for (const ExportFailure& f : b.failures) out << f.fileName << f.reason;
+    return bytes;
+}
+
+bool unpackButton(const QByteArray& bytes, ButtonExport& b) {
+    QDataStream in(bytes);
+    quint32 count = 0;
+    in >> b.baseName >> b.caption >> b.size >> count;
+    for (quint32 k = 0; k < count && in.status() == QDataStream::Ok; ++k) {
+        ExportedImage i;
+        qint32 state = 0;
+        in >> i.fileName >> state >> i.scale >> i.size;
+        i.state = static_cast<ButtonState>(state);
+        b.written.push_back(i);
+    }
+    in >> count;
+    for (quint32 k = 0; k < count && in.status() == QDataStream::Ok; ++k) {
+        ExportFailure f;
+        in >> f.fileName >> f.reason;
+        b.failures.push_back(f);
+    }
+    return in.status() == QDataStream::Ok;
+}
+
+}  // namespace
+
+ExportOutcome exportButtonsOnWorkers(frmTessaro& form, const std::vector<ExportRow>& rows, const QString& folder,
+                                     const ExportChoices& choices, const ExportProgress& progress, int workers) {
+    if (workers <= 1 || rows.size() < 2) return exportButtons(form, rows, folder, choices, progress);
+    ExportOutcome outcome;
+    if (!QDir().mkpath(folder)) {
+        outcome.folderProblem = QStringLiteral("the folder '%1' cannot be made").arg(folder);
+        return outcome;
+    }
+    const int total = static_cast<int>(rows.size());
+    std::vector<ButtonExport> made(rows.size());
+    RowJob job;
+    job.rows = total;
+    job.key = [&rows](int row) { return rows[static_cast<std::size_t>(row)].baseName; };
+    job.make = [&rows, &folder, &choices](frmTessaro& f, int row) {
+        return packButton(exportButton(f, rows[static_cast<std::size_t>(row)], folder, choices));
+    };
+    job.made = [&](int row, const QByteArray& report) {
+        ButtonExport& b = made[static_cast<std::size_t>(row)];
+        if (!unpackButton(report, b)) {
+            b = ButtonExport{};
+            b.baseName = rows[static_cast<std::size_t>(row)].baseName;
+            b.failures.push_back({b.baseName, QStringLiteral("the worker making it stopped before it was done")});
+        }
+    };
+    job.progress = [&progress](int done, int all) {
+        if (progress) progress(done, all);
+    };
+    runRowsOnWorkers(form, job, workers);
+    outcome.buttons = std::move(made);
+    if (choices.sheet && !writeWebSheet(folder, outcome.buttons, choices, &outcome.sheetProblem) &&
+        outcome.sheetProblem.isEmpty())
+        outcome.sheetProblem = QStringLiteral("the page could not be written");
     return outcome;
 }
 

@@ -102,6 +102,12 @@ ExportOutcome exportButtons(frmTessaro& form, const std::vector<ExportRow>& rows
                             const QString& folder, const ExportChoices& choices,
                             const ExportProgress& progress = {});
 
+// The same with the rows shared among `workers` copies of this process (each its own form and
+// scratch folder), for a form without a window; the files are those of exportButtons. The
+// progress is told as rows arrive and cannot stop the export; the form keeps its design.
+ExportOutcome exportButtonsOnWorkers(frmTessaro& form, const std::vector<ExportRow>& rows, const QString& folder,
+                                     const ExportChoices& choices, const ExportProgress& progress, int workers);
+
 // The rows of the loaded script on the form's current design; a row whose save name cannot
 // be used is left out and reported in `skipped`.
 std::vector<ExportRow> scriptRows(const frmTessaro& form,
