@@ -52,12 +52,27 @@ QString ScratchFolder::folder(const QString& parent, QString* why, bool recheck)
 namespace {
 
 // Opens a scratch file without ever following a symbolic link; -1 with the reason in *why.
-int openScratch(const QString& path, int access, QString* why) {
+// Opens (making it when missing) the regular file at path, never through a link; its length
+// before goes to *size. -1, with the reason in *why, when it cannot be opened or is not a
+// regular file.
+int openScratch(const QString& path, int access, off_t* size, QString* why) {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), access | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (fd < 0 && why)
-        *why = errno == ELOOP ? QStringLiteral("it is a symbolic link, which is never written through")
-                              : systemReason(errno);
+    if (fd < 0) {
+        if (why)
+            *why = errno == ELOOP ? QStringLiteral("it is a symbolic link, which is never written through")
+                                  : systemReason(errno);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno;
+        const bool regular = S_ISREG(st.st_mode);
+        ::close(fd);
+        if (why) *why = regular ? systemReason(err) : QStringLiteral("it is not a regular file");
+        return -1;
+    }
+    *size = st.st_size;
     return fd;
 }
 
@@ -114,19 +129,10 @@ QString reasonOf(int err, qint64 maxBytes) {
 }  // namespace
 
 bool writeScratchFile(const QString& path, const QByteArray& bytes, QString* why) {
-    const int fd = openScratch(path, O_WRONLY, why);
+    off_t size = 0;
+    const int fd = openScratch(path, O_WRONLY, &size, why);
     if (fd < 0) return false;
-    struct stat st {};
-    int err = 0;
-    if (::fstat(fd, &st) != 0) {
-        err = errno;
-    } else if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (why) *why = QStringLiteral("it is not a regular file");
-        return false;
-    } else {
-        err = writeInPlace(fd, bytes, st.st_size);
-    }
+    int err = writeInPlace(fd, bytes, size);
     if (::close(fd) != 0 && !err) err = errno;
     if (err && why) *why = systemReason(err);
     return err == 0;
@@ -134,20 +140,11 @@ bool writeScratchFile(const QString& path, const QByteArray& bytes, QString* why
 
 bool roundTripScratchFile(const QString& path, const QByteArray& bytes, QByteArray& back, qint64 maxBytes,
                           QString* why) {
-    const int fd = openScratch(path, O_RDWR, why);
+    off_t size = 0;
+    const int fd = openScratch(path, O_RDWR, &size, why);
     if (fd < 0) return false;
-    struct stat st {};
-    int err = 0;
-    if (::fstat(fd, &st) != 0) {
-        err = errno;
-    } else if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (why) *why = QStringLiteral("it is not a regular file");
-        return false;
-    } else {
-        err = writeInPlace(fd, bytes, st.st_size);
-        if (!err) err = readFromStart(fd, bytes.size(), maxBytes, back);
-    }
+    int err = writeInPlace(fd, bytes, size);
+    if (!err) err = readFromStart(fd, bytes.size(), maxBytes, back);
     if (::close(fd) != 0 && !err) err = errno;
     if (err && why) *why = reasonOf(err, maxBytes);
     return err == 0;
