@@ -43,6 +43,23 @@ MsgResult QtPlatform::messageBox(const QString& text, const QString& caption, Ms
     return r == QMessageBox::Ok ? MsgResult::Ok : MsgResult::Cancel;
 }
 
+SaveChoice QtPlatform::askSaveChanges(const QString& text, const QString& caption) {
+    QMessageBox box(main_);
+    box.setText(text);
+    box.setWindowTitle(caption.isEmpty() ? QStringLiteral("Tessaro") : caption);
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setObjectName(QStringLiteral("SaveChangesBox"));
+    const bool pointer = pointerDepth_ > 0;
+    if (pointer) QApplication::restoreOverrideCursor();
+    const int r = box.exec();
+    if (pointer) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (r == QMessageBox::Save) return SaveChoice::Save;
+    if (r == QMessageBox::Discard) return SaveChoice::Discard;
+    return SaveChoice::Cancel;
+}
+
 void QtPlatform::showBusy() {
     // The notice can only be seen while the window gets to repaint during a render (smoothing
     // lets pending events run; a batch reports progress). It is put on screen then, so that the

@@ -21,6 +21,7 @@ public:
 
     MsgResult messageBox(const QString& text, const QString& caption, MsgButtons buttons,
                          MsgIcon icon) override;
+    SaveChoice askSaveChanges(const QString& text, const QString& caption) override;
     void showBusy() override;
     void hideBusy() override;
     void setProgress(int row, int rows) override;

@@ -224,6 +224,10 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
     form.ButtonTempLabel.setCaption(QFileInfo(path).fileName());
     if (form.templateSmoothing) form.Check2.setValue(1);
     RenderButton(form);
+    // Read in full, the design is the template's; read part way, it holds what the file does
+    // not, so it counts as changed.
+    form.templatePath = path;
+    form.savedTemplate = read.complete ? templateText(form) : QString();
     return read;
 }
 
@@ -258,6 +262,8 @@ FileOutcome SaveTemplate(frmTessaro& form) {
         return outcome;
     }
     outcome.done = true;
+    form.savedTemplate = templateText(form);
+    form.templatePath = outcome.path;
     return outcome;
 }
 

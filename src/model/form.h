@@ -127,6 +127,12 @@ public:
     // file; empty when they could (cleared at the start of every render). Saving refuses a button that is missing its caption or its
     // smoothing for that reason.
     QString scratchFailure;
+    // The records of the template last opened or saved (or of the design the window started
+    // with), and that template's path (empty before any); the design is changed while its
+    // records differ. Save Template and every template load keep them; empty records after a
+    // read that stopped part way, which no design matches.
+    QString savedTemplate;
+    QString templatePath;
 
     // Convenience reads of the design.
     int shape() const { return ShapeOpt.selected(); }
