@@ -7,10 +7,11 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "gui/about_box.h"
 #include "gui/bindings.h"
@@ -21,6 +22,7 @@
 #include "gui/preview.h"
 #include "gui/widgets.h"
 #include "ui/handlers.h"
+#include "ui/unsaved.h"
 
 namespace tessaro {
 
@@ -97,6 +99,68 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     buildButtonSettings(frame1);
     buildTextSettings(frame2);
     buildFilesPanel(client_, form_);
+
+    // Undo history: every change of a design control ends the user action once the event that
+    // caused it is handled. The history starts from the design the window shows when the
+    // event loop first runs, after the start-up.
+    clock_.start();
+    history_ = std::make_unique<DesignHistory>(form_);
+    DesignHistory::watchDesign(form_, [this] { scheduleEndOfAction(); });
+    QTimer::singleShot(0, this, [this] {
+        history_->clear();
+        updateDesignState();
+    });
+    updateDesignState();
+}
+
+void MainWindow::scheduleEndOfAction() {
+    if (actionEndQueued_) return;
+    actionEndQueued_ = true;
+    QTimer::singleShot(0, this, [this] { endUserAction(); });
+}
+
+void MainWindow::endUserAction() {
+    actionEndQueued_ = false;
+    // Typing in one of the design's text boxes merges into one step until a pause.
+    static const struct { const char* name; Field field; } boxes[] = {
+        {"TextOnButton", Field::Caption}, {"WidthText", Field::Width},   {"HeightText", Field::Height},
+        {"BevelSize", Field::Bevel},      {"DropShadText", Field::ShadowDepth}, {"IncTxt", Field::NudgeStep}};
+    UserAction action;
+    action.timeMs = clock_.elapsed();
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == this) {
+        for (const auto& b : boxes)
+            if (focus->objectName() == QLatin1String(b.name)) action.typedInto = b.field;
+    }
+    history_->commit(action);
+    updateDesignState();
+}
+
+void MainWindow::updateDesignState() {
+    setWindowTitle(windowTitleText() + QStringLiteral(" - ") + designName(form_) + QStringLiteral("[*]"));
+    setWindowModified(designChanged(form_));
+    if (undo_) undo_->setEnabled(history_->canUndo());
+    if (redo_) redo_->setEnabled(history_->canRedo());
+}
+
+void MainWindow::buildEditMenu() {
+    // Undo and redo step through the design's changes, one user action at a time.
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    undo_ = edit->addAction(QStringLiteral("&Undo"), this, [this] {
+        history_->undo();
+        updateDesignState();
+    });
+    undo_->setObjectName(QStringLiteral("mnuUndo"));
+    undo_->setShortcut(QKeySequence::Undo);
+    redo_ = edit->addAction(QStringLiteral("&Redo"), this, [this] {
+        history_->redo();
+        updateDesignState();
+    });
+    redo_->setObjectName(QStringLiteral("mnuRedo"));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The menu is always offered; an empty history makes its items do nothing.
+    undo_->setEnabled(false);
+    redo_->setEnabled(false);
 }
 
 void MainWindow::buildMenus() {
@@ -116,8 +180,12 @@ void MainWindow::buildMenus() {
     file->addSeparator();
     item(file, QStringLiteral("&Batch Buttons"), form_.Command3)->setObjectName(QStringLiteral("mnuBatchBtns"));
     file->addSeparator();
-    QAction* exitAction = file->addAction(QStringLiteral("&Exit Program"), this, [] { QCoreApplication::exit(0); });
+    QAction* exitAction = file->addAction(QStringLiteral("&Exit Program"), this, [this] {
+        if (confirmDiscardChanges(form_)) QCoreApplication::exit(0);
+    });
     exitAction->setObjectName(QStringLiteral("mnuExitProg"));
+
+    buildEditMenu();
 
     QAction* about = menuBar()->addAction(QStringLiteral("&About"), this, [this] { showAbout(); });
     about->setObjectName(QStringLiteral("mnuAbout"));
@@ -159,6 +227,11 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
+    // A changed design is offered for saving; Cancel keeps the window open.
+    if (!confirmDiscardChanges(form_)) {
+        e->ignore();
+        return;
+    }
     if (platform_.busyNotice()) platform_.busyNotice()->hide();
     QMainWindow::closeEvent(e);
 }

@@ -1,9 +1,12 @@
 #pragma once
 #include <QMainWindow>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <memory>
 
 #include "gui/qt_platform.h"
 #include "model/form.h"
+#include "ui/undo.h"
 
 class QGroupBox;
 
@@ -19,6 +22,10 @@ public:
     MainWindow(frmTessaro& form, QtPlatform& platform);
 
     PreviewWidget* preview() const { return preview_; }
+    DesignHistory& history() { return *history_; }
+    // Ends the user action in progress: records it as an undo step, updates the title's name
+    // and changed mark and the Edit menu. Runs once control changes have settled.
+    void endUserAction();
 
     static QString windowTitleText();
 
@@ -29,6 +36,9 @@ protected:
 
 private:
     void buildMenus();
+    void buildEditMenu();
+    void scheduleEndOfAction();
+    void updateDesignState();
     void showAbout();
     void applyResize();
     void buildButtonSettings(QWidget* frame);
@@ -39,6 +49,11 @@ private:
     QWidget* client_ = nullptr;
     PreviewWidget* preview_ = nullptr;
     QPointer<AboutBox> about_;  // the open about box, if any
+    std::unique_ptr<DesignHistory> history_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    bool actionEndQueued_ = false;
+    QElapsedTimer clock_;  // times keystrokes, so that typing merges until a pause
 };
 
 }  // namespace tessaro
