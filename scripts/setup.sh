@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation2 xvfb xauth x11-utils x11-apps)
+          libbenchmark-dev fonts-liberation2 xvfb xauth x11-utils x11-apps xdotool)
 
 install_missing() {
     local missing=()
