@@ -1,5 +1,8 @@
 #include "gui/qt_platform.h"
 
+#include <QImageReader>
+#include <QSettings>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -154,7 +157,39 @@ QString toQtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+bool isPictureFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    if (parts.size() < 4 || parts.size() % 2 != 0) return false;
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    for (int i = 1; i < parts.size(); i += 2) {
+        for (const QString& pattern : parts[i].split(u';')) {
+            if (!pattern.startsWith(QStringLiteral("*.")) ||
+                !readable.contains(pattern.mid(2).toLower().toLatin1()))
+                return false;
+        }
+    }
+    return true;
+}
+
+QString withAllPictures(const QString& filter) {
+    if (!isPictureFilter(filter)) return filter;
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QStringLiteral("All pictures|") + patterns.join(u';') + u'|' + filter;
+}
+
 bool QtPlatform::fileDialog(FileRequest& request, bool save) {
+    // Picture dialogs offer every picture first and start where the last picture came from.
+    const bool pictures = !save && isPictureFilter(request.filter);
+    QSettings settings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
+    if (pictures) {
+        if (lastPictureFolder_.isEmpty())
+            lastPictureFolder_ = settings.value(QStringLiteral("folders/pictures")).toString();
+        if (!lastPictureFolder_.isEmpty() && QFileInfo(lastPictureFolder_).isDir())
+            request.initDir = lastPictureFolder_;
+        request.filter = withAllPictures(request.filter);
+    }
     QFileDialog dlg(main_, request.title);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -165,6 +200,10 @@ bool QtPlatform::fileDialog(FileRequest& request, bool save) {
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & 2));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     request.fileName = dlg.selectedFiles().first();
+    if (pictures) {
+        lastPictureFolder_ = QFileInfo(request.fileName).absolutePath();
+        settings.setValue(QStringLiteral("folders/pictures"), lastPictureFolder_);
+    }
     if (!request.defaultExt.isEmpty() && QFileInfo(request.fileName).suffix().isEmpty())
         request.fileName += u'.' + request.defaultExt;
     return true;

@@ -38,6 +38,7 @@ public:
 
 private:
     bool fileDialog(FileRequest& request, bool save);
+    QString lastPictureFolder_;  // where the last picture was opened from, kept between runs
     void raiseBusyNotice();
     QPointer<QWidget> main_;
     BusyNotice* busy_ = nullptr;
@@ -47,6 +48,11 @@ private:
 };
 
 // Qt's filter form of "Name|*.ext|Name|*.ext": "Name (*.ext);;Name (*.ext)".
+// A filter of several picture kinds with "All pictures" (every picture format the program
+// reads) put first, so that the dialog opens showing every picture; other filters as given.
+QString withAllPictures(const QString& filter);
+// Whether every kind in the filter is a picture format the program reads.
+bool isPictureFilter(const QString& filter);
 QString toQtFilter(const QString& filter);
 
 }  // namespace tessaro
