@@ -179,15 +179,23 @@ QString withAllPictures(const QString& filter) {
     return QStringLiteral("All pictures|") + patterns.join(u';') + u'|' + filter;
 }
 
+QString lastPictureFolder() {
+    const QString folder = QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+                               .value(QStringLiteral("folders/pictures"))
+                               .toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void rememberPictureFile(const QString& path) {
+    QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+        .setValue(QStringLiteral("folders/pictures"), QFileInfo(path).absolutePath());
+}
+
 bool QtPlatform::fileDialog(FileRequest& request, bool save) {
     // Picture dialogs offer every picture first and start where the last picture came from.
     const bool pictures = !save && isPictureFilter(request.filter);
-    QSettings settings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
     if (pictures) {
-        if (lastPictureFolder_.isEmpty())
-            lastPictureFolder_ = settings.value(QStringLiteral("folders/pictures")).toString();
-        if (!lastPictureFolder_.isEmpty() && QFileInfo(lastPictureFolder_).isDir())
-            request.initDir = lastPictureFolder_;
+        if (const QString folder = lastPictureFolder(); !folder.isEmpty()) request.initDir = folder;
         request.filter = withAllPictures(request.filter);
     }
     QFileDialog dlg(main_, request.title);
@@ -200,10 +208,7 @@ bool QtPlatform::fileDialog(FileRequest& request, bool save) {
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & 2));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     request.fileName = dlg.selectedFiles().first();
-    if (pictures) {
-        lastPictureFolder_ = QFileInfo(request.fileName).absolutePath();
-        settings.setValue(QStringLiteral("folders/pictures"), lastPictureFolder_);
-    }
+    if (pictures) rememberPictureFile(request.fileName);
     if (!request.defaultExt.isEmpty() && QFileInfo(request.fileName).suffix().isEmpty())
         request.fileName += u'.' + request.defaultExt;
     return true;

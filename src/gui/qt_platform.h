@@ -38,7 +38,6 @@ public:
 
 private:
     bool fileDialog(FileRequest& request, bool save);
-    QString lastPictureFolder_;  // where the last picture was opened from, kept between runs
     void raiseBusyNotice();
     QPointer<QWidget> main_;
     BusyNotice* busy_ = nullptr;
@@ -53,6 +52,10 @@ private:
 QString withAllPictures(const QString& filter);
 // Whether every kind in the filter is a picture format the program reads.
 bool isPictureFilter(const QString& filter);
+// The folder of the last picture opened, kept in the settings between runs; empty when none
+// was opened or the folder is gone.
+QString lastPictureFolder();
+void rememberPictureFile(const QString& path);
 QString toQtFilter(const QString& filter);
 
 }  // namespace tessaro
