@@ -110,3 +110,22 @@ TEST_F(UndoWindow, ClosingAChangedDesignAsks) {
     answerSaveChanges(QMessageBox::Discard);
     EXPECT_TRUE(window.close());
 }
+
+TEST(WindowPlace, ANewWindowOpensWhereTheLastClosed) {
+    QtPlatform platform;
+    frmTessaro form(platform);
+    attachHandlers(form);
+    {
+        MainWindow first(form, platform);
+        first.show();
+        StartUp(form);
+        QCoreApplication::processEvents();
+        first.setGeometry(QRect(QPoint(40, 70), QSize(700, 680)));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(first.close());
+    }
+    MainWindow next(form, platform);
+    ASSERT_TRUE(next.restoreSavedGeometry());
+    EXPECT_EQ(next.geometry().size(), QSize(700, 680));
+    EXPECT_EQ(next.geometry().topLeft(), QPoint(40, 70));
+}

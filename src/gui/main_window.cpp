@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTimer>
 
 #include "gui/about_box.h"
@@ -181,7 +182,10 @@ void MainWindow::buildMenus() {
     item(file, QStringLiteral("&Batch Buttons"), form_.Command3)->setObjectName(QStringLiteral("mnuBatchBtns"));
     file->addSeparator();
     QAction* exitAction = file->addAction(QStringLiteral("&Exit Program"), this, [this] {
-        if (confirmDiscardChanges(form_)) QCoreApplication::exit(0);
+        if (!confirmDiscardChanges(form_)) return;
+        QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+            .setValue(QStringLiteral("window/geometry"), saveGeometry());
+        QCoreApplication::exit(0);
     });
     exitAction->setObjectName(QStringLiteral("mnuExitProg"));
 
@@ -226,12 +230,21 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
     applyResize();
 }
 
+bool MainWindow::restoreSavedGeometry() {
+    const QByteArray kept = QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+                                .value(QStringLiteral("window/geometry"))
+                                .toByteArray();
+    return !kept.isEmpty() && restoreGeometry(kept);
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
     // A changed design is offered for saving; Cancel keeps the window open.
     if (!confirmDiscardChanges(form_)) {
         e->ignore();
         return;
     }
+    QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+        .setValue(QStringLiteral("window/geometry"), saveGeometry());
     if (platform_.busyNotice()) platform_.busyNotice()->hide();
     QMainWindow::closeEvent(e);
 }

@@ -29,6 +29,10 @@ public:
 
     static QString windowTitleText();
 
+    // Puts the window where and as large as it was when it last closed (kept in the settings);
+    // false when nothing was kept.
+    bool restoreSavedGeometry();
+
 protected:
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
