@@ -40,6 +40,7 @@ TEST(RealWindow, StartsInAnXServerAndShowsTheDefaultButton) {
     env.insert(QStringLiteral("DISPLAY"), display);
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("TESSARO_HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());  // never the user's settings
     QProcess app;
     app.setProcessEnvironment(env);
     app.start(QStringLiteral(TESSARO_BINARY), {});
