@@ -89,8 +89,10 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     buildMenus();
     resize(632, 620 + menuBar()->sizeHint().height());
 
-    preview_ = new PreviewWidget(form_, client_);
-    preview_->move(8, 412);
+    // The preview area scrolls when the button is larger than the room the window has for it.
+    previewArea_ = new PreviewArea(form_, client_);
+    previewArea_->setObjectName(QStringLiteral("PreviewArea"));
+    preview_ = previewArea_->preview();
     preview_->setObjectName(QStringLiteral("Picture1"));
 
     QGroupBox* frame1 = frame(client_, QStringLiteral("Button Settings"), 8, 48, 129, 361);

@@ -13,6 +13,7 @@ class QGroupBox;
 namespace tessaro {
 
 class AboutBox;
+class PreviewArea;
 class PreviewWidget;
 
 // The main window: the controls of the form at their places, each mirrored both ways, and the
@@ -22,6 +23,7 @@ public:
     MainWindow(frmTessaro& form, QtPlatform& platform);
 
     PreviewWidget* preview() const { return preview_; }
+    PreviewArea* previewArea() const { return previewArea_; }
     DesignHistory& history() { return *history_; }
     // Ends the user action in progress: records it as an undo step, updates the title's name
     // and changed mark and the Edit menu. Runs once control changes have settled.
@@ -51,6 +53,7 @@ private:
     frmTessaro& form_;
     QtPlatform& platform_;
     QWidget* client_ = nullptr;
+    PreviewArea* previewArea_ = nullptr;
     PreviewWidget* preview_ = nullptr;
     QPointer<AboutBox> about_;  // the open about box, if any
     std::unique_ptr<DesignHistory> history_;
