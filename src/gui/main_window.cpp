@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,11 +25,22 @@
 #include "gui/preview.h"
 #include "gui/widgets.h"
 #include "ui/handlers.h"
+#include "ui/recent.h"
 #include "ui/unsaved.h"
 
 namespace tessaro {
 
 namespace {
+
+const QString kRecentKey = QStringLiteral("recent/templates");
+
+QStringList recentTemplates() {
+    return QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro")).value(kRecentKey).toStringList();
+}
+
+void keepRecentTemplates(const QStringList& list) {
+    QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro")).setValue(kRecentKey, list);
+}
 
 template <typename W>
 W* place(W* w, int x, int y, int width, int height) {
@@ -176,6 +189,14 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     item(file, QStringLiteral("&OpenTemplate"), form_.Command4, QKeySequence::Open)->setObjectName(QStringLiteral("mnuOpenTmplt"));
+    recent_ = file->addMenu(QStringLiteral("Open &Recent"));
+    recent_->setObjectName(QStringLiteral("mnuRecent"));
+    connect(file, &QMenu::aboutToShow, this, [this] { refreshRecentMenu(); });
+    form_.templateFileUsed.connect([self = QPointer<MainWindow>(this)](const QString& path) {
+        keepRecentTemplates(withRecentFile(recentTemplates(), path));
+        if (self) self->refreshRecentMenu();
+    });
+    refreshRecentMenu();
     item(file, QStringLiteral("&Open Script File"), form_.Command2)->setObjectName(QStringLiteral("mnuOpenScript"));
     file->addSeparator();
     item(file, QStringLiteral("&Save Template"), form_.Command1, QKeySequence::Save)->setObjectName(QStringLiteral("mnuSaveTmplt"));
@@ -201,6 +222,36 @@ void MainWindow::buildMenus() {
             platform_.messageBox(failure, windowTitle(), MsgButtons::Ok, MsgIcon::None);
     });
     help->setObjectName(QStringLiteral("mnuHelp"));
+}
+
+void MainWindow::refreshRecentMenu() {
+    // Templates that were moved or deleted since leave the list for good.
+    const QStringList kept = recentTemplates();
+    const QStringList recent = existingRecentFiles(kept);
+    if (recent != kept) keepRecentTemplates(recent);
+    recent_->clear();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QAction* a = recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)),
+                                        this, [this, path] { openRecentTemplate(path); });
+        a->setObjectName(QStringLiteral("mnuRecent%1").arg(i + 1));
+    }
+    recent_->addSeparator();
+    QAction* clear = recent_->addAction(QStringLiteral("Clear Menu"), this, [this] {
+        keepRecentTemplates({});
+        refreshRecentMenu();
+    });
+    clear->setObjectName(QStringLiteral("mnuRecentClear"));
+    clear->setEnabled(!recent.isEmpty());
+}
+
+void MainWindow::openRecentTemplate(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        refreshRecentMenu();
+        return;
+    }
+    // The same question as Open Template before the design is replaced.
+    openTemplateFile(form_, path);
 }
 
 void MainWindow::showAbout() {

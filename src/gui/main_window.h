@@ -9,6 +9,7 @@
 #include "ui/undo.h"
 
 class QGroupBox;
+class QMenu;
 
 namespace tessaro {
 
@@ -30,6 +31,12 @@ public:
     void endUserAction();
 
     static QString windowTitleText();
+
+    // File > Open Recent, made again from the list kept in the settings (dropping templates
+    // that no longer exist), and opening one of them.
+    QMenu* recentMenu() const { return recent_; }
+    void refreshRecentMenu();
+    void openRecentTemplate(const QString& path);
 
     // Puts the window where and as large as it was when it last closed (kept in the settings);
     // false when nothing was kept.
@@ -57,6 +64,7 @@ private:
     PreviewWidget* preview_ = nullptr;
     QPointer<AboutBox> about_;  // the open about box, if any
     std::unique_ptr<DesignHistory> history_;
+    QMenu* recent_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     bool actionEndQueued_ = false;

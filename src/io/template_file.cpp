@@ -209,7 +209,8 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
 
     TemplateRead read;
     QString text, why;
-    if (readTextFile(path, kMaxTemplateBytes, text, &why)) {
+    const bool readable = readTextFile(path, kMaxTemplateBytes, text, &why);
+    if (readable) {
         const TemplateParse parsed = parseTemplateText(text);
         applyTemplateRecords(form, parsed);
         read = parsed.read;
@@ -228,6 +229,7 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
     // not, so it counts as changed.
     form.templatePath = path;
     form.savedTemplate = read.complete ? templateText(form) : QString();
+    if (readable) form.templateFileUsed(path);
     return read;
 }
 
@@ -264,6 +266,7 @@ FileOutcome SaveTemplate(frmTessaro& form) {
     outcome.done = true;
     form.savedTemplate = templateText(form);
     form.templatePath = outcome.path;
+    form.templateFileUsed(outcome.path);
     return outcome;
 }
 

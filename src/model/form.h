@@ -16,6 +16,7 @@
 #include "model/list_box.h"
 #include "model/marker.h"
 #include "model/option_group.h"
+#include "model/signal.h"
 #include "model/picture_box.h"
 #include "model/platform.h"
 #include "model/scroll_bar.h"
@@ -133,6 +134,9 @@ public:
     // read that stopped part way, which no design matches.
     QString savedTemplate;
     QString templatePath;
+    // Fires with the path of every template file read (in full or part way) or saved, for
+    // the window's list of recent templates.
+    Signal<const QString&> templateFileUsed;
 
     // Convenience reads of the design.
     int shape() const { return ShapeOpt.selected(); }
