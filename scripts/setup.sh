@@ -15,7 +15,7 @@ RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libg
 # with (desktop entry, software-centre data, file types, manual page, package).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-apps
                desktop-file-utils appstream shared-mime-info groff-base lintian dpkg-dev file
-               chromium)
+               chromium xdotool)
 PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
 
 # install_missing PACKAGE...: installs those of the packages that are not installed yet.

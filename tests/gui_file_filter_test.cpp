@@ -1,4 +1,9 @@
+// How the file dialogs show the operations' filters, and where picture dialogs start.
+
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include "gui/qt_platform.h"
 
@@ -12,4 +17,31 @@ TEST(FileDialogFilter, TheOperationsFiltersInQtsForm) {
         {"Pictures|*.bmp;*.jpg|All|*.*", "Pictures (*.bmp *.jpg);;All (*.*)"},
     };
     for (auto c : cases) EXPECT_EQ(toQtFilter(QString::fromLatin1(c.filter)), QString::fromLatin1(c.qt)) << c.filter;
+}
+
+TEST(FileDialogFilter, PictureDialogsOfferAllPicturesFirst) {
+    const QString import = QStringLiteral(
+        "Bitmap Files|*.bmp|Jpeg Files|*.jpg|Gif Files|*.gif|Icon Files|*.ico|Cursor Files|*.cur");
+    const QString shown = withAllPictures(import);
+    ASSERT_TRUE(shown.startsWith(QStringLiteral("All pictures|"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(u'|' + import)) << "the import's own filters follow, unchanged";
+    const QStringList all = shown.section(u'|', 1, 1).split(u';');
+    for (const char* p : {"*.bmp", "*.jpg", "*.jpeg", "*.gif", "*.png", "*.ico", "*.cur"})
+        EXPECT_TRUE(all.contains(QLatin1String(p))) << p;
+    for (const char* other : {"Button Templates|*.but", "Script Files|*.txt", "Button Bitmap Files|*.bmp",
+                              "Pictures|*.bmp;*.jpg|All|*.*"})
+        EXPECT_EQ(withAllPictures(QLatin1String(other)), QLatin1String(other)) << other;
+}
+
+TEST(FileDialogFilter, PictureDialogsStartInTheLastPicturesFolder) {
+    QTemporaryDir dirB;
+    const QString picture = dirB.filePath(QStringLiteral("logo.bmp"));
+    {
+        QTemporaryDir gone;
+        rememberPictureFile(gone.filePath(QStringLiteral("old.png")));
+        EXPECT_EQ(lastPictureFolder(), QDir(gone.path()).absolutePath());
+    }
+    EXPECT_EQ(lastPictureFolder(), QString()) << "a folder that is gone is not offered";
+    rememberPictureFile(picture);
+    EXPECT_EQ(lastPictureFolder(), QDir(dirB.path()).absolutePath());
 }

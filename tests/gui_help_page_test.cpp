@@ -87,12 +87,17 @@ TEST(HelpPage, TheKeysItNamesAreTheMenusKeys) {
     const struct { const char* action; const char* help; } keys[] = {
         {"mnuSaveTmplt", "<b>Save Template</b> (Ctrl+S)"},
         {"mnuOpenTmplt", "<b>Open Template</b> (Ctrl+O)"},
+        {"mnuUndo", "<b>Undo</b> (Ctrl+Z)"},
+        {"mnuRedo", "<b>Redo</b> (Ctrl+Shift+Z, or Ctrl+Y)"},
     };
     for (auto k : keys) {
         ASSERT_TRUE(page.contains(QLatin1String(k.help))) << k.help;
         QAction* a = window.findChild<QAction*>(QLatin1String(k.action));
         ASSERT_NE(a, nullptr) << k.action;
         const QString named = QString::fromLatin1(k.help).section(u'(', 1).chopped(1);
-        EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), named) << k.action;
+        // Every key of the item, in the menu's order, ", or " apart.
+        QStringList all;
+        for (const QKeySequence& seq : a->shortcuts()) all << seq.toString(QKeySequence::PortableText);
+        EXPECT_EQ(all.join(QStringLiteral(", or ")), named) << k.action;
     }
 }

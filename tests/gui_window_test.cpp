@@ -64,7 +64,8 @@ TEST_F(Window, FileMenuItemsPressTheirButtons) {
     ASSERT_NE(file, nullptr);
     QStringList captions;
     for (QAction* a : file->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(captions, (QStringList{"&OpenTemplate", "&Open Script File", "-", "&Save Template", "&Save As Bitmap", "-",
+    // The menu's own items, with Open Recent after Open Template.
+    EXPECT_EQ(captions, (QStringList{"&OpenTemplate", "Open &Recent", "&Open Script File", "-", "&Save Template", "&Save As Bitmap", "-",
                                      "&Batch Buttons", "&Export for Web\u2026", "-", "&Exit Program"}));
 }
 

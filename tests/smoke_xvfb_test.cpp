@@ -13,36 +13,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "support/xwd.h"
+
 namespace {
 
 QString which(const char* tool) { return QStandardPaths::findExecutable(QLatin1String(tool)); }
-
-// Reads an XWD screenshot of a 24-bit TrueColor window into a QImage.
-QImage readXwd(const QByteArray& d) {
-    auto be32 = [&](int i) {
-        const auto* p = reinterpret_cast<const unsigned char*>(d.constData()) + 4 * i;
-        return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3];
-    };
-    if (d.size() < 100) return {};
-    const quint32 headerSize = be32(0), format = be32(2), width = be32(4), height = be32(5);
-    const quint32 byteOrder = be32(7), bpp = be32(11), bytesPerLine = be32(12);
-    const quint32 redMask = be32(14), greenMask = be32(15), blueMask = be32(16), ncolors = be32(19);
-    if (format != 2 || bpp != 32 || width == 0 || height == 0 || width > 8192 || height > 8192) return {};
-    const qint64 start = qint64(headerSize) + 12 * qint64(ncolors);
-    if (d.size() < start + qint64(bytesPerLine) * height) return {};
-    auto shiftOf = [](quint32 mask) { int s = 0; while (mask && !(mask & 1)) { mask >>= 1; ++s; } return s; };
-    QImage img(int(width), int(height), QImage::Format_RGB32);
-    for (quint32 y = 0; y < height; ++y) {
-        for (quint32 x = 0; x < width; ++x) {
-            const auto* p = reinterpret_cast<const unsigned char*>(d.constData()) + start + y * bytesPerLine + 4 * x;
-            const quint32 v = byteOrder == 0 ? (quint32(p[3]) << 24 | quint32(p[2]) << 16 | quint32(p[1]) << 8 | p[0])
-                                             : (quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]);
-            img.setPixel(int(x), int(y), qRgb(int((v & redMask) >> shiftOf(redMask)), int((v & greenMask) >> shiftOf(greenMask)),
-                                              int((v & blueMask) >> shiftOf(blueMask))));
-        }
-    }
-    return img;
-}
 
 // An X server of its own for one test, and the program started in it.
 class RealWindow : public ::testing::Test {
@@ -61,6 +36,7 @@ protected:
         env.insert(QStringLiteral("DISPLAY"), display);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("TESSARO_HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());  // never the user's settings
     }
     void TearDown() override {
         if (app.state() != QProcess::NotRunning) {
@@ -98,7 +74,7 @@ protected:
         shot.setProcessEnvironment(env);
         shot.start(xwd, {QStringLiteral("-id"), id, QStringLiteral("-silent")});
         shot.waitForFinished(10000);
-        return readXwd(shot.readAllStandardOutput());
+        return tessaro::test::readXwd(shot.readAllStandardOutput());
     }
     static int count(const QImage& image, QRgb colour) {
         int n = 0;

@@ -66,7 +66,9 @@ int main(int argc, char** argv) {
     tessaro::MainWindow window(form, platform);
     platform.setMainWindow(&window);
     window.show();
-    if (const QScreen* screen = window.screen()) {
+    // Where the window was when it last closed; centred on the screen the first time.
+    const QScreen* screen = window.screen();
+    if (!window.restoreSavedGeometry() && screen) {
         const QRect area = screen->geometry();
         window.move(area.x() + (area.width() - window.frameGeometry().width()) / 2,
                     area.y() + (area.height() - window.frameGeometry().height()) / 2);

@@ -9,10 +9,14 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTimer>
 
 #include "gui/about_box.h"
 #include "gui/bindings.h"
@@ -23,10 +27,22 @@
 #include "gui/preview.h"
 #include "gui/widgets.h"
 #include "ui/handlers.h"
+#include "ui/recent.h"
+#include "ui/unsaved.h"
 
 namespace tessaro {
 
 namespace {
+
+const QString kRecentKey = QStringLiteral("recent/templates");
+
+QStringList recentTemplates() {
+    return QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro")).value(kRecentKey).toStringList();
+}
+
+void keepRecentTemplates(const QStringList& list) {
+    QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro")).setValue(kRecentKey, list);
+}
 
 template <typename W>
 W* place(W* w, int x, int y, int width, int height) {
@@ -89,8 +105,10 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     buildMenus();
     resize(632, 620 + menuBar()->sizeHint().height());
 
-    preview_ = new PreviewWidget(form_, client_);
-    preview_->move(8, 412);
+    // The preview area scrolls when the button is larger than the room the window has for it.
+    previewArea_ = new PreviewArea(form_, client_);
+    previewArea_->setObjectName(QStringLiteral("PreviewArea"));
+    preview_ = previewArea_->preview();
     preview_->setObjectName(QStringLiteral("Picture1"));
 
     QGroupBox* frame1 = frame(client_, QStringLiteral("Button Settings"), 8, 48, 129, 361);
@@ -100,6 +118,68 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     buildButtonSettings(frame1);
     buildTextSettings(frame2);
     buildFilesPanel(client_, form_);
+
+    // Undo history: every change of a design control ends the user action once the event that
+    // caused it is handled. The history starts from the design the window shows when the
+    // event loop first runs, after the start-up.
+    clock_.start();
+    history_ = std::make_unique<DesignHistory>(form_);
+    DesignHistory::watchDesign(form_, [this] { scheduleEndOfAction(); });
+    QTimer::singleShot(0, this, [this] {
+        history_->clear();
+        updateDesignState();
+    });
+    updateDesignState();
+}
+
+void MainWindow::scheduleEndOfAction() {
+    if (actionEndQueued_) return;
+    actionEndQueued_ = true;
+    QTimer::singleShot(0, this, [this] { endUserAction(); });
+}
+
+void MainWindow::endUserAction() {
+    actionEndQueued_ = false;
+    // Typing in one of the design's text boxes merges into one step until a pause.
+    static const struct { const char* name; Field field; } boxes[] = {
+        {"TextOnButton", Field::Caption}, {"WidthText", Field::Width},   {"HeightText", Field::Height},
+        {"BevelSize", Field::Bevel},      {"DropShadText", Field::ShadowDepth}, {"IncTxt", Field::NudgeStep}};
+    UserAction action;
+    action.timeMs = clock_.elapsed();
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == this) {
+        for (const auto& b : boxes)
+            if (focus->objectName() == QLatin1String(b.name)) action.typedInto = b.field;
+    }
+    history_->commit(action);
+    updateDesignState();
+}
+
+void MainWindow::updateDesignState() {
+    setWindowTitle(windowTitleText() + QStringLiteral(" - ") + designName(form_) + QStringLiteral("[*]"));
+    setWindowModified(designChanged(form_));
+    if (undo_) undo_->setEnabled(history_->canUndo());
+    if (redo_) redo_->setEnabled(history_->canRedo());
+}
+
+void MainWindow::buildEditMenu() {
+    // Undo and redo step through the design's changes, one user action at a time.
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    undo_ = edit->addAction(QStringLiteral("&Undo"), this, [this] {
+        history_->undo();
+        updateDesignState();
+    });
+    undo_->setObjectName(QStringLiteral("mnuUndo"));
+    undo_->setShortcut(QKeySequence::Undo);
+    redo_ = edit->addAction(QStringLiteral("&Redo"), this, [this] {
+        history_->redo();
+        updateDesignState();
+    });
+    redo_->setObjectName(QStringLiteral("mnuRedo"));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The menu is always offered; an empty history makes its items do nothing.
+    undo_->setEnabled(false);
+    redo_->setEnabled(false);
 }
 
 void MainWindow::buildMenus() {
@@ -112,6 +192,14 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     item(file, QStringLiteral("&OpenTemplate"), form_.Command4, QKeySequence::Open)->setObjectName(QStringLiteral("mnuOpenTmplt"));
+    recent_ = file->addMenu(QStringLiteral("Open &Recent"));
+    recent_->setObjectName(QStringLiteral("mnuRecent"));
+    connect(file, &QMenu::aboutToShow, this, [this] { refreshRecentMenu(); });
+    form_.templateFileUsed.connect([self = QPointer<MainWindow>(this)](const QString& path) {
+        keepRecentTemplates(withRecentFile(recentTemplates(), path));
+        if (self) self->refreshRecentMenu();
+    });
+    refreshRecentMenu();
     item(file, QStringLiteral("&Open Script File"), form_.Command2)->setObjectName(QStringLiteral("mnuOpenScript"));
     file->addSeparator();
     item(file, QStringLiteral("&Save Template"), form_.Command1, QKeySequence::Save)->setObjectName(QStringLiteral("mnuSaveTmplt"));
@@ -121,8 +209,15 @@ void MainWindow::buildMenus() {
     QAction* web = file->addAction(QStringLiteral("&Export for Web\u2026"), this, [this] { ExportForWeb(form_, this); });
     web->setObjectName(QStringLiteral("mnuExportWeb"));
     file->addSeparator();
-    QAction* exitAction = file->addAction(QStringLiteral("&Exit Program"), this, [] { QCoreApplication::exit(0); });
+    QAction* exitAction = file->addAction(QStringLiteral("&Exit Program"), this, [this] {
+        if (!confirmDiscardChanges(form_)) return;
+        QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+            .setValue(QStringLiteral("window/geometry"), saveGeometry());
+        QCoreApplication::exit(0);
+    });
     exitAction->setObjectName(QStringLiteral("mnuExitProg"));
+
+    buildEditMenu();
 
     QAction* about = menuBar()->addAction(QStringLiteral("&About"), this, [this] { showAbout(); });
     about->setObjectName(QStringLiteral("mnuAbout"));
@@ -132,6 +227,36 @@ void MainWindow::buildMenus() {
             platform_.messageBox(failure, windowTitle(), MsgButtons::Ok, MsgIcon::None);
     });
     help->setObjectName(QStringLiteral("mnuHelp"));
+}
+
+void MainWindow::refreshRecentMenu() {
+    // Templates that were moved or deleted since leave the list for good.
+    const QStringList kept = recentTemplates();
+    const QStringList recent = existingRecentFiles(kept);
+    if (recent != kept) keepRecentTemplates(recent);
+    recent_->clear();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QAction* a = recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)),
+                                        this, [this, path] { openRecentTemplate(path); });
+        a->setObjectName(QStringLiteral("mnuRecent%1").arg(i + 1));
+    }
+    recent_->addSeparator();
+    QAction* clear = recent_->addAction(QStringLiteral("Clear Menu"), this, [this] {
+        keepRecentTemplates({});
+        refreshRecentMenu();
+    });
+    clear->setObjectName(QStringLiteral("mnuRecentClear"));
+    clear->setEnabled(!recent.isEmpty());
+}
+
+void MainWindow::openRecentTemplate(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        refreshRecentMenu();
+        return;
+    }
+    // The same question as Open Template before the design is replaced.
+    openTemplateFile(form_, path);
 }
 
 void MainWindow::showAbout() {
@@ -163,7 +288,21 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
     applyResize();
 }
 
+bool MainWindow::restoreSavedGeometry() {
+    const QByteArray kept = QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+                                .value(QStringLiteral("window/geometry"))
+                                .toByteArray();
+    return !kept.isEmpty() && restoreGeometry(kept);
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
+    // A changed design is offered for saving; Cancel keeps the window open.
+    if (!confirmDiscardChanges(form_)) {
+        e->ignore();
+        return;
+    }
+    QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+        .setValue(QStringLiteral("window/geometry"), saveGeometry());
     if (platform_.busyNotice()) platform_.busyNotice()->hide();
     QMainWindow::closeEvent(e);
 }

@@ -1,15 +1,20 @@
 #pragma once
 #include <QMainWindow>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <memory>
 
 #include "gui/qt_platform.h"
 #include "model/form.h"
+#include "ui/undo.h"
 
 class QGroupBox;
+class QMenu;
 
 namespace tessaro {
 
 class AboutBox;
+class PreviewArea;
 class PreviewWidget;
 
 // The main window: the controls of the form at their places, each mirrored both ways, and the
@@ -19,8 +24,23 @@ public:
     MainWindow(frmTessaro& form, QtPlatform& platform);
 
     PreviewWidget* preview() const { return preview_; }
+    PreviewArea* previewArea() const { return previewArea_; }
+    DesignHistory& history() { return *history_; }
+    // Ends the user action in progress: records it as an undo step, updates the title's name
+    // and changed mark and the Edit menu. Runs once control changes have settled.
+    void endUserAction();
 
     static QString windowTitleText();
+
+    // File > Open Recent, made again from the list kept in the settings (dropping templates
+    // that no longer exist), and opening one of them.
+    QMenu* recentMenu() const { return recent_; }
+    void refreshRecentMenu();
+    void openRecentTemplate(const QString& path);
+
+    // Puts the window where and as large as it was when it last closed (kept in the settings);
+    // false when nothing was kept.
+    bool restoreSavedGeometry();
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -29,6 +49,9 @@ protected:
 
 private:
     void buildMenus();
+    void buildEditMenu();
+    void scheduleEndOfAction();
+    void updateDesignState();
     void showAbout();
     void applyResize();
     void buildButtonSettings(QWidget* frame);
@@ -37,8 +60,15 @@ private:
     frmTessaro& form_;
     QtPlatform& platform_;
     QWidget* client_ = nullptr;
+    PreviewArea* previewArea_ = nullptr;
     PreviewWidget* preview_ = nullptr;
     QPointer<AboutBox> about_;  // the open about box, if any
+    std::unique_ptr<DesignHistory> history_;
+    QMenu* recent_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    bool actionEndQueued_ = false;
+    QElapsedTimer clock_;  // times keystrokes, so that typing merges until a pause
 };
 
 }  // namespace tessaro

@@ -1,6 +1,10 @@
 #include "gui/preview.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QPainter>
 #include <QRegion>
 #include <QToolTip>
@@ -64,17 +68,31 @@ PreviewWidget::PreviewWidget(frmTessaro& form, QWidget* parent) : QWidget(parent
     syncGeometry();
 }
 
+namespace {
+int whole(double v) { return static_cast<int>(roundHalfEven(v)); }
+}  // namespace
+
+QPoint PreviewWidget::areaOrigin() const {
+    return QPoint(std::max(0, -whole(form_.ButtonPic.left())), std::max(0, -whole(form_.ButtonPic.top())));
+}
+
+QPoint PreviewWidget::buttonPosition() const {
+    return areaOrigin() + QPoint(whole(form_.ButtonPic.left()), whole(form_.ButtonPic.top()));
+}
+
 void PreviewWidget::syncGeometry() {
-    resize(static_cast<int>(roundHalfEven(form_.Picture1.width())),
-           static_cast<int>(roundHalfEven(form_.Picture1.height())));
+    // The area and the button together: from the leftmost to the rightmost of their edges.
+    const QPoint o = areaOrigin();
+    const int w = std::max(whole(form_.Picture1.width()), whole(form_.ButtonPic.left()) + form_.ButtonPic.canvas.width());
+    const int h = std::max(whole(form_.Picture1.height()), whole(form_.ButtonPic.top()) + form_.ButtonPic.canvas.height());
+    resize(o.x() + w, o.y() + h);
 }
 
 void PreviewWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const RgbColor back = form_.Picture1.backColor();
     const QImage& surface = form_.ButtonPic.canvas.image();
-    const QPoint at(static_cast<int>(roundHalfEven(form_.ButtonPic.left())),
-                    static_cast<int>(roundHalfEven(form_.ButtonPic.top())));
+    const QPoint at = buttonPosition();
     // The back colour only where the button does not cover it.
     QRegion around(rect());
     around -= QRect(at, surface.size());
@@ -94,9 +112,9 @@ const CaptionPatch& PreviewWidget::caption() {
 }
 
 void PreviewWidget::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint pos = e->position().toPoint();
-    const int bx = pos.x() - static_cast<int>(roundHalfEven(form_.ButtonPic.left()));
-    const int by = pos.y() - static_cast<int>(roundHalfEven(form_.ButtonPic.top()));
+    const QPoint pos = e->position().toPoint() - areaOrigin();
+    const int bx = pos.x() - whole(form_.ButtonPic.left());
+    const int by = pos.y() - whole(form_.ButtonPic.top());
     QString tip;
     if (form_.ButtonPic.canvas.point(bx, by) != kNoColor) {
         form_.ButtonPic.mouseMove(bx, by);
@@ -107,6 +125,41 @@ void PreviewWidget::mouseMoveEvent(QMouseEvent* e) {
     }
     setToolTip(tip);
     QToolTip::showText(e->globalPosition().toPoint(), tip, this);
+}
+
+PreviewArea::PreviewArea(frmTessaro& form, QWidget* parent)
+    : QScrollArea(parent), form_(form), preview_(new PreviewWidget(form, nullptr)) {
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignCenter);
+    setWidget(preview_);
+    // The widget keeps the size it gives itself; the area only shows and scrolls it.
+    setWidgetResizable(false);
+    const auto refit = [this] { fit(); };
+    form_.Picture1.changed.connect(refit);
+    form_.ButtonPic.changed.connect(refit);
+    if (parent) parent->installEventFilter(this);
+    fit();
+}
+
+void PreviewArea::fit() {
+    preview_->syncGeometry();
+    // The window's layout leaves 8 pixels above the area's place below the frames and 7 to 8
+    // around it; the area is never larger than the window has room for.
+    const QPoint at(8, 412);
+    QSize room(whole(form_.Picture1.width()), whole(form_.Picture1.height()));
+    if (parentWidget())
+        room = room.boundedTo(QSize(parentWidget()->width() - at.x() - 7, parentWidget()->height() - at.y() - 8));
+    setGeometry(QRect(at, room.expandedTo(QSize(1, 1))));
+    // The button's middle in view.
+    const QPoint middle = preview_->areaOrigin() +
+                          QPoint(whole(form_.ButtonPic.left() + form_.ButtonPic.canvas.width() / 2.0),
+                                 whole(form_.ButtonPic.top() + form_.ButtonPic.canvas.height() / 2.0));
+    ensureVisible(middle.x(), middle.y(), viewport()->width() / 2, viewport()->height() / 2);
+}
+
+bool PreviewArea::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == parentWidget() && e->type() == QEvent::Resize) fit();
+    return QScrollArea::eventFilter(watched, e);
 }
 
 }  // namespace tessaro

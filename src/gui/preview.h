@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QScrollArea>
 #include <QWidget>
 
 #include "model/form.h"
@@ -22,11 +23,15 @@ struct CaptionPatch {
 CaptionPatch composeCaptionPatch(const frmTessaro& form);
 
 // The preview area: its back colour, the button centred in it, the caption over the button.
-// Tooltips show the colour under the mouse.
+// Tooltips show the colour under the mouse. A button larger than the area widens the widget
+// around it (in the back colour), so that every pixel of the button has a place to be shown.
 class PreviewWidget : public QWidget {
 public:
     PreviewWidget(frmTessaro& form, QWidget* parent);
     void syncGeometry();
+    // Where the area's own top left corner lies in the widget: away from the widget's corner
+    // only when the button reaches past the area's left or top edge.
+    QPoint areaOrigin() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -34,12 +39,31 @@ protected:
 
 private:
     const CaptionPatch& caption();
+    QPoint buttonPosition() const;  // the button's top left corner in the widget
 
     frmTessaro& form_;
     // The caption over the button, made again only after the surface or a caption label
     // changed; a paint draws the surface as it stands and this patch over it, copying neither.
     CaptionPatch caption_;
     bool stale_ = true;
+};
+
+// The preview area as the window shows it: as large as the area is, within what the window has
+// room for below the frames, and scrolling whenever the button does not fit in it.
+class PreviewArea : public QScrollArea {
+public:
+    PreviewArea(frmTessaro& form, QWidget* parent);
+    PreviewWidget* preview() const { return preview_; }
+    // Sizes the area to the room the parent offers (its size less the margins) and centres the
+    // view on the button.
+    void fit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    frmTessaro& form_;
+    PreviewWidget* preview_;
 };
 
 }  // namespace tessaro

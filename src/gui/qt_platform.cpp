@@ -1,5 +1,8 @@
 #include "gui/qt_platform.h"
 
+#include <QImageReader>
+#include <QSettings>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -41,6 +44,23 @@ MsgResult QtPlatform::messageBox(const QString& text, const QString& caption, Ms
     const int r = box.exec();
     if (pointer) QApplication::setOverrideCursor(Qt::WaitCursor);
     return r == QMessageBox::Ok ? MsgResult::Ok : MsgResult::Cancel;
+}
+
+SaveChoice QtPlatform::askSaveChanges(const QString& text, const QString& caption) {
+    QMessageBox box(main_);
+    box.setText(text);
+    box.setWindowTitle(caption.isEmpty() ? QStringLiteral("Tessaro") : caption);
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setObjectName(QStringLiteral("SaveChangesBox"));
+    const bool pointer = pointerDepth_ > 0;
+    if (pointer) QApplication::restoreOverrideCursor();
+    const int r = box.exec();
+    if (pointer) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (r == QMessageBox::Save) return SaveChoice::Save;
+    if (r == QMessageBox::Discard) return SaveChoice::Discard;
+    return SaveChoice::Cancel;
 }
 
 void QtPlatform::showBusy() {
@@ -137,7 +157,47 @@ QString toQtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+bool isPictureFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    if (parts.size() < 4 || parts.size() % 2 != 0) return false;
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    for (int i = 1; i < parts.size(); i += 2) {
+        for (const QString& pattern : parts[i].split(u';')) {
+            if (!pattern.startsWith(QStringLiteral("*.")) ||
+                !readable.contains(pattern.mid(2).toLower().toLatin1()))
+                return false;
+        }
+    }
+    return true;
+}
+
+QString withAllPictures(const QString& filter) {
+    if (!isPictureFilter(filter)) return filter;
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QStringLiteral("All pictures|") + patterns.join(u';') + u'|' + filter;
+}
+
+QString lastPictureFolder() {
+    const QString folder = QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+                               .value(QStringLiteral("folders/pictures"))
+                               .toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void rememberPictureFile(const QString& path) {
+    QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+        .setValue(QStringLiteral("folders/pictures"), QFileInfo(path).absolutePath());
+}
+
 bool QtPlatform::fileDialog(FileRequest& request, bool save) {
+    // Picture dialogs offer every picture first and start where the last picture came from.
+    const bool pictures = !save && isPictureFilter(request.filter);
+    if (pictures) {
+        if (const QString folder = lastPictureFolder(); !folder.isEmpty()) request.initDir = folder;
+        request.filter = withAllPictures(request.filter);
+    }
     QFileDialog dlg(main_, request.title);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -148,6 +208,7 @@ bool QtPlatform::fileDialog(FileRequest& request, bool save) {
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & 2));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     request.fileName = dlg.selectedFiles().first();
+    if (pictures) rememberPictureFile(request.fileName);
     if (!request.defaultExt.isEmpty() && QFileInfo(request.fileName).suffix().isEmpty())
         request.fileName += u'.' + request.defaultExt;
     return true;

@@ -21,6 +21,7 @@ public:
 
     MsgResult messageBox(const QString& text, const QString& caption, MsgButtons buttons,
                          MsgIcon icon) override;
+    SaveChoice askSaveChanges(const QString& text, const QString& caption) override;
     void showBusy() override;
     void hideBusy() override;
     void setProgress(int row, int rows) override;
@@ -46,6 +47,15 @@ private:
 };
 
 // Qt's filter form of "Name|*.ext|Name|*.ext": "Name (*.ext);;Name (*.ext)".
+// A filter of several picture kinds with "All pictures" (every picture format the program
+// reads) put first, so that the dialog opens showing every picture; other filters as given.
+QString withAllPictures(const QString& filter);
+// Whether every kind in the filter is a picture format the program reads.
+bool isPictureFilter(const QString& filter);
+// The folder of the last picture opened, kept in the settings between runs; empty when none
+// was opened or the folder is gone.
+QString lastPictureFolder();
+void rememberPictureFile(const QString& path);
 QString toQtFilter(const QString& filter);
 
 }  // namespace tessaro

@@ -226,7 +226,8 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
 
     TemplateRead read;
     QString text, why;
-    if (readTextFile(path, kMaxTemplateBytes, text, &why)) {
+    const bool readable = readTextFile(path, kMaxTemplateBytes, text, &why);
+    if (readable) {
         const TemplateParse parsed = parseTemplateText(text);
         applyTemplateRecords(form, parsed);
         read = parsed.read;
@@ -247,6 +248,11 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
     if (form.templateSmoothing) form.Check2.setValue(1);
     if (!(form.skipUnseenRenders && smoothingRendered)) RenderButton(form);
     form.memoryLimit = limit;
+    // Read in full, the design is the template's; read part way, it holds what the file does
+    // not, so it counts as changed.
+    form.templatePath = path;
+    form.savedTemplate = read.complete ? templateText(form) : QString();
+    if (readable) form.templateFileUsed(path);
     return read;
 }
 
@@ -291,6 +297,9 @@ FileOutcome SaveTemplate(frmTessaro& form) {
         return outcome;
     }
     outcome.done = true;
+    form.savedTemplate = templateText(form);
+    form.templatePath = outcome.path;
+    form.templateFileUsed(outcome.path);
     return outcome;
 }
 

@@ -16,6 +16,7 @@
 #include "model/list_box.h"
 #include "model/marker.h"
 #include "model/option_group.h"
+#include "model/signal.h"
 #include "model/picture_box.h"
 #include "model/platform.h"
 #include "model/scroll_bar.h"
@@ -149,6 +150,15 @@ public:
     // smoothing has just made, the render after a save, a batch row's render of the empty
     // caption and its render that repeats the caption's own). The window makes every render.
     bool skipUnseenRenders = false;
+    // The records of the template last opened or saved (or of the design the window started
+    // with), and that template's path (empty before any); the design is changed while its
+    // records differ. Save Template and every template load keep them; empty records after a
+    // read that stopped part way, which no design matches.
+    QString savedTemplate;
+    QString templatePath;
+    // Fires with the path of every template file read (in full or part way) or saved, for
+    // the window's list of recent templates.
+    Signal<const QString&> templateFileUsed;
 
     // Convenience reads of the design.
     int shape() const { return ShapeOpt.selected(); }

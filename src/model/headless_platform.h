@@ -26,6 +26,8 @@ public:
 
     MsgResult messageBox(const QString& text, const QString& caption, MsgButtons buttons,
                          MsgIcon icon) override;
+    // A command has no window whose work could be lost: nothing is kept.
+    SaveChoice askSaveChanges(const QString&, const QString&) override { return SaveChoice::Discard; }
     void showBusy() override {}
     void hideBusy() override {}
     void setBusyPointer(bool) override {}

@@ -15,6 +15,8 @@ namespace tessaro {
 enum class MsgButtons { Ok, OkCancel };
 enum class MsgIcon { None, Question, Information, Exclamation, Critical };
 enum class MsgResult { Ok, Cancel };
+// The answer to "Save changes to NAME?".
+enum class SaveChoice { Save, Discard, Cancel };
 
 // The settings a font dialog starts from and, after OK, returns.
 struct FontRequest {
@@ -38,6 +40,8 @@ public:
 
     virtual MsgResult messageBox(const QString& text, const QString& caption, MsgButtons buttons,
                                  MsgIcon icon) = 0;
+    // Asks whether to save a changed design before it is replaced or the window closes.
+    virtual SaveChoice askSaveChanges(const QString& text, const QString& caption) = 0;
     // The busy notice, centred over the main window while a render runs.
     virtual void showBusy() = 0;
     virtual void hideBusy() = 0;

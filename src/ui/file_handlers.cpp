@@ -4,12 +4,16 @@
 
 #include "io/files.h"
 #include "ui/handlers.h"
+#include "ui/unsaved.h"
 
 namespace tessaro {
 
 void attachFileHandlers(frmTessaro& form) {
     form.Command1.click.connect([&form] { SaveTemplate(form); });
-    form.Command4.click.connect([&form] { OpenTemplate(form); });
+    // A changed design is offered for saving before another template replaces it.
+    form.Command4.click.connect([&form] {
+        if (confirmDiscardChanges(form)) OpenTemplate(form);
+    });
     form.Command2.click.connect([&form] { OpenScriptFile(form); });
     form.Command5.click.connect([&form] { SaveCurrentButtonAsBmp(form); });
     form.Command3.click.connect([&form] { BatchAllButtons(form); });

@@ -20,6 +20,8 @@ void StartUp(frmTessaro& form) {
     form.ButtonPic.canvas.setBackColor(0x000000);
     form.ComDlg.InitDir = form.platform.applicationFolder();
     RenderButton(form);
+    // The design the window starts with counts as saved: closing at once asks nothing.
+    form.savedTemplate = templateText(form);
 }
 
 QString templateArgument(const QStringList& args) {

@@ -11,6 +11,14 @@ MsgResult FakePlatform::messageBox(const QString& text, const QString& caption, 
     return r;
 }
 
+SaveChoice FakePlatform::askSaveChanges(const QString& text, const QString&) {
+    saveQuestions << text;
+    if (saveAnswers.empty()) return SaveChoice::Discard;
+    const SaveChoice c = saveAnswers.front();
+    saveAnswers.pop_front();
+    return c;
+}
+
 void FakePlatform::showBusy() {
     ++busyShown;
     busyVisible = true;

@@ -30,6 +30,9 @@ public:
     // Scripted answers, first in first out; when a queue is empty the dialog is cancelled and
     // a message box answers OK.
     std::deque<MsgResult> messageAnswers;
+    // "Save changes to NAME?": asked texts, and the answers (Discard when none is left).
+    QStringList saveQuestions;
+    std::deque<SaveChoice> saveAnswers;
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<std::optional<FontSpec>> fontAnswers;
     std::deque<std::optional<RgbColor>> colorAnswers;
@@ -37,6 +40,7 @@ public:
 
     MsgResult messageBox(const QString& text, const QString& caption, MsgButtons buttons,
                          MsgIcon icon) override;
+    SaveChoice askSaveChanges(const QString& text, const QString& caption) override;
     void showBusy() override;
     void hideBusy() override;
     void setBusyPointer(bool busy) override { pointerBusy = busy; }

@@ -1,6 +1,7 @@
 // Test entry point: Qt needs an application object, on the offscreen platform so that the
 // tests run without a display. The application's folder of a test run is a temporary folder,
-// never the user's own data folder.
+// never the user's own data folder, and the settings the program keeps go to a folder of the
+// run too.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
     qtDefaultHandler = qInstallMessageHandler(quietMessages);
     QTemporaryDir home;
     if (qEnvironmentVariableIsEmpty("TESSARO_HOME") && home.isValid()) qputenv("TESSARO_HOME", home.path().toLocal8Bit());
+    // Settings the program keeps go to a folder of this run, never the user's own.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

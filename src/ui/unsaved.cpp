@@ -1,0 +1,51 @@
+// The unsaved-changes state of the design and the question asked before it is lost.
+
+#include "ui/unsaved.h"
+
+#include <QFileInfo>
+
+#include "io/files.h"
+
+namespace tessaro {
+
+namespace {
+
+// The records after the first: the first, the template's name, follows the file it is in.
+QString recordsAfterName(const QString& text) {
+    const qsizetype end = text.indexOf(QStringLiteral("\r\n"));
+    return end < 0 ? QString() : text.mid(end + 2);
+}
+
+}  // namespace
+
+bool designChanged(const frmTessaro& form) {
+    if (form.savedTemplate.isEmpty()) return true;
+    return recordsAfterName(templateText(form)) != recordsAfterName(form.savedTemplate);
+}
+
+QString designName(const frmTessaro& form) {
+    if (!form.templatePath.isEmpty()) return QFileInfo(form.templatePath).fileName();
+    return form.ButtonTempLabel.caption();
+}
+
+bool confirmDiscardChanges(frmTessaro& form) {
+    if (!designChanged(form)) return true;
+    switch (form.platform.askSaveChanges(QStringLiteral("Save changes to %1?").arg(designName(form)),
+                                         QStringLiteral("Tessaro"))) {
+        case SaveChoice::Save:
+            return SaveTemplate(form).done;
+        case SaveChoice::Discard:
+            return true;
+        case SaveChoice::Cancel:
+            break;
+    }
+    return false;
+}
+
+bool openTemplateFile(frmTessaro& form, const QString& path) {
+    if (!confirmDiscardChanges(form)) return false;
+    loadTemplate(form, path);
+    return true;
+}
+
+}  // namespace tessaro

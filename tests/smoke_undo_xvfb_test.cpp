@@ -1,0 +1,127 @@
+// The real program in a real X server: a click on a shape changes the button, and Ctrl+Z
+// typed into the window brings the first button back, pixel for pixel.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "support/xwd.h"
+
+namespace {
+
+QString which(const char* tool) { return QStandardPaths::findExecutable(QLatin1String(tool)); }
+
+class RealSession {
+public:
+    explicit RealSession(const QString& xvfb) {
+        int number = 60 + static_cast<int>(QCoreApplication::applicationPid() % 100);
+        while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) ++number;
+        display_ = QStringLiteral(":%1").arg(number);
+        server_.start(xvfb, {display_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        started_ = server_.waitForStarted(5000);
+        QThread::msleep(500);
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert(QStringLiteral("DISPLAY"), display_);
+        env_.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env_.insert(QStringLiteral("TESSARO_HOME"), home_.path());
+        env_.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path());
+    }
+    ~RealSession() {
+        for (QProcess* p : {&app_, &server_}) {
+            if (p->state() == QProcess::NotRunning) continue;
+            p->terminate();
+            if (!p->waitForFinished(5000)) p->kill();
+        }
+    }
+    bool started() const { return started_; }
+    bool startApp() {
+        app_.setProcessEnvironment(env_);
+        app_.start(QStringLiteral(TESSARO_BINARY), {});
+        return app_.waitForStarted(5000);
+    }
+    QString run(const QString& tool, const QStringList& args, QByteArray* out = nullptr) {
+        QProcess p;
+        p.setProcessEnvironment(env_);
+        p.start(tool, args);
+        p.waitForFinished(10000);
+        const QByteArray bytes = p.readAllStandardOutput();
+        if (out) *out = bytes;
+        return QString::fromLocal8Bit(bytes);
+    }
+
+private:
+    QTemporaryDir home_;
+    QString display_;
+    QProcessEnvironment env_;
+    QProcess server_, app_;
+    bool started_ = false;
+};
+
+}  // namespace
+
+TEST(RealWindowUndo, CtrlZUndoesAShapeClick) {
+    const QString xvfb = which("Xvfb"), xwininfo = which("xwininfo"), xwd = which("xwd"),
+                  xdotool = which("xdotool");
+    if (xvfb.isEmpty() || xwininfo.isEmpty() || xwd.isEmpty() || xdotool.isEmpty())
+        GTEST_SKIP() << "Xvfb, xwininfo, xwd or xdotool is not installed";
+
+    RealSession x(xvfb);
+    ASSERT_TRUE(x.started());
+    ASSERT_TRUE(x.startApp());
+
+    // The window, by its title; then the "Rounded Corners" option, by its place.
+    QString id;
+    QElapsedTimer timer;
+    timer.start();
+    while (id.isEmpty() && timer.elapsed() < 15000) {
+        const QString out = x.run(xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
+        const auto m = QRegularExpression(QStringLiteral("(0x[0-9a-f]+) \"Tessaro Version 1\\.0   [^\"]*\"")).match(out);
+        if (m.hasMatch()) id = m.captured(1);
+        else QThread::msleep(200);
+    }
+    ASSERT_FALSE(id.isEmpty()) << "no Tessaro window appeared";
+    QThread::msleep(800);
+
+    auto shot = [&] {
+        QByteArray bytes;
+        x.run(xwd, {QStringLiteral("-id"), id, QStringLiteral("-silent")}, &bytes);
+        const QImage image = tessaro::test::readXwd(bytes);
+        // The preview area: the bottom 200 rows of the window, inside its 8-pixel margins.
+        return image.isNull() ? image : image.copy(8, image.height() - 205, 600, 190);
+    };
+    const QImage start = shot();
+    ASSERT_FALSE(start.isNull()) << "could not read the screenshot";
+
+    // The window's top-left on the screen and the height of its menu bar: the client starts
+    // where the window's height minus the client's 620 rows does.
+    const QString info = x.run(xwininfo, {QStringLiteral("-id"), id});
+    const int left = QRegularExpression(QStringLiteral("Absolute upper-left X:\\s+(\\d+)")).match(info).captured(1).toInt();
+    const int top = QRegularExpression(QStringLiteral("Absolute upper-left Y:\\s+(\\d+)")).match(info).captured(1).toInt();
+    const int height = QRegularExpression(QStringLiteral("Height:\\s+(\\d+)")).match(info).captured(1).toInt();
+    ASSERT_GT(height, 620);
+    const int clientTop = top + height - 620;
+    // "Button Settings" sits at (8, 48) in the client, the third shape option 16 + 28 rows down.
+    const int shapeX = left + 8 + 8 + 20, shapeY = clientTop + 48 + 16 + 28 + 7;
+    x.run(xdotool, {QStringLiteral("mousemove"), QString::number(shapeX), QString::number(shapeY),
+                    QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(800);
+    const QImage changed = shot();
+    ASSERT_NE(changed, start) << "the shape click did not change the button";
+
+    x.run(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+    x.run(xdotool, {QStringLiteral("key"), QStringLiteral("--window"), id, QStringLiteral("ctrl+z")});
+    QThread::msleep(800);
+    EXPECT_EQ(shot(), start) << "Ctrl+Z brings the first button back";
+
+    x.run(xdotool, {QStringLiteral("key"), QStringLiteral("--window"), id, QStringLiteral("ctrl+y")});
+    QThread::msleep(800);
+    EXPECT_EQ(shot(), changed) << "Ctrl+Y makes the change again";
+}
