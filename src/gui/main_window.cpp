@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QApplication>
@@ -100,6 +102,8 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     client_->setMinimumSize(632, 620);
     setCentralWidget(client_);
     buildMenus();
+    // A template file dropped anywhere on the window opens it.
+    setAcceptDrops(true);
     resize(632, 620 + menuBar()->sizeHint().height());
 
     // The preview area scrolls when the button is larger than the room the window has for it.
@@ -288,6 +292,19 @@ bool MainWindow::restoreSavedGeometry() {
                                 .value(QStringLiteral("window/geometry"))
                                 .toByteArray();
     return !kept.isEmpty() && restoreGeometry(kept);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+    if (!draggedFile(e->mimeData(), {QStringLiteral("but")}).isEmpty()) e->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+    const QString path = draggedFile(e->mimeData(), {QStringLiteral("but")});
+    if (path.isEmpty()) return;
+    e->acceptProposedAction();
+    // The drop ends before the question about a changed design is asked, so that the
+    // dragging program is not kept waiting for the answer.
+    QTimer::singleShot(0, this, [this, path] { openTemplateFile(form_, path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

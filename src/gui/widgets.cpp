@@ -1,12 +1,22 @@
 #include "gui/widgets.h"
 
 #include <QBoxLayout>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QToolTip>
 
 namespace tessaro {
+
+QString draggedFile(const QMimeData* mime, const QStringList& suffixes) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return QString();
+    const QUrl url = mime->urls().first();
+    if (!url.isLocalFile()) return QString();
+    const QString path = url.toLocalFile();
+    return suffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive) ? path : QString();
+}
 
 QFont smallFont() {
     QFont f(QStringLiteral("Arial"));

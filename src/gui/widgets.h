@@ -12,6 +12,8 @@
 #include "model/picture_box.h"
 #include "model/up_down.h"
 
+class QMimeData;
+
 namespace tessaro {
 
 // Arial 6.75 for most controls, Arial 8.25 bold for frame titles.
@@ -66,6 +68,10 @@ class UpDownWidget : public QWidget {
 public:
     UpDownWidget(UpDown& spinner, Qt::Orientation orientation, QWidget* parent);
 };
+
+// The one local file a drag carries, when it carries exactly one whose name ends in one of
+// suffixes (compared without case); empty otherwise.
+QString draggedFile(const QMimeData* mime, const QStringList& suffixes);
 
 // A label that shows its control's caption and, where set, back colour.
 class ModelLabel : public QLabel {
