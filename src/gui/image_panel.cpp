@@ -125,6 +125,9 @@ void buildImageFrame(QWidget* f, frmTessaro& form) {
     v->setGeometry(288, 18, 16, 128);
     v->setObjectName(QStringLiteral("VScroll1"));
     bindScrollBar(v, form.VScroll1);
+    // The bars take the keyboard too: Tab reaches them and the arrow keys move them.
+    h->setFocusPolicy(Qt::StrongFocus);
+    v->setFocusPolicy(Qt::StrongFocus);
 }
 
 }  // namespace tessaro

@@ -106,19 +106,21 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     setAcceptDrops(true);
     resize(632, 620 + menuBar()->sizeHint().height());
 
+    // Tab follows the order the controls are made in: the button settings, the text settings,
+    // the script lists and their buttons, the colour extraction, then the preview area.
+    QGroupBox* frame1 = frame(client_, QStringLiteral("Button Settings"), 8, 48, 129, 361);
+    QGroupBox* frame2 = frame(client_, QStringLiteral("Text Settings"), 144, 48, 129, 361);
+    QGroupBox* frame3 = frame(client_, QStringLiteral("Extract Colours From Image"), 280, 228, 345, 181);
+    buildButtonSettings(frame1);
+    buildTextSettings(frame2);
+    buildFilesPanel(client_, form_);
+    buildImageFrame(frame3, form_);
+
     // The preview area scrolls when the button is larger than the room the window has for it.
     previewArea_ = new PreviewArea(form_, client_);
     previewArea_->setObjectName(QStringLiteral("PreviewArea"));
     preview_ = previewArea_->preview();
     preview_->setObjectName(QStringLiteral("Picture1"));
-
-    QGroupBox* frame1 = frame(client_, QStringLiteral("Button Settings"), 8, 48, 129, 361);
-    QGroupBox* frame2 = frame(client_, QStringLiteral("Text Settings"), 144, 48, 129, 361);
-    QGroupBox* frame3 = frame(client_, QStringLiteral("Extract Colours From Image"), 280, 228, 345, 181);
-    buildImageFrame(frame3, form_);
-    buildButtonSettings(frame1);
-    buildTextSettings(frame2);
-    buildFilesPanel(client_, form_);
 
     // Undo history: every change of a design control ends the user action once the event that
     // caused it is handled. The history starts from the design the window shows when the
@@ -344,6 +346,7 @@ void MainWindow::buildButtonSettings(QWidget* f) {
     for (int i = 0; i <= kInlaySlot; ++i) {
         const ColorSwatch& sw = form_.SelectedColor[static_cast<std::size_t>(i)];
         auto* w = new SwatchWidget(form_.SelectedColor[static_cast<std::size_t>(i)], f);
+        w->setObjectName(QStringLiteral("SelectedColor(%1)").arg(i));
         w->setGeometry(static_cast<int>(sw.left()), static_cast<int>(sw.top()), 20, 16);
         label(f, form_.Label1[static_cast<std::size_t>(i)].caption(), 36, static_cast<int>(sw.top()) + 1, 88, 14);
     }
@@ -359,6 +362,8 @@ void MainWindow::buildTextSettings(QWidget* f) {
     auto* caption = place(new QPlainTextEdit(f), 8, 18, 113, 56);
     caption->setFont(smallFont());
     caption->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, as in every other box of the window.
+    caption->setTabChangesFocus(true);
     caption->setObjectName(QStringLiteral("TextOnButton"));
     bindCaptionEdit(caption, form_.TextOnButton);
 
@@ -378,13 +383,16 @@ void MainWindow::buildTextSettings(QWidget* f) {
     for (int i = kTextSlot; i <= kTextShadowSlot; ++i) {
         const ColorSwatch& sw = form_.SelectedColor[static_cast<std::size_t>(i)];
         auto* w = new SwatchWidget(form_.SelectedColor[static_cast<std::size_t>(i)], f);
+        w->setObjectName(QStringLiteral("SelectedColor(%1)").arg(i));
         w->setGeometry(static_cast<int>(sw.left()), static_cast<int>(sw.top()), 20, 16);
         label(f, form_.Label1[static_cast<std::size_t>(i)].caption(), 36, static_cast<int>(sw.top()) + 1, 88, 14);
     }
     new MarkerWidget(form_.Shape3, Qt::red, QSize(24, 20), f);
 
     label(f, form_.TextLabel[0].caption(), 8, 240, 113, 14);
-    for (int i = 0; i < 4; ++i) new DropKindWidget(form_.DropButton[static_cast<std::size_t>(i)], i, f);
+    for (int i = 0; i < 4; ++i)
+        (new DropKindWidget(form_.DropButton[static_cast<std::size_t>(i)], i, f))
+            ->setObjectName(QStringLiteral("DropButton(%1)").arg(i));
     new MarkerWidget(form_.Shape2, QColor(0, 160, 0), QSize(20, 20), f);
     lineEdit(f, form_.DropShadText, "DropShadText", 12, 290, 40, 16);
 

@@ -13,6 +13,8 @@
 #include "model/up_down.h"
 
 class QMimeData;
+class QKeyEvent;
+class QPainter;
 
 namespace tessaro {
 
@@ -29,6 +31,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     ColorSwatch& swatch_;
@@ -56,6 +61,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     PictureBox& button_;
@@ -68,6 +76,12 @@ class UpDownWidget : public QWidget {
 public:
     UpDownWidget(UpDown& spinner, Qt::Orientation orientation, QWidget* parent);
 };
+
+// Whether a key acts on a focused picture control as a click does: Space, Return or Enter.
+bool isClickKey(const QKeyEvent* e);
+// The keyboard focus shown on a small picture control: a dotted frame just inside its edge,
+// in black and white so that it shows on every colour.
+void drawFocusFrame(QPainter& p, const QRect& r);
 
 // The one local file a drag carries, when it carries exactly one whose name ends in one of
 // suffixes (compared without case); empty otherwise.
