@@ -1,5 +1,7 @@
 #include "gui/image_panel.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -40,13 +42,18 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        // On a high-density screen each pixel of the picture becomes a block of whole screen
+        // pixels, never a blur.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.drawImage(0, 0, box_.canvas.image());
     }
+    // The picture's pixel under the mouse: on a high-density screen the mouse moves in parts
+    // of a pixel, and every part of a pixel is that pixel.
     void mouseMoveEvent(QMouseEvent* e) override {
-        box_.mouseMove(e->position().x(), e->position().y());
+        box_.mouseMove(std::floor(e->position().x()), std::floor(e->position().y()));
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        box_.mouseUp(e->position().x(), e->position().y());
+        box_.mouseUp(std::floor(e->position().x()), std::floor(e->position().y()));
     }
     void dragEnterEvent(QDragEnterEvent* e) override {
         if (!draggedFile(e->mimeData(), pictureSuffixes()).isEmpty()) e->acceptProposedAction();

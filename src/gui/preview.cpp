@@ -1,6 +1,7 @@
 #include "gui/preview.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -63,6 +64,9 @@ void PreviewWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const RgbColor back = form_.Picture1.backColor();
     p.fillRect(rect(), QColor(redPart(back), greenPart(back), bluePart(back)));
+    // On a high-density screen each pixel of the button becomes a block of whole screen
+    // pixels (at a whole-number ratio), never a blur.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(buttonPosition(), composed());
 }
 
@@ -75,7 +79,9 @@ const QImage& PreviewWidget::composed() {
 }
 
 void PreviewWidget::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint pos = e->position().toPoint() - areaOrigin();
+    // The pixel under the mouse, also where the mouse moves in parts of a pixel.
+    const QPoint pos = QPoint(static_cast<int>(std::floor(e->position().x())), static_cast<int>(std::floor(e->position().y()))) -
+                       areaOrigin();
     const int bx = pos.x() - whole(form_.ButtonPic.left());
     const int by = pos.y() - whole(form_.ButtonPic.top());
     QString tip;
