@@ -25,7 +25,7 @@ using namespace tessaro;
 namespace {
 
 class Drop : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         attachHandlers(form);
         window.show();
@@ -121,7 +121,11 @@ TEST_F(Drop, OnlyOneTemplateFileIsTaken) {
 }
 
 TEST_F(Drop, APictureDroppedOnTheViewerIsImported) {
-    struct Case { QString name; QSize size; bool taken; } cases[] = {
+    struct Case {
+        QString name;
+        QSize size;
+        bool taken;
+    } cases[] = {
         {QStringLiteral("small.png"), QSize(40, 30), true},
         {QStringLiteral("large.BMP"), QSize(300, 200), true},
         {QStringLiteral("photo.jpg"), QSize(130, 60), true},
@@ -130,7 +134,8 @@ TEST_F(Drop, APictureDroppedOnTheViewerIsImported) {
         SCOPED_TRACE(c.name.toStdString());
         QImage picture(c.size, QImage::Format_RGB32);
         for (int y = 0; y < c.size.height(); ++y)
-            for (int x = 0; x < c.size.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, 90));
+            for (int x = 0; x < c.size.width(); ++x)
+                picture.setPixel(x, y, qRgb(x % 256, y % 256, 90));
         const QString path = dir.filePath(c.name);
         ASSERT_TRUE(picture.save(path));
         ASSERT_EQ(drop(viewer(), {path}), c.taken);

@@ -19,7 +19,7 @@ using namespace tessaro;
 namespace {
 
 class HighDensity : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         attachHandlers(form);
         window.show();
@@ -36,7 +36,9 @@ protected:
     MainWindow window{form, platform};
 };
 
-RgbColor rgbOf(QRgb p) { return makeRgb(qRed(p), qGreen(p), qBlue(p)); }
+RgbColor rgbOf(QRgb p) {
+    return makeRgb(qRed(p), qGreen(p), qBlue(p));
+}
 
 }  // namespace
 
@@ -47,8 +49,9 @@ TEST_F(HighDensity, PreviewShowsEachButtonPixelAsAWholeBlock) {
     QCoreApplication::processEvents();
     PreviewWidget* preview = window.preview();
     const QImage button = composeButton(form).convertToFormat(QImage::Format_RGB32);
-    const QPoint corner = preview->areaOrigin() + QPoint(static_cast<int>(roundHalfEven(form.ButtonPic.left())),
-                                                         static_cast<int>(roundHalfEven(form.ButtonPic.top())));
+    const QPoint corner =
+        preview->areaOrigin() + QPoint(static_cast<int>(roundHalfEven(form.ButtonPic.left())),
+                                       static_cast<int>(roundHalfEven(form.ButtonPic.top())));
     for (int ratio : {2, 3}) {
         QImage shown(preview->size() * ratio, QImage::Format_RGB32);
         shown.setDevicePixelRatio(ratio);
@@ -59,8 +62,8 @@ TEST_F(HighDensity, PreviewShowsEachButtonPixelAsAWholeBlock) {
             for (int x = 0; x < button.width(); ++x)
                 for (int dy = 0; dy < ratio; ++dy)
                     for (int dx = 0; dx < ratio; ++dx)
-                        wrong += shown.pixel((corner.x() + x) * ratio + dx, (corner.y() + y) * ratio + dy) !=
-                                 button.pixel(x, y);
+                        wrong += shown.pixel((corner.x() + x) * ratio + dx,
+                                             (corner.y() + y) * ratio + dy) != button.pixel(x, y);
         EXPECT_EQ(wrong, 0) << "ratio " << ratio;
     }
 }
@@ -69,7 +72,8 @@ TEST_F(HighDensity, ThePickedColourIsThePixelUnderTheMouse) {
     QTemporaryDir dir;
     QImage picture(60, 40, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 4, y * 6, (x + y) % 2 ? 200 : 30));
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 6, (x + y) % 2 ? 200 : 30));
     const QString path = dir.filePath(QStringLiteral("pick.png"));
     ASSERT_TRUE(picture.save(path));
     ASSERT_TRUE(ImportPictureFile(form, path));
@@ -80,15 +84,22 @@ TEST_F(HighDensity, ThePickedColourIsThePixelUnderTheMouse) {
     ASSERT_NE(viewer, nullptr);
 
     // Mouse positions in parts of a pixel, as a screen of ratio 2 or 4 reports them.
-    const struct { QPointF at; QPoint pixel; } cases[] = {
-        {{10.5, 7.75}, {10, 7}}, {{0.5, 0.5}, {0, 0}}, {{3.25, 12.5}, {3, 12}}, {{59.5, 39.75}, {59, 39}}};
+    const struct {
+        QPointF at;
+        QPoint pixel;
+    } cases[] = {{{10.5, 7.75}, {10, 7}},
+                 {{0.5, 0.5}, {0, 0}},
+                 {{3.25, 12.5}, {3, 12}},
+                 {{59.5, 39.75}, {59, 39}}};
     for (const auto& c : cases) {
         const QPointF global = viewer->mapToGlobal(c.at);
-        QMouseEvent move(QEvent::MouseMove, c.at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, c.at, global, Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(viewer, &move);
         const RgbColor expected = rgbOf(picture.pixel(c.pixel));
         EXPECT_EQ(form.ClientSwatch.backColor(), expected) << c.at.x() << "," << c.at.y();
-        QMouseEvent up(QEvent::MouseButtonRelease, c.at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, c.at, global, Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
         QApplication::sendEvent(viewer, &up);
         EXPECT_EQ(form.slotColor(2), expected) << c.at.x() << "," << c.at.y();
     }

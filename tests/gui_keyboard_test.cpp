@@ -21,7 +21,7 @@ using namespace tessaro;
 namespace {
 
 class Keyboard : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         attachHandlers(form);
         window.show();
@@ -62,7 +62,8 @@ protected:
 QString nameOf(QWidget* w) {
     if (!w) return QStringLiteral("(none)");
     QString n = w->objectName();
-    for (QWidget* p = w->parentWidget(); n.isEmpty() && p; p = p->parentWidget()) n = p->objectName() + QStringLiteral("/") + w->metaObject()->className();
+    for (QWidget* p = w->parentWidget(); n.isEmpty() && p; p = p->parentWidget())
+        n = p->objectName() + QStringLiteral("/") + w->metaObject()->className();
     return n;
 }
 
@@ -82,17 +83,23 @@ TEST_F(Keyboard, TabReachesEveryControlInReadingOrder) {
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&window) || !w->isEnabled()) continue;
         const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                             qobject_cast<QPlainTextEdit*>(w) || w->inherits("tessaro::SwatchWidget") ||
-                             w->inherits("tessaro::DropKindWidget") || w->objectName() == QLatin1String("HScroll1") ||
+                             qobject_cast<QPlainTextEdit*>(w) ||
+                             w->inherits("tessaro::SwatchWidget") ||
+                             w->inherits("tessaro::DropKindWidget") ||
+                             w->objectName() == QLatin1String("HScroll1") ||
                              w->objectName() == QLatin1String("VScroll1");
-        if (!control || (qobject_cast<QAbstractButton*>(w) && w->objectName().startsWith(QStringLiteral("ShapeOpt"))))
+        if (!control || (qobject_cast<QAbstractButton*>(w) &&
+                         w->objectName().startsWith(QStringLiteral("ShapeOpt"))))
             continue;  // the shapes are one stop: the arrows move between them
-        EXPECT_EQ(std::count(round.begin(), round.end(), w), 1) << nameOf(w).toStdString() << " in " << names.join(u' ').toStdString();
+        EXPECT_EQ(std::count(round.begin(), round.end(), w), 1)
+            << nameOf(w).toStdString() << " in " << names.join(u' ').toStdString();
     }
     // Reading order: each of these comes after the one before.
-    const char* order[] = {"ShapeOpt(0)", "Check1", "BevelSize", "SelectedColor(0)", "SelectedColor(4)", "Command2",
-                           "TextOnButton", "TextFrameFont", "IncTxt", "SelectedColor(5)", "DropButton(0)",
-                           "DropButton(3)", "DropShadText", "Command5", "Command3", "Check3", "Command6", "HScroll1", "VScroll1", "PreviewArea"};
+    const char* order[] = {
+        "ShapeOpt(0)",   "Check1",        "BevelSize",     "SelectedColor(0)", "SelectedColor(4)",
+        "Command2",      "TextOnButton",  "TextFrameFont", "IncTxt",           "SelectedColor(5)",
+        "DropButton(0)", "DropButton(3)", "DropShadText",  "Command5",         "Command3",
+        "Check3",        "Command6",      "HScroll1",      "VScroll1",         "PreviewArea"};
     int last = -1;
     for (const char* n : order) {
         const auto at = std::find(round.begin(), round.end(), named(QLatin1String(n)));
@@ -129,7 +136,8 @@ TEST_F(Keyboard, SwatchesAndShadowPicturesTakeFocusShowItAndActOnSpaceOrEnter) {
         w->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         ASSERT_TRUE(w->hasFocus()) << kind;
-        EXPECT_NE(w->grab().toImage(), unfocused) << "shadow picture " << kind << " shows its focus";
+        EXPECT_NE(w->grab().toImage(), unfocused)
+            << "shadow picture " << kind << " shows its focus";
         QTest::keyClick(w, keys[kind % 3]);
         EXPECT_EQ(form.shadowType, kind);
     }
