@@ -23,7 +23,7 @@ QPoint buttonCorner(const frmTessaro& form, const PreviewWidget& preview) {
 }
 
 class BigButton : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         attachHandlers(form);
         window.show();

@@ -25,7 +25,7 @@ using namespace tessaro;
 namespace {
 
 class Drop : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         attachHandlers(form);
         window.show();

@@ -19,7 +19,7 @@ using namespace tessaro;
 namespace {
 
 class HighDensity : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         attachHandlers(form);
         window.show();

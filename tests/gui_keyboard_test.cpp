@@ -21,7 +21,7 @@ using namespace tessaro;
 namespace {
 
 class Keyboard : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         attachHandlers(form);
         window.show();

@@ -24,7 +24,7 @@ using namespace tessaro;
 namespace {
 
 class Recent : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
             .remove(QStringLiteral("recent"));

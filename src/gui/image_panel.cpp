@@ -23,7 +23,8 @@ namespace {
 // Every file name ending a picture can have that the program reads.
 QStringList pictureSuffixes() {
     QStringList out;
-    for (const QByteArray& format : QImageReader::supportedImageFormats()) out << QString::fromLatin1(format);
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        out << QString::fromLatin1(format);
     return out;
 }
 
@@ -31,7 +32,8 @@ QStringList pictureSuffixes() {
 // file dropped on it is imported as Import Image/ Logo imports the file its dialog chose.
 class ViewerWidget : public QWidget {
 public:
-    ViewerWidget(frmTessaro& form, PictureBox& box, QWidget* parent) : QWidget(parent), form_(form), box_(box) {
+    ViewerWidget(frmTessaro& form, PictureBox& box, QWidget* parent)
+        : QWidget(parent), form_(form), box_(box) {
         setMouseTracking(true);
         setAcceptDrops(true);
         setObjectName(QStringLiteral("ClientPic"));

@@ -37,7 +37,9 @@ namespace {
 const QString kRecentKey = QStringLiteral("recent/templates");
 
 QStringList recentTemplates() {
-    return QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro")).value(kRecentKey).toStringList();
+    return QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+        .value(kRecentKey)
+        .toStringList();
 }
 
 void keepRecentTemplates(const QStringList& list) {
@@ -238,8 +240,8 @@ void MainWindow::refreshRecentMenu() {
     recent_->clear();
     for (int i = 0; i < recent.size(); ++i) {
         const QString path = recent[i];
-        QAction* a = recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)),
-                                        this, [this, path] { openRecentTemplate(path); });
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path));
+        QAction* a = recent_->addAction(text, this, [this, path] { openRecentTemplate(path); });
         a->setObjectName(QStringLiteral("mnuRecent%1").arg(i + 1));
     }
     recent_->addSeparator();

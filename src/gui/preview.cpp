@@ -45,7 +45,8 @@ int whole(double v) { return static_cast<int>(roundHalfEven(v)); }
 }  // namespace
 
 QPoint PreviewWidget::areaOrigin() const {
-    return QPoint(std::max(0, -whole(form_.ButtonPic.left())), std::max(0, -whole(form_.ButtonPic.top())));
+    return QPoint(std::max(0, -whole(form_.ButtonPic.left())),
+                  std::max(0, -whole(form_.ButtonPic.top())));
 }
 
 QPoint PreviewWidget::buttonPosition() const {
@@ -55,8 +56,10 @@ QPoint PreviewWidget::buttonPosition() const {
 void PreviewWidget::syncGeometry() {
     // The area and the button together: from the leftmost to the rightmost of their edges.
     const QPoint o = areaOrigin();
-    const int w = std::max(whole(form_.Picture1.width()), whole(form_.ButtonPic.left()) + form_.ButtonPic.canvas.width());
-    const int h = std::max(whole(form_.Picture1.height()), whole(form_.ButtonPic.top()) + form_.ButtonPic.canvas.height());
+    const int w = std::max(whole(form_.Picture1.width()),
+                           whole(form_.ButtonPic.left()) + form_.ButtonPic.canvas.width());
+    const int h = std::max(whole(form_.Picture1.height()),
+                           whole(form_.ButtonPic.top()) + form_.ButtonPic.canvas.height());
     resize(o.x() + w, o.y() + h);
 }
 
@@ -80,7 +83,8 @@ const QImage& PreviewWidget::composed() {
 
 void PreviewWidget::mouseMoveEvent(QMouseEvent* e) {
     // The pixel under the mouse, also where the mouse moves in parts of a pixel.
-    const QPoint pos = QPoint(static_cast<int>(std::floor(e->position().x())), static_cast<int>(std::floor(e->position().y()))) -
+    const QPoint pos = QPoint(static_cast<int>(std::floor(e->position().x())),
+                              static_cast<int>(std::floor(e->position().y()))) -
                        areaOrigin();
     const int bx = pos.x() - whole(form_.ButtonPic.left());
     const int by = pos.y() - whole(form_.ButtonPic.top());
@@ -117,7 +121,8 @@ void PreviewArea::fit() {
     const QPoint at(8, 412);
     QSize room(whole(form_.Picture1.width()), whole(form_.Picture1.height()));
     if (parentWidget())
-        room = room.boundedTo(QSize(parentWidget()->width() - at.x() - 7, parentWidget()->height() - at.y() - 8));
+        room = room.boundedTo(
+            QSize(parentWidget()->width() - at.x() - 7, parentWidget()->height() - at.y() - 8));
     setGeometry(QRect(at, room.expandedTo(QSize(1, 1))));
     // The button's middle in view.
     const QPoint middle = preview_->areaOrigin() +
