@@ -75,7 +75,9 @@ protected:
                             seen.setPixel(sx + px, sy + py, view.pixel(px, py));
                 if (sx >= area->horizontalScrollBar()->maximum()) break;
             }
-            if (std::min(y, area->verticalScrollBar()->maximum()) >= area->verticalScrollBar()->maximum()) break;
+            if (std::min(y, area->verticalScrollBar()->maximum()) >=
+                area->verticalScrollBar()->maximum())
+                break;
         }
         EXPECT_EQ(seen.copy(QRect(at, button.size())), button);
     }
@@ -88,7 +90,11 @@ protected:
 }  // namespace
 
 TEST_F(BigButton, AreaScrollsOnlyWhenTheButtonDoesNotFit) {
-    struct Case { bool maximised; int w, h; bool across, down; } cases[] = {
+    struct Case {
+        bool maximised;
+        int w, h;
+        bool across, down;
+    } cases[] = {
         {false, 100, 40, false, false},
         {false, 333, 263, true, true},  // taller than the area; the vertical bar narrows the view
         {false, 600, 180, false, false},
@@ -97,7 +103,8 @@ TEST_F(BigButton, AreaScrollsOnlyWhenTheButtonDoesNotFit) {
         {true, 990, 990, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.maximised ? "maximised " : "normal ") << c.w << "x" << c.h);
+        SCOPED_TRACE(testing::Message()
+                     << (c.maximised ? "maximised " : "normal ") << c.w << "x" << c.h);
         if (c.maximised)
             window.showMaximized();
         else
@@ -117,8 +124,9 @@ TEST_F(BigButton, AreaScrollsOnlyWhenTheButtonDoesNotFit) {
         if (!c.across && !c.down) {
             // Centred: the button's middle is the area's middle, to within the half pixel of
             // an odd difference.
-            const QPoint mid = window.preview()->mapTo(area, buttonCorner(form, *window.preview())) +
-                               QPoint(c.w / 2, c.h / 2);
+            const QPoint mid =
+                window.preview()->mapTo(area, buttonCorner(form, *window.preview())) +
+                QPoint(c.w / 2, c.h / 2);
             EXPECT_NEAR(mid.x(), area->width() / 2.0, 1.0);
             EXPECT_NEAR(mid.y(), area->height() / 2.0, 1.0);
         }
@@ -132,6 +140,7 @@ TEST_F(BigButton, ViewStartsOnTheButtonsMiddle) {
     QCoreApplication::processEvents();
     PreviewArea* area = window.previewArea();
     const QPoint mid = buttonCorner(form, *window.preview()) + QPoint(495, 495);
-    const QPoint inView = mid - QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+    const QPoint inView =
+        mid - QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
     EXPECT_TRUE(area->viewport()->rect().contains(inView)) << inView.x() << "," << inView.y();
 }

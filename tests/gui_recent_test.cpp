@@ -26,7 +26,8 @@ namespace {
 class Recent : public ::testing::Test {
 protected:
     void SetUp() override {
-        QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro")).remove(QStringLiteral("recent"));
+        QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+            .remove(QStringLiteral("recent"));
         attachHandlers(form);
         window = std::make_unique<MainWindow>(form, platform);
         window->show();
@@ -50,7 +51,8 @@ protected:
         window->refreshRecentMenu();
         QStringList out;
         for (QAction* a : window->recentMenu()->actions())
-            if (a->objectName().startsWith(QStringLiteral("mnuRecent")) && a->objectName() != QStringLiteral("mnuRecentClear"))
+            if (a->objectName().startsWith(QStringLiteral("mnuRecent")) &&
+                a->objectName() != QStringLiteral("mnuRecentClear"))
                 out << a->text().section(u' ', 1);
         return out;
     }
@@ -80,7 +82,8 @@ TEST_F(Recent, ListsTheLastEightOpenedNewestFirstAndKeepsThem) {
     for (int i = 0; i < 10; ++i) paths << makeTemplate(QStringLiteral("t%1").arg(i));
     for (const QString& p : paths) loadTemplate(form, p);
     loadTemplate(form, paths[4]);  // opened again: back to the top
-    const QStringList expected{paths[4], paths[9], paths[8], paths[7], paths[6], paths[5], paths[3], paths[2]};
+    const QStringList expected{paths[4], paths[9], paths[8], paths[7],
+                               paths[6], paths[5], paths[3], paths[2]};
     EXPECT_EQ(shown(), expected);
     EXPECT_EQ(action("mnuRecent1")->text(), QStringLiteral("&1 ") + paths[4]);
 
@@ -98,7 +101,9 @@ TEST_F(Recent, MissingTemplatesAreDroppedAndClearMenuEmptiesTheList) {
     ASSERT_EQ(shown(), (QStringList{b, a}));
     ASSERT_TRUE(QFile::remove(b));
     EXPECT_EQ(shown(), QStringList{a});
-    EXPECT_EQ(QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro")).value(QStringLiteral("recent/templates")).toStringList(),
+    EXPECT_EQ(QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+                  .value(QStringLiteral("recent/templates"))
+                  .toStringList(),
               QStringList{a});
     ASSERT_TRUE(action("mnuRecentClear")->isEnabled());
     action("mnuRecentClear")->trigger();

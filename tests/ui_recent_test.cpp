@@ -14,14 +14,20 @@ using namespace tessaro;
 
 TEST(RecentTemplates, NewestFirstEachFileOnceAtMostEight) {
     const QString d = QDir::rootPath() + QStringLiteral("t/");
-    struct Case { QStringList before; QString added; QStringList after; } cases[] = {
+    struct Case {
+        QStringList before;
+        QString added;
+        QStringList after;
+    } cases[] = {
         {{}, d + "a.but", {d + "a.but"}},
         {{d + "a.but"}, d + "b.but", {d + "b.but", d + "a.but"}},
         {{d + "b.but", d + "a.but"}, d + "a.but", {d + "a.but", d + "b.but"}},
         {{d + "b.but", d + "a.but"}, d + "x/../a.but", {d + "a.but", d + "b.but"}},
-        {{d + "1", d + "2", d + "3", d + "4", d + "5", d + "6", d + "7", d + "8"}, d + "9",
+        {{d + "1", d + "2", d + "3", d + "4", d + "5", d + "6", d + "7", d + "8"},
+         d + "9",
          {d + "9", d + "1", d + "2", d + "3", d + "4", d + "5", d + "6", d + "7"}},
-        {{d + "1", d + "2", d + "3", d + "4", d + "5", d + "6", d + "7", d + "8"}, d + "8",
+        {{d + "1", d + "2", d + "3", d + "4", d + "5", d + "6", d + "7", d + "8"},
+         d + "8",
          {d + "8", d + "1", d + "2", d + "3", d + "4", d + "5", d + "6", d + "7"}},
     };
     for (const Case& c : cases) {
@@ -33,7 +39,8 @@ TEST(RecentTemplates, NewestFirstEachFileOnceAtMostEight) {
 
 TEST(RecentTemplates, FilesThatNoLongerExistAreDropped) {
     QTemporaryDir dir;
-    const QStringList names{QStringLiteral("a.but"), QStringLiteral("gone.but"), QStringLiteral("b.but")};
+    const QStringList names{QStringLiteral("a.but"), QStringLiteral("gone.but"),
+                            QStringLiteral("b.but")};
     QStringList paths;
     for (const QString& n : names) {
         paths << dir.filePath(n);

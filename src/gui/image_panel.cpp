@@ -1,6 +1,11 @@
 #include "gui/image_panel.h"
 
+#include <cmath>
+
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -9,16 +14,28 @@
 
 #include "gui/bindings.h"
 #include "gui/widgets.h"
+#include "ui/handlers.h"
 
 namespace tessaro {
 
 namespace {
 
-// Shows the viewer surface; mouse moves and releases go to the form in viewer pixels.
+// Every file name ending a picture can have that the program reads.
+QStringList pictureSuffixes() {
+    QStringList out;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        out << QString::fromLatin1(format);
+    return out;
+}
+
+// Shows the viewer surface; mouse moves and releases go to the form in viewer pixels. A picture
+// file dropped on it is imported as Import Image/ Logo imports the file its dialog chose.
 class ViewerWidget : public QWidget {
 public:
-    ViewerWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
+    ViewerWidget(frmTessaro& form, PictureBox& box, QWidget* parent)
+        : QWidget(parent), form_(form), box_(box) {
         setMouseTracking(true);
+        setAcceptDrops(true);
         setObjectName(QStringLiteral("ClientPic"));
         box_.changed.connect([this] { sync(); });
         sync();
@@ -27,13 +44,27 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        // On a high-density screen each pixel of the picture becomes a block of whole screen
+        // pixels, never a blur.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.drawImage(0, 0, box_.canvas.image());
     }
+    // The picture's pixel under the mouse: on a high-density screen the mouse moves in parts
+    // of a pixel, and every part of a pixel is that pixel.
     void mouseMoveEvent(QMouseEvent* e) override {
-        box_.mouseMove(e->position().x(), e->position().y());
+        box_.mouseMove(std::floor(e->position().x()), std::floor(e->position().y()));
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        box_.mouseUp(e->position().x(), e->position().y());
+        box_.mouseUp(std::floor(e->position().x()), std::floor(e->position().y()));
+    }
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        if (!draggedFile(e->mimeData(), pictureSuffixes()).isEmpty()) e->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* e) override {
+        const QString path = draggedFile(e->mimeData(), pictureSuffixes());
+        if (path.isEmpty()) return;
+        e->acceptProposedAction();
+        ImportPictureFile(form_, path);
     }
 
 private:
@@ -41,6 +72,7 @@ private:
         resize(box_.canvas.width(), box_.canvas.height());
         update();
     }
+    frmTessaro& form_;
     PictureBox& box_;
 };
 
@@ -92,7 +124,7 @@ void buildImageFrame(QWidget* f, frmTessaro& form) {
     swatch->setGeometry(136, 18, 14, 144);
     swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
 
-    auto* viewer = new ViewerWidget(form.ClientPic, f);
+    auto* viewer = new ViewerWidget(form, form.ClientPic, f);
     viewer->move(158, 18);
     auto* h = new QScrollBar(Qt::Horizontal, f);
     h->setGeometry(158, 148, 128, 16);
@@ -102,6 +134,9 @@ void buildImageFrame(QWidget* f, frmTessaro& form) {
     v->setGeometry(288, 18, 16, 128);
     v->setObjectName(QStringLiteral("VScroll1"));
     bindScrollBar(v, form.VScroll1);
+    // The bars take the keyboard too: Tab reaches them and the arrow keys move them.
+    h->setFocusPolicy(Qt::StrongFocus);
+    v->setFocusPolicy(Qt::StrongFocus);
 }
 
 }  // namespace tessaro

@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QApplication>
@@ -37,7 +39,9 @@ namespace {
 const QString kRecentKey = QStringLiteral("recent/templates");
 
 QStringList recentTemplates() {
-    return QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro")).value(kRecentKey).toStringList();
+    return QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+        .value(kRecentKey)
+        .toStringList();
 }
 
 void keepRecentTemplates(const QStringList& list) {
@@ -103,21 +107,25 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     client_->setMinimumSize(632, 620);
     setCentralWidget(client_);
     buildMenus();
+    // A template file dropped anywhere on the window opens it.
+    setAcceptDrops(true);
     resize(632, 620 + menuBar()->sizeHint().height());
+
+    // Tab follows the order the controls are made in: the button settings, the text settings,
+    // the script lists and their buttons, the colour extraction, then the preview area.
+    QGroupBox* frame1 = frame(client_, QStringLiteral("Button Settings"), 8, 48, 129, 361);
+    QGroupBox* frame2 = frame(client_, QStringLiteral("Text Settings"), 144, 48, 129, 361);
+    QGroupBox* frame3 = frame(client_, QStringLiteral("Extract Colours From Image"), 280, 228, 345, 181);
+    buildButtonSettings(frame1);
+    buildTextSettings(frame2);
+    buildFilesPanel(client_, form_);
+    buildImageFrame(frame3, form_);
 
     // The preview area scrolls when the button is larger than the room the window has for it.
     previewArea_ = new PreviewArea(form_, client_);
     previewArea_->setObjectName(QStringLiteral("PreviewArea"));
     preview_ = previewArea_->preview();
     preview_->setObjectName(QStringLiteral("Picture1"));
-
-    QGroupBox* frame1 = frame(client_, QStringLiteral("Button Settings"), 8, 48, 129, 361);
-    QGroupBox* frame2 = frame(client_, QStringLiteral("Text Settings"), 144, 48, 129, 361);
-    QGroupBox* frame3 = frame(client_, QStringLiteral("Extract Colours From Image"), 280, 228, 345, 181);
-    buildImageFrame(frame3, form_);
-    buildButtonSettings(frame1);
-    buildTextSettings(frame2);
-    buildFilesPanel(client_, form_);
 
     // Undo history: every change of a design control ends the user action once the event that
     // caused it is handled. The history starts from the design the window shows when the
@@ -237,8 +245,8 @@ void MainWindow::refreshRecentMenu() {
     recent_->clear();
     for (int i = 0; i < recent.size(); ++i) {
         const QString path = recent[i];
-        QAction* a = recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)),
-                                        this, [this, path] { openRecentTemplate(path); });
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path));
+        QAction* a = recent_->addAction(text, this, [this, path] { openRecentTemplate(path); });
         a->setObjectName(QStringLiteral("mnuRecent%1").arg(i + 1));
     }
     recent_->addSeparator();
@@ -295,6 +303,19 @@ bool MainWindow::restoreSavedGeometry() {
     return !kept.isEmpty() && restoreGeometry(kept);
 }
 
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+    if (!draggedFile(e->mimeData(), {QStringLiteral("but")}).isEmpty()) e->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+    const QString path = draggedFile(e->mimeData(), {QStringLiteral("but")});
+    if (path.isEmpty()) return;
+    e->acceptProposedAction();
+    // The drop ends before the question about a changed design is asked, so that the
+    // dragging program is not kept waiting for the answer.
+    QTimer::singleShot(0, this, [this, path] { openTemplateFile(form_, path); });
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
     // A changed design is offered for saving; Cancel keeps the window open.
     if (!confirmDiscardChanges(form_)) {
@@ -332,6 +353,7 @@ void MainWindow::buildButtonSettings(QWidget* f) {
     for (int i = 0; i <= kInlaySlot; ++i) {
         const ColorSwatch& sw = form_.SelectedColor[static_cast<std::size_t>(i)];
         auto* w = new SwatchWidget(form_.SelectedColor[static_cast<std::size_t>(i)], f);
+        w->setObjectName(QStringLiteral("SelectedColor(%1)").arg(i));
         w->setGeometry(static_cast<int>(sw.left()), static_cast<int>(sw.top()), 20, 16);
         label(f, form_.Label1[static_cast<std::size_t>(i)].caption(), 36, static_cast<int>(sw.top()) + 1, 88, 14);
     }
@@ -347,6 +369,8 @@ void MainWindow::buildTextSettings(QWidget* f) {
     auto* caption = place(new QPlainTextEdit(f), 8, 18, 113, 56);
     caption->setFont(smallFont());
     caption->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, as in every other box of the window.
+    caption->setTabChangesFocus(true);
     caption->setObjectName(QStringLiteral("TextOnButton"));
     bindCaptionEdit(caption, form_.TextOnButton);
 
@@ -366,13 +390,16 @@ void MainWindow::buildTextSettings(QWidget* f) {
     for (int i = kTextSlot; i <= kTextShadowSlot; ++i) {
         const ColorSwatch& sw = form_.SelectedColor[static_cast<std::size_t>(i)];
         auto* w = new SwatchWidget(form_.SelectedColor[static_cast<std::size_t>(i)], f);
+        w->setObjectName(QStringLiteral("SelectedColor(%1)").arg(i));
         w->setGeometry(static_cast<int>(sw.left()), static_cast<int>(sw.top()), 20, 16);
         label(f, form_.Label1[static_cast<std::size_t>(i)].caption(), 36, static_cast<int>(sw.top()) + 1, 88, 14);
     }
     new MarkerWidget(form_.Shape3, Qt::red, QSize(24, 20), f);
 
     label(f, form_.TextLabel[0].caption(), 8, 240, 113, 14);
-    for (int i = 0; i < 4; ++i) new DropKindWidget(form_.DropButton[static_cast<std::size_t>(i)], i, f);
+    for (int i = 0; i < 4; ++i)
+        (new DropKindWidget(form_.DropButton[static_cast<std::size_t>(i)], i, f))
+            ->setObjectName(QStringLiteral("DropButton(%1)").arg(i));
     new MarkerWidget(form_.Shape2, QColor(0, 160, 0), QSize(20, 20), f);
     lineEdit(f, form_.DropShadText, "DropShadText", 12, 290, 40, 16);
 

@@ -1,6 +1,7 @@
 #include "gui/preview.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -73,7 +74,8 @@ int whole(double v) { return static_cast<int>(roundHalfEven(v)); }
 }  // namespace
 
 QPoint PreviewWidget::areaOrigin() const {
-    return QPoint(std::max(0, -whole(form_.ButtonPic.left())), std::max(0, -whole(form_.ButtonPic.top())));
+    return QPoint(std::max(0, -whole(form_.ButtonPic.left())),
+                  std::max(0, -whole(form_.ButtonPic.top())));
 }
 
 QPoint PreviewWidget::buttonPosition() const {
@@ -83,8 +85,10 @@ QPoint PreviewWidget::buttonPosition() const {
 void PreviewWidget::syncGeometry() {
     // The area and the button together: from the leftmost to the rightmost of their edges.
     const QPoint o = areaOrigin();
-    const int w = std::max(whole(form_.Picture1.width()), whole(form_.ButtonPic.left()) + form_.ButtonPic.canvas.width());
-    const int h = std::max(whole(form_.Picture1.height()), whole(form_.ButtonPic.top()) + form_.ButtonPic.canvas.height());
+    const int w = std::max(whole(form_.Picture1.width()),
+                           whole(form_.ButtonPic.left()) + form_.ButtonPic.canvas.width());
+    const int h = std::max(whole(form_.Picture1.height()),
+                           whole(form_.ButtonPic.top()) + form_.ButtonPic.canvas.height());
     resize(o.x() + w, o.y() + h);
 }
 
@@ -98,6 +102,9 @@ void PreviewWidget::paintEvent(QPaintEvent*) {
     around -= QRect(at, surface.size());
     const QColor backColor(redPart(back), greenPart(back), bluePart(back));
     for (const QRect& r : around) p.fillRect(r, backColor);
+    // On a high-density screen each pixel of the button becomes a block of whole screen
+    // pixels (at a whole-number ratio), never a blur.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(at, surface);
     const CaptionPatch& patch = caption();
     if (!patch.image.isNull()) p.drawImage(at + patch.at, patch.image);
@@ -112,7 +119,10 @@ const CaptionPatch& PreviewWidget::caption() {
 }
 
 void PreviewWidget::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint pos = e->position().toPoint() - areaOrigin();
+    // The pixel under the mouse, also where the mouse moves in parts of a pixel.
+    const QPoint pos = QPoint(static_cast<int>(std::floor(e->position().x())),
+                              static_cast<int>(std::floor(e->position().y()))) -
+                       areaOrigin();
     const int bx = pos.x() - whole(form_.ButtonPic.left());
     const int by = pos.y() - whole(form_.ButtonPic.top());
     QString tip;
@@ -148,7 +158,8 @@ void PreviewArea::fit() {
     const QPoint at(8, 412);
     QSize room(whole(form_.Picture1.width()), whole(form_.Picture1.height()));
     if (parentWidget())
-        room = room.boundedTo(QSize(parentWidget()->width() - at.x() - 7, parentWidget()->height() - at.y() - 8));
+        room = room.boundedTo(
+            QSize(parentWidget()->width() - at.x() - 7, parentWidget()->height() - at.y() - 8));
     setGeometry(QRect(at, room.expandedTo(QSize(1, 1))));
     // The button's middle in view.
     const QPoint middle = preview_->areaOrigin() +

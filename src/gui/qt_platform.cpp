@@ -179,25 +179,43 @@ QString withAllPictures(const QString& filter) {
     return QStringLiteral("All pictures|") + patterns.join(u';') + u'|' + filter;
 }
 
-QString lastPictureFolder() {
+QString lastFolder(const QString& kind) {
     const QString folder = QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
-                               .value(QStringLiteral("folders/pictures"))
+                               .value(QStringLiteral("folders/") + kind)
                                .toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
-void rememberPictureFile(const QString& path) {
+void rememberFolderOf(const QString& kind, const QString& path) {
     QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
-        .setValue(QStringLiteral("folders/pictures"), QFileInfo(path).absolutePath());
+        .setValue(QStringLiteral("folders/") + kind, QFileInfo(path).absolutePath());
+}
+
+QString lastPictureFolder() { return lastFolder(QStringLiteral("pictures")); }
+void rememberPictureFile(const QString& path) { rememberFolderOf(QStringLiteral("pictures"), path); }
+
+QString dialogFolderKind(const QString& filter, bool save) {
+    if (!save && isPictureFilter(filter)) return QStringLiteral("pictures");
+    const QStringList parts = filter.split(u'|');
+    if (parts.size() != 2) return QString();
+    if (parts[1] == QLatin1String("*.but")) return QStringLiteral("templates");
+    if (parts[1] == QLatin1String("*.txt") && !save) return QStringLiteral("scripts");
+    if (parts[1] == QLatin1String("*.bmp") && save) return QStringLiteral("bitmaps");
+    return QString();
+}
+
+void startInLastFolder(FileRequest& request, bool save) {
+    const QString kind = dialogFolderKind(request.filter, save);
+    if (kind.isEmpty()) return;
+    if (const QString folder = lastFolder(kind); !folder.isEmpty()) request.initDir = folder;
 }
 
 bool QtPlatform::fileDialog(FileRequest& request, bool save) {
-    // Picture dialogs offer every picture first and start where the last picture came from.
-    const bool pictures = !save && isPictureFilter(request.filter);
-    if (pictures) {
-        if (const QString folder = lastPictureFolder(); !folder.isEmpty()) request.initDir = folder;
-        request.filter = withAllPictures(request.filter);
-    }
+    // Dialogs for pictures, templates, scripts and bitmaps start where the last file of their
+    // kind was chosen; picture dialogs offer every picture first.
+    const QString kind = dialogFolderKind(request.filter, save);
+    startInLastFolder(request, save);
+    if (kind == QLatin1String("pictures")) request.filter = withAllPictures(request.filter);
     QFileDialog dlg(main_, request.title);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -208,7 +226,7 @@ bool QtPlatform::fileDialog(FileRequest& request, bool save) {
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & 2));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     request.fileName = dlg.selectedFiles().first();
-    if (pictures) rememberPictureFile(request.fileName);
+    if (!kind.isEmpty()) rememberFolderOf(kind, request.fileName);
     if (!request.defaultExt.isEmpty() && QFileInfo(request.fileName).suffix().isEmpty())
         request.fileName += u'.' + request.defaultExt;
     return true;

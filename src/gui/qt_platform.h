@@ -56,6 +56,17 @@ bool isPictureFilter(const QString& filter);
 // was opened or the folder is gone.
 QString lastPictureFolder();
 void rememberPictureFile(const QString& path);
+
+// The kind of files a dialog is for, by its filter: "pictures" (opening), "templates" (opening
+// or saving), "scripts" (opening), "bitmaps" (saving); empty for any other dialog.
+QString dialogFolderKind(const QString& filter, bool save);
+// The folder of the last file of that kind chosen in a dialog, kept in the settings between
+// runs; empty when none was chosen or the folder is gone.
+QString lastFolder(const QString& kind);
+void rememberFolderOf(const QString& kind, const QString& path);
+// Before a dialog opens: a dialog of a kind used before starts in the folder last used for it;
+// otherwise the request keeps its own starting folder.
+void startInLastFolder(FileRequest& request, bool save);
 QString toQtFilter(const QString& filter);
 
 }  // namespace tessaro

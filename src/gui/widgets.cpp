@@ -1,12 +1,23 @@
 #include "gui/widgets.h"
 
 #include <QBoxLayout>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QToolTip>
 
 namespace tessaro {
+
+QString draggedFile(const QMimeData* mime, const QStringList& suffixes) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return QString();
+    const QUrl url = mime->urls().first();
+    if (!url.isLocalFile()) return QString();
+    const QString path = url.toLocalFile();
+    return suffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive) ? path : QString();
+}
 
 QFont smallFont() {
     QFont f(QStringLiteral("Arial"));
@@ -26,22 +37,56 @@ namespace {
 QColor qcolor(RgbColor c) { return QColor(redPart(c), greenPart(c), bluePart(c)); }
 }  // namespace
 
+bool isClickKey(const QKeyEvent* e) {
+    return e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier
+               ? e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter
+               : false;
+}
+
+void drawFocusFrame(QPainter& p, const QRect& r) {
+    const QRect inner = r.adjusted(2, 2, -3, -3);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(inner);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(inner);
+}
+
 SwatchWidget::SwatchWidget(ColorSwatch& swatch, QWidget* parent) : QFrame(parent), swatch_(swatch) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setMouseTracking(true);
+    // Reached with Tab (and clicks); Space or Enter acts as a click.
+    setFocusPolicy(Qt::StrongFocus);
     swatch_.changed.connect([this] { update(); });
 }
 
 void SwatchWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(rect(), qcolor(swatch_.color()));
+    if (hasFocus()) drawFocusFrame(p, rect());
     p.end();
     QFrame::paintEvent(e);
 }
 
 void SwatchWidget::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) swatch_.click();
+}
+
+void SwatchWidget::keyPressEvent(QKeyEvent* e) {
+    if (isClickKey(e))
+        swatch_.click();
+    else
+        QFrame::keyPressEvent(e);
+}
+
+void SwatchWidget::focusInEvent(QFocusEvent* e) {
+    QFrame::focusInEvent(e);
+    update();
+}
+
+void SwatchWidget::focusOutEvent(QFocusEvent* e) {
+    QFrame::focusOutEvent(e);
+    update();
 }
 
 void SwatchWidget::mouseMoveEvent(QMouseEvent* e) {
@@ -76,6 +121,7 @@ DropKindWidget::DropKindWidget(PictureBox& button, int kind, QWidget* parent)
     : QWidget(parent), button_(button), kind_(kind) {
     setGeometry(static_cast<int>(button.left()), static_cast<int>(button.top()), 16, 16);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     setToolTip(QStringList{QStringLiteral("Shadow right and below"), QStringLiteral("Shadow left and below"),
                            QStringLiteral("Shadow left and above"), QStringLiteral("Shadow right and above")}
                    .at(kind));
@@ -95,9 +141,27 @@ void DropKindWidget::paintEvent(QPaintEvent*) {
     p.drawText(box.translated(dx, dy), Qt::AlignCenter, QStringLiteral("A"));
     p.setPen(Qt::black);
     p.drawText(box, Qt::AlignCenter, QStringLiteral("A"));
+    if (hasFocus()) drawFocusFrame(p, rect().adjusted(-1, -1, 1, 1));
 }
 
 void DropKindWidget::mousePressEvent(QMouseEvent*) { button_.click(); }
+
+void DropKindWidget::keyPressEvent(QKeyEvent* e) {
+    if (isClickKey(e))
+        button_.click();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void DropKindWidget::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void DropKindWidget::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
+}
 
 UpDownWidget::UpDownWidget(UpDown& spinner, Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent) {

@@ -12,6 +12,10 @@
 #include "model/picture_box.h"
 #include "model/up_down.h"
 
+class QMimeData;
+class QKeyEvent;
+class QPainter;
+
 namespace tessaro {
 
 // Arial 6.75 for most controls, Arial 8.25 bold for frame titles.
@@ -27,6 +31,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     ColorSwatch& swatch_;
@@ -54,6 +61,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     PictureBox& button_;
@@ -66,6 +76,16 @@ class UpDownWidget : public QWidget {
 public:
     UpDownWidget(UpDown& spinner, Qt::Orientation orientation, QWidget* parent);
 };
+
+// Whether a key acts on a focused picture control as a click does: Space, Return or Enter.
+bool isClickKey(const QKeyEvent* e);
+// The keyboard focus shown on a small picture control: a dotted frame just inside its edge,
+// in black and white so that it shows on every colour.
+void drawFocusFrame(QPainter& p, const QRect& r);
+
+// The one local file a drag carries, when it carries exactly one whose name ends in one of
+// suffixes (compared without case); empty otherwise.
+QString draggedFile(const QMimeData* mime, const QStringList& suffixes);
 
 // A label that shows its control's caption and, where set, back colour.
 class ModelLabel : public QLabel {

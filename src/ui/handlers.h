@@ -31,6 +31,9 @@ void selectColorSlot(frmTessaro& form, int slot);
 
 // Importing a picture into the viewer, scrolling it, and picking colours from it.
 void attachImageHandlers(frmTessaro& form);
+// Puts the picture at path into the viewer as Import Image/ Logo does once its dialog has
+// chosen the file; false (and nothing changed) when it does not load or is too large.
+bool ImportPictureFile(frmTessaro& form, const QString& path);
 
 enum class WindowState { Normal, Minimised, Maximised };
 

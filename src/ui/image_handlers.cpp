@@ -19,24 +19,7 @@ void importPicture(frmTessaro& form) {
         "Bitmap Files|*.bmp|Jpeg Files|*.jpg|Gif Files|*.gif|Icon Files|*.ico|Cursor Files|*.cur");
     dlg.FileName = QString();
     if (!dlg.ShowOpen()) return;
-    const QImage picture = loadPicture(dlg.FileName);
-    // A file that does not load, or a picture larger than a surface takes, changes nothing.
-    if (picture.isNull() || picture.width() > kMaxSurfaceSide || picture.height() > kMaxSurfaceSide)
-        return;
-
-    form.ClientPic2.canvas.setPicture(picture, true);
-    const int w = picture.width(), h = picture.height();
-    Canvas& viewer = form.ClientPic.canvas;
-    viewer.resize(w >= kViewerSide ? kViewerSide : w, h >= kViewerSide ? kViewerSide : h);
-    // The bars start again at the picture's top-left corner, which the viewer shows.
-    form.HScroll1.setValue(0);
-    form.VScroll1.setValue(0);
-    form.HScroll1.setVisible(w >= kViewerSide);
-    if (w >= kViewerSide) form.HScroll1.setMax(w - kViewerSide);
-    form.VScroll1.setVisible(h >= kViewerSide);
-    if (h >= kViewerSide) form.VScroll1.setMax(h - kViewerSide);
-    viewer.setPicture(picture, false);
-    form.ClientPic.refresh();
+    ImportPictureFile(form, dlg.FileName);
 }
 
 // Shows the part of the picture the bars point at; a bar past the picture's edge in its own
@@ -51,6 +34,28 @@ void scrollViewer(frmTessaro& form, bool horizontal) {
 }
 
 }  // namespace
+
+bool ImportPictureFile(frmTessaro& form, const QString& path) {
+    const QImage picture = loadPicture(path);
+    // A file that does not load, or a picture larger than a surface takes, changes nothing.
+    if (picture.isNull() || picture.width() > kMaxSurfaceSide || picture.height() > kMaxSurfaceSide)
+        return false;
+
+    form.ClientPic2.canvas.setPicture(picture, true);
+    const int w = picture.width(), h = picture.height();
+    Canvas& viewer = form.ClientPic.canvas;
+    viewer.resize(w >= kViewerSide ? kViewerSide : w, h >= kViewerSide ? kViewerSide : h);
+    // The bars start again at the picture's top-left corner, which the viewer shows.
+    form.HScroll1.setValue(0);
+    form.VScroll1.setValue(0);
+    form.HScroll1.setVisible(w >= kViewerSide);
+    if (w >= kViewerSide) form.HScroll1.setMax(w - kViewerSide);
+    form.VScroll1.setVisible(h >= kViewerSide);
+    if (h >= kViewerSide) form.VScroll1.setMax(h - kViewerSide);
+    viewer.setPicture(picture, false);
+    form.ClientPic.refresh();
+    return true;
+}
 
 void attachImageHandlers(frmTessaro& form) {
     form.Command6.click.connect([&form] { importPicture(form); });
