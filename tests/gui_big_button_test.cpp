@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "gui/main_window.h"
+#include "support/shown_window.h"
 #include "gui/preview.h"
 #include "raster/rounding.h"
 #include "ui/handlers.h"
@@ -22,19 +23,8 @@ QPoint buttonCorner(const frmTessaro& form, const PreviewWidget& preview) {
                                          static_cast<int>(roundHalfEven(form.ButtonPic.top())));
 }
 
-class BigButton : public ::testing::Test {
+class BigButton : public tessaro::test::ShownWindow {
 protected:
-    void SetUp() override {
-        attachHandlers(form);
-        window.show();
-        platform.setMainWindow(&window);
-        StartUp(form);
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        form.savedTemplate.clear();
-        window.hide();
-    }
     void size(int w, int h) {
         form.Check4.setValue(0);
         form.Check5.setValue(0);
@@ -82,9 +72,6 @@ protected:
         EXPECT_EQ(seen.copy(QRect(at, button.size())), button);
     }
 
-    QtPlatform platform;
-    frmTessaro form{platform};
-    MainWindow window{form, platform};
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "gui/main_window.h"
+#include "support/shown_window.h"
 #include "io/template_file.h"
 #include "model/text_codec.h"
 #include "support/started_form.h"
@@ -24,19 +25,8 @@ using namespace tessaro;
 
 namespace {
 
-class Drop : public ::testing::Test {
+class Drop : public tessaro::test::ShownWindow {
 protected:
-    void SetUp() override {
-        attachHandlers(form);
-        window.show();
-        platform.setMainWindow(&window);
-        StartUp(form);
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        form.savedTemplate.clear();
-        window.hide();
-    }
     static std::unique_ptr<QMimeData> files(const QStringList& paths) {
         auto mime = std::make_unique<QMimeData>();
         QList<QUrl> urls;
@@ -79,9 +69,6 @@ protected:
     QWidget* viewer() { return window.findChild<QWidget*>(QStringLiteral("ClientPic")); }
 
     QTemporaryDir dir;
-    QtPlatform platform;
-    frmTessaro form{platform};
-    MainWindow window{form, platform};
     QString asked;
 };
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "gui/main_window.h"
+#include "support/shown_window.h"
 #include "gui/preview.h"
 #include "raster/rounding.h"
 #include "ui/handlers.h"
@@ -18,23 +19,7 @@ using namespace tessaro;
 
 namespace {
 
-class HighDensity : public ::testing::Test {
-protected:
-    void SetUp() override {
-        attachHandlers(form);
-        window.show();
-        platform.setMainWindow(&window);
-        StartUp(form);
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        form.savedTemplate.clear();
-        window.hide();
-    }
-    QtPlatform platform;
-    frmTessaro form{platform};
-    MainWindow window{form, platform};
-};
+class HighDensity : public tessaro::test::ShownWindow {};
 
 RgbColor rgbOf(QRgb p) {
     return makeRgb(qRed(p), qGreen(p), qBlue(p));
