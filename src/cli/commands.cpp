@@ -116,6 +116,11 @@ struct HeadlessWindow {
         }
         Design d = takeDesign(form);
         parseFieldText(d, *c.field, c.text);
+        if (const int slot = fieldColourSlot(*c.field); slot >= 0) {
+            platform.colorAnswers = {d.colors[static_cast<std::size_t>(slot)]};
+            form.SelectedColor[static_cast<std::size_t>(slot)].click();
+            return;
+        }
         switch (*c.field) {
             case Field::Width:
                 form.Check4.setValue(0);
@@ -123,18 +128,6 @@ struct HeadlessWindow {
             case Field::Height:
                 form.Check5.setValue(0);
                 break;
-            case Field::BevelColour:
-            case Field::HiLightColour:
-            case Field::ShadowColour:
-            case Field::BackingColour:
-            case Field::InlayColour:
-            case Field::TextColour:
-            case Field::TextShadowColour: {
-                const auto slot = static_cast<std::size_t>(fieldColourSlot(*c.field));
-                platform.colorAnswers = {d.colors[slot]};
-                form.SelectedColor[slot].click();
-                return;
-            }
             case Field::Font:
             case Field::FontSize:
             case Field::Bold:
