@@ -14,32 +14,18 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <random>
 #include <sys/resource.h>
 
 #include "io/files.h"
 #include "model/form.h"
 #include "model/headless_platform.h"
 #include "ui/handlers.h"
+#include "bench_script.h"
 
 using namespace tessaro;
+using tessaro::bench::makeScript;
 
 namespace {
-
-// A script of `rows` lines, the same for every run.
-QByteArray makeScript(int rows) {
-    std::mt19937 rng(1000);
-    const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz  ";
-    QByteArray script;
-    for (int i = 0; i < rows; ++i) {
-        const int length = 5 + static_cast<int>(rng() % 16);
-        QByteArray caption;
-        for (int c = 0; c < length; ++c) caption += letters[rng() % (sizeof letters - 1)];
-        caption[0] = 'B';  // no caption starts or ends up blank
-        script += "button" + QByteArray::number(i) + "," + caption + "\r\n";
-    }
-    return script;
-}
 
 QString writeScript(const QTemporaryDir& dir, int rows) {
     const QString path = dir.filePath(QStringLiteral("script.txt"));

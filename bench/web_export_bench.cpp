@@ -9,31 +9,17 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <random>
 
 #include "export/transparency.h"
 #include "export/web_export.h"
 #include "model/headless_platform.h"
 #include "ui/handlers.h"
+#include "bench_script.h"
 
 using namespace tessaro;
+using tessaro::bench::makeScript;
 
 namespace {
-
-// A script of `rows` lines with captions of 5 to 20 characters, the same for every run.
-QByteArray makeScript(int rows) {
-    std::mt19937 rng(1000);
-    const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz  ";
-    QByteArray script;
-    for (int i = 0; i < rows; ++i) {
-        const int length = 5 + static_cast<int>(rng() % 16);
-        QByteArray caption;
-        for (int c = 0; c < length; ++c) caption += letters[rng() % (sizeof letters - 1)];
-        caption[0] = 'B';
-        script += "button" + QByteArray::number(i) + "," + caption + "\r\n";
-    }
-    return script;
-}
 
 const QStringList kExportArgs{QStringLiteral("--format"),
                               QStringLiteral("png"),

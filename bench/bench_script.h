@@ -1,0 +1,24 @@
+#pragma once
+// The script the benchmarks make buttons from: `rows` lines with captions of 5 to 20
+// characters, the same for every run.
+
+#include <QByteArray>
+#include <random>
+
+namespace tessaro::bench {
+
+inline QByteArray makeScript(int rows) {
+    std::mt19937 rng(1000);
+    const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz  ";
+    QByteArray script;
+    for (int i = 0; i < rows; ++i) {
+        const int length = 5 + static_cast<int>(rng() % 16);
+        QByteArray caption;
+        for (int c = 0; c < length; ++c) caption += letters[rng() % (sizeof letters - 1)];
+        caption[0] = 'B';  // no caption starts or ends up blank
+        script += "button" + QByteArray::number(i) + "," + caption + "\r\n";
+    }
+    return script;
+}
+
+}  // namespace tessaro::bench
