@@ -57,19 +57,9 @@ protected:
         QCoreApplication::processEvents();
         return path;
     }
-    void answerSaveChanges(QMessageBox::StandardButton which) {
-        asked.clear();
-        QTimer::singleShot(50, [which, this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            asked = box->text();
-            box->button(which)->click();
-        });
-    }
     QWidget* viewer() { return window.findChild<QWidget*>(QStringLiteral("ClientPic")); }
 
     QTemporaryDir dir;
-    QString asked;
 };
 
 }  // namespace

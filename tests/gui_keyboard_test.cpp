@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "gui/main_window.h"
+#include "support/shown_window.h"
 #include "gui/preview.h"
 #include "ui/handlers.h"
 
@@ -20,20 +21,13 @@ using namespace tessaro;
 
 namespace {
 
-class Keyboard : public ::testing::Test {
+class Keyboard : public tessaro::test::ShownWindow {
 protected:
     void SetUp() override {
-        attachHandlers(form);
-        window.show();
-        platform.setMainWindow(&window);
-        StartUp(form);
+        ShownWindow::SetUp();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        form.savedTemplate.clear();
-        window.hide();
     }
     QWidget* named(const QString& name) {
         QWidget* w = window.findChild<QWidget*>(name);
@@ -54,9 +48,6 @@ protected:
         return seen;
     }
 
-    QtPlatform platform;
-    frmTessaro form{platform};
-    MainWindow window{form, platform};
 };
 
 QString nameOf(QWidget* w) {

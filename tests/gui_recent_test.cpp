@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "gui/main_window.h"
+#include "support/shown_window.h"
 #include "io/files.h"
 #include "io/template_file.h"
 #include "model/text_codec.h"
@@ -57,14 +58,7 @@ protected:
         return out;
     }
     QAction* action(const char* name) { return window->findChild<QAction*>(QLatin1String(name)); }
-    void answerSaveChanges(QMessageBox::StandardButton which) {
-        QTimer::singleShot(50, [which, this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            asked = box->text();
-            box->button(which)->click();
-        });
-    }
+    void answerSaveChanges(QMessageBox::StandardButton which) { test::answerNextMessageBox(which, &asked); }
 
     QTemporaryDir dir;
     QtPlatform platform;

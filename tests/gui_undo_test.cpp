@@ -11,26 +11,16 @@
 #include <QTimer>
 
 #include "gui/main_window.h"
+#include "support/shown_window.h"
 #include "ui/handlers.h"
 
 using namespace tessaro;
 
 namespace {
 
-class UndoWindow : public ::testing::Test {
+// The history starts from the started design.
+class UndoWindow : public tessaro::test::ShownWindow {
 protected:
-    void SetUp() override {
-        attachHandlers(form);
-        window.show();
-        platform.setMainWindow(&window);
-        StartUp(form);
-        QCoreApplication::processEvents();  // the history starts from the started design
-    }
-    void TearDown() override {
-        // Leave without a question: the design counts as saved.
-        form.savedTemplate.clear();
-        window.hide();
-    }
     void click(const char* name) {
         auto* w = window.findChild<QWidget*>(QLatin1String(name));
         ASSERT_NE(w, nullptr) << name;
@@ -41,20 +31,6 @@ protected:
         QTest::keyClick(&window, k.key(), k.keyboardModifiers());
         QCoreApplication::processEvents();
     }
-    // Answers the next "Save changes" box with the button `which` once it is open.
-    void answerSaveChanges(QMessageBox::StandardButton which) {
-        QTimer::singleShot(50, [which, this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            asked = box->text();
-            box->button(which)->click();
-        });
-    }
-
-    QtPlatform platform;
-    frmTessaro form{platform};
-    MainWindow window{form, platform};
-    QString asked;
 };
 
 }  // namespace
