@@ -13,37 +13,17 @@
 #include <QTemporaryDir>
 
 #include "support/started_form.h"
+#include "support/tool_run.h"
 
 using tessaro::test::readBytes;
+using tessaro::test::run;
+using tessaro::test::ToolRun;
 using tessaro::test::writeBytes;
 
 namespace {
 
 const QString kSources = QStringLiteral(TESSARO_SOURCE_DIR);
 const QString kId = QStringLiteral("org.tessaro.Tessaro");
-
-struct ToolRun {
-    int status = -1;
-    QString out;  // standard output and standard error together
-};
-
-ToolRun run(const QString& program, const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
-        int timeoutMs = 120000) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    ToolRun r;
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        r.out = QStringLiteral("timed out: ") + QString::fromLocal8Bit(p.readAll());
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(p.readAll());
-    return r;
-}
 
 QString tool(const char* name) { return QStandardPaths::findExecutable(QLatin1String(name)); }
 

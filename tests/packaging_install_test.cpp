@@ -11,35 +11,16 @@
 #include <QTemporaryDir>
 
 #include "support/started_form.h"
+#include "support/tool_run.h"
 
 using tessaro::test::readBytes;
+using tessaro::test::run;
+using tessaro::test::ToolRun;
 
 namespace {
 
 const QString kBuild = QStringLiteral(TESSARO_BUILD_DIR);
 const QString kId = QStringLiteral("org.tessaro.Tessaro");
-
-struct ToolRun {
-    int status = -1;
-    QString out;
-};
-
-ToolRun run(const QString& program, const QStringList& args, const QProcessEnvironment& env, int timeoutMs = 300000) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    ToolRun r;
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        r.out = QStringLiteral("timed out");
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(p.readAll());
-    return r;
-}
 
 // Every file and folder under a folder with its size and time of change.
 QStringList snapshot(const QString& folder) {
