@@ -27,7 +27,7 @@ class DesignCommand : public tessaro::test::CommandTest {
   protected:
     // The sample templates shipped with the program.
     QStringList samples() const {
-        const QDir dir(QStringLiteral(TESSARO_SOURCE_ROOT "/data/Button_Templates"));
+        const QDir dir(QStringLiteral(TESSARO_SOURCE_DIR "/data/Button_Templates"));
         QStringList out;
         for (const QString& n : dir.entryList({QStringLiteral("*.but")}, QDir::Files, QDir::Name))
             out << dir.filePath(n);

@@ -9,7 +9,7 @@
 using namespace tessaro;
 
 namespace {
-const QString kPage = QStringLiteral(TESSARO_SOURCE_ROOT "/docs/help/tessaro.html");
+const QString kPage = QStringLiteral(TESSARO_SOURCE_DIR "/docs/help/tessaro.html");
 const QString kBegin = QStringLiteral(
     "<!-- record table: made from the program's field table by scripts/make-help-records -->\n");
 const QString kEnd = QStringLiteral("<!-- end of record table -->");
