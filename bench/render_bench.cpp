@@ -5,6 +5,7 @@
 #include "model/form.h"
 #include "model/headless_platform.h"
 #include "render/pipeline.h"
+#include "render/steps.h"
 #include "ui/handlers.h"
 
 using namespace tessaro;
@@ -30,8 +31,9 @@ static void BM_RectangleFace600x200(benchmark::State& state) {
     form.Check5.setValue(0);
     form.WidthText.setText(QStringLiteral("600"));
     form.HeightText.setText(QStringLiteral("200"));
+    const Design design = takeDesign(form);
     for (auto _ : state) {
-        DrawButtonFace(form);
+        drawButtonFace(design, form.ButtonPic.canvas, form.bevelPixels);
         benchmark::DoNotOptimize(form.ButtonPic.canvas.image().constBits());
     }
 }

@@ -7,6 +7,7 @@
 #include "model/headless_platform.h"
 #include "render/gap_fill.h"
 #include "render/pipeline.h"
+#include "render/steps.h"
 #include "ui/handlers.h"
 
 using namespace tessaro;
@@ -28,8 +29,9 @@ void BM_CurvedFace994(benchmark::State& state) {
     HeadlessPlatform platform;
     frmTessaro form(platform);
     setUpLargeButton(form, static_cast<int>(state.range(0)));
+    const Design design = takeDesign(form);
     for (auto _ : state) {
-        DrawButtonFace(form);
+        drawButtonFace(design, form.ButtonPic.canvas, form.bevelPixels);
         benchmark::DoNotOptimize(form.ButtonPic.canvas.image().constBits());
     }
 }

@@ -28,7 +28,7 @@ void smoothedRender(benchmark::State& state, const char* width, const char* heig
     form.WidthText.setText(QString::fromLatin1(width));
     form.HeightText.setText(QString::fromLatin1(height));
     form.Check2.setValue(1);
-    if (form.ButtonBuffer.canvas.width() != form.ButtonPic.canvas.width() + 6) {
+    if (renderContextOf(form).effects.buffer.width() != form.ButtonPic.canvas.width() + 6) {
         state.SkipWithError("smoothing did not run");
         return;
     }
@@ -51,7 +51,7 @@ static void BM_SmoothedRoundedCorners600x200(benchmark::State& state) {
 BENCHMARK(BM_SmoothedRoundedCorners600x200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_FilterGrid1000x1000(benchmark::State& state) {
-    ImageFxState& fx = imageFx();
+    EffectsContext fx;
     Canvas out(1000, 1000, 0);
     for (auto _ : state) {
         filterPixelGrid(fx, out, 1000, 1000);

@@ -12,6 +12,7 @@
 
 #include "export/transparency.h"
 #include "export/web_export.h"
+#include "render/pipeline.h"
 #include "model/headless_platform.h"
 #include "ui/handlers.h"
 #include "bench_script.h"
@@ -88,7 +89,7 @@ static void BM_WebExportRow(benchmark::State& state) {
     const QString out = w.dir.filePath(QStringLiteral("out"));
     QDir().mkpath(out);
     for (auto _ : state)
-        benchmark::DoNotOptimize(exportButton(w.form, {QStringLiteral("b"), d}, out, choices));
+        benchmark::DoNotOptimize(exportButton(renderContextOf(w.form), {QStringLiteral("b"), d}, out, choices));
     state.SetItemsProcessed(state.iterations() * 8);
 }
 BENCHMARK(BM_WebExportRow)->Unit(benchmark::kMicrosecond);
@@ -100,7 +101,7 @@ static void BM_RenderOpaque(benchmark::State& state) {
     Design d = takeDesign(w.form);
     d.caption = QStringLiteral("Button caption");
     QImage image;
-    for (auto _ : state) renderDesignImage(w.form, d, false, image, nullptr);
+    for (auto _ : state) renderDesignImage(renderContextOf(w.form), d, false, image, nullptr);
 }
 BENCHMARK(BM_RenderOpaque)->Unit(benchmark::kMicrosecond);
 
@@ -109,7 +110,7 @@ static void BM_RenderTransparent(benchmark::State& state) {
     Design d = takeDesign(w.form);
     d.caption = QStringLiteral("Button caption");
     QImage image;
-    for (auto _ : state) renderDesignImage(w.form, d, true, image, nullptr);
+    for (auto _ : state) renderDesignImage(renderContextOf(w.form), d, true, image, nullptr);
 }
 BENCHMARK(BM_RenderTransparent)->Unit(benchmark::kMicrosecond);
 
@@ -118,9 +119,9 @@ static void BM_EncodePng2x(benchmark::State& state) {
     Design d = takeDesign(w.form);
     d.caption = QStringLiteral("Button caption");
     QImage one;
-    renderDesignImage(w.form, d, false, one, nullptr);
+    renderDesignImage(renderContextOf(w.form), d, false, one, nullptr);
     QImage image;
-    renderDesignImage(w.form, scaledDesign(takeDesign(w.form), one.size(), 2), true, image,
+    renderDesignImage(renderContextOf(w.form), scaledDesign(takeDesign(w.form), one.size(), 2, renderContextOf(w.form)), true, image,
                       nullptr);
     for (auto _ : state) benchmark::DoNotOptimize(exportImageBytes(image, QStringLiteral("png")));
 }

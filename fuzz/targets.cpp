@@ -152,12 +152,14 @@ int bitmapReader(const std::uint8_t* data, std::size_t size) {
     World& w = world();
     frmTessaro& form = *w.form;
     QString why;
-    const QString scratch = scratchBitmapPath(*w.platform, &why);
+    const QString scratch = scratchBitmapPath(renderContextOf(form).effects, &why);
     require(!scratch.isEmpty(), "a scratch folder");
     if (!writeFile(scratch, data, size)) return 0;
-    const bool read = ReadBitmapPixels(form);
+    EffectsContext& effects = renderContextOf(form).effects;
+    const bool read = ReadBitmapPixels(effects, form.ButtonPic.canvas);
+    effects.notices.clear();
     if (read) {
-        const ImageFxState& fx = imageFx();
+        const ImageFxState& fx = effects.state();
         require(fx.gridWidth >= 0 && fx.gridWidth <= ImageFxState::kGridSide, "grid width within the grid");
         require(fx.gridHeight >= 0 && fx.gridHeight <= ImageFxState::kGridSide, "grid height within the grid");
     }

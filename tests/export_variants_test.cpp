@@ -1,5 +1,5 @@
-// States, scales and transparency: each image a variant of the design, rendered by the form's
-// own pipeline, and the design left as it was.
+// States, scales and transparency: each image a variant of the design, rendered by the engine,
+// and the form's design left as it was.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,15 @@ using namespace tessaro;
 using tessaro::test::StartedForm;
 
 namespace {
+
+// Threads for an export with the form's application folder and way of measuring.
+RowThreads threadsOf(StartedForm& s, int threads = 1) {
+    RowThreads pool;
+    pool.threads = threads;
+    pool.applicationFolder = s.platform.applicationFolder();
+    pool.measurer = renderContextOf(s.form).measurer;
+    return pool;
+}
 
 constexpr RgbColor rgb(int r, int g, int b) {
     return makeRgb(r, g, b);
@@ -70,13 +79,13 @@ TEST(Transparency, CompositedOverAColourIsTheRenderOnThatBacking) {
             StartedForm s;
             const Design d = designFor(s.form, shape, smooth);
             QImage transparent;
-            ASSERT_TRUE(renderDesignImage(s.form, d, true, transparent, nullptr));
+            ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), d, true, transparent, nullptr));
             ASSERT_TRUE(transparent.hasAlphaChannel());
             for (RgbColor c : backings) {
                 Design onC = d;
                 onC.colors[kBackingSlot] = c;
                 QImage opaque;
-                ASSERT_TRUE(renderDesignImage(s.form, onC, false, opaque, nullptr));
+                ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), onC, false, opaque, nullptr));
                 ASSERT_EQ(opaque.size(), transparent.size());
                 QPoint at;
                 const int worst = largestDifference(compositeOver(transparent, c), opaque, &at);
@@ -97,8 +106,8 @@ TEST(Transparency, BackingIsClearAndTheFaceOpaqueAndUnchanged) {
         StartedForm s;
         const Design d = designFor(s.form, c.shape, c.smooth);
         QImage opaque, transparent;
-        ASSERT_TRUE(renderDesignImage(s.form, d, false, opaque, nullptr));
-        ASSERT_TRUE(renderDesignImage(s.form, d, true, transparent, nullptr));
+        ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), d, false, opaque, nullptr));
+        ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), d, true, transparent, nullptr));
         EXPECT_EQ(qAlpha(transparent.pixel(0, 0)), 0) << "the corner shows only the backing";
         int opaqueSame = 0, opaqueDifferent = 0, partial = 0;
         for (int y = 0; y < opaque.height(); ++y)
@@ -161,16 +170,16 @@ TEST(Scales, NTimesImageIsExactlyNTimesTheSizeWithItsCaptionCentreScaled) {
         d.textTop = 6;
         d.shadowDepth = QStringLiteral("2");
         QImage one;
-        ASSERT_TRUE(renderDesignImage(s.form, d, false, one, nullptr));
+        ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), d, false, one, nullptr));
         const Design rendered = takeDesign(s.form);
         const QPointF centre1 = captionCentre(s.form);
         for (int n = 2; n <= 4; ++n) {
-            const Design scaled = scaledDesign(rendered, one.size(), n);
+            const Design scaled = scaledDesign(rendered, one.size(), n, renderContextOf(s.form));
             EXPECT_EQ(scaled.font.size, rendered.font.size * n) << c.what;
             EXPECT_EQ(scaled.bevel.toDouble(), rendered.bevel.toDouble() * n) << c.what;
             EXPECT_EQ(scaled.shadowDepth.toDouble(), rendered.shadowDepth.toDouble() * n) << c.what;
             QImage many;
-            ASSERT_TRUE(renderDesignImage(s.form, scaled, false, many, nullptr));
+            ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), scaled, false, many, nullptr));
             EXPECT_EQ(many.size(), one.size() * n) << c.what << " at " << n << "x";
             const QPointF centreN = captionCentre(s.form);
             EXPECT_LE(std::abs(centreN.x() - centre1.x() * n), n) << c.what << " at " << n << "x";
@@ -184,11 +193,11 @@ TEST(Scales, TwiceTheBevelHasTwiceTheRings) {
     Design d = designFor(s.form, 0, false, QString());
     d.gradient = 0;  // flat rings: the bevel colour's run from the edge is the bevel's width
     QImage one;
-    ASSERT_TRUE(renderDesignImage(s.form, d, false, one, nullptr));
+    ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), d, false, one, nullptr));
     const QSize size = one.size();
     QImage two;
     ASSERT_TRUE(
-        renderDesignImage(s.form, scaledDesign(takeDesign(s.form), size, 2), false, two, nullptr));
+        renderDesignImage(renderContextOf(s.form), scaledDesign(takeDesign(s.form), size, 2, renderContextOf(s.form)), false, two, nullptr));
     auto run = [](const QImage& img) {
         const int y = img.height() / 2;
         const QRgb inlay = img.pixel(img.width() / 2, y);
@@ -261,7 +270,7 @@ TEST(States, RenderedStatesShowTheirColoursAndThePressedCaptionMoves) {
     ExportChoices choices;
     choices.states = allStates();
     choices.scales = {1, 2};
-    const ExportOutcome o = exportButtons(s.form, {{QStringLiteral("b"), d}}, dir.path(), choices);
+    const ExportOutcome o = exportButtons({{QStringLiteral("b"), d}}, dir.path(), choices, threadsOf(s));
     ASSERT_EQ(o.failures(), 0);
     ASSERT_EQ(o.imagesWritten(), 8);
     const QImage normal(dir.filePath(QStringLiteral("b.png")));
@@ -278,7 +287,7 @@ TEST(States, RenderedStatesShowTheirColoursAndThePressedCaptionMoves) {
     QTemporaryDir g;
     ExportChoices two;
     two.states = {ButtonState::Normal, ButtonState::Hover};
-    exportButtons(s.form, {{QStringLiteral("g"), gradient}}, g.path(), two);
+    exportButtons({{QStringLiteral("g"), gradient}}, g.path(), two, threadsOf(s));
     EXPECT_EQ(fromQRgb(QImage(g.filePath(QStringLiteral("g.png"))).pixel(0, 0)),
               d.colors[kBevelSlot]);
     EXPECT_EQ(fromQRgb(QImage(g.filePath(QStringLiteral("g-hover.png"))).pixel(0, 0)),
@@ -289,7 +298,7 @@ TEST(States, RenderedStatesShowTheirColoursAndThePressedCaptionMoves) {
         Design withText = d;
         withText.caption = QStringLiteral("Go");
         QTemporaryDir out;
-        exportButtons(s.form, {{QStringLiteral("c"), withText}}, out.path(), choices);
+        exportButtons({{QStringLiteral("c"), withText}}, out.path(), choices, threadsOf(s));
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
         Design plain = withText;
         plain.reverse = 1;  // the pressed look without its shift, to compare the caption alone
@@ -297,7 +306,7 @@ TEST(States, RenderedStatesShowTheirColoursAndThePressedCaptionMoves) {
         one.states = {ButtonState::Normal};
         one.scales = {scale};
         QTemporaryDir ref;
-        exportButtons(s.form, {{QStringLiteral("c"), plain}}, ref.path(), one);
+        exportButtons({{QStringLiteral("c"), plain}}, ref.path(), one, threadsOf(s));
         const QImage pressed(
             out.filePath(QStringLiteral("c-pressed") + suffix + QStringLiteral(".png")));
         const QImage unshifted(ref.filePath(QStringLiteral("c") + suffix + QStringLiteral(".png")));
@@ -346,8 +355,7 @@ TEST(Export, FileNamesAndTheDesignLeftAsItWas) {
     choices.states = allStates();
     choices.scales = {1, 2, 3};
     choices.transparent = true;
-    const ExportOutcome o = exportButtons(
-        s.form, {{QStringLiteral("x"), designFor(s.form, 2, true)}}, dir.path(), choices);
+    const ExportOutcome o = exportButtons({{QStringLiteral("x"), designFor(s.form, 2, true)}}, dir.path(), choices, threadsOf(s));
     EXPECT_EQ(o.imagesWritten(), 12);
     EXPECT_EQ(takeDesign(s.form), before);
     EXPECT_EQ(s.form.ButtonPic.canvas.image(), imageBefore);
@@ -361,7 +369,7 @@ TEST(Export, SmoothedImagePastTheLimitIsRefusedAndTheOthersWritten) {
     QTemporaryDir dir;
     ExportChoices choices;
     choices.scales = {1, 2, 3};
-    const ExportOutcome o = exportButtons(s.form, {{QStringLiteral("w"), d}}, dir.path(), choices);
+    const ExportOutcome o = exportButtons({{QStringLiteral("w"), d}}, dir.path(), choices, threadsOf(s));
     ASSERT_EQ(o.failures(), 1);
     EXPECT_EQ(o.buttons[0].failures[0].fileName, QStringLiteral("w@3x.png"));
     EXPECT_TRUE(o.buttons[0].failures[0].reason.contains(QLatin1String("1200")));
@@ -381,14 +389,14 @@ TEST(Export, UniformSizeIsTheLargestCaptionsSize) {
     int widest = 0, highest = 0;
     for (const ExportRow& r : rows) {
         QImage img;
-        ASSERT_TRUE(renderDesignImage(s.form, r.design, false, img, nullptr));
+        ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), r.design, false, img, nullptr));
         widest = std::max(widest, img.width());
         highest = std::max(highest, img.height());
     }
-    makeUniformSize(s.form, rows);
+    makeUniformSize(renderContextOf(s.form), rows);
     for (const ExportRow& r : rows) {
         QImage img;
-        ASSERT_TRUE(renderDesignImage(s.form, r.design, false, img, nullptr));
+        ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), r.design, false, img, nullptr));
         EXPECT_EQ(img.size(), QSize(widest, highest)) << r.baseName.toStdString();
     }
 }
@@ -399,7 +407,7 @@ TEST(Export, QuickPngReadsBackAsTheSamePixels) {
         for (bool smooth : {false, true}) {
             QImage image;
             ASSERT_TRUE(renderDesignImage(
-                s.form, designFor(s.form, 2, smooth, QStringLiteral("Two\r\nlines")), transparent,
+                renderContextOf(s.form), designFor(s.form, 2, smooth, QStringLiteral("Two\r\nlines")), transparent,
                 image, nullptr));
             const QByteArray bytes = exportImageBytes(image, QStringLiteral("png"));
             QImage back;
@@ -423,7 +431,7 @@ TEST(Export, ProgressCanStopAfterARowAndTheDesignComesBack) {
     ExportChoices choices;
     choices.sheet = true;
     std::vector<std::pair<int, int>> told;
-    const ExportOutcome o = exportButtons(s.form, rows, dir.path(), choices, [&told](int done, int total) {
+    const ExportOutcome o = exportButtons(rows, dir.path(), choices, threadsOf(s), [&told](int done, int total) {
         told.emplace_back(done, total);
         return done < 2;
     });
@@ -434,8 +442,8 @@ TEST(Export, ProgressCanStopAfterARowAndTheDesignComesBack) {
     EXPECT_EQ(takeDesign(s.form), before);
 }
 
-TEST(WebExport, WorkersWriteTheFilesOfTheOneCoreExport) {
-    // Rows shared among workers (a name twice: the last row wins, as row after row), every
+TEST(WebExport, ThreadsWriteTheFilesOfTheOneThreadExport) {
+    // Rows shared among threads (a name twice: the last row wins, as row after row), every
     // state and two scales, transparent, with the page: the same files, byte for byte.
     StartedForm s;
     std::vector<ExportRow> rows;
@@ -453,14 +461,13 @@ TEST(WebExport, WorkersWriteTheFilesOfTheOneCoreExport) {
     choices.sheet = true;
     QTemporaryDir one, many;
     const Design before = takeDesign(s.form);
-    const ExportOutcome a = exportButtons(s.form, rows, one.path(), choices);
+    const ExportOutcome a = exportButtons(rows, one.path(), choices, threadsOf(s));
     std::vector<std::pair<int, int>> told;
-    const ExportOutcome b = exportButtonsOnWorkers(s.form, rows, many.path(), choices,
-                                                   [&told](int done, int total) {
-                                                       told.emplace_back(done, total);
-                                                       return true;
-                                                   },
-                                                   3);
+    const ExportOutcome b = exportButtons(rows, many.path(), choices, threadsOf(s, 3),
+                                          [&told](int done, int total) {
+                                              told.emplace_back(done, total);
+                                              return true;
+                                          });
     EXPECT_EQ(takeDesign(s.form), before);
     EXPECT_EQ(a.imagesWritten(), b.imagesWritten());
     EXPECT_EQ(b.failures(), 0);

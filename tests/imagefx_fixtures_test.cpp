@@ -12,6 +12,7 @@
 
 #include "imagefx/bitmap_reader.h"
 #include "support/fake_platform.h"
+#include "support/form_effects.h"
 
 using namespace tessaro;
 using namespace tessaro::test;
@@ -76,12 +77,12 @@ const char* name(Outcome o) {
 }
 
 // The grid holds what Qt decodes from the file, in the plane order of the bit depth.
-::testing::AssertionResult gridMatchesQt(const QString& path) {
+::testing::AssertionResult gridMatchesQt(frmTessaro& form, const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(false);
     const QImage qt = reader.read().convertToFormat(QImage::Format_RGB32);
     if (qt.isNull()) return ::testing::AssertionFailure() << "Qt cannot read it";
-    const ImageFxState& fx = imageFx();
+    const ImageFxState& fx = effectsOf(form).state();
     if (fx.gridWidth != qt.width() || fx.gridHeight != qt.height())
         return ::testing::AssertionFailure() << "grid " << fx.gridWidth << " x " << fx.gridHeight
                                              << ", Qt " << qt.width() << " x " << qt.height();
@@ -120,13 +121,13 @@ TEST(FixturesSweep, EveryBitmapIsReadAsQtReadsItOrRefused) {
         FakePlatform platform;
         platform.folder = tmp.path();
         frmTessaro form(platform);
-        const QString scratch = scratchBitmapPath(platform);
+        const QString scratch = scratchBitmapPath(effectsOf(form));
         QFile::remove(scratch);
         ASSERT_TRUE(QFile::copy(path, scratch));
 
         // A marker in the grid shows whether a refused read wrote anything.
-        imageFx().cell(0, 0, 0) = -1;
-        const bool ok = ReadBitmapPixels(form);
+        effectsOf(form).state().cell(0, 0, 0) = -1;
+        const bool ok = readBitmapPixels(form);
 
         Outcome got = ok ? Outcome::Read : Outcome::Refused;
         for (const MessageRecord& m : platform.messages) {
@@ -140,11 +141,11 @@ TEST(FixturesSweep, EveryBitmapIsReadAsQtReadsItOrRefused) {
             got = Outcome::NotColor;
         }
         if (ok) {
-            EXPECT_TRUE(gridMatchesQt(path));
+            EXPECT_TRUE(gridMatchesQt(form, path));
         } else {
-            EXPECT_EQ(imageFx().cell(0, 0, 0), -1) << "a refused read wrote the grid";
+            EXPECT_EQ(effectsOf(form).state().cell(0, 0, 0), -1) << "a refused read wrote the grid";
         }
-        imageFx().cell(0, 0, 0) = 0;
+        effectsOf(form).state().cell(0, 0, 0) = 0;
 
         const auto want = kExpected.find(rel);
         if (want != kExpected.end()) {

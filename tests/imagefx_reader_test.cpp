@@ -9,6 +9,7 @@
 #include "imagefx/color_parts.h"
 #include "support/bmp_bytes.h"
 #include "support/fake_platform.h"
+#include "support/form_effects.h"
 
 using namespace tessaro;
 using namespace tessaro::test;
@@ -64,8 +65,8 @@ class ReaderTest : public ::testing::Test {
         platform.folder = tmp.path();
     }
     bool read(const BmpLayout& l) {
-        EXPECT_TRUE(writeBytes(scratchBitmapPath(platform), bmpBytes(l)));
-        return ReadBitmapPixels(form);
+        EXPECT_TRUE(writeBytes(scratchBitmapPath(effectsOf(form)), bmpBytes(l)));
+        return readBitmapPixels(form);
     }
     void expectMessage(const QString& text) {
         ASSERT_EQ(platform.messages.size(), 1u);
@@ -76,7 +77,7 @@ class ReaderTest : public ::testing::Test {
     }
     // The grid holds the 24-bit pattern of a w x h bitmap stored bottom-up.
     void expectPattern24(int w, int h) {
-        const ImageFxState& fx = imageFx();
+        const ImageFxState& fx = effectsOf(form).state();
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 for (int k = 0; k < 3; ++k)
@@ -102,7 +103,7 @@ TEST_F(ReaderTest, RowsArePaddedToFourBytes) {
         BmpLayout l = c.bitCount == 24 ? layout24(c.width, 3) : layout8(c.width, 3);
         l.rowPad = c.padding;
         ASSERT_TRUE(read(l));
-        const ImageFxState& fx = imageFx();
+        const ImageFxState& fx = effectsOf(form).state();
         EXPECT_EQ(fx.gridWidth, c.width);
         EXPECT_EQ(fx.gridHeight, 3);
         EXPECT_EQ(fx.bitmapInfoHeader.biBitCount, c.bitCount);
@@ -124,9 +125,9 @@ TEST_F(ReaderTest, PlanesFollowTheBitDepth) {
     BmpLayout l24 = layout24(1, 1);
     l24.pixel = [](int, int) { return std::vector<std::uint8_t>{10, 20, 30}; };
     ASSERT_TRUE(read(l24));
-    EXPECT_EQ(imageFx().cell(0, 0, 0), 10);
-    EXPECT_EQ(imageFx().cell(0, 0, 1), 20);
-    EXPECT_EQ(imageFx().cell(0, 0, 2), 30);
+    EXPECT_EQ(effectsOf(form).state().cell(0, 0, 0), 10);
+    EXPECT_EQ(effectsOf(form).state().cell(0, 0, 1), 20);
+    EXPECT_EQ(effectsOf(form).state().cell(0, 0, 2), 30);
 
     // 8 bits: red, green, blue of the palette entry; entry 255 is used like any other.
     BmpLayout l8 = layout8(2, 1);
@@ -138,7 +139,7 @@ TEST_F(ReaderTest, PlanesFollowTheBitDepth) {
         return std::vector<std::uint8_t>{static_cast<std::uint8_t>(x == 1 ? 255 : 0)};
     };
     ASSERT_TRUE(read(l8));
-    const ImageFxState& fx = imageFx();
+    const ImageFxState& fx = effectsOf(form).state();
     EXPECT_EQ(fx.bitmapPalette[255][0], 33);
     EXPECT_EQ(fx.bitmapPalette[255][1], 22);
     EXPECT_EQ(fx.bitmapPalette[255][2], 11);
@@ -155,19 +156,19 @@ TEST_F(ReaderTest, GridRowZeroIsTheBottomRowEitherWayTheFileStoresIt) {
     BmpLayout top = layout24(5, -4);
     top.pixel = [](int x, int r) { return patternPixel24(x, 3 - r); };
     ASSERT_TRUE(read(top));
-    EXPECT_EQ(imageFx().gridHeight, 4);
+    EXPECT_EQ(effectsOf(form).state().gridHeight, 4);
     expectPattern24(5, 4);
     // The buffer shows the image the right way up: its top row is the last row of the grid.
-    const RgbColor topLeft = form.ButtonBuffer.canvas.point(0, 0);
+    const RgbColor topLeft = effectsOf(form).buffer.point(0, 0);
     EXPECT_EQ(BlueOf(topLeft), pattern(0, 3, 0));
     EXPECT_EQ(RedOf(topLeft), pattern(0, 3, 2));
 }
 
 TEST_F(ReaderTest, LoadsTheFileIntoTheSourceBufferAtItsSize) {
     ASSERT_TRUE(read(layout24(7, 3)));
-    EXPECT_EQ(form.ButtonBuffer.canvas.width(), 7);
-    EXPECT_EQ(form.ButtonBuffer.canvas.height(), 3);
-    EXPECT_EQ(form.ButtonBuffer.canvas.point(6, 2),
+    EXPECT_EQ(effectsOf(form).buffer.width(), 7);
+    EXPECT_EQ(effectsOf(form).buffer.height(), 3);
+    EXPECT_EQ(effectsOf(form).buffer.point(6, 2),
               makeRgb(pattern(6, 0, 2), pattern(6, 0, 1), pattern(6, 0, 0)));
     EXPECT_EQ(platform.eventsProcessed, 1);
 }
@@ -188,7 +189,7 @@ TEST_F(ReaderTest, HonoursThePixelOffsetAndAShortPalette) {
         return std::vector<std::uint8_t>{static_cast<std::uint8_t>(x == 2 ? 9 : x)};
     };
     ASSERT_TRUE(read(shortPal));
-    const ImageFxState& fx = imageFx();
+    const ImageFxState& fx = effectsOf(form).state();
     EXPECT_EQ(fx.cell(0, 0, 2), 1);
     EXPECT_EQ(fx.cell(1, 0, 2), 2);
     EXPECT_EQ(fx.cell(1, 0, 0), 3);
@@ -198,8 +199,8 @@ TEST_F(ReaderTest, HonoursThePixelOffsetAndAShortPalette) {
 TEST_F(ReaderTest, BitmapsUpTo1000PixelsAreReadWhole) {
     BmpLayout l = layout24(1000, 1000);
     ASSERT_TRUE(read(l));
-    EXPECT_EQ(imageFx().gridWidth, 1000);
-    EXPECT_EQ(imageFx().gridHeight, 1000);
+    EXPECT_EQ(effectsOf(form).state().gridWidth, 1000);
+    EXPECT_EQ(effectsOf(form).state().gridHeight, 1000);
     expectPattern24(1000, 1000);
     EXPECT_TRUE(platform.messages.empty());
 }
@@ -212,15 +213,15 @@ TEST_F(ReaderTest, ABitmapOver1000PixelsIsRefusedWithBothSizesZero) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
         ASSERT_TRUE(read(layout24(3, 3)));
         platform.messages.clear();
-        const std::int16_t before = imageFx().cell(1, 1, 1);
+        const std::int16_t before = effectsOf(form).state().cell(1, 1, 1);
         EXPECT_FALSE(read(layout24(c.w, c.h)));
         expectMessage(kBitmapTooLarge);
-        EXPECT_EQ(imageFx().gridWidth, 0);
-        EXPECT_EQ(imageFx().gridHeight, 0);
-        EXPECT_EQ(imageFx().cell(1, 1, 1), before);
+        EXPECT_EQ(effectsOf(form).state().gridWidth, 0);
+        EXPECT_EQ(effectsOf(form).state().gridHeight, 0);
+        EXPECT_EQ(effectsOf(form).state().cell(1, 1, 1), before);
         // The buffer holds the bitmap all the same.
-        EXPECT_EQ(form.ButtonBuffer.canvas.width(), c.w);
-        EXPECT_EQ(form.ButtonBuffer.canvas.height(), c.h < 0 ? -c.h : c.h);
+        EXPECT_EQ(effectsOf(form).buffer.width(), c.w);
+        EXPECT_EQ(effectsOf(form).buffer.height(), c.h < 0 ? -c.h : c.h);
     }
 }
 
@@ -230,7 +231,7 @@ TEST_F(ReaderTest, AButtonOver1000PixelsIsRefusedBeforeAnythingIsLoaded) {
         form.ButtonPic.canvas.resize(w, h);
         EXPECT_FALSE(read(layout24(2, 2)));
         expectMessage(kButtonTooLarge);
-        EXPECT_EQ(form.ButtonBuffer.canvas.width(), 1);  // as the form made it
+        EXPECT_EQ(effectsOf(form).buffer.width(), 1);  // as the form made it
         EXPECT_EQ(platform.eventsProcessed, 0);
     }
 }
@@ -247,8 +248,8 @@ TEST_F(ReaderTest, OtherBitDepthsAreNotAColorImage) {
         EXPECT_FALSE(read(l));
         expectMessage(kNotColor);
         // The sizes are those of the file.
-        EXPECT_EQ(imageFx().gridWidth, 4);
-        EXPECT_EQ(imageFx().gridHeight, 3);
+        EXPECT_EQ(effectsOf(form).state().gridWidth, 4);
+        EXPECT_EQ(effectsOf(form).state().gridHeight, 3);
     }
 }
 
@@ -257,7 +258,7 @@ TEST_F(ReaderTest, CellsOutsideASmallerBitmapKeepWhatTheLargerOneLeft) {
     BmpLayout small = layout24(100, 40);
     small.pixel = [](int, int) { return std::vector<std::uint8_t>{1, 2, 3}; };
     ASSERT_TRUE(read(small));
-    const ImageFxState& fx = imageFx();
+    const ImageFxState& fx = effectsOf(form).state();
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 200; ++x)
             for (int k = 0; k < 3; ++k) {
@@ -284,16 +285,16 @@ TEST_F(ReaderTest, FilesItCannotReadExactlyAreRefusedSilently) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(read(layout24(3, 3)));
-        const std::int16_t before = imageFx().cell(2, 2, 2);
+        const std::int16_t before = effectsOf(form).state().cell(2, 2, 2);
         BmpLayout l = layout8(6, 4);
         if (c.change) c.change(l);
         auto bytes = bmpBytes(l);
         if (c.damage) c.damage(bytes);
-        ASSERT_TRUE(writeBytes(scratchBitmapPath(platform), bytes));
-        EXPECT_FALSE(ReadBitmapPixels(form));
-        EXPECT_EQ(imageFx().cell(2, 2, 2), before);
+        ASSERT_TRUE(writeBytes(scratchBitmapPath(effectsOf(form)), bytes));
+        EXPECT_FALSE(readBitmapPixels(form));
+        EXPECT_EQ(effectsOf(form).state().cell(2, 2, 2), before);
     }
-    QFile::remove(scratchBitmapPath(platform));
-    EXPECT_FALSE(ReadBitmapPixels(form));
+    QFile::remove(scratchBitmapPath(effectsOf(form)));
+    EXPECT_FALSE(readBitmapPixels(form));
     EXPECT_TRUE(platform.messages.empty());
 }

@@ -14,6 +14,7 @@
 #include "render/pipeline.h"
 #include "support/bmp_bytes.h"
 #include "support/fake_platform.h"
+#include "support/form_effects.h"
 #include "support/grid.h"
 #include "ui/handlers.h"
 
@@ -95,7 +96,7 @@ TEST_F(SmoothTest, AUniformAreaSettlesAtNineEighthsClampedTo255) {
     };
     for (const Case& c : cases) {
         uniformPreview(40, 40, c.in, 0);
-        SmoothEdges(form);
+        smoothEdges(form);
         const Canvas& pic = form.ButtonPic.canvas;
         ASSERT_EQ(pic.width(), 40);
         for (int y = 10; y < 30; ++y)
@@ -108,9 +109,9 @@ TEST_F(SmoothTest, AUniformAreaSettlesAtNineEighthsClampedTo255) {
 TEST_F(SmoothTest, TheBackingColourGoesOutDarkenedAndComesBackWhole) {
     const RgbColor backing = makeRgb(64, 128, 255);
     uniformPreview(60, 30, backing, backing);
-    SmoothEdges(form);
+    smoothEdges(form);
     // The margin of the source buffer holds D; the backing area comes back as B.
-    EXPECT_EQ(rgb(form.ButtonBuffer.canvas.point(1, 1)), rgb(makeRgb(57, 114, 228)));
+    EXPECT_EQ(rgb(effectsOf(form).buffer.point(1, 1)), rgb(makeRgb(57, 114, 228)));
     const Canvas& pic = form.ButtonPic.canvas;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 60; ++x)
@@ -139,11 +140,11 @@ TEST_F(SmoothTest, RedAndBlueAreTakenFromThePlanesAsTheBitDepthSays) {
         } else {
             l.pixel = [](int, int) { return std::vector<std::uint8_t>{b, g, r}; };
         }
-        ASSERT_TRUE(writeBytes(scratchBitmapPath(platform), bmpBytes(l)));
-        ASSERT_TRUE(ReadBitmapPixels(form));
+        ASSERT_TRUE(writeBytes(scratchBitmapPath(effectsOf(form)), bmpBytes(l)));
+        ASSERT_TRUE(readBitmapPixels(form));
         Canvas out(20, 20, 0);
-        imageFx().channelSums = {0, 0, 0, 0};
-        filterPixelGrid(imageFx(), out, 20, 20);
+        effectsOf(form).state().channelSums = {0, 0, 0, 0};
+        filterPixelGrid(effectsOf(form), out, 20, 20);
         EXPECT_EQ(rgb(out.point(10, 10)), rgb(makeRgb(225, 56, 216)));
         // The outermost rows and columns are not filtered.
         EXPECT_EQ(out.point(0, 10), 0u);
@@ -157,27 +158,27 @@ TEST_F(SmoothTest, TheRunningSumsCarryFromPixelToPixelAndRunToRun) {
     l.width = 3;
     l.height = 3;
     l.pixel = [](int, int) { return std::vector<std::uint8_t>{10, 20, 30}; };
-    ASSERT_TRUE(writeBytes(scratchBitmapPath(platform), bmpBytes(l)));
-    ASSERT_TRUE(ReadBitmapPixels(form));
-    ImageFxState& fx = imageFx();
+    ASSERT_TRUE(writeBytes(scratchBitmapPath(effectsOf(form)), bmpBytes(l)));
+    ASSERT_TRUE(readBitmapPixels(form));
+    ImageFxState& fx = effectsOf(form).state();
     fx.channelSums = {0, 0, 0, 0};
     Canvas out(3, 3, 0);
-    filterPixelGrid(fx, out, 3, 3);
+    filterPixelGrid(effectsOf(form), out, 3, 3);
     EXPECT_EQ(fx.channelSums[0], 10);  // 90 / 9
     EXPECT_EQ(fx.channelSums[1], 20);  // 180 / 9
     EXPECT_EQ(fx.channelSums[2], 30);  // 270 / 9
-    filterPixelGrid(fx, out, 3, 3);
+    filterPixelGrid(effectsOf(form), out, 3, 3);
     EXPECT_EQ(fx.channelSums[0], 11);  // 100 / 9 = 11.1
     EXPECT_EQ(fx.channelSums[1], 22);  // 200 / 9 = 22.2
     EXPECT_EQ(fx.channelSums[2], 33);  // 300 / 9 = 33.3
     fx.channelSums = {400, 0, 0, 0};
-    filterPixelGrid(fx, out, 3, 3);
+    filterPixelGrid(effectsOf(form), out, 3, 3);
     EXPECT_EQ(fx.channelSums[0], 54);  // 490 / 9 = 54.4: kept whole, written as 54
     fx.channelSums = {2200, 0, 0, 0};
-    filterPixelGrid(fx, out, 3, 3);
+    filterPixelGrid(effectsOf(form), out, 3, 3);
     EXPECT_EQ(fx.channelSums[0], 254);  // 2290 / 9 = 254.4
     fx.channelSums = {2300, 0, 0, 0};
-    filterPixelGrid(fx, out, 3, 3);
+    filterPixelGrid(effectsOf(form), out, 3, 3);
     EXPECT_EQ(fx.channelSums[0], 266);        // 2390 / 9 = 265.6: the sum keeps it ...
     EXPECT_EQ(BlueOf(out.point(1, 1)), 255);  // ... the pixel is written as 255
 }
@@ -200,7 +201,7 @@ TEST_F(SmoothTest, CornersAreFilledBackPerShape) {
     // Without a fill (Rectangle) the result is the filter's alone.
     form.ShapeOpt.select(kRectangle);
     paint();
-    SmoothEdges(form);
+    smoothEdges(form);
     const Canvas plain = form.ButtonPic.canvas;
 
     const int seeds[4][2] = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
@@ -221,7 +222,7 @@ TEST_F(SmoothTest, CornersAreFilledBackPerShape) {
         SCOPED_TRACE(testing::Message() << "shape " << c.shape);
         form.ShapeOpt.select(c.shape);
         paint();
-        SmoothEdges(form);
+        smoothEdges(form);
         const Canvas& pic = form.ButtonPic.canvas;
         // Expected: the filter's result with the corner areas of the seeds filled with B.
         Canvas want = plain;
@@ -245,8 +246,8 @@ TEST_F(SmoothFormTest, TickingSmoothEdgesSmoothsThePreview) {
     EXPECT_NE(preview(), before);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(QFile::exists(platform.scratchFile(QStringLiteral("Temp2.bmp"))));
-    EXPECT_EQ(form.ButtonBuffer.canvas.width(), form.ButtonPic.canvas.width() + 6);
-    EXPECT_EQ(form.ButtonBuffer2.canvas.height(), form.ButtonPic.canvas.height() + 6);
+    EXPECT_EQ(effectsOf(form).buffer.width(), form.ButtonPic.canvas.width() + 6);
+    EXPECT_EQ(effectsOf(form).buffer2.height(), form.ButtonPic.canvas.height() + 6);
     EXPECT_GE(platform.eventsProcessed, 1);
     EXPECT_FALSE(platform.busyVisible);
     // Unticking renders the button plain again.
@@ -274,7 +275,7 @@ TEST_F(SmoothFormTest, PreviewsUpTo994PixelsAreSmoothedAndLargerOnesReported) {
         form.HeightText.setText(QString::fromLatin1(c.height));
         ASSERT_EQ(form.ButtonPic.canvas.width(), QString::fromLatin1(c.width).toInt());
         const QImage plain = preview();
-        const QSize bufferBefore = form.ButtonBuffer.canvas.image().size();
+        const QSize bufferBefore = effectsOf(form).buffer.image().size();
         platform.messages.clear();
         form.Check2.setValue(1);
         if (c.message) {
@@ -282,10 +283,10 @@ TEST_F(SmoothFormTest, PreviewsUpTo994PixelsAreSmoothedAndLargerOnesReported) {
             EXPECT_EQ(platform.messages[0].text, *c.message);
             EXPECT_EQ(platform.messages[0].caption, QStringLiteral("Rastrix Error"));
             EXPECT_EQ(preview(), plain);
-            EXPECT_EQ(form.ButtonBuffer.canvas.image().size(), bufferBefore) << "refused before the buffers are built";
+            EXPECT_EQ(effectsOf(form).buffer.image().size(), bufferBefore) << "refused before the buffers are built";
             if (c.message == &kBitmapTooLarge) {
-                EXPECT_EQ(imageFx().gridWidth, 0);
-                EXPECT_EQ(imageFx().gridHeight, 0);
+                EXPECT_EQ(effectsOf(form).state().gridWidth, 0);
+                EXPECT_EQ(effectsOf(form).state().gridHeight, 0);
             }
         } else {
             EXPECT_TRUE(platform.messages.empty());
@@ -328,7 +329,7 @@ TEST_F(SmoothFormTest, TwoRunsOnTheSamePreviewLookTheSame) {
     form.Picture1.setBackColor(makeRgb(64, 128, 255));
     form.ShapeOpt.select(kRoundedCorners);
     form.Check2.setValue(1);
-    ImageFxState& fx = imageFx();
+    ImageFxState& fx = effectsOf(form).state();
     fx.channelSums = {0, 0, 0, 0};  // as at start
     RenderButton(form);
     const QImage first = preview();

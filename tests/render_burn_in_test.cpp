@@ -18,7 +18,7 @@ namespace {
 class BurnInTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CaptionLabel::setMeasurer([](const FontSpec&, const QString& text) {
+        renderContextOf(form).measurer = ([](const FontSpec&, const QString& text) {
             const QStringList lines = text.split(QStringLiteral("\r\n"));
             qsizetype widest = 0;
             for (const auto& l : lines) widest = std::max(widest, l.size());
@@ -33,8 +33,7 @@ protected:
         form.WidthText.setText(QStringLiteral("120"));
         form.HeightText.setText(QStringLiteral("50"));
     }
-    void TearDown() override { CaptionLabel::setMeasurer({}); }
-
+    
     std::vector<PrintedLine> burn() {
         std::vector<PrintedLine> printed;
         BurnInText(form, [&](const PrintedLine& l) { printed.push_back(l); });
@@ -158,7 +157,7 @@ TEST_F(BurnInTest, SuspendedOrWithoutScratchFileNothingIsDrawn) {
 }
 
 TEST_F(BurnInTest, TheCaptionIsPrintedIntoTheImageInItsColours) {
-    CaptionLabel::setMeasurer({});  // real text
+    renderContextOf(form).measurer = {};  // real text
     form.Check4.setValue(1);
     form.Check5.setValue(1);
     form.TextOnButton.setText(QStringLiteral("HHHH"));

@@ -90,7 +90,7 @@ TEST_F(FormTest, SuspendedSizingAndPlacementChangeNothing) {
     form.TextOnButton.setText(QStringLiteral("A much longer caption"));
     form.BevelSize.setText(QStringLiteral("3"));
     form.DropShadText.setText(QStringLiteral("5"));
-    SizeButton(form);
+    RenderButton(form);
     PlaceButtonText(form);
     EXPECT_EQ(form.ButtonText[0].caption(), QStringLiteral("Tessaro v1.0"));
     EXPECT_EQ(pic().width(), 120);

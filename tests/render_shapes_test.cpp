@@ -122,7 +122,7 @@ void paint(PixelMap& map, const Line& l, RgbColor c, int w, int h) {
     }
 }
 
-std::string describe(const Design& d) {
+std::string describe(const FaceDesign& d) {
     std::ostringstream s;
     s << "shape " << d.shape << " bevel " << d.bevel << (d.gradient ? " gradient" : " flat")
       << " size " << d.width << " x " << d.height;
@@ -135,7 +135,7 @@ std::string describe(const Design& d) {
 // line does not cross it. Curved pieces are drawn before the lines of their ring and never
 // reach an earlier ring's lines; gap filling and the inlay change background pixels only.
 TEST(ShapeLines, EveryLineOfEveryRingPixelForPixel) {
-    const std::vector<Design> designs = {
+    const std::vector<FaceDesign> designs = {
         {kRectangle, 8, true, 120, 34},
         {kRectangle, 8, false, 120, 34},
         {kRectangle, 12, true, 40, 20},
@@ -164,7 +164,7 @@ TEST(ShapeLines, EveryLineOfEveryRingPixelForPixel) {
     };
     FaceForm f;
     f.form.SelectedColor[kInlaySlot].setColor(kInlay);
-    for (const Design& d : designs) {
+    for (const FaceDesign& d : designs) {
         SCOPED_TRACE(describe(d));
         const Canvas& pic = f.render(d);
         ASSERT_EQ(pic.width(), d.width);
@@ -252,7 +252,7 @@ TEST(ShapeFaces, SolidBevelAndInlayInside) {
                 for (double bevel : bevels) {
                     if (failures >= 5) break;
                     if (shape == kRoundedCorners && bevel == 1) continue;  // see below
-                    const Design d{shape, bevel, gradient, size.width, size.height};
+                    const FaceDesign d{shape, bevel, gradient, size.width, size.height};
                     const Canvas& pic = f.render(d);
                     const RgbColor back = f.form.slotColor(kBackingSlot);
                     const int w = pic.width(), h = pic.height();

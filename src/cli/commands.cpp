@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,17 +10,21 @@
 
 #include "cli/options.h"
 #include "imagefx/contrast.h"
-#include "export/batch_workers.h"
+#include "export/design_batch.h"
+#include "export/row_threads.h"
 #include "export/web_export.h"
 #include "io/app_folder.h"
 #include "io/files.h"
 #include "model/design_fields.h"
+#include "io/batch.h"
+#include "io/bitmap_export.h"
+#include "io/safe_save.h"
+#include "io/script_file.h"
+#include "io/template_file.h"
+#include "model/design_rules.h"
 #include "model/form.h"
-#include "model/headless_platform.h"
-#include "render/burn_in.h"
 #include "model/text_codec.h"
-#include "render/pipeline.h"
-#include "ui/handlers.h"
+#include "render/engine.h"
 
 namespace tessaro {
 
@@ -36,10 +41,9 @@ void out(const QString& s) {
 }
 
 // A caption cut off because the button cannot grow around it is written anyway, with a warning.
-void warnIfCaptionCut(const frmTessaro& form, const QString& where) {
-    if (form.captionWarning.isEmpty()) return;
-    err(QStringLiteral("warning: %1%2").arg(where.isEmpty() ? QString() : where + QStringLiteral(": "),
-                                              form.captionWarning));
+void warnIfCaptionCut(const QString& warning, const QString& where) {
+    if (warning.isEmpty()) return;
+    err(QStringLiteral("warning: %1%2").arg(where.isEmpty() ? QString() : where + QStringLiteral(": "), warning));
 }
 
 // A bad argument: one line saying what is wrong, and where to read more.
@@ -77,82 +81,73 @@ void reportWarnings(const QString& path, const std::vector<TemplateWarning>& war
         err(QStringLiteral("warning: %1: record %2: %3").arg(path).arg(w.record).arg(w.text));
 }
 
-// The form of the window with its handlers, started up, on a platform that asks nobody: every
-// message box is answered OK except the offer to save the template, which is declined.
-struct HeadlessWindow {
-    HeadlessPlatform platform{applicationFolder()};
-    frmTessaro form{platform};
+// The design a command works on, built from -t, the script and the design options by the
+// window's rules (model/design_rules.h), and the render context that settles and renders it.
+// Nothing is drawn while the design is built: each step only works out what the program
+// derives (the fitted size, the gradient's bevel, the caption's place), which later rules read.
+struct CommandDesign {
+    MemoryBudget budget;
+    RenderContext context{applicationFolder(), &budget};
+    Design design;
+    QStringList names, captions;  // the script's rows
 
-    HeadlessWindow() {
-        platform.answer = [](const QString&, const QString& caption) {
-            return caption == QLatin1String("SAVE BUTTON TEMPLATE") ? MsgResult::Cancel
-                                                                    : MsgResult::Ok;
-        };
-        attachHandlers(form);
-        StartUp(form);
-        form.skipUnseenRenders = true;
-    }
+    CommandDesign() { design = settleDesign(startupDesign(), context); }
 
-    // Open Template on a file; false (reported) when it could not be read to its end. A caption
-    // length that does not fit its caption is reported and the file read as it stands.
+    // -t: the template's records into the design; false (reported) when it could not be read to
+    // its end. A caption length that does not fit its caption is reported and the file read as
+    // it stands.
     bool openTemplate(const QString& path) {
-        QString text;
-        if (readTextFile(path, kMaxTemplateBytes, text))
-            reportWarnings(path, parseTemplateText(text).warnings);
-        platform.fileAnswers = {path};
-        const FileOutcome o = OpenTemplate(form);
-        if (o.done) return true;
-        err(QStringLiteral("template '%1' could not be read: %2").arg(path, o.reason));
-        return false;
+        QString text, why;
+        TemplateParse parsed;
+        if (readTextFile(path, kMaxTemplateBytes, text, &why)) {
+            parsed = parseTemplateText(text);
+            reportWarnings(path, parsed.warnings);
+        } else {
+            parsed.read.record = 1;
+            parsed.read.reason = QStringLiteral("the file cannot be read: %1").arg(why);
+        }
+        if (!parsed.read.complete) {
+            err(QStringLiteral("template '%1' could not be read: record %2: %3")
+                    .arg(path)
+                    .arg(parsed.read.record)
+                    .arg(parsed.read.reason));
+            return false;
+        }
+        design = settleDesign(
+            withTemplateRecords(design, parsed.design, parsed.records, QFileInfo(path).fileName()), context);
+        return true;
     }
 
-    // One design change, made as the window makes it: a size typed with its auto box unticked,
-    // a colour or font chosen in its dialog, a shadow picture clicked, the caption nudged.
+    // The script's rows; false (reported) when it could not be read whole.
+    bool openScript(const QString& path) {
+        QString text, why;
+        if (!readTextFile(path, kMaxScriptBytes, text, &why)) {
+            err(QStringLiteral("script '%1' could not be read: the file cannot be read: %2").arg(path, why));
+            return false;
+        }
+        const ScriptRead read = parseScript(text);
+        for (const ScriptRow& row : read.rows) {
+            names << row.saveName;
+            captions << row.caption;
+        }
+        if (read.lineWithoutComma > 0) {
+            err(QStringLiteral("script '%1' could not be read: line %2 has no comma; it and the lines after it were "
+                               "not read")
+                    .arg(path)
+                    .arg(read.lineWithoutComma));
+            return false;
+        }
+        return true;
+    }
+
+    // One design option, by the rule of the control that holds it.
     void change(const DesignChange& c) {
         if (!c.field) {
-            form.Check6.setValue(0);
-            NudgeCaption(form, c.dx, c.dy);
-            return;
+            nudgeCaption(design, c.dx, c.dy);
+        } else {
+            changeDesignField(design, *c.field, c.text);
         }
-        Design d = takeDesign(form);
-        parseFieldText(d, *c.field, c.text);
-        if (const int slot = fieldColourSlot(*c.field); slot >= 0) {
-            platform.colorAnswers = {d.colors[static_cast<std::size_t>(slot)]};
-            form.SelectedColor[static_cast<std::size_t>(slot)].click();
-            return;
-        }
-        switch (*c.field) {
-            case Field::Width:
-                form.Check4.setValue(0);
-                break;
-            case Field::Height:
-                form.Check5.setValue(0);
-                break;
-            case Field::Font:
-            case Field::FontSize:
-            case Field::Bold:
-            case Field::Italic:
-            case Field::Strikeout:
-            case Field::Underline:
-                platform.fontAnswers = {d.font};
-                form.TextFrameFont.press();
-                return;
-            case Field::ShadowKind:
-                form.DropButton[static_cast<std::size_t>(d.shadowType)].click();
-                return;
-            case Field::TextTop:
-            case Field::TextLeft:
-                form.Check6.setValue(0);
-                NudgeCaption(
-                    form,
-                    static_cast<double>(d.textLeft) -
-                        static_cast<double>(form.ButtonText[0].left()),
-                    static_cast<double>(d.textTop) - static_cast<double>(form.ButtonText[0].top()));
-                return;
-            default:
-                break;
-        }
-        applyField(form, d, *c.field);
+        design = settleDesign(design, context);
     }
 
     // -t, then (for a batch) the script, then every design change in order; false (reported)
@@ -161,31 +156,36 @@ struct HeadlessWindow {
     // undo a --width or a --nudge given on the command line.
     bool build(const CommandArgs& a, const QString& script = {}) {
         if (!a.templatePath.isEmpty() && !openTemplate(a.templatePath)) return false;
-        const Design before = takeDesign(form);
+        const Design before = design;
         if (!script.isEmpty()) {
-            platform.fileAnswers = {script};
-            const FileOutcome read = OpenScriptFile(form);
-            if (!read.done) {
-                err(QStringLiteral("script '%1' could not be read: %2").arg(script, read.reason));
-                return false;
-            }
+            if (!openScript(script)) return false;
+            readScriptSwitches(design);
             // --keep-size: the template's sizes, as they were before the script ticked Auto Width.
             if (a.keepSize)
                 for (Field f : {Field::AutoWidth, Field::AutoHeight, Field::Width, Field::Height})
-                    applyField(form, before, f);
+                    copyField(design, before, f);
+            design = settleDesign(design, context);
         }
         for (const DesignChange& c : a.changes) change(c);
         return true;
     }
+
+    RowThreads threads(int jobs) {
+        RowThreads pool;
+        pool.threads = jobs > 0 ? jobs : availableCores();
+        pool.applicationFolder = applicationFolder();
+        pool.budget = &budget;
+        return pool;
+    }
 };
 
 // The button, caption burnt in, as a PNG on standard output.
-int writeToStdout(frmTessaro& form) {
-    if (!BurnInText(form) || !form.renderFailure().isEmpty()) {
-        err(QStringLiteral("cannot write the button: %1").arg(form.renderFailure()));
+int writeToStdout(const RenderResult& r) {
+    if (!r.ok()) {
+        err(QStringLiteral("cannot write the button: %1").arg(r.outputFailure()));
         return 1;
     }
-    const QByteArray bytes = buttonImageBytes(form.ButtonPic.canvas, QStringLiteral("png"));
+    const QByteArray bytes = buttonImageBytes(r.image, QStringLiteral("png"));
     const bool written = !bytes.isEmpty() &&
                          std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
                              static_cast<std::size_t>(bytes.size()) &&
@@ -205,9 +205,11 @@ bool reportExport(const ExportOutcome& o, const std::vector<ExportFailure>& skip
         return false;
     }
     for (const ExportFailure& f : skipped) err(QStringLiteral("'%1' was not exported: %2").arg(f.fileName, f.reason));
-    for (const ButtonExport& b : o.buttons)
+    for (const ButtonExport& b : o.buttons) {
+        for (const QString& w : b.warnings) warnIfCaptionCut(w, b.baseName);
         for (const ExportFailure& f : b.failures)
             err(QStringLiteral("'%1' was not written: %2").arg(f.fileName, f.reason));
+    }
     if (!o.sheetProblem.isEmpty()) err(QStringLiteral("the page was not written: %1").arg(o.sheetProblem));
     return skipped.empty() && o.failures() == 0 && o.sheetProblem.isEmpty();
 }
@@ -234,12 +236,12 @@ int runRenderExport(const CommandArgs& a) {
     if (choices.transparent && choices.format != QLatin1String("png"))
         return badArguments(QStringLiteral("tessaro render: --transparent: transparency is written in PNG only, not %1")
                                 .arg(choices.format));
-    HeadlessWindow window;
-    if (!window.build(a)) return 1;
-    if (!contrastPasses(takeDesign(window.form), a.minContrast)) return 1;
+    CommandDesign built;
+    if (!built.build(a)) return 1;
+    if (!contrastPasses(built.design, a.minContrast)) return 1;
     const QFileInfo out(a.output);
-    const std::vector<ExportRow> rows{{out.completeBaseName(), takeDesign(window.form)}};
-    return reportExport(exportButtons(window.form, rows, out.absolutePath(), choices)) ? 0 : 1;
+    const std::vector<ExportRow> rows{{out.completeBaseName(), built.design}};
+    return reportExport(exportButtons(rows, out.absolutePath(), choices, built.threads(1))) ? 0 : 1;
 }
 
 int runRender(const CommandArgs& a) {
@@ -250,52 +252,32 @@ int runRender(const CommandArgs& a) {
         return badArguments(QStringLiteral("tessaro render: cannot write '%1': the formats written are %2 (by the "
                                            "file name's extension), and PNG to standard output with -o -")
                                 .arg(a.output, writableImageExtensions().join(QStringLiteral(", "))));
-    HeadlessWindow window;
-    if (!window.build(a)) return 1;
-    if (!contrastPasses(takeDesign(window.form), a.minContrast)) return 1;
+    CommandDesign built;
+    if (!built.build(a)) return 1;
+    if (!contrastPasses(built.design, a.minContrast)) return 1;
+    const RenderResult r = renderDesign(built.design, built.context);
     if (toStdout) {
-        warnIfCaptionCut(window.form, {});
-        return writeToStdout(window.form);
+        warnIfCaptionCut(r.captionWarning, {});
+        return writeToStdout(r);
     }
-    window.platform.fileAnswers = {a.output};
-    const FileOutcome saved = SaveCurrentButtonAsBmp(window.form);
-    if (!saved.done) {
-        err(QStringLiteral("cannot write '%1': %2").arg(a.output, saved.reason));
+    QString why = r.outputFailure();
+    if (why.isEmpty() && !saveButtonImage(r.image, a.output, SaveOptions{}, &why) && why.isEmpty())
+        why = QStringLiteral("the file cannot be written");
+    if (!why.isEmpty()) {
+        err(QStringLiteral("cannot write '%1': %2").arg(a.output, why));
         return 1;
     }
-    warnIfCaptionCut(window.form, {});
+    warnIfCaptionCut(r.captionWarning, {});
     return 0;
 }
 
-int runBatch(const CommandArgs& a) {
-    const QString script = a.positionals.value(0);
-    HeadlessWindow window;
-    if (!window.build(a, script)) return 1;
-    // Every row has the design's colours and font; one check covers them all.
-    if (!contrastPasses(takeDesign(window.form), a.minContrast)) return 1;
-
-    if (a.exporting) {
-        ExportChoices choices = a.choices;
-        if (!a.formatGiven) choices.format = choices.transparent ? QStringLiteral("png") : QStringLiteral("bmp");
-        std::vector<ExportFailure> skipped;
-        std::vector<ExportRow> rows = scriptRows(window.form, &skipped);
-        if (a.uniformWidth) makeUniformSize(window.form, rows);
-        const QString folder = a.output.isEmpty()
-                                   ? window.platform.applicationFolder() + u'/' + QLatin1String(kBatchFolder)
-                                   : a.output;
-        const int workers = a.jobs > 0 ? a.jobs : availableCores();
-        return reportExport(exportButtonsOnWorkers(window.form, rows, folder, choices, terminalProgress(), workers),
-                            skipped)
-                   ? 0
-                   : 1;
-    }
-
-    BatchOptions options;
-    options.folder = a.output;
-    const bool terminal = ::isatty(fileno(stderr)) != 0;
-    frmTessaro& form = window.form;
-    if (terminal) {
-        options.progress = [shown = 0](int done, int total) mutable {
+// A batch of bitmaps, one a script row, made on threads from the design.
+int runPlainBatch(const CommandArgs& a, CommandDesign& built) {
+    const QString folder =
+        a.output.isEmpty() ? applicationFolder() + u'/' + QLatin1String(kBatchFolder) : a.output;
+    std::function<void(int, int)> progress;
+    if (::isatty(fileno(stderr)) != 0) {
+        progress = [shown = 0](int done, int total) mutable {
             if (done == total || done - shown >= 25) {
                 shown = done;
                 std::fprintf(stderr, "\rtessaro: %d of %d buttons", done, total);
@@ -304,34 +286,50 @@ int runBatch(const CommandArgs& a) {
             }
         };
     }
-    // Told in whichever worker made the row, while its form still holds that row's button.
-    options.rowMade = [](const frmTessaro& made, int row) {
-        const QStringList& names = made.List1.items();
-        if (!made.captionWarning.isEmpty() && row < names.size())
-            warnIfCaptionCut(made, QStringLiteral("row %1 ('%2')").arg(row + 1).arg(batchFileName(names[row])));
-    };
-    const BatchOutcome outcome = BatchOnWorkers(form, options, a.jobs > 0 ? a.jobs : availableCores());
+    const BatchOutcome outcome =
+        batchOnThreads(built.design, built.names, built.captions, folder, built.threads(a.jobs), progress);
+    for (const BatchRowFailure& w : outcome.warnings)
+        warnIfCaptionCut(w.reason, QStringLiteral("row %1 ('%2')").arg(w.row).arg(w.fileName));
     for (const BatchRowFailure& f : outcome.failures)
         err(QStringLiteral("row %1 ('%2') was not saved: %3").arg(f.row).arg(f.fileName, f.reason));
     return outcome.failures.empty() ? 0 : 1;
+}
+
+int runBatch(const CommandArgs& a) {
+    const QString script = a.positionals.value(0);
+    CommandDesign built;
+    if (!built.build(a, script)) return 1;
+    // Every row has the design's colours and font; one check covers them all.
+    if (!contrastPasses(built.design, a.minContrast)) return 1;
+    if (!a.exporting) return runPlainBatch(a, built);
+
+    ExportChoices choices = a.choices;
+    if (!a.formatGiven) choices.format = choices.transparent ? QStringLiteral("png") : QStringLiteral("bmp");
+    std::vector<ExportFailure> skipped;
+    std::vector<ExportRow> rows = scriptRows(built.design, built.names, built.captions, &skipped);
+    if (a.uniformWidth) makeUniformSize(built.context, rows);
+    const QString folder =
+        a.output.isEmpty() ? applicationFolder() + u'/' + QLatin1String(kBatchFolder) : a.output;
+    return reportExport(exportButtons(rows, folder, choices, built.threads(a.jobs), terminalProgress()), skipped)
+               ? 0
+               : 1;
 }
 
 int runTemplate(const CommandArgs& a) {
     if (!a.hasOutput)
         return badArguments(
             QStringLiteral("tessaro template: it needs -o OUT.but (- for standard output)"));
-    HeadlessWindow window;
-    if (!window.build(a)) return 1;
-    if (a.minContrast && !contrastPasses(takeDesign(window.form), a.minContrast)) return 1;
+    CommandDesign built;
+    if (!built.build(a)) return 1;
+    if (a.minContrast && !contrastPasses(built.design, a.minContrast)) return 1;
+    const QByteArray bytes = encodeText(templateText(built.design));
     if (a.output == QLatin1String("-")) {
-        const QByteArray bytes = encodeText(templateText(window.form));
         std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    window.platform.fileAnswers = {a.output};
-    const FileOutcome saved = SaveTemplate(window.form);
-    if (!saved.done) {
-        err(QStringLiteral("cannot write '%1': %2").arg(a.output, saved.reason));
+    QString why;
+    if (!saveFileSafely(a.output, bytes, SaveOptions{}, &why)) {
+        err(QStringLiteral("cannot write '%1': %2").arg(a.output, why));
         return 1;
     }
     return 0;

@@ -86,7 +86,7 @@ Design stateDesign(const Design& placed, ButtonState state, int scale) {
     return d;
 }
 
-Design scaledDesign(const Design& rendered, QSize size, int scale) {
+Design scaledDesign(const Design& rendered, QSize size, int scale, RenderContext& context) {
     Design d = rendered;
     if (scale == 1) return d;
     d.width = writeNumber(static_cast<double>(size.width()) * scale);
@@ -99,8 +99,8 @@ Design scaledDesign(const Design& rendered, QSize size, int scale) {
     if (d.autoAlign != 1) {
         // A placed caption keeps its centre: its label grows with the font by a little more or
         // less than the scale, so the corner is worked out from the centre.
-        const QSizeF one = CaptionLabel::measureCaption(rendered.font, rendered.caption);
-        const QSizeF many = CaptionLabel::measureCaption(d.font, d.caption);
+        const QSizeF one = context.measure(rendered.font, rendered.caption);
+        const QSizeF many = context.measure(d.font, d.caption);
         const double cx = (static_cast<double>(rendered.textLeft) + one.width() / 2) * scale;
         const double cy = (static_cast<double>(rendered.textTop) + one.height() / 2) * scale;
         d.textLeft = static_cast<float>(cx - many.width() / 2);

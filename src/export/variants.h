@@ -1,6 +1,6 @@
 #pragma once
 // export: output beyond the single bitmap. Each image is a variant of the design (a state, a
-// scale) made on a copy of the design and rendered by the form's own pipeline; transparency
+// scale) made on a copy of the design and rendered by the engine; transparency
 // comes from rendering over two backings; a row of a script is one function from a design to
 // files, the loop over rows a separate small piece; the web sheet shows the set working.
 //
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/design.h"
+#include "render/engine.h"
 
 namespace tessaro {
 
@@ -42,8 +43,8 @@ Design stateDesign(const Design& placed, ButtonState state, int scale);
 // The design at `scale` times the size of `rendered`, a design as the form held it right after
 // its render, whose button surface was `size`: the width and height fixed at scale times that
 // size, the bevel, font size and shadow depth multiplied, and with auto align off the caption
-// placed so that its centre is scale times its 1x centre.
-Design scaledDesign(const Design& rendered, QSize size, int scale);
+// placed so that its centre is scale times its 1x centre (measured as `context` measures).
+Design scaledDesign(const Design& rendered, QSize size, int scale, RenderContext& context);
 
 // The largest side that smoothing accepts; a larger smoothed image is refused.
 inline constexpr int kLargestSmoothedSide = 994;

@@ -1,10 +1,8 @@
 #include "export/web_export.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <algorithm>
 
-#include "export/batch_workers.h"
 #include "export/png_writer.h"
 #include "export/transparency.h"
 #include "export/web_sheet.h"
@@ -12,41 +10,8 @@
 #include "io/bitmap_export.h"
 #include "io/safe_save.h"
 #include "render/burn_in.h"
-#include "render/pipeline.h"
 
 namespace tessaro {
-
-namespace {
-
-// Gives the form a design with rendering held back, so that the many control changes draw
-// nothing. A second pass puts back any field that a control's own handling changed on the way
-// (choosing a shape resets the bevel, for one).
-void putDesign(frmTessaro& form, const Design& design) {
-    const bool suspended = form.renderSuspended;
-    form.renderSuspended = true;
-    applyDesign(form, design);
-    if (!(takeDesign(form) == design)) applyDesign(form, design);
-    form.renderSuspended = suspended;
-}
-
-// Renders the design and prints its caption into the image as the burn-in prints it, laid out
-// by the same routine, with the caption's line split done in memory rather than through the
-// scratch file (the export makes many images; the file round trip gives the same lines).
-// False when smoothing's scratch file failed.
-bool renderBurned(frmTessaro& form, const Design& design, QImage& image, QString* why) {
-    putDesign(form, design);
-    form.scratchFailure.clear();
-    RenderButton(form);
-    if (!form.scratchFailure.isEmpty()) {
-        if (why) *why = form.scratchFailure;
-        return false;
-    }
-    image = form.ButtonPic.canvas.image();
-    drawCaptionLines(image, form.ButtonText[0].font(), captionAsPrinted(form));
-    return true;
-}
-
-}  // namespace
 
 QString choicesProblem(const ExportChoices& c) {
     if (!exportFormats().contains(c.format))
@@ -82,27 +47,53 @@ QString exportBaseName(const QString& saveName) {
     return saveName;
 }
 
-bool renderDesignImage(frmTessaro& form, const Design& design, bool transparent, QImage& image,
-                       QString* why) {
-    if (!renderBurned(form, design, image, why)) return false;
+namespace {
+
+// Renders the design with its caption printed, the line split done in memory (the export makes
+// many images; the round trip through the scratch file gives the same lines).
+bool renderBurned(RenderContext& context, const Design& design, QImage& image, QString* why, QString* warning) {
+    RenderOptions options;
+    options.captionThroughScratch = false;
+    const RenderResult r = renderDesign(design, context, options);
+    if (warning && !r.captionWarning.isEmpty()) *warning = r.captionWarning;
+    if (!r.ok()) {
+        if (why) *why = r.outputFailure();
+        return false;
+    }
+    image = r.image;
+    return true;
+}
+
+// Bytes a pixel of an exported image takes while it is made: the opaque render's surface, its
+// copy with the caption and the encoded file; a transparent one renders twice and adds its
+// alpha image and the image the encoder reads.
+constexpr qint64 kOpaqueExportBytesPerPixel = kButtonBytesPerPixel;
+constexpr qint64 kTransparentExportBytesPerPixel = 2 * (4 + 4) + 4 + 4 + 4;
+
+}  // namespace
+
+qint64 exportImageMemory(qint64 width, qint64 height, bool transparent) {
+    return width * height * (transparent ? kTransparentExportBytesPerPixel : kOpaqueExportBytesPerPixel);
+}
+
+bool renderDesignImage(RenderContext& context, const Design& design, bool transparent, QImage& image, QString* why,
+                       QString* warning) {
+    if (!renderBurned(context, design, image, why, warning)) return false;
     if (!transparent) return true;
     Design other = design;
     other.colors[kBackingSlot] = secondBacking(design);
     QImage overOther;
-    if (!renderBurned(form, other, overOther, why)) return false;
-    image = solveTransparency(image, design.colors[kBackingSlot], overOther,
-                              other.colors[kBackingSlot]);
+    if (!renderBurned(context, other, overOther, why, nullptr)) return false;
+    image = solveTransparency(image, design.colors[kBackingSlot], overOther, other.colors[kBackingSlot]);
     return true;
 }
 
 QByteArray exportImageBytes(const QImage& image, const QString& format) {
     if (format == QLatin1String("png")) return quickPngBytes(image);
-    Canvas canvas(image.width(), image.height(), 0);
-    canvas.setPicture(image, true);
-    return buttonImageBytes(canvas, format);
+    return buttonImageBytes(image, format);
 }
 
-ButtonExport exportButton(frmTessaro& form, const ExportRow& row, const QString& folder,
+ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QString& folder,
                           const ExportChoices& choices) {
     ButtonExport out;
     out.baseName = row.baseName;
@@ -116,16 +107,32 @@ ButtonExport exportButton(frmTessaro& form, const ExportRow& row, const QString&
             out.failures.push_back({variantFileName(row.baseName, s, scale, choices.format), why});
     };
 
-    // The 1x render settles the size every scale multiplies.
-    putDesign(form, row.design);
-    RenderButton(form);
-    const QSize one = form.ButtonPic.canvas.image().size();
-    const Design rendered = takeDesign(form);
+    // The 1x size every scale multiplies, and the design as a render settles it; nothing is
+    // drawn for them.
+    const Design rendered = settleDesign(row.design, context);
+    const QSize one = designButtonSize(row.design, context);
     out.size = one;
+    if (one.isEmpty()) {
+        // The size the surface refuses: the render says why.
+        QImage unused;
+        QString why;
+        renderDesignImage(context, row.design, false, unused, &why);
+        if (why.isEmpty()) why = QStringLiteral("the button's size cannot be made");
+        for (int scale : choices.scales) failAll(scale, why);
+        return out;
+    }
 
     for (int scale : choices.scales) {
-        const Design scaled = scaledDesign(rendered, one, scale);
+        const Design scaled = scaledDesign(rendered, one, scale, context);
         const QSize size = one * scale;
+        if (size.width() > kMaxSurfaceSide || size.height() > kMaxSurfaceSide) {
+            failAll(scale, QStringLiteral("at %1x the button is %2 x %3 pixels, larger than the largest of %4 x %4")
+                               .arg(scale)
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(kMaxSurfaceSide));
+            continue;
+        }
         if (scale > 1 && scaled.smoothing == 1 &&
             (size.width() > kLargestSmoothedSide || size.height() > kLargestSmoothedSide)) {
             failAll(scale, QStringLiteral(
@@ -137,38 +144,32 @@ ButtonExport exportButton(frmTessaro& form, const ExportRow& row, const QString&
                                .arg(kLargestSmoothedSide));
             continue;
         }
-        // Where the caption sits at this scale, for the pressed state's shift: at 1x and for a
-        // placed caption it is in the design already; otherwise the normal image's render
-        // places it, or a render of its own when no normal image is made.
-        Design placed = scaled;
-        bool placedKnown = scale == 1 || scaled.autoAlign != 1;
-        auto takePlacement = [&] {
-            placed.textLeft = form.ButtonText[0].left();
-            placed.textTop = form.ButtonText[0].top();
-            placedKnown = true;
-        };
+        // Where the caption sits at this scale, for the pressed state's shift.
+        const Design placed = scale == 1 || scaled.autoAlign != 1 ? scaled : settleDesign(scaled, context);
+        const qint64 need = exportImageMemory(size.width(), size.height(), choices.transparent);
         std::vector<ButtonState> states = choices.states;
         const auto normal = std::find(states.begin(), states.end(), ButtonState::Normal);
         if (normal != states.end()) std::rotate(states.begin(), normal, normal + 1);
         for (ButtonState state : states) {
-            if (state == ButtonState::Pressed && !placedKnown) {
-                putDesign(form, scaled);
-                RenderButton(form);
-                takePlacement();
-            }
             const QString fileName = variantFileName(row.baseName, state, scale, choices.format);
             QImage image;
-            QString why;
-            if (renderDesignImage(form, stateDesign(placed, state, scale), choices.transparent,
-                                  image, &why)) {
-                if (state == ButtonState::Normal && !placedKnown) takePlacement();
+            QString why, warning;
+            MemoryHold hold;
+            if (!hold.take(context.budget(), need)) {
+                why = QStringLiteral("a button of %1 x %2 pixels needs %3 of memory, more than the %4 allowed "
+                                     "(TESSARO_MAX_MEMORY)")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(describeBytes(need), describeBytes(context.budget().total()));
+            } else if (renderDesignImage(context, stateDesign(placed, state, scale), choices.transparent, image,
+                                         &why, &warning)) {
                 const QByteArray bytes = exportImageBytes(image, choices.format);
                 if (bytes.isEmpty())
                     why = QStringLiteral("the image could not be encoded");
-                else if (!saveFileSafely(folder + u'/' + fileName, bytes, quick, &why) &&
-                         why.isEmpty())
+                else if (!saveFileSafely(folder + u'/' + fileName, bytes, quick, &why) && why.isEmpty())
                     why = QStringLiteral("the file cannot be written");
             }
+            if (!warning.isEmpty() && !out.warnings.contains(warning)) out.warnings << warning;
             if (why.isEmpty())
                 out.written.push_back({fileName, state, scale, image.size()});
             else
@@ -178,13 +179,12 @@ ButtonExport exportButton(frmTessaro& form, const ExportRow& row, const QString&
     return out;
 }
 
-void makeUniformSize(frmTessaro& form, std::vector<ExportRow>& rows) {
+void makeUniformSize(RenderContext& context, std::vector<ExportRow>& rows) {
     int width = 0, height = 0;
     for (const ExportRow& row : rows) {
-        putDesign(form, row.design);
-        SizeButton(form);
-        width = std::max(width, form.ButtonPic.canvas.width());
-        height = std::max(height, form.ButtonPic.canvas.height());
+        const QSize size = designButtonSize(row.design, context);
+        width = std::max(width, size.width());
+        height = std::max(height, size.height());
     }
     for (ExportRow& row : rows) {
         row.design.autoWidth = 0;
@@ -206,70 +206,8 @@ int ExportOutcome::failures() const {
     return n;
 }
 
-ExportOutcome exportButtons(frmTessaro& form, const std::vector<ExportRow>& rows,
-                            const QString& folder, const ExportChoices& choices,
-                            const ExportProgress& progress) {
-    ExportOutcome outcome;
-    if (!QDir().mkpath(folder)) {
-        outcome.folderProblem = QStringLiteral("the folder '%1' cannot be made").arg(folder);
-        return outcome;
-    }
-    const Design original = takeDesign(form);
-    const int total = static_cast<int>(rows.size());
-    for (int i = 0; i < total; ++i) {
-        outcome.buttons.push_back(
-            exportButton(form, rows[static_cast<std::size_t>(i)], folder, choices));
-        if (progress && !progress(i + 1, total) && i + 1 < total) {
-            outcome.cancelled = true;
-            break;
-        }
-    }
-    if (choices.sheet && !writeWebSheet(folder, outcome.buttons, choices, &outcome.sheetProblem) &&
-        outcome.sheetProblem.isEmpty())
-        outcome.sheetProblem = QStringLiteral("the page could not be written");
-    putDesign(form, original);
-    RenderButton(form);
-    return outcome;
-}
-
-namespace {
-
-// A row's export as a worker reports it.
-QByteArray packButton(const ButtonExport& b) {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << b.baseName << b.caption << b.size << static_cast<quint32>(b.written.size());
-    for (const ExportedImage& i : b.written) out << i.fileName << static_cast<qint32>(i.state) << i.scale << i.size;
-    out << static_cast<quint32>(b.failures.size());
-    for (const ExportFailure& f : b.failures) out << f.fileName << f.reason;
-    return bytes;
-}
-
-bool unpackButton(const QByteArray& bytes, ButtonExport& b) {
-    QDataStream in(bytes);
-    quint32 count = 0;
-    in >> b.baseName >> b.caption >> b.size >> count;
-    for (quint32 k = 0; k < count && in.status() == QDataStream::Ok; ++k) {
-        ExportedImage i;
-        qint32 state = 0;
-        in >> i.fileName >> state >> i.scale >> i.size;
-        i.state = static_cast<ButtonState>(state);
-        b.written.push_back(i);
-    }
-    in >> count;
-    for (quint32 k = 0; k < count && in.status() == QDataStream::Ok; ++k) {
-        ExportFailure f;
-        in >> f.fileName >> f.reason;
-        b.failures.push_back(f);
-    }
-    return in.status() == QDataStream::Ok;
-}
-
-}  // namespace
-
-ExportOutcome exportButtonsOnWorkers(frmTessaro& form, const std::vector<ExportRow>& rows, const QString& folder,
-                                     const ExportChoices& choices, const ExportProgress& progress, int workers) {
-    if (workers <= 1 || rows.size() < 2) return exportButtons(form, rows, folder, choices, progress);
+ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
+                            const RowThreads& pool, const ExportProgress& progress) {
     ExportOutcome outcome;
     if (!QDir().mkpath(folder)) {
         outcome.folderProblem = QStringLiteral("the folder '%1' cannot be made").arg(folder);
@@ -277,36 +215,33 @@ ExportOutcome exportButtonsOnWorkers(frmTessaro& form, const std::vector<ExportR
     }
     const int total = static_cast<int>(rows.size());
     std::vector<ButtonExport> made(rows.size());
+    std::vector<char> madeRow(rows.size(), 0);
     RowJob job;
     job.rows = total;
     job.key = [&rows](int row) { return rows[static_cast<std::size_t>(row)].baseName; };
-    job.make = [&rows, &folder, &choices](frmTessaro& f, int row) {
-        return packButton(exportButton(f, rows[static_cast<std::size_t>(row)], folder, choices));
+    job.make = [&](RenderContext& context, int row) {
+        made[static_cast<std::size_t>(row)] = exportButton(context, rows[static_cast<std::size_t>(row)], folder, choices);
+        madeRow[static_cast<std::size_t>(row)] = 1;
     };
-    job.made = [&](int row, const QByteArray& report) {
-        ButtonExport& b = made[static_cast<std::size_t>(row)];
-        if (!unpackButton(report, b)) {
-            b = ButtonExport{};
-            b.baseName = rows[static_cast<std::size_t>(row)].baseName;
-            b.failures.push_back({b.baseName, QStringLiteral("the worker making it stopped before it was done")});
-        }
-    };
-    job.progress = [&progress](int done, int all) {
-        if (progress) progress(done, all);
-    };
-    runRowsOnWorkers(form, job, workers);
-    outcome.buttons = std::move(made);
+    job.progress = [&progress](int done, int all) { return !progress || progress(done, all); };
+    const int done = runRowsOnThreads(job, pool);
+    // Rows left unmade after a stop are left out, as if the export had ended before them.
+    if (done < total) {
+        outcome.cancelled = true;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            if (madeRow[i]) outcome.buttons.push_back(std::move(made[i]));
+    } else {
+        outcome.buttons = std::move(made);
+    }
     if (choices.sheet && !writeWebSheet(folder, outcome.buttons, choices, &outcome.sheetProblem) &&
         outcome.sheetProblem.isEmpty())
         outcome.sheetProblem = QStringLiteral("the page could not be written");
     return outcome;
 }
 
-std::vector<ExportRow> scriptRows(const frmTessaro& form, std::vector<ExportFailure>* skipped) {
+std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, const QStringList& captions,
+                                  std::vector<ExportFailure>* skipped) {
     std::vector<ExportRow> rows;
-    const Design base = takeDesign(form);
-    const QStringList& names = form.List1.items();
-    const QStringList& captions = form.List2.items();
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString why = batchSaveNameProblem(names[i]);
         if (!why.isEmpty()) {
@@ -315,9 +250,13 @@ std::vector<ExportRow> scriptRows(const frmTessaro& form, std::vector<ExportFail
         }
         ExportRow row{exportBaseName(names[i]), base};
         row.design.caption = i < captions.size() ? captions[i] : QString();
-        rows.push_back(row);
+        rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::vector<ExportRow> scriptRows(const frmTessaro& form, std::vector<ExportFailure>* skipped) {
+    return scriptRows(takeDesign(form), form.List1.items(), form.List2.items(), skipped);
 }
 
 }  // namespace tessaro

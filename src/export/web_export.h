@@ -5,7 +5,8 @@
 // routine, so both write the same bytes.
 //
 // One row's work (every variant of one caption) is exportButton, a function from a design to
-// files; exportButtons is the loop over rows around it.
+// files on one render context; exportButtons spreads the rows over threads, each with a context
+// of its own. Nothing here touches a form: the window's design stays as it is.
 
 #include <QImage>
 #include <QSize>
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "export/variants.h"
+#include "export/row_threads.h"
 #include "model/form.h"
+#include "render/engine.h"
 
 namespace tessaro {
 
@@ -64,25 +67,31 @@ struct ButtonExport {
     QSize size;  // at 1x
     std::vector<ExportedImage> written;
     std::vector<ExportFailure> failures;
+    // Written, but with a caption cut off because the button cannot grow around it.
+    QStringList warnings;
 };
 
-// Renders a design on the form and burns its caption in: the image as it would be saved,
-// opaque, or transparent (rendered a second time over another backing). False, with the reason,
-// when the caption or smoothing could not go through its scratch file.
-bool renderDesignImage(frmTessaro& form, const Design& design, bool transparent, QImage& image,
-                       QString* why);
+// Renders a design and burns its caption in: the image as it would be saved, opaque, or
+// transparent (rendered a second time over another backing). False, with the reason, when the
+// render was refused (size, memory) or the caption or smoothing could not go through its
+// scratch file. A cut-off caption is told in *warning.
+bool renderDesignImage(RenderContext& context, const Design& design, bool transparent, QImage& image,
+                       QString* why, QString* warning = nullptr);
 
 // The file bytes of an exported image in a format; empty when it cannot be encoded.
 QByteArray exportImageBytes(const QImage& image, const QString& format);
 
-// One row: every state at every scale of one design written into folder. The form holds the
-// last variant afterwards; the caller gives the form its design back.
-ButtonExport exportButton(frmTessaro& form, const ExportRow& row, const QString& folder,
+// The memory one exported image of width x height takes while it is made and written.
+qint64 exportImageMemory(qint64 width, qint64 height, bool transparent);
+
+// One row: every state at every scale of one design written into folder, each image rendered
+// once. Each image holds its memory on the context's budget while it is made.
+ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QString& folder,
                           const ExportChoices& choices);
 
 // Every row's design made as wide and as high as the largest row's caption needs (auto sizes
-// measured on the form, then fixed).
-void makeUniformSize(frmTessaro& form, std::vector<ExportRow>& rows);
+// measured, then fixed).
+void makeUniformSize(RenderContext& context, std::vector<ExportRow>& rows);
 
 struct ExportOutcome {
     std::vector<ButtonExport> buttons;
@@ -93,24 +102,19 @@ struct ExportOutcome {
     int failures() const;
 };
 
-// Told after every row; false stops the export after that row.
+// Told after every row; false stops the export after the rows under way.
 using ExportProgress = std::function<bool(int done, int total)>;
 
-// The loop over rows: each row exported in turn, the page written when asked for, and the form
-// given back the design it held before.
-ExportOutcome exportButtons(frmTessaro& form, const std::vector<ExportRow>& rows,
-                            const QString& folder, const ExportChoices& choices,
-                            const ExportProgress& progress = {});
+// Every row exported on `pool.threads` threads and the page written when asked for. Rows that
+// write the same files are made in row order by one thread; the files are those of one thread.
+ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
+                            const RowThreads& pool, const ExportProgress& progress = {});
 
-// The same with the rows shared among `workers` copies of this process (each its own form and
-// scratch folder), for a form without a window; the files are those of exportButtons. The
-// progress is told as rows arrive and cannot stop the export; the form keeps its design.
-ExportOutcome exportButtonsOnWorkers(frmTessaro& form, const std::vector<ExportRow>& rows, const QString& folder,
-                                     const ExportChoices& choices, const ExportProgress& progress, int workers);
-
-// The rows of the loaded script on the form's current design; a row whose save name cannot
-// be used is left out and reported in `skipped`.
-std::vector<ExportRow> scriptRows(const frmTessaro& form,
+// The rows of a script (save names and captions) on a design; a row whose save name cannot be
+// used is left out and reported in `skipped`.
+std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, const QStringList& captions,
                                   std::vector<ExportFailure>* skipped = nullptr);
+// The rows of the script loaded in the form, on the form's current design.
+std::vector<ExportRow> scriptRows(const frmTessaro& form, std::vector<ExportFailure>* skipped = nullptr);
 
 }  // namespace tessaro

@@ -16,20 +16,12 @@
 
 #include "io/app_folder.h"
 #include "io/batch.h"
+#include "render/pipeline.h"
 
 namespace tessaro {
 
-namespace {
-
-// The last choices, so that the dialog opens as it was left.
-WebExportRequest& lastRequest() {
-    static WebExportRequest r;
-    return r;
-}
-
-}  // namespace
-
-ExportDialog::ExportDialog(const frmTessaro& form, QWidget* parent) : QDialog(parent) {
+ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last, QWidget* parent)
+    : QDialog(parent) {
     setWindowTitle(QStringLiteral("Export for Web"));
     setObjectName(QStringLiteral("frmExport"));
     auto* layout = new QFormLayout(this);
@@ -99,7 +91,7 @@ ExportDialog::ExportDialog(const frmTessaro& form, QWidget* parent) : QDialog(pa
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    WebExportRequest start = lastRequest();
+    WebExportRequest start = last;
     if (start.folder.isEmpty())
         start.folder = form.platform.applicationFolder() + u'/' + QLatin1String(kBatchFolder);
     start.name = exportBaseName(form.ButtonNameLabel.caption());
@@ -170,7 +162,15 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
     progress.setWindowTitle(QStringLiteral("Export for Web"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
-    const ExportOutcome outcome = exportButtons(form, rows, request.folder, request.choices,
+    // The rows are made on threads, each with a render context of its own; the window's design,
+    // its controls and its undo history are left as they are.
+    RenderContext& window = renderContextOf(form);
+    RowThreads pool;
+    pool.threads = availableCores();
+    pool.applicationFolder = form.platform.applicationFolder();
+    pool.budget = &window.budget();
+    pool.measurer = window.measurer;
+    const ExportOutcome outcome = exportButtons(rows, request.folder, request.choices, pool,
                                                 [&progress](int done, int total) {
                                                     progress.setMaximum(total);
                                                     progress.setValue(done);
@@ -200,11 +200,11 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
     return outcome;
 }
 
-void ExportForWeb(frmTessaro& form, QWidget* parent) {
-    ExportDialog dialog(form, parent);
+void ExportForWeb(frmTessaro& form, WebExportRequest& last, QWidget* parent) {
+    ExportDialog dialog(form, last, parent);
     if (dialog.exec() != QDialog::Accepted) return;
-    lastRequest() = dialog.request();
-    runWebExport(form, lastRequest(), parent);
+    last = dialog.request();
+    runWebExport(form, last, parent);
 }
 
 }  // namespace tessaro

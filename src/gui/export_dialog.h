@@ -25,7 +25,9 @@ struct WebExportRequest {
 
 class ExportDialog : public QDialog {
   public:
-    ExportDialog(const frmTessaro& form, QWidget* parent = nullptr);
+    // Opens with the choices of the last export (`last`), the current button's name and, until a
+    // folder was chosen, the batch folder.
+    explicit ExportDialog(const frmTessaro& form, const WebExportRequest& last = {}, QWidget* parent = nullptr);
 
     WebExportRequest request() const;
     // Sets every control from a request (used to open with the last choices, and by tests).
@@ -53,7 +55,7 @@ class ExportDialog : public QDialog {
 // row in hand. Returns the outcome; failures are shown in one message.
 ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QWidget* parent);
 
-// The menu's action: the dialog, then the export.
-void ExportForWeb(frmTessaro& form, QWidget* parent);
+// The menu's action: the dialog opened with `last`, then the export; `last` keeps the choices.
+void ExportForWeb(frmTessaro& form, WebExportRequest& last, QWidget* parent);
 
 }  // namespace tessaro

@@ -1,5 +1,7 @@
 #pragma once
 #include <QMainWindow>
+
+#include "gui/export_dialog.h"
 #include <QElapsedTimer>
 #include <QPointer>
 #include <memory>
@@ -60,6 +62,8 @@ private:
     void buildTextSettings(QWidget* frame);
 
     frmTessaro& form_;
+    // The choices of the last Export for Web, so that the dialog opens as it was left.
+    WebExportRequest lastExport_;
     QtPlatform& platform_;
     QWidget* client_ = nullptr;
     PreviewArea* previewArea_ = nullptr;

@@ -13,29 +13,32 @@
 #include "raster/rounding.h"
 #include "raster/text.h"
 #include "render/burn_in.h"
+#include "render/pipeline.h"
 
 namespace tessaro {
 
-QImage composeButton(const frmTessaro& form) {
+QImage composeButton(frmTessaro& form) {
     QImage img = form.ButtonPic.canvas.image().copy();
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
-    if (form.ButtonText[0].visible()) drawCaptionLines(img, form.ButtonText[0].font(), captionAsPrinted(form));
+    if (form.ButtonText[0].visible())
+        drawCaptionLines(img, form.ButtonText[0].font(), captionAsPrinted(form), &renderContextOf(form).fonts);
     return img;
 }
 
-CaptionPatch composeCaptionPatch(const frmTessaro& form) {
+CaptionPatch composeCaptionPatch(frmTessaro& form) {
     if (!form.ButtonText[0].visible()) return {};
     const QImage& surface = form.ButtonPic.canvas.image();
     const FontSpec font = form.ButtonText[0].font();
     std::vector<PrintedLine> lines = captionAsPrinted(form);
     // Each line's box, widened by a line height on every side for slanted and overhanging
     // glyphs and their softened edges.
-    const double pad = lineHeight(font) + 2;
+    FontCache* fonts = &renderContextOf(form).fonts;
+    const double pad = lineHeight(font, fonts) + 2;
     QRectF box;
     for (const PrintedLine& l : lines) {
         if (l.text.isEmpty()) continue;
-        const QSizeF size = measureText(font, l.text);
+        const QSizeF size = measureText(font, l.text, fonts);
         box |= QRectF(l.left - pad, l.top - pad, size.width() + 2 * pad, size.height() + 2 * pad);
     }
     const QRect area = box.toAlignedRect() & surface.rect();
@@ -48,7 +51,7 @@ CaptionPatch composeCaptionPatch(const frmTessaro& form) {
         l.left -= area.x();
         l.top -= area.y();
     }
-    drawCaptionLines(patch.image, font, lines);
+    drawCaptionLines(patch.image, font, lines, fonts);
     return patch;
 }
 

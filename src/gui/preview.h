@@ -10,7 +10,7 @@ namespace tessaro {
 // The button with its caption as the preview shows it: the surface's image with the caption and
 // its shadow drawn into it by the burn-in's own layout and drawing, so that the preview is, pixel
 // for pixel, the image that saving writes.
-QImage composeButton(const frmTessaro& form);
+QImage composeButton(frmTessaro& form);
 
 // The part of that image the caption changes: the surface's pixels around the caption's lines,
 // with the lines drawn into them as composeButton draws them. Drawn at `at` over the surface's
@@ -20,7 +20,7 @@ struct CaptionPatch {
     QPoint at;
     QImage image;
 };
-CaptionPatch composeCaptionPatch(const frmTessaro& form);
+CaptionPatch composeCaptionPatch(frmTessaro& form);
 
 // The preview area: its back colour, the button centred in it, the caption over the button.
 // Tooltips show the colour under the mouse. A button larger than the area widens the widget

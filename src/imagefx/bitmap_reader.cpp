@@ -1,5 +1,7 @@
 #include "imagefx/bitmap_reader.h"
 
+#include "model/scratch_files.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -23,8 +25,8 @@ const QString kBitmapTooLarge =
     QStringLiteral("Image too large. Maximum of Width-1000, Height-1000");
 const QString kNotColor = QStringLiteral("Not a Color Image");
 
-void report(frmTessaro& form, const QString& text) {
-    form.platform.messageBox(text, kCaption, MsgButtons::Ok, MsgIcon::Question);
+void report(EffectsContext& fx, const QString& text) {
+    fx.notices.push_back({text, kCaption});
 }
 
 std::uint16_t le16(const unsigned char* p) {
@@ -75,19 +77,22 @@ void widen(const unsigned char* __restrict src, std::int16_t* __restrict dst, in
 
 }  // namespace
 
-QString scratchBitmapPath(Platform& platform, QString* why, bool recheck) {
-    return platform.scratchFile(QLatin1String(kSmoothingScratchFile), why, recheck);
+QString scratchBitmapPath(EffectsContext& fx, QString* why, bool recheck) {
+    if (!fx.scratchFile) {
+        if (why) *why = QStringLiteral("there is no scratch folder");
+        return {};
+    }
+    return fx.scratchFile(QLatin1String(kSmoothingScratchFile), why, recheck);
 }
 
-bool smoothingRefusesSize(frmTessaro& form, int margin) {
-    const Canvas& pic = form.ButtonPic.canvas;
+bool smoothingRefusesSize(EffectsContext& context, const Canvas& pic, int margin) {
     if (pic.width() > kMaxBitmapSide || pic.height() > kMaxBitmapSide) {
-        report(form, kButtonTooLarge);
+        report(context, kButtonTooLarge);
         return true;
     }
     if (pic.width() + 2 * margin > kMaxBitmapSide || pic.height() + 2 * margin > kMaxBitmapSide) {
-        report(form, kBitmapTooLarge);
-        ImageFxState& fx = imageFx();
+        report(context, kBitmapTooLarge);
+        ImageFxState& fx = context.state();
         fx.gridWidth = 0;
         fx.gridHeight = 0;
         return true;
@@ -95,17 +100,16 @@ bool smoothingRefusesSize(frmTessaro& form, int margin) {
     return false;
 }
 
-bool ReadBitmapPixels(frmTessaro& form, const QByteArray* bufferBytes) {
-    ImageFxState& fx = imageFx();
+bool ReadBitmapPixels(EffectsContext& context, const Canvas& pic, const QByteArray* bufferBytes) {
+    ImageFxState& fx = context.state();
 
-    const Canvas& pic = form.ButtonPic.canvas;
     if (pic.width() > kMaxBitmapSide || pic.height() > kMaxBitmapSide) {
-        report(form, kButtonTooLarge);
+        report(context, kButtonTooLarge);
         return false;
     }
 
     // The file is read once; the picture is loaded from its bytes and they are parsed below.
-    const QString path = scratchBitmapPath(form.platform);
+    const QString path = scratchBitmapPath(context);
     QByteArray file;
     if (path.isEmpty() || !readScratchFile(path, kMaxFileBytes, file)) return false;
     // A file that holds exactly the bitmap of ButtonBuffer as it stands would load as the
@@ -115,7 +119,7 @@ bool ReadBitmapPixels(frmTessaro& form, const QByteArray* bufferBytes) {
         if (picture.isNull()) return false;
         // The buffer takes the picture's size; when it has that size already, the picture is
         // drawn over it as it stands, which leaves the same image without making a new one.
-        Canvas& buffer = form.ButtonBuffer.canvas;
+        Canvas& buffer = context.buffer;
         const bool sameSize = buffer.width() == picture.width() && buffer.height() == picture.height();
         buffer.setPicture(picture, !sameSize);
     }
@@ -137,7 +141,7 @@ bool ReadBitmapPixels(frmTessaro& form, const QByteArray* bufferBytes) {
     fx.gridWidth = width;
     fx.gridHeight = height;
     if (fx.gridWidth > kMaxBitmapSide || fx.gridHeight > kMaxBitmapSide) {
-        report(form, kBitmapTooLarge);
+        report(context, kBitmapTooLarge);
         fx.gridWidth = 0;
         fx.gridHeight = 0;
         return false;
@@ -145,7 +149,7 @@ bool ReadBitmapPixels(frmTessaro& form, const QByteArray* bufferBytes) {
 
     const int bitCount = info.biBitCount;
     if (bitCount != 8 && bitCount != 24) {
-        report(form, kNotColor);
+        report(context, kNotColor);
         return false;
     }
 
@@ -164,7 +168,7 @@ bool ReadBitmapPixels(frmTessaro& form, const QByteArray* bufferBytes) {
     const std::uint64_t dataEnd = dataStart + rowBytes * static_cast<std::uint64_t>(height);
     if (dataEnd > kMaxFileBytes || dataEnd > static_cast<std::uint64_t>(file.size())) return false;
 
-    form.platform.processPendingEvents();
+    if (context.pendingEvents) context.pendingEvents();
 
     const unsigned char* pixels = bytes + dataStart;
     if (bitCount == 8) {

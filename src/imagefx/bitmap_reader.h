@@ -8,19 +8,20 @@
 #include <QString>
 
 #include "imagefx/module_state.h"
-#include "model/form.h"
+#include "raster/canvas.h"
 
 namespace tessaro {
 
 // The scratch bitmap smoothing writes and reads back, in the program's scratch folder.
 inline constexpr const char* kSmoothingScratchFile = "Temp2.bmp";
-// Its path; empty, with the reason in *why, when the scratch folder cannot be made.
-// With `recheck`, the scratch folder is looked for on disk and made again when it has gone.
-QString scratchBitmapPath(Platform& platform, QString* why = nullptr, bool recheck = false);
+// Its path in the context's scratch folder; empty, with the reason in *why, when the folder
+// cannot be made. With `recheck`, the folder is looked for on disk and made again when gone.
+QString scratchBitmapPath(EffectsContext& fx, QString* why = nullptr, bool recheck = false);
 
-// Loads the scratch bitmap into ButtonBuffer (which takes its size), then parses it and fills
-// pixelGrid, bitmapPalette, gridWidth, gridHeight and the two header records. True when the
-// grid holds the whole bitmap. False, with a "Rastrix Error" message, when the button or the
+// Loads the scratch bitmap into the context's source buffer (which takes its size), then parses
+// it and fills pixelGrid, bitmapPalette, gridWidth, gridHeight and the two header records.
+// `button` is the button surface being smoothed. True when the grid holds the whole bitmap.
+// False, with a "Rastrix Error" notice, when the button or the
 // bitmap is larger than 1000 pixels in either direction or the bitmap is neither 8 nor 24 bits
 // per pixel; false without a message for a file that is missing, unreadable, truncated or laid
 // out otherwise than an uncompressed bitmap with a 40-byte info header.
@@ -28,15 +29,15 @@ QString scratchBitmapPath(Platform& platform, QString* why = nullptr, bool reche
 // Rows stored top-down (a negative height) are read too: gridHeight is then the number of
 // rows, and grid row 0 is still the bottom row of the image.
 //
-// `bufferBytes`, when given, are the bitmap file bytes of ButtonBuffer as it stands (smoothing
-// passes the bytes it has just saved from it): when the file holds exactly these, the buffer
-// already holds its picture, and the picture is not loaded again.
-bool ReadBitmapPixels(frmTessaro& form, const QByteArray* bufferBytes = nullptr);
+// `bufferBytes`, when given, are the bitmap file bytes of the source buffer as it stands
+// (smoothing passes the bytes it has just saved from it): when the file holds exactly these,
+// the buffer already holds its picture, and the picture is not loaded again.
+bool ReadBitmapPixels(EffectsContext& fx, const Canvas& button, const QByteArray* bufferBytes = nullptr);
 
-// The reader's size limits, checked before smoothing builds its buffers for ButtonPic framed by
-// `margin` pixels on every side: true, with the message the reader would show, when the reader
+// The reader's size limits, checked before smoothing builds its buffers for `button` framed by
+// `margin` pixels on every side: true, with the notice the reader would give, when the reader
 // would refuse the framed bitmap (for a frame larger than the grid, both grid sizes are set to
 // 0 as the reader leaves them).
-bool smoothingRefusesSize(frmTessaro& form, int margin);
+bool smoothingRefusesSize(EffectsContext& fx, const Canvas& button, int margin);
 
 }  // namespace tessaro

@@ -2,11 +2,9 @@
 
 namespace tessaro {
 
-namespace {
-// Six megabytes of grid: kept in static storage, zero from the start, never allocated.
-ImageFxState state;
-}  // namespace
-
-ImageFxState& imageFx() { return state; }
+EffectsContext::EffectsContext()
+    : columnSums(ImageFxState::kRowCells),
+      nineSums(ImageFxState::kRowCells),
+      state_(std::make_unique<ImageFxState>()) {}
 
 }  // namespace tessaro

@@ -1,12 +1,19 @@
 #pragma once
-// The state the image effects keep for the whole run of the program: the pixel grid and
-// palette of the last bitmap read back, its size and headers, and the running sums of the
-// smoothing filter. It starts at zero and is never cleared; each read overwrites only what the
-// new bitmap covers, and the filter's sums carry from one pixel to the next and from one run
-// to the next.
+// The state the image effects keep from one render to the next: the pixel grid and palette of
+// the last bitmap read back, its size and headers, and the running sums of the smoothing filter.
+// It starts at zero and is never cleared; each read overwrites only what the new bitmap covers,
+// and the filter's sums carry from one pixel to the next and from one run to the next. Each
+// render context owns one (EffectsContext); nothing here is shared between contexts, so two
+// threads with a context each never touch the same state.
 
+#include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "raster/canvas.h"
 
 namespace tessaro {
 
@@ -74,7 +81,43 @@ struct ImageFxState {
     }
 };
 
-// The one state of the running program.
-ImageFxState& imageFx();
+// A message the image effects would show the user ("Rastrix Error"): the render collects them
+// and whoever shows the render (the window) shows them.
+struct EffectsNotice {
+    QString text;
+    QString caption;
+};
+
+// Everything the image effects carry between runs and use while they run: the state above, the
+// two hidden buffers of smoothing (ButtonBuffer and ButtonBuffer2), the filter's row sums, where
+// the scratch bitmap goes, and what to do while the bitmap is read back. Holds 6 MB; not for
+// two threads at once.
+class EffectsContext {
+public:
+    EffectsContext();
+    EffectsContext(const EffectsContext&) = delete;
+    EffectsContext& operator=(const EffectsContext&) = delete;
+
+    ImageFxState& state() { return *state_; }
+    const ImageFxState& state() const { return *state_; }
+
+    Canvas buffer{1, 1, 0x000000};   // the framed source of smoothing
+    Canvas buffer2{1, 1, 0x000000};  // the filtered result
+    // The filter's per-row sums (three grid rows, then nine cells), one row of cells each.
+    std::vector<std::int16_t> columnSums, nineSums;
+
+    // The path of the scratch file `name` in this context's private folder; empty, with the
+    // reason in *why, when the folder cannot be made. `recheck` looks on disk for the folder.
+    std::function<QString(const QString& name, QString* why, bool recheck)> scratchFile;
+    // The folder named in a message when no scratch file could be made at all.
+    QString applicationFolder;
+    // Run once while the scratch bitmap is read back (the window lets pending repaints run).
+    std::function<void()> pendingEvents;
+    // Messages for the user, in the order they arose; the caller takes them.
+    std::vector<EffectsNotice> notices;
+
+private:
+    std::unique_ptr<ImageFxState> state_;
+};
 
 }  // namespace tessaro

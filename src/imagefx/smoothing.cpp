@@ -43,7 +43,8 @@ RgbColor darkenedBacking(RgbColor backing) {
     return makeRgb(dark(RedOf(backing)), dark(GreenOf(backing)), dark(BlueOf(backing)));
 }
 
-void filterPixelGrid(ImageFxState& fx, Canvas& out, int width, int height) {
+void filterPixelGrid(EffectsContext& context, Canvas& out, int width, int height) {
+    ImageFxState& fx = context.state();
     if (width < 3 || height < 3 || width > ImageFxState::kGridSide ||
         height > ImageFxState::kGridSide || out.width() < width || out.height() < height)
         return;
@@ -52,8 +53,9 @@ void filterPixelGrid(ImageFxState& fx, Canvas& out, int width, int height) {
     // Per row: the sums of three grid rows for each column and plane, then the sums of the
     // nine cells around each pixel. Both are independent from pixel to pixel; only the
     // carried sums run pixel after pixel.
-    static std::int16_t columnSums[kCells];
-    static std::int16_t nineSums[kCells];
+    std::int16_t* columnSums = context.columnSums.data();
+    std::int16_t* nineSums = context.nineSums.data();
+    static_assert(kCells == ImageFxState::kRowCells);
     // The sums are means of cells of 0 to 255 carried from zero, so never negative.
     auto start = [&](int k) {
         return static_cast<unsigned>(std::max<int>(0, fx.channelSums[static_cast<std::size_t>(k)]));
@@ -84,25 +86,23 @@ void filterPixelGrid(ImageFxState& fx, Canvas& out, int width, int height) {
     fx.channelSums[2] = static_cast<std::int16_t>(sum2);
 }
 
-void SmoothEdges(frmTessaro& form) {
-    Canvas& pic = form.ButtonPic.canvas;
-    Canvas& source = form.ButtonBuffer.canvas;
-    Canvas& result = form.ButtonBuffer2.canvas;
-    const RgbColor backing = form.Picture1.backColor();
+bool SmoothEdges(EffectsContext& context, Canvas& pic, RgbColor backing, int shape, QString* scratchFailure) {
+    Canvas& source = context.buffer;
+    Canvas& result = context.buffer2;
     const int pw = pic.width(), ph = pic.height();
 
     // A button the reader would refuse is told so before any buffer is built or file written.
-    if (smoothingRefusesSize(form, kMargin)) return;
+    if (smoothingRefusesSize(context, pic, kMargin)) return true;
 
     // The source buffer: the preview framed by the margin, all backing colour to begin with.
     // Setting the back colour repaints the whole surface, so it also discards the picture.
     source.setBackColor(backing);
-    if (!source.resize(pw + 2 * kMargin, ph + 2 * kMargin)) return;
+    if (!source.resize(pw + 2 * kMargin, ph + 2 * kMargin)) return true;
 
     // The result buffer, of the same size.
     result.setBackColor(backing);
     result.setFillColor(backing);
-    if (!result.resize(source.width(), source.height())) return;
+    if (!result.resize(source.width(), source.height())) return true;
 
     source.setFillColor(darkenedBacking(backing));
     source.blockCopy(kMargin, kMargin, pic, 0, 0, pw, ph);
@@ -116,40 +116,41 @@ void SmoothEdges(frmTessaro& form) {
     const QByteArray bitmap = source.bitmapFileBytes();
     bool written = false;
     for (bool recheck : {false, true}) {
-        scratch = scratchBitmapPath(form.platform, &why, recheck);
+        scratch = scratchBitmapPath(context, &why, recheck);
         written = !scratch.isEmpty() && writeScratchFile(scratch, bitmap, &why);
         if (written) break;
     }
     if (!written) {
-        form.scratchFailure =
-            QStringLiteral("the smoothing scratch file \"%1\" could not be written: %2")
-                .arg(scratch.isEmpty() ? form.platform.applicationFolder() + u'/' + QLatin1String(kSmoothingScratchFile)
-                                       : scratch,
-                     why);
-        return;
+        if (scratchFailure)
+            *scratchFailure = QStringLiteral("the smoothing scratch file \"%1\" could not be written: %2")
+                                  .arg(scratch.isEmpty() ? context.applicationFolder + u'/' +
+                                                               QLatin1String(kSmoothingScratchFile)
+                                                         : scratch,
+                                       why);
+        return false;
     }
-    if (!ReadBitmapPixels(form, &bitmap)) return;
+    if (!ReadBitmapPixels(context, pic, &bitmap)) return true;
 
-    ImageFxState& fx = imageFx();
+    const ImageFxState& fx = context.state();
     const int w = source.width(), h = source.height();
     // The buffer took the bitmap's size, which is the grid's; anything else is not ours.
     if (w != fx.gridWidth || h != fx.gridHeight || result.width() < w || result.height() < h)
-        return;
+        return true;
 
     pic.clear();
-    filterPixelGrid(fx, result, w, h);
+    filterPixelGrid(context, result, w, h);
     pic.blockCopy(0, 0, result, kMargin, kMargin, pw, ph);
 
     // Fill the outside of rounded shapes back to the exact backing colour: all four corners of
     // the rounded ends and rounded corners, the two left ones of rounded + rect.
-    const int shape = form.shape();
-    if (shape != kRoundedEnds && shape != kRoundedCorners && shape != kRoundedRect) return;
+    if (shape != kRoundedEnds && shape != kRoundedCorners && shape != kRoundedRect) return true;
     const int seeds[4][2] = {{0, 0}, {pw - 1, 0}, {0, ph - 1}, {pw - 1, ph - 1}};
     pic.setFillColor(backing);
     for (const auto& seed : seeds) {
         if (shape == kRoundedRect && seed[0] != 0) continue;
         pic.floodFill(seed[0], seed[1], pic.point(seed[0], seed[1]));
     }
+    return true;
 }
 
 }  // namespace tessaro

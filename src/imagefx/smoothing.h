@@ -8,12 +8,16 @@
 
 #include "imagefx/module_state.h"
 #include "model/form.h"
+#include "raster/canvas.h"
 
 namespace tessaro {
 
-// Smooths the preview of ButtonPic in place; stops, leaving the preview as rendered, when the
-// scratch bitmap cannot be written or read back (the reader reports its own limits).
-void SmoothEdges(frmTessaro& form);
+// Smooths the button surface `pic` in place over the backing colour, for a shape 0 to 4;
+// stops, leaving the surface as rendered, when the scratch bitmap cannot be written or read
+// back (the reader gives its own notices). False, with the reason in *scratchFailure, only
+// when the scratch bitmap could not be written.
+bool SmoothEdges(EffectsContext& fx, Canvas& pic, RgbColor backing, int shape,
+                 QString* scratchFailure = nullptr);
 
 // The colour of the margin: each component of the backing colour divided by 1.12, rounded
 // half to even. The filter brings it back to the backing colour, or within 1 of it.
@@ -23,8 +27,8 @@ RgbColor darkenedBacking(RgbColor backing);
 // columns 1 .. width-2 from the left, each plane's running sum becomes
 // round((sum + the nine cells around the pixel) / 9), and the pixel is written to `out` at
 // (x, height-1-y), red, green and blue taken from the planes as the bit count of the bitmap
-// read says, each component above 255 written as 255. The sums carry on in fx.channelSums.
+// read says, each component above 255 written as 255. The sums carry on in channelSums.
 // `out` must be at least width x height and the grid must hold that much.
-void filterPixelGrid(ImageFxState& fx, Canvas& out, int width, int height);
+void filterPixelGrid(EffectsContext& fx, Canvas& out, int width, int height);
 
 }  // namespace tessaro

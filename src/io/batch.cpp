@@ -101,6 +101,24 @@ QString batchRow(frmTessaro& form, int row, const QString& folder, bool folderRe
     return why;
 }
 
+QString batchDesignRow(RenderContext& context, const Design& design, const QString& saveName,
+                       const QString& caption, const QString& folder, bool folderReady, QString* warning) {
+    SaveOptions quick;
+    quick.durable = false;
+    quick.followLink = false;
+    QString why = batchSaveNameProblem(saveName);
+    if (!why.isEmpty()) return why;
+    Design row = design;
+    row.caption = caption;
+    const RenderResult r = renderDesign(row, context);
+    if (warning) *warning = r.captionWarning;
+    if (!r.ok()) return r.outputFailure();
+    if (!folderReady) return QStringLiteral("the folder cannot be made");
+    const QString path = folder + u'/' + batchFileName(saveName);
+    if (!saveButtonImage(r.image, path, quick, &why) && why.isEmpty()) why = QStringLiteral("the file cannot be written");
+    return why;
+}
+
 void finishBatch(frmTessaro& form, const BatchOutcome& outcome) {
     if (outcome.written > 0) syncFolder(outcome.folder);
     if (!outcome.failures.empty())

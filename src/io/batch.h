@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/form.h"
+#include "render/engine.h"
 
 namespace tessaro {
 
@@ -34,6 +35,8 @@ struct BatchOutcome {
     int written = 0;
     QString folder;
     std::vector<BatchRowFailure> failures;
+    // Rows written with a caption cut off because the button cannot grow around it.
+    std::vector<BatchRowFailure> warnings;
 };
 
 // The confirmation text for a row count as the script left it (empty before any script).
@@ -57,6 +60,12 @@ QString prepareBatchFolder(const frmTessaro& form, const BatchOptions& options, 
 // One row (from 0): its caption on the button, render, burn-in, save into folder. Empty when
 // the file was written, otherwise why not. `row` must be a row of List1.
 QString batchRow(frmTessaro& form, int row, const QString& folder, bool folderReady);
+// One row made from a design value rather than the form: the design with the row's caption,
+// rendered with the caption burnt in, and saved into folder. Empty when the file was written,
+// otherwise why not; a cut-off caption is told in *warning.
+QString batchDesignRow(RenderContext& context, const Design& design, const QString& saveName,
+                       const QString& caption, const QString& folder, bool folderReady, QString* warning = nullptr);
+
 // After the last row: the written files made durable with one sync of the folder, the failed
 // rows listed in one message, then the offer to save the template.
 void finishBatch(frmTessaro& form, const BatchOutcome& outcome);

@@ -27,20 +27,39 @@ QString imageFormatForName(const QString& path) {
     return known.contains(suffix) ? suffix : QString();
 }
 
-QByteArray buttonImageBytes(const Canvas& pic, const QString& format) {
-    if (format == QLatin1String("bmp")) return pic.bitmapFileBytes();
+QByteArray buttonImageBytes(const QImage& image, const QString& format) {
+    if (format == QLatin1String("bmp")) return bitmapFileBytes(image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format.toLatin1());
     // The button is opaque: formats that keep colour get its 24 bits as they are.
-    if (!writer.write(pic.image().convertToFormat(QImage::Format_RGB888))) return {};
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB888))) return {};
     return bytes;
+}
+
+QByteArray buttonImageBytes(const Canvas& pic, const QString& format) {
+    if (format == QLatin1String("bmp")) return pic.bitmapFileBytes();
+    return buttonImageBytes(pic.image(), format);
+}
+
+QByteArray buttonImageFile(const QImage& image, const QString& path) {
+    const QString format = imageFormatForName(path);
+    return buttonImageBytes(image, format.isEmpty() ? QStringLiteral("bmp") : format);
 }
 
 QByteArray buttonImageFile(const Canvas& pic, const QString& path) {
     const QString format = imageFormatForName(path);
     return buttonImageBytes(pic, format.isEmpty() ? QStringLiteral("bmp") : format);
+}
+
+bool saveButtonImage(const QImage& image, const QString& path, const SaveOptions& options, QString* why) {
+    const QByteArray bytes = buttonImageFile(image, path);
+    if (bytes.isEmpty()) {
+        if (why) *why = QStringLiteral("the image could not be encoded");
+        return false;
+    }
+    return saveFileSafely(path, bytes, options, why);
 }
 
 bool saveButtonImage(const Canvas& pic, const QString& path, const SaveOptions& options, QString* why) {

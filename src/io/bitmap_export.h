@@ -28,8 +28,13 @@ QByteArray buttonImageBytes(const Canvas& pic, const QString& format);
 // bitmap for a name without an extension or with one no writer is known for.
 QByteArray buttonImageFile(const Canvas& pic, const QString& path);
 
+// The same for an opaque button image as the engine gives it.
+QByteArray buttonImageBytes(const QImage& image, const QString& format);
+QByteArray buttonImageFile(const QImage& image, const QString& path);
+
 // Writes the button image to path without ever leaving half a file there.
 bool saveButtonImage(const Canvas& pic, const QString& path, const SaveOptions& options, QString* why);
+bool saveButtonImage(const QImage& image, const QString& path, const SaveOptions& options, QString* why);
 
 // The prompt shown after a bitmap save and after a batch: OK runs Save Template.
 void OfferTemplateSave(frmTessaro& form);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -127,12 +128,13 @@ bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOpti
     const QFileInfo info(target);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     const QByteArray base = QFile::encodeName(info.fileName());
-    static const QByteArray pid = QByteArray::number(::getpid());
-    static unsigned serial = 0;
+    // A random part makes the name one that no other thread or program is writing.
+    const QByteArray pid = QByteArray::number(::getpid());
     QByteArray tempName;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tempName = folder + "/." + base.left(100) + ".tessaro-" + pid + "-" + QByteArray::number(++serial);
+        tempName = folder + "/." + base.left(100) + ".tessaro-" + pid + "-" +
+                   QByteArray::number(QRandomGenerator::global()->generate(), 36);
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return fail(systemReason(errno));
     }

@@ -15,22 +15,8 @@ void CaptionLabel::setFont(const FontSpec& font) {
     changed();
 }
 
-namespace {
-CaptionLabel::Measurer& customMeasurer() {
-    static CaptionLabel::Measurer m;
-    return m;
-}
-}  // namespace
-
-void CaptionLabel::setMeasurer(Measurer m) { customMeasurer() = std::move(m); }
-
-QSizeF CaptionLabel::measureCaption(const FontSpec& font, const QString& text) {
-    const Measurer& custom = customMeasurer();
-    return custom ? custom(font, text) : measureText(font, text);
-}
-
 void CaptionLabel::measure() {
-    const QSizeF size = measureCaption(font_, caption_);
+    const QSizeF size = measureText(font_, caption_);
     width_ = static_cast<float>(size.width());
     height_ = static_cast<float>(size.height());
 }

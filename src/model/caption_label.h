@@ -55,12 +55,19 @@ public:
 
     Signal<> changed;
 
-    // How labels measure their text. The default measures with the font; tests put in a
-    // measurer of known extents. An empty function restores the default.
+    // Takes a caption, font and extent that were measured elsewhere (by the render engine),
+    // without measuring again; tells a view once.
+    void assign(const QString& caption, const FontSpec& font, double width, double height) {
+        caption_ = caption;
+        font_ = font;
+        width_ = static_cast<float>(width);
+        height_ = static_cast<float>(height);
+        changed();
+    }
+
+    // How a text is measured, for whoever measures captions in place of the fonts (tests put
+    // in known extents); an empty function measures with the font.
     using Measurer = std::function<QSizeF(const FontSpec&, const QString&)>;
-    static void setMeasurer(Measurer m);
-    // The extent a label would take for `text` in `font`, by the measurer in force.
-    static QSizeF measureCaption(const FontSpec& font, const QString& text);
 
 private:
     void measure();

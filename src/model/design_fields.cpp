@@ -303,6 +303,36 @@ QStringList choiceNames(Field id) {
     return {};
 }
 
+void copyField(Design& to, const Design& from, Field id) {
+    switch (designField(id).kind) {
+        case FieldKind::Text:
+        case FieldKind::Size:
+        case FieldKind::Number:
+            *textOf(to, id) = *textOf(from, id);
+            break;
+        case FieldKind::Switch:
+            setSwitch(to, id, switchOf(from, id));
+            break;
+        case FieldKind::Choice:
+            (id == Field::Shape ? to.shape : to.shadowType) = choiceOf(from, id);
+            break;
+        case FieldKind::Colour:
+            to.colors[static_cast<std::size_t>(fieldColourSlot(id))] =
+                from.colors[static_cast<std::size_t>(fieldColourSlot(id))];
+            break;
+        case FieldKind::CaptionLength:
+        case FieldKind::Caption:
+            to.caption = from.caption;
+            break;
+        case FieldKind::FontSize:
+            to.font.size = from.font.size;
+            break;
+        case FieldKind::Position:
+            (id == Field::TextTop ? to.textTop : to.textLeft) = positionOf(from, id);
+            break;
+    }
+}
+
 bool sameFieldValue(const Design& a, const Design& b, Field id) {
     switch (designField(id).kind) {
         case FieldKind::Switch:

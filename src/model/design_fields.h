@@ -53,6 +53,9 @@ int fieldColourSlot(Field id);
 // The names of the choices of a Choice field, in the order of their values.
 QStringList choiceNames(Field id);
 
+// Copies one field's value from one design to another.
+void copyField(Design& to, const Design& from, Field id);
+
 // Whether two designs hold the same value in a field (a greyed box differs from a ticked one).
 bool sameFieldValue(const Design& a, const Design& b, Field id);
 

@@ -6,6 +6,7 @@
 // and the Platform that stands for the desktop. No widget toolkit is used here.
 
 #include <array>
+#include <memory>
 
 #include "model/caption_label.h"
 #include "model/check_box.h"
@@ -159,6 +160,10 @@ public:
     // Fires with the path of every template file read (in full or part way) or saved, for
     // the window's list of recent templates.
     Signal<const QString&> templateFileUsed;
+
+    // The window's render context (render/pipeline.h makes it on first use): what carries from
+    // one render of this form to the next. Held here without its type, which lives above.
+    std::shared_ptr<void> renderContext;
 
     // Convenience reads of the design.
     int shape() const { return ShapeOpt.selected(); }

@@ -23,8 +23,13 @@ void put32(unsigned char* b, std::size_t at, std::uint32_t v) {
 
 }  // namespace
 
-QByteArray Canvas::bitmapFileBytes() const {
-    const int w = width(), h = height();
+QByteArray Canvas::bitmapFileBytes() const { return tessaro::bitmapFileBytes(image_); }
+
+QByteArray bitmapFileBytes(const QImage& source) {
+    const QImage image_ = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
+                              ? source
+                              : source.convertToFormat(QImage::Format_RGB32);
+    const int w = image_.width(), h = image_.height();
     const std::size_t rowBytes = (static_cast<std::size_t>(w) * 3 + 3) & ~std::size_t{3};
     const std::size_t dataSize = rowBytes * static_cast<std::size_t>(h);
     // The file is built in one buffer of its final size; only the headers and the row padding

@@ -101,6 +101,9 @@ private:
     double curY_ = 0;
 };
 
+// The 24-bit uncompressed bitmap file of an image, as Canvas::bitmapFileBytes writes it.
+QByteArray bitmapFileBytes(const QImage& image);
+
 // Loads a bitmap, JPEG, GIF, icon or cursor file (JPEGs turned upright, the largest entry of an
 // icon, the first frame of an animation) as 32-bit pixels, every one of them defined. An empty
 // path, a file that cannot be loaded, an icon with more than kMaxIconEntries entries, or a

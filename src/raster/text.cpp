@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace tessaro {
@@ -22,25 +23,27 @@ const QImage& metricsDevice() {
     return device;
 }
 
-// Fonts and their metrics, built once per font: a caption is measured at every render, and
-// resolving a font is far dearer than measuring with it. A design uses a handful of fonts.
-struct ResolvedFont {
-    FontSpec spec;
-    QFont font;
-    QFontMetricsF metrics;
-};
-
-const ResolvedFont& resolved(const FontSpec& spec) {
-    static std::vector<ResolvedFont> cache;
-    for (const ResolvedFont& r : cache)
-        if (r.spec == spec) return r;
-    if (cache.size() >= 32) cache.erase(cache.begin());
+ResolvedFont resolveFont(const FontSpec& spec) {
     const QFont font = toQFont(spec);
-    cache.push_back({spec, font, QFontMetricsF(font, &metricsDevice())});
-    return cache.back();
+    return {spec, font, QFontMetricsF(font, &metricsDevice())};
+}
+
+// The font from the cache, or resolved into `once` when there is no cache.
+const ResolvedFont& resolved(const FontSpec& spec, FontCache* cache, std::optional<ResolvedFont>& once) {
+    if (cache) return cache->resolve(spec);
+    once.emplace(resolveFont(spec));
+    return *once;
 }
 
 }  // namespace
+
+const ResolvedFont& FontCache::resolve(const FontSpec& spec) {
+    for (const ResolvedFont& r : fonts_)
+        if (r.spec == spec) return r;
+    if (fonts_.size() >= 32) fonts_.erase(fonts_.begin());
+    fonts_.push_back(resolveFont(spec));
+    return fonts_.back();
+}
 
 QFont toQFont(const FontSpec& spec) {
     QFont f(spec.name);
@@ -74,10 +77,14 @@ QStringList splitCaptionLines(const QString& text) {
     return lines;
 }
 
-double lineHeight(const FontSpec& font) { return std::ceil(resolved(font).metrics.height()); }
+double lineHeight(const FontSpec& font, FontCache* cache) {
+    std::optional<ResolvedFont> once;
+    return std::ceil(resolved(font, cache, once).metrics.height());
+}
 
-QSizeF measureText(const FontSpec& font, const QString& text) {
-    const QFontMetricsF& fm = resolved(font).metrics;
+QSizeF measureText(const FontSpec& font, const QString& text, FontCache* cache) {
+    std::optional<ResolvedFont> once;
+    const QFontMetricsF& fm = resolved(font, cache, once).metrics;
     const QStringList lines = splitCaptionLines(text);
     double widest = 0;
     for (const QString& l : lines) widest = std::max(widest, std::ceil(fm.horizontalAdvance(l)));
@@ -85,9 +92,10 @@ QSizeF measureText(const FontSpec& font, const QString& text) {
 }
 
 void drawTextLine(QImage& image, const FontSpec& font, RgbColor color, double x, double y,
-                  const QString& line) {
+                  const QString& line, FontCache* cache) {
     if (line.isEmpty()) return;
-    const ResolvedFont& rf = resolved(font);
+    std::optional<ResolvedFont> once;
+    const ResolvedFont& rf = resolved(font, cache, once);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setFont(rf.font);
@@ -97,14 +105,16 @@ void drawTextLine(QImage& image, const FontSpec& font, RgbColor color, double x,
 }
 
 void drawLabelText(QImage& image, const FontSpec& font, RgbColor color, double x, double y,
-                   const QString& text) {
-    const QSizeF size = measureText(font, text);
-    const QFontMetricsF& fm = resolved(font).metrics;
+                   const QString& text, FontCache* cache) {
+    std::optional<ResolvedFont> once;
+    const ResolvedFont& rf = resolved(font, cache, once);
+    const QSizeF size = measureText(font, text, cache);
+    const QFontMetricsF& fm = rf.metrics;
     const double lh = std::ceil(fm.height());
     const QStringList lines = splitCaptionLines(text);
     for (int i = 0; i < lines.size(); ++i) {
         const double lw = std::ceil(fm.horizontalAdvance(lines[i]));
-        drawTextLine(image, font, color, x + (size.width() - lw) / 2.0, y + i * lh, lines[i]);
+        drawTextLine(image, font, color, x + (size.width() - lw) / 2.0, y + i * lh, lines[i], cache);
     }
 }
 

@@ -3,9 +3,11 @@
 // size and the same pixels in the window, in tests and on the command line.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <vector>
 
 #include "raster/color.h"
 
@@ -28,21 +30,42 @@ inline constexpr int kTextDpi = 96;
 
 QFont toQFont(const FontSpec& spec);
 
+// A font with its metrics at the text resolution.
+struct ResolvedFont {
+    FontSpec spec;
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+// Fonts and their metrics, resolved once per font: a caption is measured at every render, and
+// resolving a font is far dearer than measuring with it. A design uses a handful of fonts, so a
+// few dozen are kept. Each render context owns one; not for two threads at once.
+class FontCache {
+public:
+    const ResolvedFont& resolve(const FontSpec& spec);
+
+private:
+    std::vector<ResolvedFont> fonts_;
+};
+
+// The functions below take the cache to resolve the font with; without one (nullptr) the font
+// is resolved for that call alone.
+
 // Width of the widest line and height of all lines (line count x line height) of a text whose
 // lines are separated by CR LF, LF or CR.
-QSizeF measureText(const FontSpec& font, const QString& text);
+QSizeF measureText(const FontSpec& font, const QString& text, FontCache* cache = nullptr);
 
 // Height of one line of text in the font.
-double lineHeight(const FontSpec& font);
+double lineHeight(const FontSpec& font, FontCache* cache = nullptr);
 
 // Draws one line with its top-left corner at (x, y), anti-aliased, background untouched.
 void drawTextLine(QImage& image, const FontSpec& font, RgbColor color, double x, double y,
-                  const QString& line);
+                  const QString& line, FontCache* cache = nullptr);
 
 // Draws a caption of several lines as a self-sizing label shows it: each line centred within
 // the width of the widest line, lines one line height apart, top-left corner at (x, y).
 void drawLabelText(QImage& image, const FontSpec& font, RgbColor color, double x, double y,
-                   const QString& text);
+                   const QString& text, FontCache* cache = nullptr);
 
 // Splits a caption into its lines at CR LF, lone LF or lone CR.
 QStringList splitCaptionLines(const QString& text);

@@ -2,7 +2,7 @@
 // read back one line at a time; line count + 1 rounds are made, where the line count is the
 // number of line feeds in the caption. Each round measures the line with the hidden label
 // ButtonText(2), prints it in the shadow colour at the shadow's place and then in the text
-// colour at the caption's place. A failing step ends the burn-in; what was printed stays.
+// colour at the caption's place.
 
 #include "render/burn_in.h"
 
@@ -10,7 +10,7 @@
 
 #include "model/text_codec.h"
 #include "raster/text.h"
-#include "render/pipeline.h"
+#include "render/steps.h"
 
 namespace tessaro {
 
@@ -23,22 +23,22 @@ constexpr qint64 kScratchLimit = 64LL * 1024 * 1024;
 // Positions are kept as the labels keep them, in 32-bit floats.
 double asPosition(double v) { return static_cast<double>(static_cast<float>(v)); }
 
-bool failScratch(frmTessaro& form, const QString& path, const QString& why) {
-    form.scratchFailure = QStringLiteral("the caption's scratch file \"%1\" could not be used: %2").arg(path, why);
-    return false;
-}
-
 }  // namespace
 
-std::vector<PrintedLine> captionLayout(const frmTessaro& form, const QStringList& lines, int lineCount,
-                                       double lastLeft) {
-    const CaptionLabel& text = form.ButtonText[0];
-    const CaptionLabel& shadow = form.ButtonText[1];
-    const FontSpec font = text.font();
+std::vector<PrintedLine> captionLayout(const Design& design, const CaptionPlacement& placement, double W,
+                                       const QStringList& lines, int lineCount, double lastLeft,
+                                       RenderContext& context) {
+    const FontSpec& font = design.font;
     ShadowOffset offset{};
-    const bool knownKind = shadowOffset(form.shadowType, form.shadowDepth, offset);
-    const bool centred = form.Check6.ticked();
-    const double W = form.ButtonPic.canvas.width();
+    const bool knownKind = designShadowOffset(design, offset);
+    const bool centred = design.autoAlign != 0;
+
+    struct Label {
+        double left, top, width;
+        RgbColor color;
+    };
+    const Label shadow{placement.shadowLeft, placement.shadowTop, placement.width, placement.shadowColor};
+    const Label text{placement.textLeft, placement.textTop, placement.width, placement.textColor};
 
     std::vector<PrintedLine> out;
     const int rounds = std::min<qsizetype>(lineCount + 1, lines.size());
@@ -46,15 +46,15 @@ std::vector<PrintedLine> captionLayout(const frmTessaro& form, const QStringList
     double left = lastLeft;
     for (int i = 0; i < rounds; ++i) {
         const QString& line = lines[i];
-        const QSizeF size = CaptionLabel::measureCaption(font, line);
+        const QSizeF size = context.measure(font, line);
         const double wi = size.width();
         const double lh = size.height();
-        const auto place = [&](const CaptionLabel& label, double sign) {
+        const auto place = [&](const Label& label, double sign) {
             if (knownKind) {
                 left = centred ? asPosition((W - wi + sign * offset.dx) / 2)
-                               : asPosition(static_cast<double>(label.left()) + (label.width() - wi) / 2);
+                               : asPosition(label.left + (label.width - wi) / 2);
             }
-            out.push_back({line, label.foreColor(), left, asPosition(static_cast<double>(label.top()) + i * lh)});
+            out.push_back({line, label.color, left, asPosition(label.top + i * lh)});
         };
         place(shadow, +1);
         place(text, -1);
@@ -67,9 +67,6 @@ QStringList captionLinesReadBack(const QString& caption) {
     return splitTextLines(decodeText(encodeText(caption + QStringLiteral("\r\n"))), false);
 }
 
-namespace {
-
-// The caption's line feeds, counted as the burn-in's 16-bit counter counts them.
 int countLineFeeds(const QString& caption, bool& overflow) {
     int n = 0;
     overflow = false;
@@ -84,66 +81,62 @@ int countLineFeeds(const QString& caption, bool& overflow) {
     return n;
 }
 
-}  // namespace
-
-std::vector<PrintedLine> captionAsPrinted(const frmTessaro& form) {
-    const QString& caption = form.TextOnButton.text();
+std::vector<PrintedLine> captionAsPrinted(const Design& design, const CaptionPlacement& placement,
+                                          double buttonWidth, double lastLeft, RenderContext& context) {
     bool overflow = false;
-    const int lineCount = countLineFeeds(caption, overflow);
-    return captionLayout(form, captionLinesReadBack(caption), lineCount, form.ButtonText[2].left());
+    const int lineCount = countLineFeeds(design.caption, overflow);
+    return captionLayout(design, placement, buttonWidth, captionLinesReadBack(design.caption), lineCount,
+                         lastLeft, context);
 }
 
-void drawCaptionLines(QImage& image, const FontSpec& font, const std::vector<PrintedLine>& lines) {
-    for (const PrintedLine& l : lines) drawTextLine(image, font, l.color, l.left, l.top, l.text);
+void drawCaptionLines(QImage& image, const FontSpec& font, const std::vector<PrintedLine>& lines,
+                      FontCache* cache) {
+    for (const PrintedLine& l : lines) drawTextLine(image, font, l.color, l.left, l.top, l.text, cache);
 }
 
-bool BurnInText(frmTessaro& form) { return BurnInText(form, {}); }
-
-bool BurnInText(frmTessaro& form, const std::function<void(const PrintedLine&)>& printed) {
-    if (form.renderSuspended) return true;
-
-    Canvas& pic = form.ButtonPic.canvas;
-    CaptionLabel& measure = form.ButtonText[2];
-    const FontSpec font = form.ButtonText[0].font();
-    pic.setFont(font);
-    measure.setFont(font);
-
+bool burnInCaption(const Design& design, RenderContext& context, RenderResult& result, QImage& image,
+                   bool throughScratch) {
     // The line count is a 16-bit counter: a caption with more line feeds than it holds cannot
     // be printed, and nothing is written or drawn.
-    const QString& caption = form.TextOnButton.text();
+    const QString& caption = design.caption;
     bool overflow = false;
     const int lineCount = countLineFeeds(caption, overflow);
     if (overflow) {
-        form.scratchFailure = QStringLiteral("the caption has more than %1 lines").arg(lineCount + 1);
+        result.scratchFailure = QStringLiteral("the caption has more than %1 lines").arg(lineCount + 1);
         return false;
     }
 
-    // Written whole and read back through one opening of the file; when that fails, once more
-    // after looking whether the scratch folder is still there.
-    const QByteArray bytes = encodeText(caption + QStringLiteral("\r\n"));
-    QString why, scratch;
-    QByteArray back;
-    bool through = false;
-    for (bool recheck : {false, true}) {
-        scratch = form.platform.scratchFile(QLatin1String(kCaptionScratchFile), &why, recheck);
-        if (scratch.isEmpty()) continue;
-        through = roundTripScratchFile(scratch, bytes, back, kScratchLimit, &why);
-        if (through) break;
+    QStringList lines;
+    if (throughScratch) {
+        // Written whole and read back through one opening of the file; when that fails, once
+        // more after looking whether the scratch folder is still there.
+        const QByteArray bytes = encodeText(caption + QStringLiteral("\r\n"));
+        QString why, scratch;
+        QByteArray back;
+        bool through = false;
+        for (bool recheck : {false, true}) {
+            scratch = context.scratchFile(QLatin1String(kCaptionScratchFile), &why, recheck);
+            if (scratch.isEmpty()) continue;
+            through = roundTripScratchFile(scratch, bytes, back, kScratchLimit, &why);
+            if (through) break;
+        }
+        if (!through) {
+            const QString path = scratch.isEmpty()
+                                     ? context.effects.applicationFolder + u'/' + QLatin1String(kCaptionScratchFile)
+                                     : scratch;
+            result.scratchFailure =
+                QStringLiteral("the caption's scratch file \"%1\" could not be used: %2").arg(path, why);
+            return false;
+        }
+        lines = splitTextLines(decodeText(back), false);
+    } else {
+        lines = captionLinesReadBack(caption);
     }
-    if (scratch.isEmpty())
-        return failScratch(form, form.platform.applicationFolder() + u'/' + QLatin1String(kCaptionScratchFile), why);
-    if (!through) return failScratch(form, scratch, why);
-    const QStringList lines = splitTextLines(decodeText(back), false);
 
-    for (const PrintedLine& l : captionLayout(form, lines, lineCount, measure.left())) {
-        measure.setCaption(l.text);
-        measure.setLeft(l.left);
-        measure.setTop(l.top);
-        pic.setForeColor(l.color);
-        pic.setCurrentPoint(l.left, l.top);
-        pic.printText(l.text);
-        if (printed) printed(l);
-    }
+    result.lines = captionLayout(design, result.caption, image.width(), lines, lineCount, context.measureLeft,
+                                 context);
+    drawCaptionLines(image, design.font, result.lines, &context.fonts);
+    if (!result.lines.empty()) context.measureLeft = static_cast<float>(result.lines.back().left);
     return true;
 }
 

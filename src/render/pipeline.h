@@ -1,32 +1,41 @@
 #pragma once
-// render: turns the design held by the form into the finished preview. RenderButton runs
-// button sizing, the face renderer, text placement and, when "Smooth Edges" is ticked, edge
-// smoothing, with the busy notice and the hourglass around them.
+// The window's render: RenderButton takes the design the form's controls hold, renders it with
+// the window's RenderContext (renderDesign) and writes what the render settled back into the
+// form: the fitted size into the size boxes, the gradient's bevel into its box, the caption
+// labels' colours, extents and places, the preview area's size and the button's place in it,
+// and the image. The busy notice and the hourglass are shown around it. These are adapters
+// between the form and the engine; nothing in the engine knows the form.
+
+#include <functional>
 
 #include "model/form.h"
+#include "render/engine.h"
 
 namespace tessaro {
 
+// The window's render context, made on first use: its scratch files are the platform's.
+RenderContext& renderContextOf(frmTessaro& form);
+
 void RenderButton(frmTessaro& form);
 
-// The memory a button of width x height pixels takes while it is drawn and saved: its 32-bit
-// surface, a second image of that size while the surface is resized or converted, and the
-// 24-bit file it is saved as. Sizing refuses a design whose button would need more than the
-// memory budget.
-inline constexpr qint64 kButtonBytesPerPixel = 4 + 4 + 3;
-qint64 buttonMemory(qint64 width, qint64 height);
-// Whether a button surface of width x height may be allocated under the form's memory limit;
-// false with the reason in *why when not. Sizes no surface takes count as fitting (the surface
-// refuses them itself).
-bool buttonFitsMemory(const frmTessaro& form, double width, double height, QString* why = nullptr);
-void SizeButton(frmTessaro& form);
-void DrawButtonFace(frmTessaro& form);
+// Text placement alone (auto-align, shadow direction and depth): the labels placed on the
+// button as it stands. Does nothing while renderSuspended is set.
 void PlaceButtonText(frmTessaro& form);
 
-// The offset of the drop shadow from the caption for a shadow kind 0 to 3 and a depth.
-struct ShadowOffset {
-    double dx, dy;
-};
-bool shadowOffset(int shadowType, double depth, ShadowOffset& out);
+// A size typed into a size box: the button surface takes that side at once when the design
+// fits the memory budget (the next render says why not otherwise).
+void resizeButtonSurface(frmTessaro& form, double width, double height);
+
+// Prints the caption and its shadow into the image of ButtonPic. Does nothing while
+// renderSuspended is set. False, with the reason in form.scratchFailure, when the caption could
+// not be printed because its scratch file could not be made, written or read back (nothing is
+// printed then).
+bool BurnInText(frmTessaro& form);
+// The same, telling `printed` about every line right after it is printed.
+bool BurnInText(frmTessaro& form, const std::function<void(const PrintedLine&)>& printed);
+
+// The lines the burn-in would print for the form's caption as it stands, laid out without the
+// scratch file (the round trip is done in memory) and without touching the form.
+std::vector<PrintedLine> captionAsPrinted(frmTessaro& form);
 
 }  // namespace tessaro

@@ -1,13 +1,13 @@
 // Button sizing: measures the caption, refreshes the bevel, sets the size of the button
 // surface (fitted to the caption or typed), sizes the preview area around it, centres the
-// button and shows the fitted size. A step whose value the surface refuses is skipped.
+// button and settles the fitted size. A step whose value the surface refuses is skipped.
 
 #include <cmath>
 
+#include "model/form.h"
 #include "model/number_text.h"
-#include "raster/memory_budget.h"
 #include "raster/rounding.h"
-#include "render/pipeline.h"
+#include "render/steps.h"
 
 namespace tessaro {
 
@@ -16,84 +16,123 @@ constexpr double kPreviewWidth = 617;
 constexpr double kPreviewHeight = 200;
 constexpr double kGrowWidthAbove = 600;
 constexpr double kGrowHeightAbove = 200;
+
+// The size wanted for the design's button, fitted or typed, and whether each side is fitted.
+struct WantedSize {
+    double width, height;
+    bool autoWidth, autoHeight;
+};
+
+WantedSize wantedSize(const Design& d, RenderContext& context, double bevelPixels) {
+    const QSizeF caption = context.measure(d.font, d.caption);
+    // The label keeps its extent in 32-bit floats.
+    const double w = static_cast<float>(caption.width());
+    const double h = static_cast<float>(caption.height());
+    const bool gradientShape = d.shape == kRectangleGradient;
+    WantedSize s{0, 0, d.autoWidth != 0, d.autoHeight != 0};
+    if (s.autoWidth && gradientShape) s.width = w + 16;
+    else if (s.autoWidth) s.width = (w + 8) + 2 * bevelPixels;
+    else s.width = readNumber(d.width);
+    if (s.autoHeight && gradientShape) s.height = h + 8;
+    else if (s.autoHeight) s.height = (h + 2) + 2 * bevelPixels;
+    else s.height = readNumber(d.height);
+    return s;
+}
+
+bool sideFits(double v) { return std::isfinite(v) && toPixel(v) > 0 && toPixel(v) <= kMaxSurfaceSide; }
+
+// Why a button of the wanted size may not be drawn under the context's memory limit, or an
+// empty text when it may. Sizes the surface refuses anyway count as fitting.
+QString memoryRefusal(RenderContext& context, double width, double height) {
+    if (!sideFits(width) || !sideFits(height)) return {};
+    const long long w = toPixel(width), h = toPixel(height);
+    const qint64 limit = context.memoryLimit > 0 ? context.memoryLimit : context.budget().total();
+    const qint64 need = buttonMemory(w, h);
+    if (need <= limit) return {};
+    return QStringLiteral("a button of %1 x %2 pixels needs %3 of memory, more than the %4 allowed%5")
+        .arg(w)
+        .arg(h)
+        .arg(describeBytes(need), describeBytes(limit),
+             context.memoryLimit > 0 ? QStringLiteral(" for a template that did not load whole")
+                                     : QStringLiteral(" (TESSARO_MAX_MEMORY)"));
+}
+
 }  // namespace
 
 qint64 buttonMemory(qint64 width, qint64 height) { return width * height * kButtonBytesPerPixel; }
 
-bool buttonFitsMemory(const frmTessaro& form, double width, double height, QString* why) {
-    if (!std::isfinite(width) || !std::isfinite(height)) return true;
-    const long long w = toPixel(width), h = toPixel(height);
-    if (w <= 0 || h <= 0 || w > kMaxSurfaceSide || h > kMaxSurfaceSide) return true;  // refused anyway
-    const qint64 limit = form.memoryLimit > 0 ? form.memoryLimit : memoryBudget();
-    const qint64 need = buttonMemory(w, h);
-    if (need <= limit) return true;
-    if (why) {
-        *why = QStringLiteral("a button of %1 x %2 pixels needs %3 of memory, more than the %4 allowed%5")
-                   .arg(w)
-                   .arg(h)
-                   .arg(describeBytes(need), describeBytes(limit),
-                        form.memoryLimit > 0 ? QStringLiteral(" for a template that did not load whole")
-                                             : QStringLiteral(" (TESSARO_MAX_MEMORY)"));
-    }
-    return false;
+QSize designButtonSize(const Design& design, RenderContext& context) {
+    const WantedSize s = wantedSize(design, context, readNumber(design.bevel));
+    if (!sideFits(s.width) || !sideFits(s.height)) return {};
+    return {static_cast<int>(toPixel(s.width)), static_cast<int>(toPixel(s.height))};
 }
 
-void SizeButton(frmTessaro& form) {
-    if (form.renderSuspended) return;
-    form.ButtonText[0].setCaption(form.TextOnButton.text());
-    form.ButtonText[1].setCaption(form.TextOnButton.text());
-    form.bevelPixels = readNumber(form.BevelSize.text());
-
-    Canvas& pic = form.ButtonPic.canvas;
-    const bool gradientShape = form.shape() == kRectangleGradient;
-
-    // The size the button is to take, fitted or typed.
-    const double w = form.ButtonText[0].width();
-    const double h = form.ButtonText[0].height();
-    double wantW, wantH;
-    if (form.Check4.ticked() && gradientShape) wantW = w + 16;
-    else if (form.Check4.ticked()) wantW = (w + 8) + 2 * form.bevelPixels;
-    else wantW = readNumber(form.WidthText.text());
-    if (form.Check5.ticked() && gradientShape) wantH = h + 8;
-    else if (form.Check5.ticked()) wantH = (h + 2) + 2 * form.bevelPixels;
-    else wantH = readNumber(form.HeightText.text());
+void planButtonSize(const Design& d, RenderContext& context, RenderResult& result, int& W, int& H) {
+    const Canvas& pic = context.surface;
+    result.bevelPixels = readNumber(d.bevel);
+    const WantedSize want = wantedSize(d, context, result.bevelPixels);
 
     // A fitted size beyond the largest surface is refused by the surface, and the caption
     // is cut off: that is said, for the commands to warn of.
-    const bool wideFit = form.Check4.ticked() && !(toPixel(wantW) <= kMaxSurfaceSide);
-    const bool highFit = form.Check5.ticked() && !(toPixel(wantH) <= kMaxSurfaceSide);
+    const bool wideFit = want.autoWidth && !(toPixel(want.width) <= kMaxSurfaceSide);
+    const bool highFit = want.autoHeight && !(toPixel(want.height) <= kMaxSurfaceSide);
     if (wideFit || highFit) {
-        form.captionWarning = QStringLiteral("the caption needs a button of %1 x %2 pixels, more than the largest "
-                                             "of %3 x %3; it does not fit and is cut off")
-                                  .arg(wideFit ? writeNumber(std::round(wantW)) : QString::number(pic.width()),
-                                       highFit ? writeNumber(std::round(wantH)) : QString::number(pic.height()))
-                                  .arg(kMaxSurfaceSide);
+        result.captionWarning =
+            QStringLiteral("the caption needs a button of %1 x %2 pixels, more than the largest "
+                           "of %3 x %3; it does not fit and is cut off")
+                .arg(wideFit ? writeNumber(std::round(want.width)) : QString::number(pic.width()),
+                     highFit ? writeNumber(std::round(want.height)) : QString::number(pic.height()))
+                .arg(kMaxSurfaceSide);
     }
+    // A typed size the surface refuses leaves that side as it was; every output but the window
+    // refuses such a button.
+    const bool badWidth = !want.autoWidth && !sideFits(want.width);
+    const bool badHeight = !want.autoHeight && !sideFits(want.height);
+    if (badWidth || badHeight)
+        result.sizeProblem = QStringLiteral("a button of %1 x %2 pixels cannot be made: each side is 1 to %3 pixels")
+                                 .arg(writeNumber(want.width), writeNumber(want.height))
+                                 .arg(kMaxSurfaceSide);
 
     // A button that would need more memory than it may take keeps the surface it has; the
     // render goes on, and the refusal stops it from being saved.
-    QString why;
-    if (!buttonFitsMemory(form, wantW, wantH, &why)) {
-        form.designRefusal = why;
-    } else {
-        pic.setWidth(wantW);
-        // The gradient's bevel follows the width; writing the box renders the button at once,
-        // nested.
-        if (form.Check4.ticked() && gradientShape) form.BevelSize.setText(writeNumber(pic.width() / 2.0));
-        pic.setHeight(wantH);
+    W = pic.width();
+    H = pic.height();
+    result.refusal = memoryRefusal(context, want.width, want.height);
+    if (result.refusal.isEmpty()) {
+        if (sideFits(want.width)) W = static_cast<int>(toPixel(want.width));
+        // The gradient's bevel follows the width (in the window, writing the box renders the
+        // button once more, nested, with that bevel).
+        if (want.autoWidth && d.shape == kRectangleGradient) {
+            result.rendered.bevel = writeNumber(W / 2.0);
+            result.bevelPixels = readNumber(result.rendered.bevel);
+        }
+        if (sideFits(want.height)) H = static_cast<int>(toPixel(want.height));
     }
 
-    const double W = pic.width(), H = pic.height();
-    if (W > kGrowWidthAbove) form.Picture1.setWidth(W + 20);
-    if (H > kGrowHeightAbove) form.Picture1.setHeight(H + 20);
-    if (W <= kGrowWidthAbove) form.Picture1.setWidth(kPreviewWidth);
-    if (H <= kGrowHeightAbove) form.Picture1.setHeight(kPreviewHeight);
+    result.previewWidth = W > kGrowWidthAbove ? static_cast<double>(static_cast<float>(W + 20)) : kPreviewWidth;
+    result.previewHeight = H > kGrowHeightAbove ? static_cast<double>(static_cast<float>(H + 20)) : kPreviewHeight;
+    result.buttonLeft = static_cast<float>(result.previewWidth / 2 - W / 2.0);
+    result.buttonTop = static_cast<float>(result.previewHeight / 2 - H / 2.0);
 
-    form.ButtonPic.setLeft(form.Picture1.width() / 2 - W / 2);
-    form.ButtonPic.setTop(form.Picture1.height() / 2 - H / 2);
+    if (want.autoWidth) result.rendered.width = writeNumber(static_cast<double>(W));
+    if (want.autoHeight) result.rendered.height = writeNumber(static_cast<double>(H));
+}
 
-    if (form.Check4.ticked()) form.WidthText.setText(writeNumber(W));
-    if (form.Check5.ticked()) form.HeightText.setText(writeNumber(H));
+void sizeButton(const Design& d, RenderContext& context, RenderResult& result) {
+    int W = 0, H = 0;
+    planButtonSize(d, context, result, W, H);
+    context.surface.resize(W, H);
+}
+
+Design settleDesign(const Design& design, RenderContext& context) {
+    RenderResult result;
+    result.rendered = design;
+    int W = 0, H = 0;
+    planButtonSize(design, context, result, W, H);
+    const CaptionPlacement p = placeCaption(result.rendered, context, W, H);
+    result.rendered.textLeft = p.textLeft;
+    result.rendered.textTop = p.textTop;
+    return result.rendered;
 }
 
 }  // namespace tessaro

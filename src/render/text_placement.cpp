@@ -2,8 +2,9 @@
 // font and size, reads the shadow depth and positions the pair (centred on the button while
 // auto-align is on; otherwise only the shadow follows the caption).
 
+#include "model/form.h"
 #include "model/number_text.h"
-#include "render/pipeline.h"
+#include "render/steps.h"
 
 namespace tessaro {
 
@@ -17,26 +18,37 @@ bool shadowOffset(int shadowType, double d, ShadowOffset& out) {
     }
 }
 
-void PlaceButtonText(frmTessaro& form) {
-    if (form.renderSuspended) return;
-    CaptionLabel& text = form.ButtonText[0];
-    CaptionLabel& shadow = form.ButtonText[1];
-    text.setForeColor(form.slotColor(kTextSlot));
-    shadow.setForeColor(form.slotColor(kTextShadowSlot));
-    shadow.setFont(text.font());
-    shadow.setSize(text.width(), text.height());
-    text.refresh();
-    shadow.refresh();
-    form.shadowDepth = readNumber(form.DropShadText.text());
+bool designShadowOffset(const Design& d, ShadowOffset& offset, double* depth) {
+    const double v = readNumber(d.shadowDepth);
+    if (depth) *depth = v;
+    return shadowOffset(d.shadowType, v, offset);
+}
+
+CaptionPlacement placeCaption(const Design& d, RenderContext& context, double W, double H, double* shadowDepth) {
+    CaptionPlacement p;
+    const QSizeF extent = context.measure(d.font, d.caption);
+    p.width = static_cast<float>(extent.width());
+    p.height = static_cast<float>(extent.height());
+    p.textColor = d.colors[kTextSlot];
+    p.shadowColor = d.colors[kTextShadowSlot];
+    p.textLeft = d.textLeft;
+    p.textTop = d.textTop;
+    p.shadowLeft = context.shadowLeft;
+    p.shadowTop = context.shadowTop;
 
     ShadowOffset o{};
-    if (!shadowOffset(form.shadowType, form.shadowDepth, o)) return;
-    const double W = form.ButtonPic.canvas.width(), H = form.ButtonPic.canvas.height();
-    const double w = text.width(), h = text.height();
-    if (form.Check6.ticked()) text.setTop((H - (h + o.dy)) / 2);
-    if (form.Check6.ticked()) text.setLeft((W - (w + o.dx)) / 2);
-    shadow.setTop(static_cast<double>(text.top()) + o.dy);
-    shadow.setLeft(static_cast<double>(text.left()) + o.dx);
+    if (!designShadowOffset(d, o, shadowDepth)) return p;
+    const double w = p.width, h = p.height;
+    if (d.autoAlign != 0) {
+        p.textTop = static_cast<float>((H - (h + o.dy)) / 2);
+        p.textLeft = static_cast<float>((W - (w + o.dx)) / 2);
+    }
+    p.shadowTop = static_cast<float>(static_cast<double>(p.textTop) + o.dy);
+    p.shadowLeft = static_cast<float>(static_cast<double>(p.textLeft) + o.dx);
+    p.placed = true;
+    context.shadowLeft = p.shadowLeft;
+    context.shadowTop = p.shadowTop;
+    return p;
 }
 
 }  // namespace tessaro

@@ -52,15 +52,13 @@ void attachShapeSizeHandlers(frmTessaro& form) {
     // render sizes the surface from the loaded values) or the size is beyond the memory limit
     // (the next render says so).
     form.WidthText.change.connect([&form] {
-        Canvas& pic = form.ButtonPic.canvas;
         const double w = readNumber(form.WidthText.text());
-        if (!form.renderSuspended && buttonFitsMemory(form, w, pic.height())) pic.setWidth(w);
+        resizeButtonSurface(form, w, form.ButtonPic.canvas.height());
         if (!form.Check4.ticked()) RenderButton(form);
     });
     form.HeightText.change.connect([&form] {
-        Canvas& pic = form.ButtonPic.canvas;
         const double h = readNumber(form.HeightText.text());
-        if (!form.renderSuspended && buttonFitsMemory(form, pic.width(), h)) pic.setHeight(h);
+        resizeButtonSurface(form, form.ButtonPic.canvas.width(), h);
         if (!form.Check5.ticked()) RenderButton(form);
     });
     form.BevelSize.change.connect([&form] { RenderButton(form); });

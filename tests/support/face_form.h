@@ -10,7 +10,7 @@
 
 namespace tessaro::test {
 
-struct Design {
+struct FaceDesign {
     int shape = kRectangle;
     double bevel = 8;
     bool gradient = true;
@@ -28,7 +28,7 @@ class FaceForm {
     }
 
     // Sets the design's controls the way a user would and renders once more at the end.
-    const Canvas& render(const Design& d) {
+    const Canvas& render(const FaceDesign& d) {
         const bool fixed = d.width > 0;
         form.Check4.setValue(fixed ? 0 : 1);
         form.Check5.setValue(fixed ? 0 : 1);

@@ -16,7 +16,7 @@ namespace tessaro::test {
 class FormFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        CaptionLabel::setMeasurer([this](const FontSpec&, const QString& text) {
+        renderContextOf(form).measurer = ([this](const FontSpec&, const QString& text) {
             if (fixedExtent) return *fixedExtent;
             const QStringList lines = text.split(QStringLiteral("\r\n"));
             qsizetype widest = 0;
@@ -26,8 +26,7 @@ protected:
         attachHandlers(form);
         StartUp(form);
     }
-    void TearDown() override { CaptionLabel::setMeasurer({}); }
-
+    
     // Fixes the caption's extent; the labels measure again and the button renders.
     void setCaptionExtent(double w, double h) {
         fixedExtent = QSizeF(w, h);

@@ -1,13 +1,14 @@
-// A batch spread over workers writes, file for file and byte for byte, what the window's batch
-// writes row after row on one form, for a table of designs; it reports the same failures in
-// row order, tells its progress up to the last row, and leaves no scratch folder behind.
+// A batch made from the design on threads writes, file for file and byte for byte, what the
+// window's batch writes row after row on one form, for a table of designs; it reports the same
+// failures in row order, tells its progress up to the last row, leaves the form alone and
+// leaves no scratch folder behind.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <functional>
 
-#include "export/batch_workers.h"
+#include "export/design_batch.h"
 #include "io/files.h"
 #include "support/started_form.h"
 
@@ -89,40 +90,38 @@ QStringList scratchFolders(const QString& folder) {
 
 }  // namespace
 
-TEST(BatchOnWorkers, WritesTheBytesOfTheOneCoreBatchForEveryDesign) {
+TEST(BatchOnThreads, WritesTheBytesOfTheWindowsBatchForEveryDesign) {
     for (const BatchLook& d : kDesigns) {
         SCOPED_TRACE(d.name);
-        // The one-core batch, as the window runs it.
+        // The batch as the window runs it, row after row on its form.
         StartedForm one;
         prepare(one, d);
+        const Design design = takeDesign(one.form);
         one.platform.messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Cancel};
         const BatchOutcome expected = BatchAllButtons(one.form);
         const QString oneFolder = one.file(QStringLiteral("Batched_Bmps"));
         ASSERT_GT(expected.written, 20);
         ASSERT_EQ(expected.failures.size(), 1u);
 
-        // Several workers, or one, leaving out the renders nobody sees as the commands do.
-        for (int workers : {1, 2, 3}) {
-            SCOPED_TRACE(workers);
+        for (int threads : {1, 2, 3}) {
+            SCOPED_TRACE(threads);
             StartedForm many;
             prepare(many, d);
-            many.form.skipUnseenRenders = true;
+            const Design before = takeDesign(many.form);
             const int rows = many.form.List1.count();
-            const RgbColor before = many.form.ButtonPic.canvas.point(0, 0);
-            many.platform.messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Cancel};
             const QStringList scratchesBefore = scratchFolders(many.dir.path());
             std::vector<int> told;
-            BatchOptions options;
-            options.progress = [&](int done, int total) {
-                EXPECT_EQ(total, rows);
-                told.push_back(done);
-            };
-            const BatchOutcome got = BatchOnWorkers(many.form, options, workers);
+            RowThreads pool;
+            pool.threads = threads;
+            pool.applicationFolder = many.dir.path();
             const QString manyFolder = many.file(QStringLiteral("Batched_Bmps"));
+            const BatchOutcome got = batchOnThreads(design, many.form.List1.items(), many.form.List2.items(),
+                                                    manyFolder, pool, [&](int done, int total) {
+                                                        EXPECT_EQ(total, rows);
+                                                        told.push_back(done);
+                                                    });
 
-            EXPECT_TRUE(got.confirmed);
             EXPECT_EQ(got.rows, rows);
-            EXPECT_EQ(got.folder, manyFolder);
             EXPECT_EQ(got.written, expected.written);
             ASSERT_EQ(got.failures.size(), expected.failures.size());
             for (std::size_t i = 0; i < got.failures.size(); ++i) {
@@ -139,34 +138,10 @@ TEST(BatchOnWorkers, WritesTheBytesOfTheOneCoreBatchForEveryDesign) {
             ASSERT_FALSE(told.empty());
             EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
             EXPECT_EQ(told.back(), rows);
-            ASSERT_GE(many.platform.messages.size(), 3u) << "confirmation, failed rows, template prompt";
-            EXPECT_EQ(many.platform.messages[0].caption, QStringLiteral("BATCH BUTTONS"));
-            QString told1 = many.platform.messages[1].text, expected1 = one.platform.messages[1].text;
-            EXPECT_EQ(told1.replace(manyFolder, QStringLiteral("FOLDER")).toStdString(),
-                      expected1.replace(oneFolder, QStringLiteral("FOLDER")).toStdString());
-            EXPECT_EQ(many.platform.messages[2].caption, QStringLiteral("SAVE BUTTON TEMPLATE"));
-            if (workers > 1) {
-                EXPECT_EQ(many.form.ButtonPic.canvas.point(0, 0), before) << "this form keeps its design";
-                EXPECT_EQ(scratchFolders(many.dir.path()), scratchesBefore)
-                    << "the workers' scratch folders go with them";
-            }
+            EXPECT_TRUE(takeDesign(many.form) == before) << "the form keeps its design";
+            EXPECT_TRUE(many.platform.messages.empty()) << "nobody is asked anything";
+            EXPECT_EQ(scratchFolders(many.dir.path()), scratchesBefore)
+                << "the threads' scratch folders go with them";
         }
     }
-}
-
-TEST(BatchOnWorkers, CancelWritesNothingAndOneWorkerIsTheOneCoreBatch) {
-    StartedForm s;
-    prepare(s, kDesigns[0]);
-    s.platform.messageAnswers = {MsgResult::Cancel};
-    const BatchOutcome cancelled = BatchOnWorkers(s.form, {}, 2);
-    EXPECT_FALSE(cancelled.confirmed);
-    EXPECT_FALSE(QFileInfo::exists(s.file(QStringLiteral("Batched_Bmps"))));
-    EXPECT_EQ(s.platform.messages.size(), 1u) << "no template prompt after Cancel";
-
-    // One worker makes the rows here: the form ends as the last row left it.
-    s.platform.messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Cancel};
-    const BatchOutcome one = BatchOnWorkers(s.form, {}, 1);
-    EXPECT_EQ(one.written, one.rows - 1);
-    EXPECT_EQ(s.form.TextOnButton.text(), QStringLiteral("As PNG"));
-    EXPECT_EQ(s.form.ButtonNameLabel.caption(), QStringLiteral("row3.png"));
 }

@@ -1,0 +1,47 @@
+#include "export/design_batch.h"
+
+#include <QDir>
+
+#include "io/safe_save.h"
+
+namespace tessaro {
+
+BatchOutcome batchOnThreads(const Design& design, const QStringList& names, const QStringList& captions,
+                            const QString& folder, const RowThreads& pool,
+                            const std::function<void(int done, int total)>& progress) {
+    BatchOutcome outcome;
+    outcome.confirmed = true;
+    outcome.folder = folder;
+    // A missing batch folder is made; if it cannot be, every row reports so.
+    const bool folderReady = QDir().mkpath(folder);
+    const int n = static_cast<int>(names.size());
+    outcome.rows = n;
+    std::vector<QString> failed(static_cast<std::size_t>(n)), warned(static_cast<std::size_t>(n));
+    RowJob job;
+    job.rows = n;
+    job.key = [&names](int row) { return batchFileName(names[row]); };
+    job.make = [&](RenderContext& context, int row) {
+        const auto i = static_cast<std::size_t>(row);
+        failed[i] =
+            batchDesignRow(context, design, names[row], captions.value(row), folder, folderReady, &warned[i]);
+    };
+    job.progress = [&progress](int done, int total) {
+        if (progress) progress(done, total);
+        return true;
+    };
+    runRowsOnThreads(job, pool);
+    for (int row = 0; row < n; ++row) {
+        const auto i = static_cast<std::size_t>(row);
+        const QString file = batchFileName(names[row]);
+        if (!failed[i].isEmpty()) {
+            outcome.failures.push_back({row + 1, file, failed[i]});
+            continue;
+        }
+        ++outcome.written;
+        if (!warned[i].isEmpty()) outcome.warnings.push_back({row + 1, file, warned[i]});
+    }
+    if (outcome.written > 0) syncFolder(folder);
+    return outcome;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,21 @@
+#pragma once
+// export: a batch made from a design value on threads: every script row's caption on the
+// design, rendered with its caption burnt in and saved into the folder, as the window's batch
+// saves it row after row. No form is used; the files are byte for byte the window's.
+
+#include <QStringList>
+#include <functional>
+
+#include "export/row_threads.h"
+#include "io/batch.h"
+
+namespace tessaro {
+
+// The rows `names` (save names) and `captions` on `design`, written into `folder` (made when
+// missing) on the pool's threads. The outcome lists the failed rows and the rows whose caption
+// was cut off, each in row order. `progress` is told on the calling thread as rows finish.
+BatchOutcome batchOnThreads(const Design& design, const QStringList& names, const QStringList& captions,
+                            const QString& folder, const RowThreads& pool,
+                            const std::function<void(int done, int total)>& progress = {});
+
+}  // namespace tessaro

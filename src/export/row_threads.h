@@ -1,0 +1,44 @@
+#pragma once
+// export: rows of a batch or an export spread over a pool of threads, each thread with a
+// RenderContext of its own (its own surfaces, image-effects state, fonts and scratch folder),
+// all sharing one memory budget. Rows that write the same file go to one thread in row order,
+// so the last of them wins as it does row after row. The files are those of one thread.
+
+#include <QString>
+#include <functional>
+
+#include "render/engine.h"
+
+namespace tessaro {
+
+// The number of cores this program may run on (at least 1).
+int availableCores();
+
+// A piece of work made of rows that threads can share.
+struct RowJob {
+    int rows = 0;
+    // Rows with the same key (they write the same file) are made by one thread in row order;
+    // without it every row is on its own.
+    std::function<QString(int row)> key;
+    // Makes one row with a thread's context. Runs on the pool's threads: it may only touch
+    // what belongs to its row.
+    std::function<void(RenderContext& context, int row)> make;
+    // Told on the calling thread how many rows are done, as they finish; false stops the work
+    // once the rows under way are done (the rows not started stay unmade).
+    std::function<bool(int done, int total)> progress;
+};
+
+// Where the pool's contexts make their scratch folders, the budget they share, and how they
+// measure captions (empty: with the fonts).
+struct RowThreads {
+    int threads = 1;
+    QString applicationFolder;
+    MemoryBudget* budget = nullptr;
+    CaptionLabel::Measurer measurer;
+};
+
+// Makes the rows of `job` on `pool.threads` threads (with one, on the calling thread, row
+// after row). Returns the number of rows made; fewer when progress asked to stop.
+int runRowsOnThreads(const RowJob& job, const RowThreads& pool);
+
+}  // namespace tessaro

@@ -1,0 +1,86 @@
+// The engine: a design and a context in, the finished button out. The steps run in the fixed
+// order of the window's render: sizing, the face, text placement, smoothing when the design
+// asks for it, then the caption burn-in.
+
+#include "render/engine.h"
+
+#include "imagefx/smoothing.h"
+#include "model/form.h"
+#include "render/steps.h"
+
+namespace tessaro {
+
+RenderContext::RenderContext(QString applicationFolder, MemoryBudget* budget)
+    : applicationFolder_(std::move(applicationFolder)) {
+    if (!budget) {
+        ownBudget_ = std::make_unique<MemoryBudget>();
+        budget = ownBudget_.get();
+    }
+    budget_ = budget;
+    effects.applicationFolder = applicationFolder_;
+    effects.scratchFile = [this](const QString& name, QString* why, bool recheck) {
+        const QString folder = scratch_.folder(applicationFolder_, why, recheck);
+        return folder.isEmpty() ? QString() : folder + u'/' + name;
+    };
+}
+
+QSizeF RenderContext::measure(const FontSpec& font, const QString& text) {
+    return measurer ? measurer(font, text) : measureText(font, text, &fonts);
+}
+
+QString RenderContext::scratchFile(const QString& name, QString* why, bool recheck) {
+    if (!effects.scratchFile) {
+        if (why) *why = QStringLiteral("there is no scratch folder");
+        return {};
+    }
+    return effects.scratchFile(name, why, recheck);
+}
+
+QString RenderResult::failure() const { return refusal.isEmpty() ? scratchFailure : refusal; }
+
+QString RenderResult::outputFailure() const {
+    if (!refusal.isEmpty()) return refusal;
+    if (!sizeProblem.isEmpty()) return sizeProblem;
+    return scratchFailure;
+}
+
+namespace {
+
+void smoothInto(const Design& design, RenderContext& context, RenderResult& result) {
+    QString why;
+    if (!SmoothEdges(context.effects, context.surface, design.colors[kBackingSlot], design.shape, &why))
+        result.scratchFailure = why;
+    for (EffectsNotice& n : context.effects.notices) result.notices.push_back(std::move(n));
+    context.effects.notices.clear();
+}
+
+}  // namespace
+
+void smoothSurface(const Design& design, RenderContext& context, RenderResult& result) {
+    smoothInto(design, context, result);
+    result.face = context.surface.image();
+    result.image = result.face;
+}
+
+RenderResult renderDesign(const Design& design, RenderContext& context, const RenderOptions& options) {
+    RenderResult result;
+    result.rendered = design;
+    sizeButton(design, context, result);
+    // The face and placement use the bevel as sizing settled it.
+    const Design& d = result.rendered;
+    drawButtonFace(d, context.surface, result.bevelPixels);
+    Canvas& pic = context.surface;
+    result.caption = placeCaption(d, context, pic.width(), pic.height(), &result.shadowDepth);
+    result.rendered.textLeft = result.caption.textLeft;
+    result.rendered.textTop = result.caption.textTop;
+    if (d.smoothing != 0) smoothInto(d, context, result);
+    result.face = pic.image();
+    result.image = result.face;
+    if (options.burnIn) {
+        QImage burned = result.face.copy();
+        if (burnInCaption(d, context, result, burned, options.captionThroughScratch)) result.image = burned;
+    }
+    return result;
+}
+
+}  // namespace tessaro

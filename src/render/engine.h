@@ -1,0 +1,167 @@
+#pragma once
+// render: the engine. renderDesign turns a design value into the finished button: button
+// sizing, the face renderer with its shapes and gap filling, text placement, edge smoothing
+// through its scratch bitmap and the caption burn-in through its scratch text file, in that
+// order. It reads nothing but the design and its RenderContext, and writes nothing but the
+// context and its result; the window, the commands, batches and every export call it.
+//
+// Hazards: a RenderContext is for one thread at a time (it holds the surfaces, the image
+// effects' state, a font cache and a scratch folder); renders on several threads need a
+// context each. A render writes the context's two scratch files.
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "imagefx/module_state.h"
+#include "model/caption_label.h"
+#include "model/design.h"
+#include "model/scratch_files.h"
+#include "raster/canvas.h"
+#include "raster/memory_budget.h"
+#include "raster/text.h"
+
+namespace tessaro {
+
+// The memory a button of width x height pixels takes while it is drawn and saved: its 32-bit
+// surface, a second image of that size while the surface is resized or converted, and the
+// 24-bit file it is saved as. Sizing refuses a design whose button would need more than the
+// memory budget.
+inline constexpr qint64 kButtonBytesPerPixel = 4 + 4 + 3;
+qint64 buttonMemory(qint64 width, qint64 height);
+
+// What carries from one render to the next, and what a render works with: the button surface
+// (ButtonPic: it keeps its size when a new one is refused), the image effects' state and
+// buffers, the fonts, how captions are measured, the scratch folder and its two files, and the
+// memory budget. One per window, one per thread.
+class RenderContext {
+public:
+    // `applicationFolder` is where the private scratch folder is made; `budget` the memory
+    // budget shared with other contexts (nullptr: one of the context's own, of the size set
+    // for the program).
+    explicit RenderContext(QString applicationFolder = {}, MemoryBudget* budget = nullptr);
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
+    // The extent of a text in a font as a caption label measures it.
+    QSizeF measure(const FontSpec& font, const QString& text);
+    // Known extents in place of the fonts (tests); an empty function measures with the fonts.
+    CaptionLabel::Measurer measurer;
+
+    // The scratch file `name` ("Temp.txt", "Temp2.bmp") in the context's private folder. The
+    // window hands its platform's folder in by replacing effects.scratchFile.
+    QString scratchFile(const QString& name, QString* why = nullptr, bool recheck = false);
+
+    MemoryBudget& budget() { return *budget_; }
+    // The most a render may give the button surface, in bytes; 0 for the budget's total. A
+    // template that fails to load renders under a small limit, so a broken file never costs much.
+    qint64 memoryLimit = 0;
+
+    Canvas surface{128, 32, 0x000000};  // ButtonPic
+    EffectsContext effects;
+    FontCache fonts;
+    // Where the caption's measuring label stood after the last burn-in, and the shadow label's
+    // place: a shadow kind outside the four known ones leaves them where they were.
+    float measureLeft = 0;
+    float shadowLeft = 0, shadowTop = 0;
+
+private:
+    QString applicationFolder_;
+    ScratchFolder scratch_;
+    std::unique_ptr<MemoryBudget> ownBudget_;
+    MemoryBudget* budget_;
+};
+
+// One line printed into the button surface: its text, colour and top-left corner.
+struct PrintedLine {
+    QString text;
+    RgbColor color;
+    double left, top;
+};
+
+// Where text placement put the caption (ButtonText(0)) and its shadow (ButtonText(1)).
+struct CaptionPlacement {
+    float textLeft = 0, textTop = 0;
+    float shadowLeft = 0, shadowTop = 0;
+    float width = 0, height = 0;  // both labels' size: the caption's extent
+    RgbColor textColor = 0, shadowColor = 0;
+    bool placed = false;  // false for a shadow kind outside the four known ones
+};
+
+struct RenderOptions {
+    // Print the caption into the image (the saved button); the window's preview draws the
+    // caption itself and leaves this off.
+    bool burnIn = true;
+    // Split the caption into lines through the scratch file "Temp.txt", as the burn-in does;
+    // off, the same round trip is done in memory (exports, which make many images).
+    bool captionThroughScratch = true;
+};
+
+struct RenderResult {
+    // The button surface after the render, without the caption; and the finished image with
+    // the caption printed (the same as `face` without burnIn).
+    QImage face;
+    QImage image;
+    // The design as the render settled it: fitted width and height, the gradient's bevel that
+    // follows the width, the caption's place while Auto Align is ticked.
+    Design rendered;
+    double bevelPixels = 0;
+    double shadowDepth = 0;
+    // The preview area around the button (Picture1) and the button's place in it.
+    double previewWidth = 617, previewHeight = 200;
+    double buttonLeft = 0, buttonTop = 0;
+    CaptionPlacement caption;
+    // The lines the burn-in printed (or would print), in order: every line's shadow, then text.
+    std::vector<PrintedLine> lines;
+
+    // Why the button could not be given its size: more memory than the budget allows. The
+    // surface kept its previous size; such a button is never saved.
+    QString refusal;
+    // A size the surface refused (not a whole number of pixels from 1 to 16384): the surface
+    // kept that side. The window goes on with it; every other output refuses it.
+    QString sizeProblem;
+    // Why smoothing or the burn-in could not use its scratch file (then the button lacks its
+    // smoothing or its caption).
+    QString scratchFailure;
+    // The caption does not fit the largest button and is cut off.
+    QString captionWarning;
+    // Messages the image effects would show ("Rastrix Error").
+    std::vector<EffectsNotice> notices;
+
+    // What keeps the button from being saved, if anything: the refusal, then the scratch failure.
+    QString failure() const;
+    // The same, counting a refused size too (for every output but the window).
+    QString outputFailure() const;
+    bool ok() const { return outputFailure().isEmpty(); }
+};
+
+// The whole render of one design.
+RenderResult renderDesign(const Design& design, RenderContext& context, const RenderOptions& options = {});
+
+// The design with what the program works out from it filled in, as a render would leave it
+// (the fitted width and height, the gradient's bevel, the placed caption), without drawing.
+Design settleDesign(const Design& design, RenderContext& context);
+
+// The size the design's button takes (fitted or typed), without drawing it; an empty size when
+// the surface would refuse it.
+QSize designButtonSize(const Design& design, RenderContext& context);
+
+// Text placement alone, on a button of width x height: the caption and its shadow coloured,
+// sized and placed (centred while Auto Align is ticked), and the shadow depth read.
+CaptionPlacement placeCaption(const Design& design, RenderContext& context, double width, double height,
+                              double* shadowDepth = nullptr);
+
+// The offset of the drop shadow from the caption for a shadow kind 0 to 3 and a depth.
+struct ShadowOffset {
+    double dx, dy;
+};
+bool shadowOffset(int shadowType, double depth, ShadowOffset& out);
+
+// Smoothing alone over the surface as it stands (a render while rendering is suspended).
+void smoothSurface(const Design& design, RenderContext& context, RenderResult& result);
+
+}  // namespace tessaro

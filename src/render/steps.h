@@ -1,0 +1,28 @@
+#pragma once
+// The steps of renderDesign, each on the design and the render context. Internal to the engine.
+
+#include "render/engine.h"
+
+namespace tessaro {
+
+// Button sizing: measures the caption, refreshes the bevel, sizes the surface (fitted to the
+// caption or typed; a side the surface refuses keeps its size), sizes the preview area around
+// it, centres the button and settles the fitted size. Refusals go into the result.
+void sizeButton(const Design& design, RenderContext& context, RenderResult& result);
+// The same without touching the surface: the size it would take, W x H.
+void planButtonSize(const Design& design, RenderContext& context, RenderResult& result, int& W, int& H);
+
+// The face renderer on the context's surface: cleared to the backing colour, the bevel's rings
+// in their colours, the gaps of curved shapes closed, the inlay filled.
+void drawButtonFace(const Design& design, Canvas& surface, double bevelPixels);
+
+// The caption's shadow kind and depth as text placement reads them.
+bool designShadowOffset(const Design& design, ShadowOffset& offset, double* depth = nullptr);
+
+// Prints the caption into `image` (the burn-in), its lines split through the scratch file or
+// in memory; the lines printed go to result.lines. False, with result.scratchFailure set, when
+// the scratch file could not be made, written or read back (nothing is printed then).
+bool burnInCaption(const Design& design, RenderContext& context, RenderResult& result, QImage& image,
+                   bool throughScratch);
+
+}  // namespace tessaro
