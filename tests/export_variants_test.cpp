@@ -63,10 +63,9 @@ int largestDifference(const QImage& a, const QImage& b, QPoint* where) {
     return worst;
 }
 
-QPointF captionCentre(const frmTessaro& form) {
-    const CaptionLabel& t = form.ButtonText[0];
-    return {static_cast<double>(t.left()) + t.width() / 2.0,
-            static_cast<double>(t.top()) + t.height() / 2.0};
+QPointF captionCentre(const RenderResult& r) {
+    const CaptionPlacement& t = r.caption;
+    return {static_cast<double>(t.textLeft) + t.width / 2.0, static_cast<double>(t.textTop) + t.height / 2.0};
 }
 
 }  // namespace
@@ -169,19 +168,21 @@ TEST(Scales, NTimesImageIsExactlyNTimesTheSizeWithItsCaptionCentreScaled) {
         d.textLeft = 17.5f;
         d.textTop = 6;
         d.shadowDepth = QStringLiteral("2");
-        QImage one;
-        ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), d, false, one, nullptr));
-        const Design rendered = takeDesign(s.form);
-        const QPointF centre1 = captionCentre(s.form);
+        RenderContext& context = renderContextOf(s.form);
+        const RenderResult r1 = renderDesign(d, context);
+        ASSERT_TRUE(r1.ok());
+        const QImage one = r1.image;
+        const Design rendered = r1.rendered;
+        const QPointF centre1 = captionCentre(r1);
         for (int n = 2; n <= 4; ++n) {
             const Design scaled = scaledDesign(rendered, one.size(), n, renderContextOf(s.form));
             EXPECT_EQ(scaled.font.size, rendered.font.size * n) << c.what;
             EXPECT_EQ(scaled.bevel.toDouble(), rendered.bevel.toDouble() * n) << c.what;
             EXPECT_EQ(scaled.shadowDepth.toDouble(), rendered.shadowDepth.toDouble() * n) << c.what;
-            QImage many;
-            ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), scaled, false, many, nullptr));
-            EXPECT_EQ(many.size(), one.size() * n) << c.what << " at " << n << "x";
-            const QPointF centreN = captionCentre(s.form);
+            const RenderResult rn = renderDesign(scaled, context);
+            ASSERT_TRUE(rn.ok());
+            EXPECT_EQ(rn.image.size(), one.size() * n) << c.what << " at " << n << "x";
+            const QPointF centreN = captionCentre(rn);
             EXPECT_LE(std::abs(centreN.x() - centre1.x() * n), n) << c.what << " at " << n << "x";
             EXPECT_LE(std::abs(centreN.y() - centre1.y() * n), n) << c.what << " at " << n << "x";
         }
@@ -197,7 +198,7 @@ TEST(Scales, TwiceTheBevelHasTwiceTheRings) {
     const QSize size = one.size();
     QImage two;
     ASSERT_TRUE(
-        renderDesignImage(renderContextOf(s.form), scaledDesign(takeDesign(s.form), size, 2, renderContextOf(s.form)), false, two, nullptr));
+        renderDesignImage(renderContextOf(s.form), scaledDesign(settleDesign(d, renderContextOf(s.form)), size, 2, renderContextOf(s.form)), false, two, nullptr));
     auto run = [](const QImage& img) {
         const int y = img.height() / 2;
         const QRgb inlay = img.pixel(img.width() / 2, y);

@@ -299,6 +299,7 @@ TEST_F(SmoothFormTest, RoundedShapesGetTheirCornersBackInTheBackingColour) {
     // Whatever the shapes draw, after smoothing the seeds of the filled corners hold exactly
     // the backing colour, and the others do not.
     const RgbColor backing = makeRgb(200, 100, 50);
+    form.SelectedColor[kBackingSlot].setColor(backing);
     form.Picture1.setBackColor(backing);
     form.Check2.setValue(1);
     struct Case {

@@ -22,8 +22,8 @@ TEST(GradientAutoWidth, BevelIsHalfTheWidthThroughANestedRender) {
         SCOPED_TRACE(c.bevelText);
         FaceForm f;
         f.form.ShapeOpt.select(kRectangleGradient);
-        // The label keeps a size given to it until its caption or font changes.
-        f.form.ButtonText[0].setSize(c.captionWidth, 16);
+        // The caption measures captionWidth x 16.
+        renderContextOf(f.form).measurer = [&c](const FontSpec&, const QString&) { return QSizeF(c.captionWidth, 16); };
 
         int nestedInside = -1;  // renders open when the bevel box changes
         f.form.BevelSize.change.connect(
