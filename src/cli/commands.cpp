@@ -91,7 +91,10 @@ struct CommandDesign {
     Design design;
     QStringList names, captions;  // the script's rows
 
-    CommandDesign() { design = settleDesign(startupDesign(), context); }
+    CommandDesign() {
+        context.effects.carrySums = false;
+        design = settleDesign(startupDesign(), context);
+    }
 
     // -t: the template's records into the design; false (reported) when it could not be read to
     // its end. A caption length that does not fit its caption is reported and the file read as
@@ -257,7 +260,7 @@ int runRender(const CommandArgs& a) {
     if (!contrastPasses(built.design, a.minContrast)) return 1;
     const RenderResult r = renderDesign(built.design, built.context);
     if (toStdout) {
-        warnIfCaptionCut(r.captionWarning, {});
+        warnIfCaptionCut(r.warnings().join(QStringLiteral("; ")), {});
         return writeToStdout(r);
     }
     QString why = r.outputFailure();
@@ -267,7 +270,7 @@ int runRender(const CommandArgs& a) {
         err(QStringLiteral("cannot write '%1': %2").arg(a.output, why));
         return 1;
     }
-    warnIfCaptionCut(r.captionWarning, {});
+    warnIfCaptionCut(r.warnings().join(QStringLiteral("; ")), {});
     return 0;
 }
 

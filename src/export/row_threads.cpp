@@ -68,6 +68,7 @@ int runRowsOnThreads(const RowJob& job, const RowThreads& pool) {
     if (threads == 1) {
         RenderContext context(pool.applicationFolder, budget);
         context.measurer = pool.measurer;
+        context.effects.carrySums = false;
         for (int row = 0; row < n; ++row) {
             job.make(context, row);
             if (job.progress && !job.progress(row + 1, n)) return row + 1;
@@ -85,6 +86,7 @@ int runRowsOnThreads(const RowJob& job, const RowThreads& pool) {
     auto work = [&] {
         RenderContext context(pool.applicationFolder, budget);
         context.measurer = pool.measurer;
+        context.effects.carrySums = false;
         for (;;) {
             if (stop.load()) break;
             const std::size_t g = nextGroup.fetch_add(1);

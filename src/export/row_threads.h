@@ -2,7 +2,8 @@
 // export: rows of a batch or an export spread over a pool of threads, each thread with a
 // RenderContext of its own (its own surfaces, image-effects state, fonts and scratch folder),
 // all sharing one memory budget. Rows that write the same file go to one thread in row order,
-// so the last of them wins as it does row after row. The files are those of one thread.
+// so the last of them wins as it does row after row. Every row is smoothed from sums of zero,
+// as by a program just started, so the files are the same whatever the number of threads.
 
 #include <QString>
 #include <functional>

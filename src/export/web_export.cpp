@@ -55,7 +55,7 @@ bool renderBurned(RenderContext& context, const Design& design, QImage& image, Q
     RenderOptions options;
     options.captionThroughScratch = false;
     const RenderResult r = renderDesign(design, context, options);
-    if (warning && !r.captionWarning.isEmpty()) *warning = r.captionWarning;
+    if (warning) *warning = r.warnings().join(QStringLiteral("; "));
     if (!r.ok()) {
         if (why) *why = r.outputFailure();
         return false;

@@ -113,6 +113,10 @@ public:
     QString applicationFolder;
     // Run once while the scratch bitmap is read back (the window lets pending repaints run).
     std::function<void()> pendingEvents;
+    // Whether the filter's sums carry from one run to the next, as in the window. Off, every run
+    // starts from sums of zero, as the first run of a started program does, so that a run gives
+    // the same pixels whatever was smoothed before it (rows made on threads, in any order).
+    bool carrySums = true;
     // Messages for the user, in the order they arose; the caller takes them.
     std::vector<EffectsNotice> notices;
 

@@ -138,6 +138,7 @@ bool SmoothEdges(EffectsContext& context, Canvas& pic, RgbColor backing, int sha
         return true;
 
     pic.clear();
+    if (!context.carrySums) context.state().channelSums = {0, 0, 0, 0};
     filterPixelGrid(context, result, w, h);
     pic.blockCopy(0, 0, result, kMargin, kMargin, pw, ph);
 

@@ -110,8 +110,13 @@ QString batchDesignRow(RenderContext& context, const Design& design, const QStri
     if (!why.isEmpty()) return why;
     Design row = design;
     row.caption = caption;
+    // The row's button holds its memory on the shared budget while it is drawn and saved; a
+    // thread waits here while the others hold too much.
+    MemoryHold hold;
+    const QSize size = designButtonSize(row, context);
+    if (size.isValid() && !size.isEmpty()) hold.take(context.budget(), buttonMemory(size.width(), size.height()));
     const RenderResult r = renderDesign(row, context);
-    if (warning) *warning = r.captionWarning;
+    if (warning) *warning = r.warnings().join(QStringLiteral("; "));
     if (!r.ok()) return r.outputFailure();
     if (!folderReady) return QStringLiteral("the folder cannot be made");
     const QString path = folder + u'/' + batchFileName(saveName);

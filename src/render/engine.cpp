@@ -38,6 +38,13 @@ QString RenderContext::scratchFile(const QString& name, QString* why, bool reche
 
 QString RenderResult::failure() const { return refusal.isEmpty() ? scratchFailure : refusal; }
 
+QStringList RenderResult::warnings() const {
+    QStringList out;
+    if (!captionWarning.isEmpty()) out << captionWarning;
+    for (const EffectsNotice& n : notices) out << QStringLiteral("it is not smoothed: %1").arg(n.text);
+    return out;
+}
+
 QString RenderResult::outputFailure() const {
     if (!refusal.isEmpty()) return refusal;
     if (!sizeProblem.isEmpty()) return sizeProblem;

@@ -132,6 +132,10 @@ struct RenderResult {
     // Messages the image effects would show ("Rastrix Error").
     std::vector<EffectsNotice> notices;
 
+    // What the user should hear of a button that was drawn all the same: the caption cut off,
+    // smoothing left out (with the reason the image effects give). Empty when nothing.
+    QStringList warnings() const;
+
     // What keeps the button from being saved, if anything: the refusal, then the scratch failure.
     QString failure() const;
     // The same, counting a refused size too (for every output but the window).
