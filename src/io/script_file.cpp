@@ -1,6 +1,7 @@
 #include "io/script_file.h"
 
 #include "io/app_folder.h"
+#include "model/design_rules.h"
 #include "model/text_codec.h"
 
 namespace tessaro {
@@ -51,9 +52,12 @@ FileOutcome OpenScriptFile(frmTessaro& form) {
                              .arg(read.lineWithoutComma);
         return outcome;
     }
-    form.Check4.setValue(1);
-    form.Check5.setValue(0);
-    form.Check6.setValue(1);
+    // The switches a script needs, by the design's rule, each set as a click on its box.
+    Design d = takeDesign(form);
+    readScriptSwitches(d);
+    form.Check4.setValue(d.autoWidth);
+    form.Check5.setValue(d.autoHeight);
+    form.Check6.setValue(d.autoAlign);
     outcome.done = true;
     return outcome;
 }

@@ -1,6 +1,7 @@
 // Handlers of the "Button Settings" panel: shape choice with its bevel coupling, the auto
 // width and height boxes, the size and bevel boxes and the three drawing switches.
 
+#include "model/design_rules.h"
 #include "model/number_text.h"
 #include "render/pipeline.h"
 #include "ui/handlers.h"
@@ -12,14 +13,17 @@ namespace {
 const QString kGradientWidthAdvice = QStringLiteral(
     "To create a Smooth Gradient button set the WIDTH to 2 times the size of the BEVEL!");
 
+// The bevel follows the shape by the design's rule (a large bevel goes back to 8, the
+// gradient's is half the width); writing the box renders at once.
 void onShapeClick(frmTessaro& form, int shape) {
-    if (shape <= kRoundedRect && form.bevelPixels > 32 && !form.renderSuspended) {
-        form.BevelSize.setText(QStringLiteral("8"));
-        form.bevelPixels = readNumber(form.BevelSize.text());
-    }
-    if (shape == kRectangleGradient && !form.renderSuspended) {
-        form.bevelPixels = readNumber(form.WidthText.text()) / 2;
-        form.BevelSize.setText(writeNumber(form.bevelPixels));
+    if (!form.renderSuspended && (shape <= kRoundedRect || shape == kRectangleGradient)) {
+        Design d = takeDesign(form);
+        d.bevel = writeNumber(form.bevelPixels);
+        const QString bevel = bevelForShape(d, shape);
+        if (shape == kRectangleGradient || bevel != d.bevel) {
+            form.bevelPixels = readNumber(bevel);
+            form.BevelSize.setText(bevel);
+        }
     }
     RenderButton(form);
 }

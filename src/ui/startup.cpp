@@ -1,4 +1,5 @@
 #include "io/template_file.h"
+#include "model/design_rules.h"
 #include "model/number_text.h"
 #include "render/pipeline.h"
 #include "ui/handlers.h"
@@ -6,13 +7,10 @@
 namespace tessaro {
 
 void StartUp(frmTessaro& form) {
-    FontSpec caption;
-    caption.name = QStringLiteral("Arial");
-    caption.size = 10;
-    caption.bold = true;
+    const FontSpec caption = startupFont();
     form.ButtonText[0].setFont(caption);
     form.ButtonText[1].setFont(caption);
-    form.TextOnButton.setText(QStringLiteral("Tessaro v1.0"));
+    form.TextOnButton.setText(startupCaption());
     form.bevelPixels = readNumber(form.BevelSize.text());
     form.shadowType = 0;
     form.renderSuspended = false;
