@@ -6,6 +6,8 @@
 #include <QSet>
 
 #include "model/design_fields.h"
+#include "model/form.h"
+#include "model/headless_platform.h"
 #include "support/started_form.h"
 
 using namespace tessaro;
@@ -192,6 +194,71 @@ TEST(DesignSnapshot, TakeCompareAndApply) {
     EXPECT_TRUE(changedFields(start, takeDesign(s.form)).empty());
     EXPECT_EQ(takeDesign(s.form), start);
     EXPECT_EQ(s.form.Picture1.backColor(), start.colors[kBackingSlot]);
+}
+
+namespace {
+
+// A value of the same type as `v` that differs from it (a choice stays one of its names).
+FieldValue otherValue(const DesignField& f, const FieldValue& v) {
+    if (const auto* text = std::get_if<QString>(&v)) return *text + u'7';
+    if (const auto* whole = std::get_if<int>(&v)) {
+        if (f.kind == FieldKind::Choice)
+            return static_cast<int>((*whole + 1) % choiceNames(f.id).size());
+        return *whole == 1 ? 0 : 1;
+    }
+    if (const auto* fraction = std::get_if<float>(&v)) return *fraction + 1.5f;
+    return std::get<RgbColor>(v) ^ 0x123456u;
+}
+
+std::vector<std::string> keysOf(const std::vector<Field>& fields) {
+    std::vector<std::string> keys;
+    for (Field f : fields) keys.emplace_back(designField(f).key);
+    return keys;
+}
+
+}  // namespace
+
+// Each row's design accessor and form accessor reach the same field: a value set in a design
+// through the row, written into the bare form (no handlers) and taken back, comes back in that
+// field and in no other, and the row's watch hears the control change.
+TEST(DesignSnapshot, EveryRowReachesItsOwnControl) {
+    std::array<int, kFieldCount> heard{};
+    HeadlessPlatform platform;
+    frmTessaro form{platform};
+    int noControl = 0;
+    for (const DesignField& f : designFields()) {
+        SCOPED_TRACE(f.key);
+        if (!f.form.write) {
+            EXPECT_EQ(f.form.read, nullptr);
+            EXPECT_EQ(f.kind, FieldKind::CaptionLength)
+                << "only the worked-out length has no control";
+            ++noControl;
+            continue;
+        }
+        const std::size_t i = static_cast<std::size_t>(f.id);
+        f.form.watch(form, [&heard, i] { ++heard[i]; });
+
+        const Design before = takeDesign(form);
+        Design wanted = before;
+        const FieldValue value = otherValue(f, f.design.get(before));
+        ASSERT_NE(value, f.design.get(before));
+        f.design.set(wanted, value);
+        ASSERT_EQ(f.design.get(wanted), value) << "the design keeps what its accessor is given";
+        if (f.kind == FieldKind::Colour) {
+            EXPECT_EQ(wanted.colors[static_cast<std::size_t>(fieldColourSlot(f.id))],
+                      std::get<RgbColor>(value));
+        }
+
+        const int heardBefore = heard[i];
+        applyField(form, wanted, f.id);
+        const Design after = takeDesign(form);
+        EXPECT_EQ(f.design.get(after), value) << fieldText(after, f.id).toStdString();
+        std::vector<Field> moved{f.id};
+        if (f.id == Field::Caption) moved.insert(moved.begin(), Field::CaptionLength);
+        EXPECT_EQ(keysOf(changedFields(before, after)), keysOf(moved));
+        EXPECT_GT(heard[i], heardBefore) << "the watched control tells of the change";
+    }
+    EXPECT_EQ(noControl, 1);
 }
 
 TEST(DesignSnapshot, OptionsForADesignLeaveOutWhatTheProgramWorksOut) {

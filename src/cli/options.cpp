@@ -229,8 +229,8 @@ QString recordTableHtml() {
         QString inFile;
         switch (f.kind) {
             case FieldKind::Switch:
-                inFile = f.id >= Field::Bold ? QStringLiteral("True or False")
-                                             : QStringLiteral("1 or 0");
+                inFile = f.detail.record == RecordForm::TrueFalse ? QStringLiteral("True or False")
+                                                                  : QStringLiteral("1 or 0");
                 break;
             case FieldKind::Choice:
                 inFile = QStringLiteral("0 to %1, in the order of the values")

@@ -3,13 +3,17 @@
 // after the value, the name people use (the command-line option without its dashes, the key
 // of `show` and of its JSON), what it means and the values it takes; and the value forms that
 // go with them: as people write it (options, `show`), as a template writes it, and as JSON.
-// The template reader and writer, the command line, `show` and the help page all read this
-// table; a new field is one row here.
+// Each row also carries what reads and writes its value: in a Design, and in the form's
+// controls. The template reader and writer, the command line, `show`, the help page, the
+// snapshot of the form and the undo history all read this table; a new field is one row here
+// (and whatever uses its value).
 
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <span>
+#include <variant>
 
 #include "model/design.h"
 
@@ -28,6 +32,45 @@ enum class FieldKind {
     Position,       // pixels within the button, fractional
 };
 
+// A field's value as a Design holds it: text (a name, a size or number as its box holds it,
+// the caption), a whole number (a check box's value, a font flag as 0 or 1, a choice's index),
+// a fractional number (the font size, the caption's position) or a colour.
+using FieldValue = std::variant<QString, int, float, RgbColor>;
+
+// Where a Design keeps a field.
+struct DesignAccess {
+    FieldValue (*get)(const Design&) = nullptr;
+    void (*set)(Design&, const FieldValue&) = nullptr;
+};
+
+// Where the form keeps a field: how to read it from its control, how to write it as a change
+// of that control (so that the control's own handling runs), and how to hear of its changes,
+// by the user or the program. Fields that share a control share its watch function, so that
+// whoever watches every field connects to the control once. All null for a field no control
+// holds.
+struct FormAccess {
+    FieldValue (*read)(const frmTessaro&) = nullptr;
+    void (*write)(frmTessaro&, const FieldValue&) = nullptr;
+    void (*watch)(frmTessaro&, const std::function<void()>& notify) = nullptr;
+};
+
+// How a template record holds a value, where the field's kind leaves it open.
+enum class RecordForm {
+    AsKind,     // as every field of its kind
+    Pixels,     // text that reads as no more pixels than a surface side (the sizes, the bevel)
+    TrueFalse,  // a switch written True or False (the font flags; check boxes are 0, 1 or 2)
+    OneIsOn,    // a switch any value reads into: the number 1 is on, anything else off
+};
+
+// What a field's kind leaves open.
+struct FieldDetail {
+    double lo = 0, hi = 0;  // Size, Number: the values people may give, both included
+    bool whole = false;     // Size, Number: whole numbers only
+    int slot = -1;          // Colour: its colour slot
+    RecordForm record = RecordForm::AsKind;
+    const char* recordName = nullptr;  // Choice: what a template's index stands for, in refusals
+};
+
 struct DesignField {
     Field id;
     int record;           // 1 to 29; 0 for a field templates do not keep
@@ -36,9 +79,12 @@ struct DesignField {
     char shortKey;        // one-letter option, or 0
     const char* label;    // written after the value in a template ("" for records 16, 17)
     const char* meaning;  // what it is, for people
-    const char* values;   // the values it takes, as people write them
+    const char* values;   // the values it takes, as people write them (a choice: its names)
     FieldKind kind;
     bool option;  // whether the command line sets it
+    FieldDetail detail;
+    DesignAccess design;  // CaptionLength reaches the caption it is worked out from
+    FormAccess form;
 };
 
 // Every field, in field order (template records 1 to 29 first).

@@ -3,6 +3,9 @@
 
 #include "ui/undo.h"
 
+#include <algorithm>
+
+#include "model/design_fields.h"
 #include "render/pipeline.h"
 #include "ui/handlers.h"
 
@@ -85,17 +88,13 @@ void DesignHistory::clear() {
 }
 
 void DesignHistory::watchDesign(frmTessaro& form, const std::function<void()>& notify) {
-    for (TextBox* box : {&form.WidthText, &form.HeightText, &form.BevelSize, &form.TextOnButton,
-                         &form.DropShadText, &form.IncTxt})
-        box->change.connect(notify);
-    for (CheckBox* box : {&form.Check1, &form.Check2, &form.Check4, &form.Check5, &form.Check6, &form.Check7})
-        box->click.connect(notify);
-    form.ShapeOpt.click.connect([notify](int) { notify(); });
-    for (ColorSwatch& swatch : form.SelectedColor) swatch.changed.connect(notify);
-    for (PictureBox& drop : form.DropButton) drop.click.connect(notify);
-    form.ButtonText[0].changed.connect(notify);
-    form.ButtonTempLabel.changed.connect(notify);
-    form.Shape2.changed.connect(notify);
+    // Fields held by one control share its watch function: each control is watched once.
+    std::vector<decltype(FormAccess::watch)> watched;
+    for (const DesignField& f : designFields()) {
+        if (!f.form.watch || std::ranges::find(watched, f.form.watch) != watched.end()) continue;
+        watched.push_back(f.form.watch);
+        f.form.watch(form, notify);
+    }
 }
 
 }  // namespace tessaro
