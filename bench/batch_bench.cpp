@@ -1,6 +1,6 @@
 // The batch and the render command, as the goals for them are stated:
 //   - 1000 script rows with captions of 5 to 20 characters on the start-up design, inside the
-//     process and as the whole `tessaro batch` command from start to exit, on one worker and on
+//     process and as the whole `tessaro batch` command from start to exit, on one thread and on
 //     every core (goal for the command on 2 cores: under 0.10 s of wall time);
 //   - 10,000 rows of a smoothed Rounded Corners design as the whole command on every core
 //     (goal: under 3 s of wall time);
@@ -109,7 +109,7 @@ double childCpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-void batchCommand(benchmark::State& state, bool smooth, int workers) {
+void batchCommand(benchmark::State& state, bool smooth, int threads) {
     CommandHome c;
     const int rows = static_cast<int>(state.range(0));
     const QString script = writeScript(c.home, rows);
@@ -119,7 +119,7 @@ void batchCommand(benchmark::State& state, bool smooth, int workers) {
     for (auto _ : state) {
         const QString out = c.home.filePath(QStringLiteral("out%1").arg(run++));
         QStringList args{QStringLiteral("batch"), QStringLiteral("-t"), templ, script, QStringLiteral("-o"), out};
-        if (workers > 0) args << QStringLiteral("-j") << QString::number(workers);
+        if (threads > 0) args << QStringLiteral("-j") << QString::number(threads);
         if (!c.run(args) || QDir(out).count() != static_cast<uint>(rows) + 2)
             state.SkipWithError("the command did not write every bitmap");
     }
@@ -129,9 +129,9 @@ void batchCommand(benchmark::State& state, bool smooth, int workers) {
 
 }  // namespace
 
-// The command as a user runs it, into a new folder each time: one worker, then every core.
-static void BM_BatchCommandOneWorker(benchmark::State& state) { batchCommand(state, false, 1); }
-BENCHMARK(BM_BatchCommandOneWorker)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+// The command as a user runs it, into a new folder each time: one thread, then every core.
+static void BM_BatchCommandOneThread(benchmark::State& state) { batchCommand(state, false, 1); }
+BENCHMARK(BM_BatchCommandOneThread)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 static void BM_BatchCommand(benchmark::State& state) { batchCommand(state, false, 0); }
 BENCHMARK(BM_BatchCommand)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "io/files.h"
 #include "model/text_codec.h"
 #include "raster/memory_budget.h"
@@ -146,4 +150,23 @@ TEST(MemoryBudget, ATemplateThatFailsToLoadRendersWithinAFewMegabytes) {
         EXPECT_EQ(s.form.designRefusal.contains(QLatin1String("did not load whole")), !c.drawn);
         EXPECT_EQ(s.form.memoryLimit, 0) << "the small limit holds for that render only";
     }
+}
+
+TEST(MemoryBudget, ThreadsWaitForRoomAndWhatNeverFitsIsRefused) {
+    MemoryBudget budget(100);
+    EXPECT_FALSE(budget.reserve(101)) << "more than the whole budget never fits";
+    MemoryHold first;
+    ASSERT_TRUE(first.take(budget, 80));
+    std::atomic<bool> taken{false};
+    std::thread second([&] {
+        MemoryHold hold;
+        EXPECT_TRUE(hold.take(budget, 50));
+        taken = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(taken.load()) << "the second waits while the first holds 80 of 100";
+    first.release();
+    second.join();
+    EXPECT_TRUE(taken.load());
+    EXPECT_LE(budget.peak(), 100);
 }

@@ -313,7 +313,8 @@ int runBatch(const CommandArgs& a) {
     if (a.uniformWidth) makeUniformSize(built.context, rows);
     const QString folder =
         a.output.isEmpty() ? applicationFolder() + u'/' + QLatin1String(kBatchFolder) : a.output;
-    return reportExport(exportButtons(rows, folder, choices, built.threads(a.jobs), terminalProgress()), skipped)
+    return reportExport(exportButtons(rows, folder, choices, built.threads(a.jobs), terminalProgress(), false),
+                        skipped)
                ? 0
                : 1;
 }

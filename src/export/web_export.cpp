@@ -170,8 +170,10 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                     why = QStringLiteral("the file cannot be written");
             }
             if (!warning.isEmpty() && !out.warnings.contains(warning)) out.warnings << warning;
-            if (why.isEmpty())
+            if (why.isEmpty()) {
                 out.written.push_back({fileName, state, scale, image.size()});
+                ++out.imagesMade;
+            }
             else
                 out.failures.push_back({fileName, why});
         }
@@ -196,7 +198,7 @@ void makeUniformSize(RenderContext& context, std::vector<ExportRow>& rows) {
 
 int ExportOutcome::imagesWritten() const {
     int n = 0;
-    for (const ButtonExport& b : buttons) n += static_cast<int>(b.written.size());
+    for (const ButtonExport& b : buttons) n += b.imagesMade;
     return n;
 }
 
@@ -207,7 +209,8 @@ int ExportOutcome::failures() const {
 }
 
 ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
-                            const RowThreads& pool, const ExportProgress& progress) {
+                            const RowThreads& pool, const ExportProgress& progress, bool keepImages) {
+    keepImages = keepImages || choices.sheet;
     ExportOutcome outcome;
     if (!QDir().mkpath(folder)) {
         outcome.folderProblem = QStringLiteral("the folder '%1' cannot be made").arg(folder);
@@ -220,7 +223,12 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     job.rows = total;
     job.key = [&rows](int row) { return rows[static_cast<std::size_t>(row)].baseName; };
     job.make = [&](RenderContext& context, int row) {
-        made[static_cast<std::size_t>(row)] = exportButton(context, rows[static_cast<std::size_t>(row)], folder, choices);
+        ButtonExport b = exportButton(context, rows[static_cast<std::size_t>(row)], folder, choices);
+        if (!keepImages) {
+            b.written = {};
+            b.caption.clear();
+        }
+        made[static_cast<std::size_t>(row)] = std::move(b);
         madeRow[static_cast<std::size_t>(row)] = 1;
     };
     job.progress = [&progress](int done, int all) { return !progress || progress(done, all); };

@@ -66,6 +66,7 @@ struct ButtonExport {
     QString caption;
     QSize size;  // at 1x
     std::vector<ExportedImage> written;
+    int imagesMade = 0;  // written.size(), also when the list was let go (see exportButtons)
     std::vector<ExportFailure> failures;
     // Written, but with a caption cut off because the button cannot grow around it.
     QStringList warnings;
@@ -107,8 +108,10 @@ using ExportProgress = std::function<bool(int done, int total)>;
 
 // Every row exported on `pool.threads` threads and the page written when asked for. Rows that
 // write the same files are made in row order by one thread; the files are those of one thread.
+// Without `keepImages` (and without the page, which needs them) each row's list of written
+// images is let go once the row is done, so that a long script costs little memory per row.
 ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
-                            const RowThreads& pool, const ExportProgress& progress = {});
+                            const RowThreads& pool, const ExportProgress& progress = {}, bool keepImages = true);
 
 // The rows of a script (save names and captions) on a design; a row whose save name cannot be
 // used is left out and reported in `skipped`.

@@ -19,7 +19,7 @@ struct BatchOptions {
     // Told after every row: rows done, rows in all.
     std::function<void(int done, int total)> progress;
     // Told right after a row's button is made and saved (row from 0), with the form that made
-    // it, in whichever process made it.
+    // it.
     std::function<void(const frmTessaro& form, int row)> rowMade;
 };
 
@@ -52,7 +52,7 @@ QString batchFileName(const QString& saveName);
 
 BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options = {});
 
-// The steps of a batch, for a batch whose rows are made elsewhere (on workers):
+// The steps of the window's batch:
 // The confirmation; true when the user answered OK.
 bool confirmBatch(frmTessaro& form);
 // The folder the bitmaps go to, made when missing; *ready tells whether it is there now.

@@ -38,20 +38,14 @@ QByteArray buttonImageBytes(const QImage& image, const QString& format) {
     return bytes;
 }
 
-QByteArray buttonImageBytes(const Canvas& pic, const QString& format) {
-    if (format == QLatin1String("bmp")) return pic.bitmapFileBytes();
-    return buttonImageBytes(pic.image(), format);
-}
+QByteArray buttonImageBytes(const Canvas& pic, const QString& format) { return buttonImageBytes(pic.image(), format); }
 
 QByteArray buttonImageFile(const QImage& image, const QString& path) {
     const QString format = imageFormatForName(path);
     return buttonImageBytes(image, format.isEmpty() ? QStringLiteral("bmp") : format);
 }
 
-QByteArray buttonImageFile(const Canvas& pic, const QString& path) {
-    const QString format = imageFormatForName(path);
-    return buttonImageBytes(pic, format.isEmpty() ? QStringLiteral("bmp") : format);
-}
+QByteArray buttonImageFile(const Canvas& pic, const QString& path) { return buttonImageFile(pic.image(), path); }
 
 bool saveButtonImage(const QImage& image, const QString& path, const SaveOptions& options, QString* why) {
     const QByteArray bytes = buttonImageFile(image, path);
@@ -63,12 +57,7 @@ bool saveButtonImage(const QImage& image, const QString& path, const SaveOptions
 }
 
 bool saveButtonImage(const Canvas& pic, const QString& path, const SaveOptions& options, QString* why) {
-    const QByteArray bytes = buttonImageFile(pic, path);
-    if (bytes.isEmpty()) {
-        if (why) *why = QStringLiteral("the image could not be encoded");
-        return false;
-    }
-    return saveFileSafely(path, bytes, options, why);
+    return saveButtonImage(pic.image(), path, options, why);
 }
 
 void OfferTemplateSave(frmTessaro& form) {

@@ -62,11 +62,6 @@ public:
         return folder.isEmpty() ? QString() : folder + u'/' + name;
     }
 
-    // For a copy of the running program (a worker process): the scratch folder it inherited
-    // stays its parent's, and it makes one of its own on first use; removeScratchFolder takes
-    // that one away again before the copy ends.
-    void leaveScratchFolder() { scratch_.forget(); }
-    void removeScratchFolder() { scratch_.remove(); }
 
     // Dialogs: false when the user cancels.
     virtual bool showFontDialog(FontRequest& request) = 0;

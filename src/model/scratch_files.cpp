@@ -26,11 +26,6 @@ void ScratchFolder::remove() {
     parent_.clear();
 }
 
-void ScratchFolder::forget() {
-    folder_.clear();
-    parent_.clear();
-}
-
 QString ScratchFolder::folder(const QString& parent, QString* why, bool recheck) {
     if (!folder_.isEmpty() && parent == parent_ && (!recheck || QFileInfo::exists(folder_))) return folder_;
     remove();

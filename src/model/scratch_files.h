@@ -22,9 +22,6 @@ public:
     // in *why, when it cannot be made.
     QString folder(const QString& parent, QString* why = nullptr, bool recheck = false);
 
-    // Forgets the folder without removing it: for a copy of the running program (a worker
-    // process), whose inherited folder stays its parent's. The next use makes a folder of its own.
-    void forget();
     // Removes the folder and what it holds now rather than at the end.
     void remove();
 
