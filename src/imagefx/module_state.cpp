@@ -3,8 +3,6 @@
 namespace tessaro {
 
 EffectsContext::EffectsContext()
-    : columnSums(ImageFxState::kRowCells),
-      nineSums(ImageFxState::kRowCells),
-      state_(std::make_unique<ImageFxState>()) {}
+    : columnSums(ImageFxState::kRowCells), nineSums(ImageFxState::kRowCells) {}
 
 }  // namespace tessaro

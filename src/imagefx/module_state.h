@@ -90,16 +90,19 @@ struct EffectsNotice {
 
 // Everything the image effects carry between runs and use while they run: the state above, the
 // two hidden buffers of smoothing (ButtonBuffer and ButtonBuffer2), the filter's row sums, where
-// the scratch bitmap goes, and what to do while the bitmap is read back. Holds 6 MB; not for
-// two threads at once.
+// the scratch bitmap goes, and what to do while the bitmap is read back. Holds 6 MB once it has
+// smoothed; not for two threads at once.
 class EffectsContext {
 public:
     EffectsContext();
     EffectsContext(const EffectsContext&) = delete;
     EffectsContext& operator=(const EffectsContext&) = delete;
 
-    ImageFxState& state() { return *state_; }
-    const ImageFxState& state() const { return *state_; }
+    // Made, all zero, when first used: a context that never smooths never takes its 6 MB.
+    ImageFxState& state() {
+        if (!state_) state_ = std::make_unique<ImageFxState>();
+        return *state_;
+    }
 
     Canvas buffer{1, 1, 0x000000};   // the framed source of smoothing
     Canvas buffer2{1, 1, 0x000000};  // the filtered result

@@ -5,17 +5,19 @@ namespace tessaro {
 void CaptionLabel::setCaption(const QString& text) {
     if (text == caption_) return;
     caption_ = text;
-    measure();
+    measured_ = false;
     changed();
 }
 
 void CaptionLabel::setFont(const FontSpec& font) {
     font_ = font;
-    measure();
+    measured_ = false;
     changed();
 }
 
-void CaptionLabel::measure() {
+void CaptionLabel::measure() const {
+    if (measured_) return;
+    measured_ = true;
     const QSizeF size = measureText(font_, caption_);
     width_ = static_cast<float>(size.width());
     height_ = static_cast<float>(size.height());

@@ -14,7 +14,7 @@ namespace tessaro {
 // Positions are in the button surface's pixels and may be fractional.
 class CaptionLabel {
 public:
-    CaptionLabel() { measure(); }
+    CaptionLabel() = default;
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& text);
@@ -38,12 +38,20 @@ public:
         top_ = static_cast<float>(v);
         changed();
     }
-    float width() const { return width_; }
-    float height() const { return height_; }
+    // The extent is measured when first asked for after the caption or font changed.
+    float width() const {
+        measure();
+        return width_;
+    }
+    float height() const {
+        measure();
+        return height_;
+    }
     // An explicit size holds until the caption or font changes again.
     void setSize(double w, double h) {
         width_ = static_cast<float>(w);
         height_ = static_cast<float>(h);
+        measured_ = true;
         changed();
     }
 
@@ -62,6 +70,7 @@ public:
         font_ = font;
         width_ = static_cast<float>(width);
         height_ = static_cast<float>(height);
+        measured_ = true;
         changed();
     }
 
@@ -70,12 +79,14 @@ public:
     using Measurer = std::function<QSizeF(const FontSpec&, const QString&)>;
 
 private:
-    void measure();
+    void measure() const;
 
     QString caption_;
     FontSpec font_;
     RgbColor fore_ = 0;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    float left_ = 0, top_ = 0;
+    mutable float width_ = 0, height_ = 0;
+    mutable bool measured_ = false;
     bool visible_ = true;
 };
 
