@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 
 #include "io/files.h"
+#include "io/safe_save.h"
+#include "model/scratch_files.h"
 #include "render/burn_in.h"
 #include "render/pipeline.h"
 #include "support/started_form.h"
@@ -272,54 +277,14 @@ TEST(SafeSave, ReplacesWholeFilesAndKeepsTheirMode) {
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("link.bin"))).isSymLink());
 }
 
-TEST(UnseenRenders, TheCommandsLeaveOutRendersNobodySeesAndWriteTheSameBytes) {
-    // The same work on a window's form and on a form that skips unseen renders, as the
-    // headless commands' form does: same files, fewer renders.
-    struct Run {
-        int renders = 0;
-        QByteArray bitmap, batchFile;
-    };
-    auto work = [](bool skip) {
-        StartedForm s;
-        s.form.ShapeOpt.select(kRoundedCorners);
-        s.form.Check2.setValue(1);
-        const QString templ = s.file(QStringLiteral("smoothed.but"));
-        s.platform.fileAnswers.push_back(templ);
-        s.form.Command1.press();
-        loadScript(s, "one,One\r\ntwo,Two\r\nthree,Two\r\n");
-        s.form.skipUnseenRenders = skip;
-        Run r;
-        const int start = s.platform.busyShown;
-        EXPECT_TRUE(loadTemplate(s.form, templ).complete);
-        s.platform.fileAnswers.push_back(s.file(QStringLiteral("b.bmp")));
-        s.platform.messageAnswers = {MsgResult::Cancel};
-        EXPECT_TRUE(SaveCurrentButtonAsBmp(s.form).done);
-        s.platform.messageAnswers = {MsgResult::Ok, MsgResult::Cancel};
-        EXPECT_EQ(BatchAllButtons(s.form).written, 3);
-        r.renders = s.platform.busyShown - start;
-        r.bitmap = readBytes(s.file(QStringLiteral("b.bmp")));
-        for (const char* name : {"one.bmp", "two.bmp", "three.bmp"})
-            r.batchFile += readBytes(batchFolder(s) + u'/' + QLatin1String(name));
-        return r;
-    };
-    const Run window = work(false), command = work(true);
-    ASSERT_FALSE(window.bitmap.isEmpty());
-    EXPECT_EQ(command.bitmap, window.bitmap);
-    EXPECT_EQ(command.batchFile, window.batchFile);
-    // Left out: the load's closing render (ticking smoothing has just rendered), the render
-    // after the save, and two of each batch row's three (the empty caption's, and the caption's
-    // own or the row's own render). The renders of the load's suspended steps count in both.
-    EXPECT_EQ(window.renders - command.renders, 1 + 1 + 2 * 3);
-}
-
-TEST(SafeSave, FilesThatCanBeMadeAgainAreWrittenDirectlyAndTheFolderSyncedOnce) {
+TEST(SafeSave, FilesThatCanBeMadeAgainAreWrittenWholeAndTheFolderSyncedOnce) {
     QTemporaryDir dir;
     const SaveOptions quick{false, false};
     struct Case {
         QString name;
         bool saved;
     } cases[] = {
-        {QStringLiteral("new.bmp"), true},       // written under its own name
+        {QStringLiteral("new.bmp"), true},       // written beside its name, then renamed
         {QStringLiteral("new.bmp"), true},       // there now: replaced whole
         {QStringLiteral("missing/x.bmp"), false},  // no such folder
         {QString(), false},                      // the folder itself
@@ -339,4 +304,28 @@ TEST(SafeSave, FilesThatCanBeMadeAgainAreWrittenDirectlyAndTheFolderSyncedOnce) 
     EXPECT_TRUE(syncFolder(dir.path()));
     EXPECT_FALSE(syncFolder(dir.filePath(QStringLiteral("missing"))));
     EXPECT_FALSE(syncFolder(dir.filePath(QStringLiteral("new.bmp")))) << "a file is not a folder";
+}
+
+TEST(Leftovers, WhatAKilledRunLeftIsRemovedAndNothingOfARunningOneOrBehindALink) {
+    QTemporaryDir dir, outside;
+    // A process that has ended, and one that runs (this one).
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const QString dead = QString::number(ended), alive = QString::number(::getpid());
+    auto put = [&](const QString& name) { return writeBytes(dir.filePath(name), "x"); };
+    ASSERT_TRUE(put(QStringLiteral(".a.bmp.tessaro-%1-k3").arg(dead)));
+    ASSERT_TRUE(put(QStringLiteral(".b.png.tessaro-%1-k4").arg(alive)));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".scratch-%1-AbCdEf").arg(dead)));
+    ASSERT_TRUE(put(QStringLiteral(".scratch-%1-AbCdEf/Temp.txt").arg(dead)));
+    ASSERT_TRUE(writeBytes(outside.filePath(QStringLiteral("Temp.txt")), "keep"));
+    ASSERT_TRUE(QFile::link(outside.path(), dir.filePath(QStringLiteral(".scratch-%1-LiNkEd").arg(dead))));
+    ASSERT_TRUE(put(QStringLiteral("kept.bmp")));
+
+    EXPECT_EQ(removeLeftovers(dir.path()), 3);
+    EXPECT_EQ(tessaro::test::folderEntries(dir.path()),
+              QStringList({QStringLiteral(".b.png.tessaro-%1-k4").arg(alive), QStringLiteral("kept.bmp")}));
+    EXPECT_EQ(readBytes(outside.filePath(QStringLiteral("Temp.txt"))), QByteArray("keep"))
+        << "a link is removed, never followed";
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "io/safe_save.h"
+#include "model/scratch_files.h"
 
 namespace tessaro {
 
@@ -14,6 +15,8 @@ BatchOutcome batchOnThreads(const Design& design, const QStringList& names, cons
     outcome.folder = folder;
     // A missing batch folder is made; if it cannot be, every row reports so.
     const bool folderReady = QDir().mkpath(folder);
+    // Half-written files a killed run left in the folder go first.
+    if (folderReady) removeLeftovers(folder);
     const int n = static_cast<int>(names.size());
     outcome.rows = n;
     std::vector<QString> failed(static_cast<std::size_t>(n)), warned(static_cast<std::size_t>(n));

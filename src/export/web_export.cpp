@@ -10,6 +10,7 @@
 #include "io/bitmap_export.h"
 #include "io/safe_save.h"
 #include "render/burn_in.h"
+#include "model/scratch_files.h"
 
 namespace tessaro {
 
@@ -216,6 +217,8 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
         outcome.folderProblem = QStringLiteral("the folder '%1' cannot be made").arg(folder);
         return outcome;
     }
+    // Half-written files a killed run left in the folder go first.
+    removeLeftovers(folder);
     const int total = static_cast<int>(rows.size());
     std::vector<ButtonExport> made(rows.size());
     std::vector<char> madeRow(rows.size(), 0);

@@ -22,24 +22,22 @@ QString url(const QString& fileName) {
     return QString::fromUtf8(QUrl::toPercentEncoding(fileName, "@-._~"));
 }
 
-// The img element of one state: the 1x file as src, every scale written in srcset.
-QString image(const ButtonExport& b, ButtonState state, const ExportChoices& c,
-              const QString& alt) {
+// The img element of one state: the 1x file as src, every scale written in srcset. Built by
+// joining escaped parts: a name or caption may hold anything, "%1" included, so no placeholder
+// is ever filled in over text that came from the user.
+QString image(const ButtonExport& b, ButtonState state, const QString& alt) {
     QStringList set;
     QString src;
     for (const ExportedImage& img : b.written) {
         if (img.state != state) continue;
-        set << QStringLiteral("%1 %2x").arg(url(img.fileName)).arg(img.scale);
+        set << url(img.fileName) + u' ' + QString::number(img.scale) + u'x';
         if (img.scale == 1 || src.isEmpty()) src = url(img.fileName);
     }
     if (src.isEmpty()) return {};
-    return QStringLiteral(
-               "<img class=\"%1\" src=\"%2\" srcset=\"%3\" width=\"%4\" height=\"%5\" alt=\"%6\">")
-        .arg(stateName(state), src, set.join(QStringLiteral(", ")))
-        .arg(b.size.width())
-        .arg(b.size.height())
-        .arg(attr(alt));
-    Q_UNUSED(c);
+    return QStringLiteral("<img class=\"") + stateName(state) + QStringLiteral("\" src=\"") + attr(src) +
+           QStringLiteral("\" srcset=\"") + attr(set.join(QStringLiteral(", "))) + QStringLiteral("\" width=\"") +
+           QString::number(b.size.width()) + QStringLiteral("\" height=\"") + QString::number(b.size.height()) +
+           QStringLiteral("\" alt=\"") + attr(alt) + QStringLiteral("\">");
 }
 
 QString caption(const ButtonExport& b) {
@@ -52,22 +50,21 @@ QString buttonsHtml(const std::vector<ButtonExport>& buttons, const ExportChoice
     QString out = QStringLiteral("<nav class=\"tessaro-set\">\n");
     for (const ButtonExport& b : buttons) {
         if (b.written.empty()) continue;
-        QString inner = image(b, ButtonState::Normal, c, caption(b));
+        QString inner = image(b, ButtonState::Normal, caption(b));
         for (ButtonState s : {ButtonState::Hover, ButtonState::Pressed})
-            if (has(c, s)) inner += image(b, s, c, QString());
+            if (has(c, s)) inner += image(b, s, QString());
         if (!inner.isEmpty())
-            out += QStringLiteral("  <a class=\"tessaro-button\" href=\"#%1\">%2</a>\n")
-                       .arg(url(b.baseName), inner);
+            out += QStringLiteral("  <a class=\"tessaro-button\" href=\"#") + attr(url(b.baseName)) +
+                   QStringLiteral("\">") + inner + QStringLiteral("</a>\n");
     }
     out += QStringLiteral("</nav>\n");
     if (has(c, ButtonState::Disabled)) {
         out += QStringLiteral("<p class=\"tessaro-set\">Disabled: ");
         for (const ButtonExport& b : buttons) {
-            const QString img = image(b, ButtonState::Disabled, c, caption(b));
+            const QString img = image(b, ButtonState::Disabled, caption(b));
             if (!img.isEmpty())
-                out += QStringLiteral(
-                           "<span class=\"tessaro-button\" aria-disabled=\"true\">%1</span> ")
-                           .arg(img);
+                out += QStringLiteral("<span class=\"tessaro-button\" aria-disabled=\"true\">") + img +
+                       QStringLiteral("</span> ");
         }
         out += QStringLiteral("</p>\n");
     }
@@ -113,9 +110,10 @@ QString sheetCss(const std::vector<ButtonExport>&, const ExportChoices&) {
 QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
     const QString set = buttonsHtml(buttons, c);
     QStringList scales;
-    for (int s : c.scales) scales << QStringLiteral("%1x").arg(s);
+    for (int s : c.scales) scales << QString::number(s) + u'x';
     QStringList states;
     for (ButtonState s : c.states) states << stateName(s);
+    // Joined from parts, never filled into placeholders: the set holds the users' names.
     return QStringLiteral(
                "<!DOCTYPE html>\n"
                "<html lang=\"en\">\n"
@@ -136,25 +134,26 @@ QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices&
                "<body>\n"
                "<section class=\"light\" id=\"light\">\n"
                "<h1>Buttons</h1>\n"
-               "<p>States: %1. Scales: %2. Point at a button to see it hover; press it to see it "
-               "pressed.</p>\n"
-               "%3"
-               "</section>\n"
-               "<section class=\"dark\" id=\"dark\">\n"
-               "<h2>On a dark background</h2>\n"
-               "%3"
-               "</section>\n"
-               "<section class=\"light\">\n"
-               "<h2>The CSS (buttons.css)</h2>\n"
-               "<pre>%4</pre>\n"
-               "<h2>One button's HTML</h2>\n"
-               "<pre>%5</pre>\n"
-               "</section>\n"
-               "</body>\n"
-               "</html>\n")
-        .arg(states.join(QStringLiteral(", ")), scales.join(QStringLiteral(", ")), set,
-             sheetCss(buttons, c).toHtmlEscaped(),
-             set.section(u'\n', 1, 1).trimmed().toHtmlEscaped());
+               "<p>States: ") +
+           states.join(QStringLiteral(", ")) + QStringLiteral(". Scales: ") + scales.join(QStringLiteral(", ")) +
+           QStringLiteral(". Point at a button to see it hover; press it to see it pressed.</p>\n") + set +
+           QStringLiteral("</section>\n"
+                          "<section class=\"dark\" id=\"dark\">\n"
+                          "<h2>On a dark background</h2>\n") +
+           set +
+           QStringLiteral("</section>\n"
+                          "<section class=\"light\">\n"
+                          "<h2>The CSS (buttons.css)</h2>\n"
+                          "<pre>") +
+           sheetCss(buttons, c).toHtmlEscaped() +
+           QStringLiteral("</pre>\n"
+                          "<h2>One button's HTML</h2>\n"
+                          "<pre>") +
+           set.section(u'\n', 1, 1).trimmed().toHtmlEscaped() +
+           QStringLiteral("</pre>\n"
+                          "</section>\n"
+                          "</body>\n"
+                          "</html>\n");
 }
 
 bool writeWebSheet(const QString& folder, const std::vector<ButtonExport>& buttons,

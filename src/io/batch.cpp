@@ -6,6 +6,7 @@
 #include "io/bitmap_export.h"
 #include "render/burn_in.h"
 #include "render/pipeline.h"
+#include "model/scratch_files.h"
 
 namespace tessaro {
 
@@ -67,6 +68,8 @@ QString prepareBatchFolder(const frmTessaro& form, const BatchOptions& options, 
                                : options.folder;
     // A missing batch folder is made; if it cannot be, every row reports so.
     const bool made = QDir().mkpath(folder);
+    // Half-written files a killed run left in the folder go first.
+    if (made) removeLeftovers(folder);
     if (ready) *ready = made;
     return folder;
 }
@@ -78,15 +81,9 @@ QString batchRow(frmTessaro& form, int row, const QString& folder, bool folderRe
     quick.durable = false;
     quick.followLink = false;
     const QString caption = row < form.List2.count() ? form.List2.items()[row] : QString();
-    if (!form.skipUnseenRenders) {
-        form.TextOnButton.setText(QString());
-        form.TextOnButton.setText(caption);
-        RenderButton(form);
-    } else if (form.TextOnButton.text() != caption) {
-        form.TextOnButton.setText(caption);  // its change handling renders, once
-    } else {
-        RenderButton(form);  // the same caption: the last row's burnt-in caption goes
-    }
+    form.TextOnButton.setText(QString());
+    form.TextOnButton.setText(caption);
+    RenderButton(form);
     const bool burned = BurnInText(form) && form.renderFailure().isEmpty();
     const QString saveName = form.List1.items()[row];
     const QString fileName = batchFileName(saveName);

@@ -87,7 +87,7 @@ FileOutcome SaveCurrentButtonAsBmp(frmTessaro& form) {
     const bool burned = BurnInText(form) && form.renderFailure().isEmpty();
     if (!burned) why = form.renderFailure();
     const bool saved = burned && saveButtonImage(form.ButtonPic.canvas, outcome.path, SaveOptions{}, &why);
-    if (!form.skipUnseenRenders) RenderButton(form);
+    RenderButton(form);
     if (!saved) {
         outcome.reason = why;
         form.platform.messageBox(

@@ -62,21 +62,6 @@ bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOpti
     };
     if (path.isEmpty()) return fail(QStringLiteral("no file name"));
 
-    // A file that can be made again is first tried as a new file under its own name: the
-    // usual case of a batch into a fresh folder then costs one open, one write and one close,
-    // without looking at the name first. A name that is taken goes the long way below.
-    if (!options.durable) {
-        const QByteArray name = QFile::encodeName(path);
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            const int err = fillAndClose(fd, bytes, false);
-            if (!err) return true;
-            ::unlink(name.constData());
-            return fail(systemReason(err));
-        }
-        if (errno != EEXIST) return fail(systemReason(errno));
-    }
-
     QString target = path;
     QByteArray targetName = QFile::encodeName(target);
     struct stat existing {};
@@ -110,20 +95,7 @@ bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOpti
     }
     const bool replaces = exists && S_ISREG(existing.st_mode);
 
-    // A file that can be made again and is not there yet is written under its own name: no
-    // good file can be lost, and a failed write is removed.
-    if (!exists && !options.durable) {
-        const int fd = ::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            const int err = fillAndClose(fd, bytes, false);
-            if (!err) return true;
-            ::unlink(targetName.constData());
-            return fail(systemReason(err));
-        }
-        if (errno != EEXIST) return fail(systemReason(errno));
-    }
-
-    // Otherwise a new hidden file beside the target, made with the permissions a new file gets
+    // A new hidden file beside the target, made with the permissions a new file gets
     // or those of the file it replaces, takes the target's name when it is complete.
     const QFileInfo info(target);
     const QByteArray folder = QFile::encodeName(info.absolutePath());

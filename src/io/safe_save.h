@@ -1,9 +1,10 @@
 #pragma once
 // Saving a whole file without ever leaving half of it behind: the bytes go to a new file in
 // the same folder, which then takes the target's name in one step. Until that step the file
-// that was there, if any, is untouched; after a failure the new file is removed. (A file that
-// can be made again and does not exist yet is written under its own name directly, and
-// removed again if the write fails.) Only regular files are ever replaced: a device, a named
+// that was there, if any, is untouched; after a failure the new file is removed. A kill at
+// any moment leaves the old file or the new one under the name, never a part of one; the new
+// file's name (".NAME.tessaro-PID-...") says which process was writing it, so that what a
+// killed run left behind can be told apart and removed. Only regular files are ever replaced: a device, a named
 // pipe or (for a name the user chose) a link to one is written into as it stands, so that
 // /dev/stdout and pipes receive the bytes and /dev/null stays what it is.
 
@@ -14,7 +15,7 @@ namespace tessaro {
 
 struct SaveOptions {
     // Flush the bytes to the disk before the rename (for the user's own work; a batch of
-    // bitmaps that can be made again skips it, and writes a new file directly).
+    // bitmaps that can be made again skips it).
     bool durable = true;
     // When the target is a symbolic link, write the file it points to rather than replace the
     // link (for a name the user chose; a batch replaces the link so as never to write

@@ -243,10 +243,8 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
     form.ButtonTempLabel.setCaption(QFileInfo(path).fileName());
     const qint64 limit = form.memoryLimit;
     if (!read.complete) form.memoryLimit = kFailedTemplateMemory;
-    // Ticking smoothing renders; the closing render would only repeat it unseen.
-    const bool smoothingRendered = form.templateSmoothing && !form.Check2.ticked();
     if (form.templateSmoothing) form.Check2.setValue(1);
-    if (!(form.skipUnseenRenders && smoothingRendered)) RenderButton(form);
+    RenderButton(form);
     form.memoryLimit = limit;
     // Read in full, the design is the template's; read part way, it holds what the file does
     // not, so it counts as changed.

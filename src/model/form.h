@@ -146,11 +146,6 @@ public:
     QString captionWarning;
     // What keeps the last render's button from being saved, if anything.
     const QString& renderFailure() const { return designRefusal.isEmpty() ? scratchFailure : designRefusal; }
-    // Set by the headless commands, whose form is never seen: renders whose result nobody sees
-    // are left out (the render at the end of a template load that repeats the one ticking
-    // smoothing has just made, the render after a save, a batch row's render of the empty
-    // caption and its render that repeats the caption's own). The window makes every render.
-    bool skipUnseenRenders = false;
     // The records of the template last opened or saved (or of the design the window started
     // with), and that template's path (empty before any); the design is changed while its
     // records differ. Save Template and every template load keep them; empty records after a

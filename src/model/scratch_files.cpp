@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,8 +34,11 @@ QString ScratchFolder::folder(const QString& parent, QString* why, bool recheck)
         if (why) *why = QStringLiteral("there is no application folder");
         return {};
     }
-    // mkdtemp makes a new folder with a name nobody else has, readable by its owner only.
-    QByteArray name = QFile::encodeName(parent + QStringLiteral("/.scratch-XXXXXX"));
+    // What a killed run left here goes first.
+    removeLeftovers(parent);
+    // mkdtemp makes a new folder with a name nobody else has, readable by its owner only; the
+    // process number in it tells a later run whether its owner still runs.
+    QByteArray name = QFile::encodeName(parent + QStringLiteral("/.scratch-%1-XXXXXX").arg(::getpid()));
     if (::mkdtemp(name.data()) == nullptr) {
         if (why) *why = systemReason(errno);
         return {};
@@ -42,6 +46,47 @@ QString ScratchFolder::folder(const QString& parent, QString* why, bool recheck)
     parent_ = parent;
     folder_ = QFile::decodeName(name);
     return folder_;
+}
+
+namespace {
+
+// The process number a leftover's name carries after `marker`, or 0.
+pid_t ownerOf(const QString& name, const QString& marker) {
+    const qsizetype at = name.indexOf(marker);
+    if (at < 0) return 0;
+    const qsizetype start = at + marker.size();
+    const qsizetype end = name.indexOf(u'-', start);
+    if (end <= start) return 0;
+    bool ok = false;
+    const long pid = name.mid(start, end - start).toLong(&ok);
+    return ok && pid > 0 ? static_cast<pid_t>(pid) : 0;
+}
+
+bool stillRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
+int removeLeftovers(const QString& folder) {
+    const QDir dir(folder);
+    int removed = 0;
+    const QStringList names = dir.entryList({QStringLiteral(".scratch-*"), QStringLiteral(".*.tessaro-*")},
+                                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const bool scratch = name.startsWith(QLatin1String(".scratch-"));
+        const pid_t owner = ownerOf(name, scratch ? QStringLiteral(".scratch-") : QStringLiteral(".tessaro-"));
+        if (owner == 0 || owner == ::getpid() || stillRuns(owner)) continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode) && scratch) {
+            // Only the scratch files themselves, then the folder: nothing else is taken.
+            for (const char* file : {"Temp.txt", "Temp2.bmp"}) ::unlink((path + '/' + file).constData());
+            if (::rmdir(path.constData()) == 0) ++removed;
+        } else if (!S_ISDIR(st.st_mode) && ::unlink(path.constData()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 namespace {

@@ -30,6 +30,12 @@ private:
     QString folder_;
 };
 
+// Removes from `folder` what runs of this program that no longer run left behind: their
+// scratch folders (".scratch-PID-...") and their half-written files (".NAME.tessaro-PID-...").
+// Whatever belongs to a process still running is left alone, and no link is followed. Returns
+// how many were removed.
+int removeLeftovers(const QString& folder);
+
 // Writes `bytes` as the whole content of the scratch file `path`: the file is written over in
 // place and then cut to its new length (emptying it first would make the file system flush the
 // previous content at every use). A symbolic link or anything but a regular file at `path` is
