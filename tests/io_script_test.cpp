@@ -27,11 +27,14 @@ TEST(ScriptFile, FirstCommaDividesAndAnEmptyLineEndsTheRead) {
         QString text;
         QStringList names, captions;
         int lineWithoutComma;
+        int blankLine = 0, linesNotRead = 0;  // an empty line that left lines unread
     } cases[] = {
         {"worked example", QStringLiteral("home,Home Page, About Us\r\n,Start\r\n"), {"home", ""},
          {"Home Page, About Us", "Start"}, 0},
-        {"empty line", QStringLiteral("a,A\r\nb,B\r\nc,C\r\n\r\nd,D\r\n"), {"a", "b", "c"}, {"A", "B", "C"}, 0},
-        {"first line empty", QStringLiteral("\r\na,A\r\n"), {}, {}, 0},
+        {"empty line", QStringLiteral("a,A\r\nb,B\r\nc,C\r\n\r\nd,D\r\n"), {"a", "b", "c"}, {"A", "B", "C"}, 0, 4, 1},
+        {"empty lines, then two", QStringLiteral("a,A\r\n\r\n\r\nd,D\r\ne,E\r\n"), {"a"}, {"A"}, 0, 2, 2},
+        {"empty lines at the end only", QStringLiteral("a,A\r\n\r\n\r\n"), {"a"}, {"A"}, 0, 0, 0},
+        {"first line empty", QStringLiteral("\r\na,A\r\n"), {}, {}, 0, 1, 1},
         {"Linux line ends", QStringLiteral("a,A\nb,B\n"), {"a", "b"}, {"A", "B"}, 0},
         {"no line end at the end", QStringLiteral("a,A\r\nb, B "), {"a", "b"}, {"A", " B "}, 0},
         {"line without comma", QStringLiteral("a,A\r\nnocomma\r\nc,C\r\n"), {"a"}, {"A"}, 2},
@@ -47,7 +50,23 @@ TEST(ScriptFile, FirstCommaDividesAndAnEmptyLineEndsTheRead) {
         EXPECT_EQ(names, c.names) << c.what;
         EXPECT_EQ(captions, c.captions) << c.what;
         EXPECT_EQ(read.lineWithoutComma, c.lineWithoutComma) << c.what;
+        EXPECT_EQ(read.blankLine, c.blankLine) << c.what;
+        EXPECT_EQ(read.linesNotRead, c.linesNotRead) << c.what;
+        EXPECT_EQ(blankLineWarning(read).isEmpty(), c.blankLine == 0) << c.what;
     }
+}
+
+TEST(ScriptFile, AnEmptyLineThatLeavesLinesUnreadIsToldWithTheRowsRead) {
+    StartedForm s;
+    const FileOutcome o = openScript(s, "a,A\r\nb,B\r\n\r\nc,C\r\nd,D\r\ne,E\r\n");
+    EXPECT_TRUE(o.done) << "the rows before the empty line are read as before";
+    EXPECT_EQ(s.form.List1.items(), QStringList({"a", "b"}));
+    ASSERT_FALSE(s.platform.messages.empty());
+    const auto& m = s.platform.messages.back();
+    EXPECT_EQ(m.caption, QStringLiteral("OPEN SCRIPT FILE"));
+    EXPECT_TRUE(m.text.contains(QLatin1String("2 rows were read"))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QLatin1String("line 3 is empty: the 3 lines after it were not read")))
+        << m.text.toStdString();
 }
 
 TEST(ScriptFile, OpenFillsTheListsAndSetsTheSizeBoxes) {

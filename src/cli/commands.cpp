@@ -129,6 +129,9 @@ struct CommandDesign {
             return false;
         }
         const ScriptRead read = parseScript(text);
+        if (const QString warning = blankLineWarning(read); !warning.isEmpty())
+            err(QStringLiteral("warning: script '") + path + QStringLiteral("': ") + warning +
+                QStringLiteral("; %1 rows were read").arg(read.rows.size()));
         for (const ScriptRow& row : read.rows) {
             names << row.saveName;
             captions << row.caption;

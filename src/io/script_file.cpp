@@ -11,7 +11,15 @@ ScriptRead parseScript(const QString& text) {
     const QStringList lines = splitTextLines(text);
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
-        if (line.isEmpty()) break;
+        if (line.isEmpty()) {
+            int after = 0;
+            for (int k = i + 1; k < lines.size(); ++k) after += lines[k].isEmpty() ? 0 : 1;
+            if (after > 0) {
+                read.blankLine = i + 1;
+                read.linesNotRead = after;
+            }
+            break;
+        }
         const qsizetype comma = line.indexOf(u',');
         if (comma < 0) {
             read.lineWithoutComma = i + 1;
@@ -20,6 +28,14 @@ ScriptRead parseScript(const QString& text) {
         read.rows.push_back({line.left(comma), line.mid(comma + 1)});
     }
     return read;
+}
+
+QString blankLineWarning(const ScriptRead& read) {
+    if (read.blankLine == 0) return {};
+    return QStringLiteral("line %1 is empty: the %2 after it %3 not read")
+        .arg(read.blankLine)
+        .arg(read.linesNotRead == 1 ? QStringLiteral("line") : QStringLiteral("%1 lines").arg(read.linesNotRead))
+        .arg(read.linesNotRead == 1 ? QStringLiteral("was") : QStringLiteral("were"));
 }
 
 FileOutcome OpenScriptFile(frmTessaro& form) {
@@ -59,6 +75,10 @@ FileOutcome OpenScriptFile(frmTessaro& form) {
     form.Check5.setValue(d.autoHeight);
     form.Check6.setValue(d.autoAlign);
     outcome.done = true;
+    if (const QString warning = blankLineWarning(read); !warning.isEmpty())
+        form.platform.messageBox(u'"' + outcome.path + QStringLiteral("\": %1 rows were read; ").arg(read.rows.size()) +
+                                     warning + u'.',
+                                 QStringLiteral("OPEN SCRIPT FILE"), MsgButtons::Ok, MsgIcon::Exclamation);
     return outcome;
 }
 

@@ -23,12 +23,21 @@ struct ScriptRow {
 struct ScriptRead {
     std::vector<ScriptRow> rows;
     int lineWithoutComma = 0;  // the line (from 1) that ended the read, 0 when none did
+    // The empty line (from 1) that ended the read with lines still after it, and how many of
+    // those were not empty; 0 when no such line ended it (empty lines at the end are nothing).
+    int blankLine = 0;
+    int linesNotRead = 0;
 };
 
 ScriptRead parseScript(const QString& text);
 
+// What the user is told of a script whose reading an empty line ended, with lines after it
+// left unread ("line 3 is empty: the 5 lines after it were not read"); empty otherwise.
+QString blankLineWarning(const ScriptRead& read);
+
 // Open Script File (Command2): asks for a script and loads its rows into the lists. When the
-// whole script was read, ticks Auto Width, unticks Auto Height and ticks Auto Align.
+// whole script was read, ticks Auto Width, unticks Auto Height and ticks Auto Align. A read
+// that an empty line ended with lines after it is told in a message box.
 FileOutcome OpenScriptFile(frmTessaro& form);
 
 // Click of List2: selects the same row of List1, shows its save name in ButtonNameLabel and
