@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <array>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 
 #include "cli/options.h"
@@ -29,6 +32,52 @@
 namespace tessaro {
 
 namespace {
+
+// The signal (SIGINT, SIGTERM, SIGHUP) that asked a running batch or export to stop, 0 while
+// none did. Signals belong to the whole process, so this one flag does too: the handler sets
+// it, the rows' threads read it before starting a row.
+std::atomic<int> stopSignal{0};
+
+extern "C" void askToStop(int signal) { stopSignal.store(signal); }
+
+// While it lives, SIGINT, SIGTERM and SIGHUP stop the batch or export after the rows under way
+// (each is written whole) instead of ending the program in the middle of a file.
+class StopOnSignals {
+public:
+    StopOnSignals() {
+        struct sigaction action {};
+        action.sa_handler = askToStop;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &action, &old_[i]);
+    }
+    ~StopOnSignals() {
+        for (std::size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &old_[i], nullptr);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+private:
+    static constexpr std::array<int, 3> kSignals{SIGINT, SIGTERM, SIGHUP};
+    std::array<struct sigaction, 3> old_{};
+};
+
+QString signalName(int signal) {
+    switch (signal) {
+        case SIGINT: return QStringLiteral("SIGINT");
+        case SIGTERM: return QStringLiteral("SIGTERM");
+        case SIGHUP: return QStringLiteral("SIGHUP");
+        default: return QStringLiteral("signal %1").arg(signal);
+    }
+}
+
+// After a batch or export a signal stopped: how far it got and where, and the status of a
+// program ended by that signal (128 + its number).
+int stoppedBySignal(int made, int rows, const QString& folder) {
+    const int signal = stopSignal.load();
+    std::fprintf(stderr, "tessaro: stopped by %s after %d of %d rows; the files are in %s\n",
+                 signalName(signal).toLocal8Bit().constData(), made, rows, folder.toLocal8Bit().constData());
+    return 128 + signal;
+}
 
 const QStringList kCommands{QStringLiteral("render"), QStringLiteral("batch"),
                             QStringLiteral("template"), QStringLiteral("show")};
@@ -178,6 +227,7 @@ struct CommandDesign {
 
     RowThreads threads(int jobs) {
         RowThreads pool;
+        pool.stop = &stopSignal;
         pool.threads = jobs > 0 ? jobs : availableCores();
         pool.applicationFolder = applicationFolder();
         pool.budget = &budget;
@@ -292,12 +342,15 @@ int runPlainBatch(const CommandArgs& a, CommandDesign& built) {
             }
         };
     }
+    const StopOnSignals stopOnSignals;
     const BatchOutcome outcome =
         batchOnThreads(built.design, built.names, built.captions, folder, built.threads(a.jobs), progress);
     for (const BatchRowFailure& w : outcome.warnings)
         warnIfCaptionCut(w.reason, QStringLiteral("row %1 ('%2')").arg(w.row).arg(w.fileName));
     for (const BatchRowFailure& f : outcome.failures)
         err(QStringLiteral("row %1 ('%2') was not saved: %3").arg(f.row).arg(f.fileName, f.reason));
+    if (stopSignal.load() != 0 && outcome.made < outcome.rows)
+        return stoppedBySignal(outcome.made, outcome.rows, folder);
     return outcome.failures.empty() ? 0 : 1;
 }
 
@@ -316,10 +369,12 @@ int runBatch(const CommandArgs& a) {
     if (a.uniformWidth) makeUniformSize(built.context, rows);
     const QString folder =
         a.output.isEmpty() ? applicationFolder() + u'/' + QLatin1String(kBatchFolder) : a.output;
-    return reportExport(exportButtons(rows, folder, choices, built.threads(a.jobs), terminalProgress(), false),
-                        skipped)
-               ? 0
-               : 1;
+    const StopOnSignals stopOnSignals;
+    const ExportOutcome outcome = exportButtons(rows, folder, choices, built.threads(a.jobs), terminalProgress(), false);
+    const bool fine = reportExport(outcome, skipped);
+    if (stopSignal.load() != 0 && outcome.cancelled)
+        return stoppedBySignal(static_cast<int>(outcome.buttons.size()), static_cast<int>(rows.size()), folder);
+    return fine ? 0 : 1;
 }
 
 int runTemplate(const CommandArgs& a) {

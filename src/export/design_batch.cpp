@@ -20,6 +20,7 @@ BatchOutcome batchOnThreads(const Design& design, const QStringList& names, cons
     const int n = static_cast<int>(names.size());
     outcome.rows = n;
     std::vector<QString> failed(static_cast<std::size_t>(n)), warned(static_cast<std::size_t>(n));
+    std::vector<char> madeRow(static_cast<std::size_t>(n), 0);
     RowJob job;
     job.rows = n;
     job.key = [&names](int row) { return batchFileName(names[row]); };
@@ -27,14 +28,16 @@ BatchOutcome batchOnThreads(const Design& design, const QStringList& names, cons
         const auto i = static_cast<std::size_t>(row);
         failed[i] =
             batchDesignRow(context, design, names[row], captions.value(row), folder, folderReady, &warned[i]);
+        madeRow[i] = 1;
     };
     job.progress = [&progress](int done, int total) {
         if (progress) progress(done, total);
         return true;
     };
-    runRowsOnThreads(job, pool);
+    outcome.made = runRowsOnThreads(job, pool);
     for (int row = 0; row < n; ++row) {
         const auto i = static_cast<std::size_t>(row);
+        if (!madeRow[i]) continue;
         const QString file = batchFileName(names[row]);
         if (!failed[i].isEmpty()) {
             outcome.failures.push_back({row + 1, file, failed[i]});

@@ -64,12 +64,15 @@ int runRowsOnThreads(const RowJob& job, const RowThreads& pool) {
         budget = ownBudget.get();
     }
 
+    const auto stopAsked = [&pool] { return pool.stop && pool.stop->load() != 0; };
+
     // One thread: the rows are made here, in row order, and a stop takes effect at once.
     if (threads == 1) {
         RenderContext context(pool.applicationFolder, budget);
         context.measurer = pool.measurer;
         context.effects.carrySums = false;
         for (int row = 0; row < n; ++row) {
+            if (stopAsked()) return row;
             job.make(context, row);
             if (job.progress && !job.progress(row + 1, n)) return row + 1;
         }
@@ -88,10 +91,11 @@ int runRowsOnThreads(const RowJob& job, const RowThreads& pool) {
         context.measurer = pool.measurer;
         context.effects.carrySums = false;
         for (;;) {
-            if (stop.load()) break;
+            if (stop.load() || stopAsked()) break;
             const std::size_t g = nextGroup.fetch_add(1);
             if (g >= groups.size()) break;
             for (int row : groups[g]) {
+                if (stopAsked()) break;
                 job.make(context, row);
                 {
                     std::lock_guard lock(mutex);

@@ -6,6 +6,7 @@
 // as by a program just started, so the files are the same whatever the number of threads.
 
 #include <QString>
+#include <atomic>
 #include <functional>
 
 #include "render/engine.h"
@@ -36,6 +37,9 @@ struct RowThreads {
     QString applicationFolder;
     MemoryBudget* budget = nullptr;
     CaptionLabel::Measurer measurer;
+    // Set (not zero) when the work must stop, a signal's number say: no row is started after
+    // it, the rows under way are finished.
+    const std::atomic<int>* stop = nullptr;
 };
 
 // Makes the rows of `job` on `pool.threads` threads (with one, on the calling thread, row

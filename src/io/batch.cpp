@@ -141,6 +141,7 @@ BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
     for (int i = 0; i < n; ++i) {
         form.platform.setProgress(i + 1, n);
         const QString why = batchRow(form, i, outcome.folder, folderReady);
+        ++outcome.made;
         if (options.rowMade) options.rowMade(form, i);
         if (why.isEmpty()) {
             ++outcome.written;

@@ -32,6 +32,7 @@ struct BatchRowFailure {
 struct BatchOutcome {
     bool confirmed = false;
     int rows = 0;
+    int made = 0;  // rows made (fewer than rows when the batch was stopped)
     int written = 0;
     QString folder;
     std::vector<BatchRowFailure> failures;

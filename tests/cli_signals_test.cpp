@@ -1,0 +1,91 @@
+// A batch stopped by a signal: SIGINT, SIGTERM and SIGHUP end it after the rows under way with
+// the status of that signal and a word on how far it got; SIGKILL ends it anywhere. Either way
+// every file under a final name is whole (it equals the file of an uninterrupted run), and
+// no half-written file survives the next run in the folder.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <csignal>
+
+#include "support/command_run.h"
+#include "support/started_form.h"
+
+using namespace tessaro;
+using tessaro::test::readBytes;
+using tessaro::test::writeBytes;
+
+namespace {
+
+class SignalTest : public tessaro::test::CommandTest {
+  protected:
+    QStringList batchArgs(const QString& script, const QString& folder) {
+        return {QStringLiteral("batch"), script, QStringLiteral("--smooth"), QStringLiteral("--shape"),
+                QStringLiteral("rounded-corners"), QStringLiteral("--width"), QStringLiteral("900"),
+                QStringLiteral("--height"), QStringLiteral("300"), QStringLiteral("-j"), QStringLiteral("2"),
+                QStringLiteral("-o"), folder};
+    }
+    // Starts the batch, sends `signal` after `afterMs`, and waits for the end.
+    void runAndSignal(const QStringList& args, int signal, int afterMs, QProcess& p) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TESSARO_HOME"), home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TESSARO_BINARY), args);
+        ASSERT_TRUE(p.waitForStarted());
+        QThread::msleep(static_cast<unsigned long>(afterMs));
+        ::kill(static_cast<pid_t>(p.processId()), signal);
+        ASSERT_TRUE(p.waitForFinished(20000));
+    }
+    static QStringList leftovers(const QString& folder) {
+        return QDir(folder).entryList({QStringLiteral(".*tessaro-*"), QStringLiteral(".scratch-*")},
+                                      QDir::AllEntries | QDir::Hidden | QDir::System);
+    }
+};
+
+}  // namespace
+
+TEST_F(SignalTest, EveryFileUnderItsNameIsWholeAndWhatWasLeftGoesWithTheNextRun) {
+    QByteArray script;
+    for (int i = 0; i < 300; ++i) script += "r" + QByteArray::number(i) + ",Row number " + QByteArray::number(i) + "\r\n";
+    const QString scriptPath = work(QStringLiteral("rows.txt"));
+    ASSERT_TRUE(writeBytes(scriptPath, script));
+    const QString reference = work(QStringLiteral("whole"));
+    const tessaro::test::Result whole = run(batchArgs(scriptPath, reference));
+    ASSERT_EQ(whole.status, 0) << whole.err.toStdString();
+    ASSERT_EQ(QDir(reference).entryList(QDir::Files).size(), 300);
+
+    struct Round {
+        int signal;
+        int afterMs;
+    } rounds[] = {{SIGTERM, 150}, {SIGINT, 300}, {SIGHUP, 450}, {SIGTERM, 600},
+                  {SIGKILL, 150}, {SIGKILL, 300}, {SIGKILL, 450}, {SIGKILL, 600}};
+    int n = 0;
+    for (const Round& r : rounds) {
+        SCOPED_TRACE(testing::Message() << "signal " << r.signal << " after " << r.afterMs << " ms");
+        const QString folder = work(QStringLiteral("cut%1").arg(n++));
+        QProcess p;
+        runAndSignal(batchArgs(scriptPath, folder), r.signal, r.afterMs, p);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        if (r.signal == SIGKILL) {
+            EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+        } else if (files.size() < 300) {
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 128 + r.signal) << err.toStdString();
+            EXPECT_TRUE(err.contains(QStringLiteral("of 300 rows; the files are in %1").arg(folder))) << err.toStdString();
+            EXPECT_TRUE(leftovers(folder).isEmpty()) << leftovers(folder).join(u' ').toStdString();
+        }
+        for (const QString& f : files)
+            ASSERT_EQ(readBytes(folder + u'/' + f), readBytes(reference + u'/' + f)) << f.toStdString();
+
+        // The next run in the folder takes away whatever a killed run left there.
+        const QString one = work(QStringLiteral("one.txt"));
+        ASSERT_TRUE(writeBytes(one, "r0,Row number 0\r\n"));
+        ASSERT_EQ(run(batchArgs(one, folder)).status, 0);
+        EXPECT_TRUE(leftovers(folder).isEmpty()) << leftovers(folder).join(u' ').toStdString();
+        EXPECT_TRUE(leftovers(home.path()).isEmpty()) << "no scratch folder of a killed run is left";
+    }
+}
