@@ -139,6 +139,11 @@ TEST(BatchOnThreads, WritesTheBytesOfTheWindowsBatchForEveryDesign) {
             EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
             EXPECT_EQ(told.back(), rows);
             EXPECT_TRUE(takeDesign(many.form) == before) << "the form keeps its design";
+            ASSERT_EQ(got.warnings.size(), 1u) << "the rows saving to one file are named";
+            EXPECT_EQ(got.warnings[0].row, 29);
+            EXPECT_EQ(got.warnings[0].fileName, QStringLiteral("dup.bmp"));
+            EXPECT_TRUE(got.warnings[0].reason.contains(QLatin1String("rows 25, 27, 29")))
+                << got.warnings[0].reason.toStdString();
             EXPECT_TRUE(many.platform.messages.empty()) << "nobody is asked anything";
             EXPECT_EQ(scratchFolders(many.dir.path()), scratchesBefore)
                 << "the threads' scratch folders go with them";

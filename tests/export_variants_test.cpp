@@ -444,11 +444,11 @@ TEST(Export, ProgressCanStopAfterARowAndTheDesignComesBack) {
 }
 
 TEST(WebExport, ThreadsWriteTheFilesOfTheOneThreadExport) {
-    // Rows shared among threads (a name twice: the last row wins, as row after row), every
-    // state and two scales, transparent, with the page: the same files, byte for byte.
+    // Rows shared among threads, every state and two scales, transparent, with the page: the
+    // same files, byte for byte.
     StartedForm s;
     std::vector<ExportRow> rows;
-    const char* names[] = {"home", "about", "blog", "home", "shop", "news", "help"};
+    const char* names[] = {"home", "about", "blog", "faq", "shop", "news", "help"};
     int n = 0;
     for (const char* name : names) {
         Design d = designFor(s.form, n % 5, n % 2 == 1, QStringLiteral("Row %1").arg(n));
@@ -475,8 +475,47 @@ TEST(WebExport, ThreadsWriteTheFilesOfTheOneThreadExport) {
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back(), std::make_pair(7, 7));
     const QStringList files = QDir(one.path()).entryList(QDir::Files, QDir::Name);
-    ASSERT_EQ(files.size(), 6 * 8 + 2) << "six names, eight images each, and the page";
+    ASSERT_EQ(files.size(), 7 * 8 + 2) << "seven names, eight images each, and the page";
     EXPECT_EQ(QDir(many.path()).entryList(QDir::Files, QDir::Name), files);
     for (const QString& f : files)
         EXPECT_EQ(tessaro::test::readBytes(many.filePath(f)), tessaro::test::readBytes(one.filePath(f))) << f.toStdString();
+}
+
+TEST(WebExport, RowsThatWouldWriteTheSameFileAreRefusedBeforeAnythingIsWritten) {
+    StartedForm s;
+    const Design d = designFor(s.form, 1, false);
+    ExportChoices states;
+    states.states = allStates();
+    ExportChoices scales;
+    scales.scales = {1, 2};
+    struct Case {
+        const char* what;
+        std::vector<const char*> names;
+        ExportChoices choices;
+        QString said;  // empty: no clash
+    } cases[] = {
+        {"a name and another row's hover state", {"about", "home", "home-hover"}, states,
+         QStringLiteral("rows 2 ('home') and 3 ('home-hover') both write 'home-hover.png'")},
+        {"a name twice", {"home", "about", "home"}, ExportChoices{},
+         QStringLiteral("rows 1 ('home') and 3 ('home') both write 'home.png'")},
+        {"a name and another row's 2x scale", {"logo@2x", "logo"}, scales,
+         QStringLiteral("rows 1 ('logo@2x') and 2 ('logo') both write 'logo@2x.png'")},
+        {"names apart", {"home", "home-hover"}, ExportChoices{}, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ExportRow> rows;
+        for (const char* name : c.names) rows.push_back({QString::fromLatin1(name), d});
+        QTemporaryDir dir;
+        const ExportOutcome o = exportButtons(rows, dir.path(), c.choices, threadsOf(s, 2));
+        if (c.said.isEmpty()) {
+            EXPECT_TRUE(o.collisions.isEmpty());
+            EXPECT_EQ(o.imagesWritten(), static_cast<int>(rows.size()));
+            continue;
+        }
+        ASSERT_FALSE(o.collisions.isEmpty());
+        EXPECT_EQ(o.collisions.first(), c.said);
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+            << "nothing is written";
+    }
 }

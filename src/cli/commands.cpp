@@ -256,6 +256,10 @@ int writeToStdout(const RenderResult& r) {
 // Reports an export's failures on standard error; true when every image and the page were
 // written.
 bool reportExport(const ExportOutcome& o, const std::vector<ExportFailure>& skipped = {}) {
+    if (!o.collisions.isEmpty()) {
+        for (const QString& c : o.collisions) err(QStringLiteral("cannot export: ") + c + QStringLiteral("; nothing was written"));
+        return false;
+    }
     if (!o.folderProblem.isEmpty()) {
         err(QStringLiteral("cannot export: %1").arg(o.folderProblem));
         return false;

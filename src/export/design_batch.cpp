@@ -1,6 +1,8 @@
 #include "export/design_batch.h"
 
 #include <QDir>
+#include <QHash>
+#include <algorithm>
 
 #include "io/safe_save.h"
 #include "model/scratch_files.h"
@@ -46,6 +48,23 @@ BatchOutcome batchOnThreads(const Design& design, const QStringList& names, cons
         ++outcome.written;
         if (!warned[i].isEmpty()) outcome.warnings.push_back({row + 1, file, warned[i]});
     }
+    // Rows that save to one file: the last row's is kept, as row after row, and said.
+    QHash<QString, QList<int>> rowsOfFile;
+    for (int row = 0; row < n; ++row)
+        if (madeRow[static_cast<std::size_t>(row)] && failed[static_cast<std::size_t>(row)].isEmpty())
+            rowsOfFile[batchFileName(names[row])] << row + 1;
+    for (int row = 0; row < n; ++row) {
+        const QString file = batchFileName(names[row]);
+        const QList<int> same = rowsOfFile.value(file);
+        if (same.size() < 2 || same.last() != row + 1) continue;
+        QStringList numbers;
+        for (int r : same) numbers << QString::number(r);
+        outcome.warnings.push_back(
+            {row + 1, file,
+             QStringLiteral("rows %1 all save to this file; the last one's button is kept").arg(numbers.join(QStringLiteral(", ")))});
+    }
+    std::stable_sort(outcome.warnings.begin(), outcome.warnings.end(),
+              [](const BatchRowFailure& a, const BatchRowFailure& b) { return a.row < b.row; });
     if (outcome.written > 0) syncFolder(folder);
     return outcome;
 }

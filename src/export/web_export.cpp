@@ -1,6 +1,7 @@
 #include "export/web_export.h"
 
 #include <QDir>
+#include <QHash>
 #include <algorithm>
 
 #include "export/png_writer.h"
@@ -209,10 +210,34 @@ int ExportOutcome::failures() const {
     return n;
 }
 
+QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportChoices& choices) {
+    QStringList out;
+    QHash<QString, int> writer;  // file name -> the row (from 0) that writes it first
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const QString& base = rows[static_cast<std::size_t>(row)].baseName;
+        for (int scale : choices.scales)
+            for (ButtonState state : choices.states) {
+                const QString file = variantFileName(base, state, scale, choices.format);
+                const auto it = writer.constFind(file);
+                if (it == writer.constEnd()) {
+                    writer.insert(file, row);
+                } else if (it.value() != row) {
+                    const QString& first = rows[static_cast<std::size_t>(it.value())].baseName;
+                    out << QStringLiteral("rows %1 ('").arg(it.value() + 1) + first + QStringLiteral("') and %1 ('").arg(row + 1) +
+                               base + QStringLiteral("') both write '") + file + u'\'';
+                }
+            }
+    }
+    return out;
+}
+
 ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
                             const RowThreads& pool, const ExportProgress& progress, bool keepImages) {
     keepImages = keepImages || choices.sheet;
     ExportOutcome outcome;
+    // Two rows writing one file would leave whichever came last: nothing is written then.
+    outcome.collisions = exportCollisions(rows, choices);
+    if (!outcome.collisions.isEmpty()) return outcome;
     if (!QDir().mkpath(folder)) {
         outcome.folderProblem = QStringLiteral("the folder '%1' cannot be made").arg(folder);
         return outcome;

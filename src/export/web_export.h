@@ -98,6 +98,9 @@ struct ExportOutcome {
     std::vector<ButtonExport> buttons;
     bool cancelled = false;
     QString folderProblem;  // the folder could not be made
+    // Two rows would write the same file (a name twice, or a name that is another row's state
+    // or scale): the export was refused before anything was written. One text a clash.
+    QStringList collisions;
     QString sheetProblem;   // the page could not be written
     int imagesWritten() const;
     int failures() const;
@@ -106,7 +109,12 @@ struct ExportOutcome {
 // Told after every row; false stops the export after the rows under way.
 using ExportProgress = std::function<bool(int done, int total)>;
 
-// Every row exported on `pool.threads` threads and the page written when asked for. Rows that
+// The files two rows would both write, each told with both rows ("rows 1 ('home') and 2
+// ('home-hover') both write 'home-hover.png'"), in row order; empty when every file is a row's own.
+QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportChoices& choices);
+
+// Every row exported on `pool.threads` threads and the page written when asked for. An export
+// whose rows would write the same file is refused whole (see exportCollisions). Rows that
 // write the same files are made in row order by one thread; the files are those of one thread.
 // Without `keepImages` (and without the page, which needs them) each row's list of written
 // images is let go once the row is done, so that a long script costs little memory per row.

@@ -180,6 +180,7 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
     progress.reset();
 
     QStringList problems;
+    for (const QString& c : outcome.collisions) problems << c + QStringLiteral("; nothing was written");
     if (!outcome.folderProblem.isEmpty()) problems << outcome.folderProblem;
     for (const ExportFailure& f : skipped)
         problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
