@@ -426,3 +426,26 @@ TEST_F(CommandTest, ACaptionThatDoesNotFitIsWarnedOf) {
     EXPECT_FALSE(written.isNull()) << "the button is written all the same";
     EXPECT_EQ(folderEntries(work(QStringLiteral("out"))), QStringList({"end.bmp", "long.bmp", "short.bmp"}));
 }
+
+TEST_F(CommandTest, OutputThatCannotBeWrittenEndsWithStatusOne) {
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
+    const QString sample = QStringLiteral(TESSARO_SOURCE_DIR "/data/Button_Templates/Blue Pill.but");
+    const QStringList commands[] = {
+        {QStringLiteral("--help")},
+        {QStringLiteral("--version")},
+        {QStringLiteral("show"), QStringLiteral("--json"), sample},
+        {QStringLiteral("template"), QStringLiteral("-t"), sample, QStringLiteral("-o"), QStringLiteral("-")},
+        {QStringLiteral("render"), QStringLiteral("-o"), QStringLiteral("-")},
+    };
+    for (const QStringList& args : commands) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TESSARO_HOME"), home.path());
+        p.setProcessEnvironment(env);
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(TESSARO_BINARY), args);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 1) << args.join(u' ').toStdString();
+        EXPECT_TRUE(p.readAllStandardError().contains("cannot write")) << args.join(u' ').toStdString();
+    }
+}

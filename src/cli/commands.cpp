@@ -85,9 +85,16 @@ const QStringList kCommands{QStringLiteral("render"), QStringLiteral("batch"),
 void err(const QString& s) {
     std::fprintf(stderr, "tessaro: %s\n", s.toLocal8Bit().constData());
 }
-void out(const QString& s) {
-    std::fputs(s.toUtf8().constData(), stdout);
+// Writes to standard output; false (and said on standard error) when it cannot be written
+// whole, a full disk or a closed pipe say.
+bool outBytes(const QByteArray& bytes) {
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+                             static_cast<std::size_t>(bytes.size()) &&
+                         std::fflush(stdout) == 0;
+    if (!written) err(QStringLiteral("cannot write to standard output"));
+    return written;
 }
+bool out(const QString& s) { return outBytes(s.toUtf8()); }
 
 // A caption cut off because the button cannot grow around it is written anyway, with a warning.
 void warnIfCaptionCut(const QString& warning, const QString& where) {
@@ -242,15 +249,11 @@ int writeToStdout(const RenderResult& r) {
         return 1;
     }
     const QByteArray bytes = buttonImageBytes(r.image, QStringLiteral("png"));
-    const bool written = !bytes.isEmpty() &&
-                         std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
-                             static_cast<std::size_t>(bytes.size()) &&
-                         std::fflush(stdout) == 0;
-    if (!written) {
+    if (bytes.isEmpty()) {
         err(QStringLiteral("cannot write the button to standard output"));
         return 1;
     }
-    return 0;
+    return outBytes(bytes) ? 0 : 1;
 }
 
 // Reports an export's failures on standard error; true when every image and the page were
@@ -389,10 +392,7 @@ int runTemplate(const CommandArgs& a) {
     if (!built.build(a)) return 1;
     if (a.minContrast && !contrastPasses(built.design, a.minContrast)) return 1;
     const QByteArray bytes = encodeText(templateText(built.design));
-    if (a.output == QLatin1String("-")) {
-        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
+    if (a.output == QLatin1String("-")) return outBytes(bytes) ? 0 : 1;
     QString why;
     if (!saveFileSafely(a.output, bytes, SaveOptions{}, &why)) {
         err(QStringLiteral("cannot write '%1': %2").arg(a.output, why));
@@ -443,7 +443,7 @@ int runShow(const CommandArgs& a) {
             s += QStringLiteral(",\n  \"error\": {\"record\": %1, \"reason\": %2}")
                      .arg(parsed.read.record)
                      .arg(jsonText(parsed.read.reason));
-        out(s + QStringLiteral("\n}\n"));
+        if (!out(s + QStringLiteral("\n}\n"))) return 1;
     } else {
         QString s;
         for (const DesignField* f : shown)
@@ -457,9 +457,8 @@ int runShow(const CommandArgs& a) {
                           ratioText(c.textOnFace))
                      .arg(c.required)
                      .arg(ratioText(c.textOnShadow));
-        out(s);
+        if (!out(s)) return 1;
     }
-    std::fflush(stdout);
     if (!parsed.read.complete) {
         err(QStringLiteral("%1: record %2: %3")
                 .arg(path)
@@ -492,14 +491,9 @@ bool isCommandLine(const QStringList& args) {
 int runCommand(const QStringList& args) {
     if (args.isEmpty()) return badArguments(QStringLiteral("tessaro: no command given"));
     const QString cmd = args.first();
-    if (cmd == QLatin1String("--help") || cmd == QLatin1String("-h")) {
-        out(helpText());
-        return 0;
-    }
-    if (cmd == QLatin1String("--version")) {
-        std::printf("tessaro %s\n", TESSARO_VERSION);
-        return 0;
-    }
+    if (cmd == QLatin1String("--help") || cmd == QLatin1String("-h")) return out(helpText()) ? 0 : 1;
+    if (cmd == QLatin1String("--version"))
+        return out(QStringLiteral("tessaro %1\n").arg(QLatin1String(TESSARO_VERSION))) ? 0 : 1;
     if (!kCommands.contains(cmd))
         return badArguments(QStringLiteral("tessaro: unknown command '%1'; the commands are %2")
                                 .arg(cmd, kCommands.join(QStringLiteral(", "))));
@@ -507,10 +501,7 @@ int runCommand(const QStringList& args) {
     QString problem;
     const std::optional<CommandArgs> a = readCommandArgs(kind, args.mid(1), problem);
     if (!a) return badArguments(problem);
-    if (a->help) {
-        out(helpText());
-        return 0;
-    }
+    if (a->help) return out(helpText()) ? 0 : 1;
     if (cmd == QLatin1String("render")) return runRender(*a);
     if (cmd == QLatin1String("batch")) return runBatch(*a);
     if (cmd == QLatin1String("template")) return runTemplate(*a);
