@@ -142,7 +142,7 @@ TEST(BatchOnThreads, WritesTheBytesOfTheWindowsBatchForEveryDesign) {
             ASSERT_EQ(got.warnings.size(), 1u) << "the rows saving to one file are named";
             EXPECT_EQ(got.warnings[0].row, 29);
             EXPECT_EQ(got.warnings[0].fileName, QStringLiteral("dup.bmp"));
-            EXPECT_TRUE(got.warnings[0].reason.contains(QLatin1String("rows 25, 27, 29")))
+            EXPECT_TRUE(got.warnings[0].reason.contains(QLatin1String("rows 25, 27 and 29 save to this file")))
                 << got.warnings[0].reason.toStdString();
             EXPECT_TRUE(many.platform.messages.empty()) << "nobody is asked anything";
             EXPECT_EQ(scratchFolders(many.dir.path()), scratchesBefore)

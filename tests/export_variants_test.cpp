@@ -498,6 +498,8 @@ TEST(WebExport, RowsThatWouldWriteTheSameFileAreRefusedBeforeAnythingIsWritten) 
          QStringLiteral("rows 2 ('home') and 3 ('home-hover') both write 'home-hover.png'")},
         {"a name twice", {"home", "about", "home"}, ExportChoices{},
          QStringLiteral("rows 1 ('home') and 3 ('home') both write 'home.png'")},
+        {"a name twice, in every state", {"home", "home"}, states,
+         QStringLiteral("rows 1 ('home') and 2 ('home') both write 'home.png' and 3 more files")},
         {"a name and another row's 2x scale", {"logo@2x", "logo"}, scales,
          QStringLiteral("rows 1 ('logo@2x') and 2 ('logo') both write 'logo@2x.png'")},
         {"names apart", {"home", "home-hover"}, ExportChoices{}, QString()},

@@ -59,9 +59,11 @@ BatchOutcome batchOnThreads(const Design& design, const QStringList& names, cons
         if (same.size() < 2 || same.last() != row + 1) continue;
         QStringList numbers;
         for (int r : same) numbers << QString::number(r);
-        outcome.warnings.push_back(
-            {row + 1, file,
-             QStringLiteral("rows %1 all save to this file; the last one's button is kept").arg(numbers.join(QStringLiteral(", ")))});
+        const QString last = numbers.takeLast();
+        outcome.warnings.push_back({row + 1, file,
+                                    QStringLiteral("rows ") + numbers.join(QStringLiteral(", ")) +
+                                        QStringLiteral(" and ") + last +
+                                        QStringLiteral(" save to this file; the last one's button is kept")});
     }
     std::stable_sort(outcome.warnings.begin(), outcome.warnings.end(),
               [](const BatchRowFailure& a, const BatchRowFailure& b) { return a.row < b.row; });

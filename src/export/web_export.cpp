@@ -211,7 +211,14 @@ int ExportOutcome::failures() const {
 }
 
 QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportChoices& choices) {
-    QStringList out;
+    // Each pair of rows that clash is told once, with the first file they share and how many
+    // more there are.
+    struct Clash {
+        int first, second;
+        QString file;
+        int more = 0;
+    };
+    std::vector<Clash> clashes;
     QHash<QString, int> writer;  // file name -> the row (from 0) that writes it first
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const QString& base = rows[static_cast<std::size_t>(row)].baseName;
@@ -221,12 +228,26 @@ QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportCho
                 const auto it = writer.constFind(file);
                 if (it == writer.constEnd()) {
                     writer.insert(file, row);
-                } else if (it.value() != row) {
-                    const QString& first = rows[static_cast<std::size_t>(it.value())].baseName;
-                    out << QStringLiteral("rows %1 ('").arg(it.value() + 1) + first + QStringLiteral("') and %1 ('").arg(row + 1) +
-                               base + QStringLiteral("') both write '") + file + u'\'';
+                    continue;
                 }
+                if (it.value() == row) continue;
+                const auto known = std::find_if(clashes.begin(), clashes.end(), [&](const Clash& c) {
+                    return c.first == it.value() && c.second == row;
+                });
+                if (known != clashes.end())
+                    ++known->more;
+                else
+                    clashes.push_back({it.value(), row, file});
             }
+    }
+    QStringList out;
+    for (const Clash& c : clashes) {
+        QString text = QStringLiteral("rows %1 ('").arg(c.first + 1) + rows[static_cast<std::size_t>(c.first)].baseName +
+                       QStringLiteral("') and %1 ('").arg(c.second + 1) +
+                       rows[static_cast<std::size_t>(c.second)].baseName + QStringLiteral("') both write '") + c.file +
+                       u'\'';
+        if (c.more > 0) text += QStringLiteral(" and %1 more %2").arg(c.more).arg(c.more == 1 ? "file" : "files");
+        out << text;
     }
     return out;
 }

@@ -76,7 +76,9 @@ FileOutcome OpenScriptFile(frmTessaro& form) {
     form.Check6.setValue(d.autoAlign);
     outcome.done = true;
     if (const QString warning = blankLineWarning(read); !warning.isEmpty())
-        form.platform.messageBox(u'"' + outcome.path + QStringLiteral("\": %1 rows were read; ").arg(read.rows.size()) +
+        form.platform.messageBox(u'"' + outcome.path +
+                                     (read.rows.size() == 1 ? QStringLiteral("\": 1 row was read; ")
+                                                            : QStringLiteral("\": %1 rows were read; ").arg(read.rows.size())) +
                                      warning + u'.',
                                  QStringLiteral("OPEN SCRIPT FILE"), MsgButtons::Ok, MsgIcon::Exclamation);
     return outcome;
