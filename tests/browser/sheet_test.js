@@ -1,7 +1,9 @@
 // Opens the page an export wrote in the system's Chromium and checks it as a visitor would see
 // it: no console error, every image loaded at its 1x size, the hover image shown under the
 // pointer and the pressed image while the button is held, the 2x images on a 2x screen.
-// Usage: node sheet_test.js FOLDER
+// With a script, every button's alternative text must be its row's caption and every link
+// must lead to its row's name, whatever the names and captions hold.
+// Usage: node sheet_test.js FOLDER [SCRIPT]
 'use strict';
 const path = require('path');
 const fs = require('fs');
@@ -9,6 +11,13 @@ const os = require('os');
 const { chromium } = require('playwright-core');
 
 const folder = path.resolve(process.argv[2]);
+// The rows of the script: save name, caption (the first comma divides).
+const rows = process.argv[3]
+  ? fs.readFileSync(process.argv[3], 'utf8').split('\r\n').filter((l) => l !== '').map((l) => {
+      const comma = l.indexOf(',');
+      return { name: l.slice(0, comma), caption: l.slice(comma + 1) };
+    })
+  : null;
 const url = 'file://' + path.join(folder, 'index.html');
 const failures = [];
 const check = (ok, what) => { if (!ok) failures.push(what); };
@@ -64,6 +73,18 @@ async function main() {
     await page.mouse.up();
     check(await page.locator('[aria-disabled="true"] img.disabled').count() > 0, 'no disabled example');
     check(await page.locator('section.dark a.tessaro-button').count() > 0, 'no dark background');
+    if (rows) {
+      const links = await page.$$eval('section.light a.tessaro-button', (l) => l.map((a) => ({
+        href: decodeURIComponent(a.getAttribute('href')),
+        alt: a.querySelector('img.normal').getAttribute('alt') })));
+      check(links.length === rows.length, `${links.length} links for ${rows.length} rows`);
+      rows.forEach((r, i) => {
+        const l = links[i] || {};
+        check(l.alt === r.caption.replace(/\s+/g, ' ').trim(), `row ${i + 1}: alt is ${JSON.stringify(l.alt)}, not its caption`);
+        check(l.href === '#' + r.name, `row ${i + 1}: the link is ${JSON.stringify(l.href)}, not #${r.name}`);
+      });
+      check(await page.locator('script').count() === 0, 'a caption became a script element');
+    }
     check(errors.length === 0, 'console errors: ' + errors.join('; '));
   } finally {
     await context.close();
