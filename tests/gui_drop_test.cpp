@@ -128,6 +128,10 @@ TEST_F(Drop, APictureDroppedOnTheViewerIsImported) {
     }
     const QString broken = dir.filePath(QStringLiteral("broken.png"));
     ASSERT_TRUE(test::writeBytes(broken, "not a picture"));
+    QString told;
+    test::answerNextMessageBox(QMessageBox::Ok, &told);
     drop(viewer(), {broken});
     EXPECT_EQ(form.ClientPic2.canvas.width(), 130) << "a file that does not load changes nothing";
+    EXPECT_TRUE(told.contains(QLatin1String("broken.png")) && told.contains(QLatin1String("cannot be imported")))
+        << "and the user hears so: " << told.toStdString();
 }

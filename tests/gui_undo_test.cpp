@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "gui/main_window.h"
+#include "io/template_file.h"
 #include "support/shown_window.h"
 #include "ui/handlers.h"
 
@@ -104,4 +106,18 @@ TEST(WindowPlace, ANewWindowOpensWhereTheLastClosed) {
     ASSERT_TRUE(next.restoreSavedGeometry());
     EXPECT_EQ(next.geometry().size(), QSize(700, 680));
     EXPECT_EQ(next.geometry().topLeft(), QPoint(40, 70));
+}
+
+TEST_F(UndoWindow, ATemplateSavedUnderANewNameIsNamedInTheTitleAsSaved) {
+    click("ShapeOpt(2)");
+    ASSERT_TRUE(window.isWindowModified());
+    // What Save Template leaves once the file is written: the design is that file's.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Fresh Name.but"));
+    form.templatePath = path;
+    form.savedTemplate = templateText(form);
+    form.templateFileUsed(path);
+    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("Fresh Name.but"))) << window.windowTitle().toStdString();
+    EXPECT_FALSE(window.isWindowModified());
+    EXPECT_EQ(form.ButtonTempLabel.caption(), QStringLiteral("Welome.but")) << "the template label stays as it was";
 }

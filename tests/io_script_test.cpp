@@ -138,3 +138,28 @@ TEST(ScriptFile, ClickingACaptionRowShowsItAndScrollingFollows) {
     s.form.List1.setTopIndex(3);
     EXPECT_EQ(s.form.List2.topIndex(), 2) << "scrolling List1 leaves List2";
 }
+
+TEST(ScriptFile, AReadThatStopsIsToldWithTheFileAndWhy) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;  // empty: no such file
+        const char* said;
+    } cases[] = {
+        {"a line without a comma", "a,A\r\nno comma\r\nc,C\r\n", "1 row was read; line 2 has no comma"},
+        {"no such file", {}, "the file cannot be read"},
+    };
+    for (const Case& c : cases) {
+        StartedForm s;
+        const QString path = s.file(QStringLiteral("script.txt"));
+        if (!c.bytes.isEmpty()) {
+            ASSERT_TRUE(writeBytes(path, c.bytes));
+        }
+        s.platform.fileAnswers.push_back(path);
+        s.form.Command2.press();
+        ASSERT_EQ(s.platform.messages.size(), 1u) << c.what;
+        EXPECT_EQ(s.platform.messages[0].caption, QStringLiteral("OPEN SCRIPT FILE"));
+        EXPECT_TRUE(s.platform.messages[0].text.contains(path)) << c.what;
+        EXPECT_TRUE(s.platform.messages[0].text.contains(QLatin1String(c.said)))
+            << c.what << ": " << s.platform.messages[0].text.toStdString();
+    }
+}

@@ -77,3 +77,20 @@ TEST(StartTemplate, AFileThatIsNotAReadableTemplateIsNamedInAMessageWithTheProbl
         EXPECT_EQ(s.form.ButtonTempLabel.caption(), QLatin1String(c.name));
     }
 }
+
+TEST(OpenTemplate, ABrokenTemplateIsToldKeepsWhatWasReadAndIsNotOfferedAgain) {
+    StartedForm s;
+    QStringList used;
+    s.form.templateFileUsed.connect([&used](const QString& p) { used << p; });
+    const QString path = s.file(QStringLiteral("bad.but"));
+    ASSERT_TRUE(writeBytes(path, "Bad.but,BUTTON NAME\r\n200,BUTTON WIDTH\r\n40,BUTTON HEIGHT\r\n2,BUTTON SHAPE\r\n"));
+    s.platform.fileAnswers.push_back(path);
+    s.form.Command4.press();
+    ASSERT_EQ(s.platform.messages.size(), 1u);
+    const auto& m = s.platform.messages.front();
+    EXPECT_EQ(m.caption, QStringLiteral("OPEN BUTTON TEMPLATE"));
+    EXPECT_TRUE(m.text.contains(path)) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QLatin1String("record 5"))) << m.text.toStdString();
+    EXPECT_EQ(s.form.shape(), kRoundedCorners) << "the records read are kept";
+    EXPECT_TRUE(used.isEmpty()) << "a template that did not load is not offered in Open Recent";
+}

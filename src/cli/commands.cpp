@@ -186,9 +186,8 @@ struct CommandDesign {
         }
         const ScriptRead read = parseScript(text);
         if (const QString warning = blankLineWarning(read); !warning.isEmpty())
-            err(QStringLiteral("warning: script '") + path + QStringLiteral("': ") + warning +
-                (read.rows.size() == 1 ? QStringLiteral("; 1 row was read")
-                                       : QStringLiteral("; %1 rows were read").arg(read.rows.size())));
+            err(QStringLiteral("warning: script '") + path + QStringLiteral("': ") + warning + QStringLiteral("; ") +
+                rowsRead(read));
         for (const ScriptRow& row : read.rows) {
             names << row.saveName;
             captions << row.caption;

@@ -205,7 +205,10 @@ void MainWindow::buildMenus() {
     connect(file, &QMenu::aboutToShow, this, [this] { refreshRecentMenu(); });
     form_.templateFileUsed.connect([self = QPointer<MainWindow>(this)](const QString& path) {
         keepRecentTemplates(withRecentFile(recentTemplates(), path));
-        if (self) self->refreshRecentMenu();
+        if (!self) return;
+        self->refreshRecentMenu();
+        // A save or a load names the file in the title and settles the changed mark.
+        self->updateDesignState();
     });
     refreshRecentMenu();
     item(file, QStringLiteral("&Open Script File"), form_.Command2)->setObjectName(QStringLiteral("mnuOpenScript"));

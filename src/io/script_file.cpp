@@ -38,6 +38,21 @@ QString blankLineWarning(const ScriptRead& read) {
         .arg(read.linesNotRead == 1 ? QStringLiteral("was") : QStringLiteral("were"));
 }
 
+QString rowsRead(const ScriptRead& read) {
+    return read.rows.size() == 1 ? QStringLiteral("1 row was read")
+                                 : QStringLiteral("%1 rows were read").arg(read.rows.size());
+}
+
+namespace {
+
+// A script that was not read whole, told with its name.
+void tellScript(frmTessaro& form, const QString& path, const QString& what) {
+    form.platform.messageBox(u'"' + path + QStringLiteral("\": ") + what + u'.', QStringLiteral("OPEN SCRIPT FILE"),
+                             MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+}  // namespace
+
 FileOutcome OpenScriptFile(frmTessaro& form) {
     FileOutcome outcome;
     CommonDialog& dlg = form.ComDlg;
@@ -52,7 +67,8 @@ FileOutcome OpenScriptFile(frmTessaro& form) {
 
     QString text, why;
     if (!readTextFile(outcome.path, kMaxScriptBytes, text, &why)) {
-        outcome.reason = QStringLiteral("the file cannot be read: %1").arg(why);
+        outcome.reason = QStringLiteral("the file cannot be read: ") + why;
+        tellScript(form, outcome.path, outcome.reason);
         return outcome;
     }
     const ScriptRead read = parseScript(text);
@@ -66,6 +82,8 @@ FileOutcome OpenScriptFile(frmTessaro& form) {
     if (read.lineWithoutComma > 0) {
         outcome.reason = QStringLiteral("line %1 has no comma; it and the lines after it were not read")
                              .arg(read.lineWithoutComma);
+        // The rows before it stay in the lists, and the user hears where the reading stopped.
+        tellScript(form, outcome.path, rowsRead(read) + QStringLiteral("; ") + outcome.reason);
         return outcome;
     }
     // The switches a script needs, by the design's rule, each set as a click on its box.
@@ -76,11 +94,7 @@ FileOutcome OpenScriptFile(frmTessaro& form) {
     form.Check6.setValue(d.autoAlign);
     outcome.done = true;
     if (const QString warning = blankLineWarning(read); !warning.isEmpty())
-        form.platform.messageBox(u'"' + outcome.path +
-                                     (read.rows.size() == 1 ? QStringLiteral("\": 1 row was read; ")
-                                                            : QStringLiteral("\": %1 rows were read; ").arg(read.rows.size())) +
-                                     warning + u'.',
-                                 QStringLiteral("OPEN SCRIPT FILE"), MsgButtons::Ok, MsgIcon::Exclamation);
+        tellScript(form, outcome.path, rowsRead(read) + QStringLiteral("; ") + warning);
     return outcome;
 }
 

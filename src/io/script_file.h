@@ -31,13 +31,17 @@ struct ScriptRead {
 
 ScriptRead parseScript(const QString& text);
 
+// "1 row was read", "3 rows were read".
+QString rowsRead(const ScriptRead& read);
+
 // What the user is told of a script whose reading an empty line ended, with lines after it
 // left unread ("line 3 is empty: the 5 lines after it were not read"); empty otherwise.
 QString blankLineWarning(const ScriptRead& read);
 
 // Open Script File (Command2): asks for a script and loads its rows into the lists. When the
 // whole script was read, ticks Auto Width, unticks Auto Height and ticks Auto Align. A read
-// that an empty line ended with lines after it is told in a message box.
+// that an empty line ended with lines after it, a line without a comma and a file that cannot
+// be read are told in a message box.
 FileOutcome OpenScriptFile(frmTessaro& form);
 
 // Click of List2: selects the same row of List1, shows its save name in ButtonNameLabel and

@@ -250,7 +250,8 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
     // not, so it counts as changed.
     form.templatePath = path;
     form.savedTemplate = read.complete ? templateText(form) : QString();
-    if (readable) form.templateFileUsed(path);
+    // Only a template read to its end is one to open again.
+    if (read.complete) form.templateFileUsed(path);
     return read;
 }
 
@@ -270,11 +271,21 @@ FileOutcome loadChosenTemplate(frmTessaro& form, const QString& path) {
     outcome.path = path;
     const TemplateRead read = loadTemplate(form, path);
     outcome.done = read.complete;
-    if (!read.complete) outcome.reason = QStringLiteral("record %1: %2").arg(read.record).arg(read.reason);
+    if (!read.complete) {
+        outcome.reason = QStringLiteral("record %1: ").arg(read.record) + read.reason;
+        // The design keeps what was read before the record that stopped the load; the user
+        // hears which file, which record and why.
+        form.platform.messageBox(templateFailureText(path, outcome.reason), QStringLiteral("OPEN BUTTON TEMPLATE"),
+                                 MsgButtons::Ok, MsgIcon::Exclamation);
+    }
     return outcome;
 }
 
 }  // namespace
+
+QString templateFailureText(const QString& path, const QString& reason) {
+    return u'"' + path + QStringLiteral("\" is not a template Tessaro can read (") + reason + QStringLiteral(").");
+}
 
 FileOutcome SaveTemplate(frmTessaro& form) {
     FileOutcome outcome;

@@ -63,18 +63,21 @@ TemplateRead applyTemplateText(frmTessaro& form, const QString& text);
 TemplateRead loadTemplate(frmTessaro& form, const QString& path,
                           std::vector<TemplateWarning>* warnings = nullptr);
 
+// The message a template that stopped loading part way is told with.
+QString templateFailureText(const QString& path, const QString& reason);
+
 // Save Template (Command1): asks for a file, offering the template label's name, and writes
 // the design. A save that fails is reported in a message box and leaves any earlier file
 // as it was.
 FileOutcome SaveTemplate(frmTessaro& form);
 
-// Open Template (Command4): asks for a file and loads it. A read that stops part way shows no
-// message; the outcome says at which record and why.
+// Open Template (Command4): asks for a file and loads it. A read that stops part way keeps what
+// it read, is told in a message naming the file, the record and why, and the outcome says so.
 FileOutcome OpenTemplate(frmTessaro& form);
 
 // Open Template on a file chosen beforehand, as when the program is started with a template:
 // the common dialog is left as choosing that file in it would leave it, then the file is
-// loaded as Open Template loads it. Shows no message either.
+// loaded as Open Template loads it, with the same message when it stops part way.
 FileOutcome OpenTemplateFile(frmTessaro& form, const QString& path);
 
 }  // namespace tessaro

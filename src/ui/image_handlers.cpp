@@ -37,9 +37,17 @@ void scrollViewer(frmTessaro& form, bool horizontal) {
 
 bool ImportPictureFile(frmTessaro& form, const QString& path) {
     const QImage picture = loadPicture(path);
-    // A file that does not load, or a picture larger than a surface takes, changes nothing.
-    if (picture.isNull() || picture.width() > kMaxSurfaceSide || picture.height() > kMaxSurfaceSide)
+    // A file that does not load, or a picture larger than a surface takes, changes nothing, and
+    // the user hears why.
+    if (picture.isNull() || picture.width() > kMaxSurfaceSide || picture.height() > kMaxSurfaceSide) {
+        form.platform.messageBox(
+            u'"' + path +
+                QStringLiteral("\" cannot be imported: it is not a picture Tessaro can read (bitmap, JPEG, GIF, PNG, "
+                               "icon or cursor), or it is larger than %1 x %1 pixels or than the memory allowed.")
+                    .arg(kMaxSurfaceSide),
+            QStringLiteral("IMPORT IMAGE"), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
+    }
 
     form.ClientPic2.canvas.setPicture(picture, true);
     const int w = picture.width(), h = picture.height();

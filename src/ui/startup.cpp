@@ -31,12 +31,7 @@ QString templateArgument(const QStringList& args) {
 }
 
 FileOutcome OpenStartTemplate(frmTessaro& form, const QString& path) {
-    const FileOutcome outcome = OpenTemplateFile(form, path);
-    if (!outcome.done)
-        form.platform.messageBox(
-            QStringLiteral("\"%1\" is not a template Tessaro can read (%2).").arg(path, outcome.reason),
-            QStringLiteral("OPEN BUTTON TEMPLATE"), MsgButtons::Ok, MsgIcon::Exclamation);
-    return outcome;
+    return OpenTemplateFile(form, path);
 }
 
 }  // namespace tessaro

@@ -44,7 +44,7 @@ bool confirmDiscardChanges(frmTessaro& form) {
 
 bool openTemplateFile(frmTessaro& form, const QString& path) {
     if (!confirmDiscardChanges(form)) return false;
-    loadTemplate(form, path);
+    OpenTemplateFile(form, path);
     return true;
 }
 
