@@ -48,11 +48,14 @@ TEST_F(ExportWindow, ExportingEveryRowInEveryStateChangesNothingInTheWindow) {
     request.choices.states = allStates();
     request.choices.scales = {1, 2};
     request.choices.transparent = true;
+    QString told;
+    tessaro::test::answerNextMessageBox(QMessageBox::Ok, &told);
     const ExportOutcome outcome = runWebExport(form, request, &window);
     QCoreApplication::processEvents();
     EXPECT_EQ(outcome.failures(), 0);
     EXPECT_EQ(outcome.imagesWritten(), 3 * 4 * 2);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3 * 4 * 2);
+    EXPECT_EQ(told, QStringLiteral("24 images were written in \"%1\".").arg(dir.path())) << "the export ends with a summary";
 
     EXPECT_EQ(controlChanges, 0) << "no control changed value during the export";
     EXPECT_EQ(previewRedraws, 0) << "the preview was not redrawn";

@@ -182,6 +182,9 @@ TEST(Batch, ThreeRowsWriteThreeBitmapsWhoseWidthsFollowTheirCaptions) {
     s.form.Command3.press();
     EXPECT_EQ(folderEntries(batchFolder(s)), QStringList({"long.bmp", "middle.bmp", "short.bmp"}))
         << "the folder is made when missing";
+    ASSERT_GE(s.platform.messages.size(), 2u);
+    EXPECT_EQ(s.platform.messages[1].text, QStringLiteral("3 buttons were saved in \"%1\".").arg(batchFolder(s)))
+        << "the batch ends saying what was written where";
     const int w1 = QImage(batchFolder(s) + QStringLiteral("/short.bmp")).width();
     const int w2 = QImage(batchFolder(s) + QStringLiteral("/middle.bmp")).width();
     const int w3 = QImage(batchFolder(s) + QStringLiteral("/long.bmp")).width();

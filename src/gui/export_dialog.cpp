@@ -197,6 +197,10 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
             text += QStringLiteral("\n... and %1 more.").arg(problems.size() - 20);
         form.platform.messageBox(text, QStringLiteral("EXPORT FOR WEB"), MsgButtons::Ok,
                                  MsgIcon::Exclamation);
+    } else if (!outcome.cancelled) {
+        form.platform.messageBox(QStringLiteral("%1 images were written in \"").arg(outcome.imagesWritten()) +
+                                     request.folder + QStringLiteral("\"."),
+                                 QStringLiteral("EXPORT FOR WEB"), MsgButtons::Ok, MsgIcon::Information);
     }
     return outcome;
 }

@@ -15,6 +15,10 @@ namespace {
 // Failures listed by name in the closing message; the rest are counted.
 constexpr std::size_t kListedFailures = 20;
 
+QString savedCount(int written) {
+    return written == 1 ? QStringLiteral("1 button was saved") : QStringLiteral("%1 buttons were saved").arg(written);
+}
+
 QString failureMessage(const BatchOutcome& outcome) {
     QString text = outcome.failures.size() == 1
                        ? QStringLiteral("1 button could not be saved in \"%1\":\n").arg(outcome.folder)
@@ -27,6 +31,7 @@ QString failureMessage(const BatchOutcome& outcome) {
     }
     if (outcome.failures.size() > kListedFailures)
         text += QStringLiteral("\n... and %1 more.").arg(outcome.failures.size() - kListedFailures);
+    text += QStringLiteral("\n\n") + savedCount(outcome.written) + u'.';
     return text;
 }
 
@@ -126,6 +131,9 @@ void finishBatch(frmTessaro& form, const BatchOutcome& outcome) {
     if (!outcome.failures.empty())
         form.platform.messageBox(failureMessage(outcome), QStringLiteral("BATCH BUTTONS"), MsgButtons::Ok,
                                  MsgIcon::Exclamation);
+    else if (outcome.written > 0)
+        form.platform.messageBox(savedCount(outcome.written) + QStringLiteral(" in \"") + outcome.folder + QStringLiteral("\"."),
+                                 QStringLiteral("BATCH BUTTONS"), MsgButtons::Ok, MsgIcon::Information);
     OfferTemplateSave(form);
 }
 
