@@ -449,3 +449,15 @@ TEST_F(CommandTest, OutputThatCannotBeWrittenEndsWithStatusOne) {
         EXPECT_TRUE(p.readAllStandardError().contains("cannot write")) << args.join(u' ').toStdString();
     }
 }
+
+TEST_F(CommandTest, ControlCharactersInNamesAreShownEscapedInMessages) {
+    const QString script = work(QStringLiteral("esc.txt"));
+    ASSERT_TRUE(tessaro::test::writeBytes(script, QByteArray("x\x1b]0;owned\x07/y,c\r\n")));
+    for (const QStringList& extra : {QStringList{}, QStringList{QStringLiteral("--states"), QStringLiteral("normal")}}) {
+        const tessaro::test::Result r =
+            run(QStringList{QStringLiteral("batch"), script, QStringLiteral("-o"), work(QStringLiteral("out"))} + extra);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains(QLatin1String("x\\x1b]0;owned\\x07/y"))) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QChar(0x1b)) || r.err.contains(QChar(0x07))) << "nothing reaches the terminal raw";
+    }
+}

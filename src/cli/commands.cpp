@@ -82,8 +82,23 @@ int stoppedBySignal(int made, int rows, const QString& folder) {
 const QStringList kCommands{QStringLiteral("render"), QStringLiteral("batch"),
                             QStringLiteral("template"), QStringLiteral("show")};
 
+// A message as the terminal should show it: control characters (a name may hold escape
+// sequences, bells or a null) written as \xNN, so that they are seen and never acted on.
+QString printable(const QString& s) {
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
+            out += QStringLiteral("\\x%1").arg(static_cast<int>(u), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 void err(const QString& s) {
-    std::fprintf(stderr, "tessaro: %s\n", s.toLocal8Bit().constData());
+    std::fprintf(stderr, "tessaro: %s\n", printable(s).toLocal8Bit().constData());
 }
 // Writes to standard output; false (and said on standard error) when it cannot be written
 // whole, a full disk or a closed pipe say.
