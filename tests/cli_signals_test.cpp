@@ -70,9 +70,11 @@ TEST_F(SignalTest, EveryFileUnderItsNameIsWholeAndWhatWasLeftGoesWithTheNextRun)
         runAndSignal(batchArgs(scriptPath, folder), r.signal, r.afterMs, p);
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         const QStringList files = QDir(folder).entryList(QDir::Files);
-        if (r.signal == SIGKILL) {
+        if (files.size() == 300 && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
+            // The batch ended before the signal came (a fast machine): nothing to stop.
+        } else if (r.signal == SIGKILL) {
             EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
-        } else if (files.size() < 300) {
+        } else {
             EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(p.exitCode(), 128 + r.signal) << err.toStdString();
             EXPECT_TRUE(err.contains(QStringLiteral("of 300 rows; the files are in %1").arg(folder))) << err.toStdString();
