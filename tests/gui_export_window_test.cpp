@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "gui/export_dialog.h"
 #include "support/shown_window.h"
@@ -18,6 +21,22 @@ using namespace tessaro;
 namespace {
 
 class ExportWindow : public tessaro::test::ShownWindow {};
+
+// Answers the message box the export ends with, whenever it opens (an export under a sanitizer
+// takes long), keeping its text.
+void answerWhenShown(QString* told) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, told] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        *told = box->text();
+        timer->stop();
+        timer->deleteLater();
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer->start();
+}
 
 }  // namespace
 
@@ -49,7 +68,7 @@ TEST_F(ExportWindow, ExportingEveryRowInEveryStateChangesNothingInTheWindow) {
     request.choices.scales = {1, 2};
     request.choices.transparent = true;
     QString told;
-    tessaro::test::answerNextMessageBox(QMessageBox::Ok, &told);
+    answerWhenShown(&told);
     const ExportOutcome outcome = runWebExport(form, request, &window);
     QCoreApplication::processEvents();
     EXPECT_EQ(outcome.failures(), 0);
