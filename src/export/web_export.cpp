@@ -112,15 +112,11 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
     // The 1x size every scale multiplies, and the design as a render settles it; nothing is
     // drawn for them.
     const Design rendered = settleDesign(row.design, context);
-    const QSize one = designButtonSize(row.design, context);
+    QString sizeProblem;
+    const QSize one = designButtonSize(row.design, context, &sizeProblem);
     out.size = one;
     if (one.isEmpty()) {
-        // The size the surface refuses: the render says why.
-        QImage unused;
-        QString why;
-        renderDesignImage(context, row.design, false, unused, &why);
-        if (why.isEmpty()) why = QStringLiteral("the button's size cannot be made");
-        for (int scale : choices.scales) failAll(scale, why);
+        for (int scale : choices.scales) failAll(scale, sizeProblem);
         return out;
     }
 

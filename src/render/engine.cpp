@@ -36,8 +36,6 @@ QString RenderContext::scratchFile(const QString& name, QString* why, bool reche
     return effects.scratchFile(name, why, recheck);
 }
 
-QString RenderResult::failure() const { return refusal.isEmpty() ? scratchFailure : refusal; }
-
 QStringList RenderResult::warnings() const {
     QStringList out;
     if (!captionWarning.isEmpty()) out << captionWarning;

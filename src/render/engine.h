@@ -136,9 +136,8 @@ struct RenderResult {
     // smoothing left out (with the reason the image effects give). Empty when nothing.
     QStringList warnings() const;
 
-    // What keeps the button from being saved, if anything: the refusal, then the scratch failure.
-    QString failure() const;
-    // The same, counting a refused size too (for every output but the window).
+    // What keeps the button from being saved by any output but the window, if anything: the
+    // refusal, a refused size, then the scratch failure.
     QString outputFailure() const;
     bool ok() const { return outputFailure().isEmpty(); }
 };
@@ -150,9 +149,9 @@ RenderResult renderDesign(const Design& design, RenderContext& context, const Re
 // (the fitted width and height, the gradient's bevel, the placed caption), without drawing.
 Design settleDesign(const Design& design, RenderContext& context);
 
-// The size the design's button takes (fitted or typed), without drawing it; an empty size when
-// the surface would refuse it.
-QSize designButtonSize(const Design& design, RenderContext& context);
+// The size the design's button takes (fitted or typed), without drawing it; an empty size, with
+// the reason in *problem, when the surface would refuse it.
+QSize designButtonSize(const Design& design, RenderContext& context, QString* problem = nullptr);
 
 // Text placement alone, on a button of width x height: the caption and its shadow coloured,
 // sized and placed (centred while Auto Align is ticked), and the shadow depth read.

@@ -57,13 +57,23 @@ QString memoryRefusal(RenderContext& context, double width, double height) {
                                      : QStringLiteral(" (TESSARO_MAX_MEMORY)"));
 }
 
+// Why a typed size cannot be made.
+QString sizeProblemText(double width, double height) {
+    return QStringLiteral("a button of %1 x %2 pixels cannot be made: each side is 1 to %3 pixels")
+        .arg(writeNumber(width), writeNumber(height))
+        .arg(kMaxSurfaceSide);
+}
+
 }  // namespace
 
 qint64 buttonMemory(qint64 width, qint64 height) { return width * height * kButtonBytesPerPixel; }
 
-QSize designButtonSize(const Design& design, RenderContext& context) {
+QSize designButtonSize(const Design& design, RenderContext& context, QString* problem) {
     const WantedSize s = wantedSize(design, context, readNumber(design.bevel));
-    if (!sideFits(s.width) || !sideFits(s.height)) return {};
+    if (!sideFits(s.width) || !sideFits(s.height)) {
+        if (problem) *problem = sizeProblemText(s.width, s.height);
+        return {};
+    }
     return {static_cast<int>(toPixel(s.width)), static_cast<int>(toPixel(s.height))};
 }
 
@@ -89,9 +99,7 @@ void planButtonSize(const Design& d, RenderContext& context, RenderResult& resul
     const bool badWidth = !want.autoWidth && !sideFits(want.width);
     const bool badHeight = !want.autoHeight && !sideFits(want.height);
     if (badWidth || badHeight)
-        result.sizeProblem = QStringLiteral("a button of %1 x %2 pixels cannot be made: each side is 1 to %3 pixels")
-                                 .arg(writeNumber(want.width), writeNumber(want.height))
-                                 .arg(kMaxSurfaceSide);
+        result.sizeProblem = sizeProblemText(want.width, want.height);
 
     // A button that would need more memory than it may take keeps the surface it has; the
     // render goes on, and the refusal stops it from being saved.
