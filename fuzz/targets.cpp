@@ -152,9 +152,10 @@ int bitmapReader(const std::uint8_t* data, std::size_t size) {
     World& w = world();
     frmTessaro& form = *w.form;
     QString why;
-    const QString scratch = scratchBitmapPath(renderContextOf(form).effects, &why);
-    require(!scratch.isEmpty(), "a scratch folder");
-    if (!writeFile(scratch, data, size)) return 0;
+    const ScratchFile scratch = scratchBitmapFile(renderContextOf(form).effects, &why);
+    require(!scratch.isNull(), "a scratch folder");
+    if (!writeScratchFile(scratch, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))))
+        return 0;
     EffectsContext& effects = renderContextOf(form).effects;
     const bool read = ReadBitmapPixels(effects, form.ButtonPic.canvas);
     effects.notices.clear();

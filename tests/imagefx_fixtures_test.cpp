@@ -121,7 +121,7 @@ TEST(FixturesSweep, EveryBitmapIsReadAsQtReadsItOrRefused) {
         FakePlatform platform;
         platform.folder = tmp.path();
         frmTessaro form(platform);
-        const QString scratch = scratchBitmapPath(effectsOf(form));
+        const QString scratch = scratchBitmapFile(effectsOf(form)).path;
         QFile::remove(scratch);
         ASSERT_TRUE(QFile::copy(path, scratch));
 

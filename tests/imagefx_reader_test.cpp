@@ -65,7 +65,7 @@ class ReaderTest : public ::testing::Test {
         platform.folder = tmp.path();
     }
     bool read(const BmpLayout& l) {
-        EXPECT_TRUE(writeBytes(scratchBitmapPath(effectsOf(form)), bmpBytes(l)));
+        EXPECT_TRUE(writeBytes(scratchBitmapFile(effectsOf(form)).path, bmpBytes(l)));
         return readBitmapPixels(form);
     }
     void expectMessage(const QString& text) {
@@ -290,11 +290,11 @@ TEST_F(ReaderTest, FilesItCannotReadExactlyAreRefusedSilently) {
         if (c.change) c.change(l);
         auto bytes = bmpBytes(l);
         if (c.damage) c.damage(bytes);
-        ASSERT_TRUE(writeBytes(scratchBitmapPath(effectsOf(form)), bytes));
+        ASSERT_TRUE(writeBytes(scratchBitmapFile(effectsOf(form)).path, bytes));
         EXPECT_FALSE(readBitmapPixels(form));
         EXPECT_EQ(effectsOf(form).state().cell(2, 2, 2), before);
     }
-    QFile::remove(scratchBitmapPath(effectsOf(form)));
+    QFile::remove(scratchBitmapFile(effectsOf(form)).path);
     EXPECT_FALSE(readBitmapPixels(form));
     EXPECT_TRUE(platform.messages.empty());
 }

@@ -118,7 +118,7 @@ TEST_F(SmoothTest, TheBackingColourGoesOutDarkenedAndComesBackWhole) {
             ASSERT_EQ(pic.point(x, y), backing) << x << "," << y << "\n"
                                                 << dumpRegion(pic, 0, 0, 8, 4);
     // The scratch bitmap was written where the reader looks for it.
-    EXPECT_TRUE(QFile::exists(platform.scratchFile(QStringLiteral("Temp2.bmp"))));
+    EXPECT_TRUE(QFile::exists(platform.scratchFile(QStringLiteral("Temp2.bmp")).path));
 }
 
 TEST_F(SmoothTest, RedAndBlueAreTakenFromThePlanesAsTheBitDepthSays) {
@@ -140,7 +140,7 @@ TEST_F(SmoothTest, RedAndBlueAreTakenFromThePlanesAsTheBitDepthSays) {
         } else {
             l.pixel = [](int, int) { return std::vector<std::uint8_t>{b, g, r}; };
         }
-        ASSERT_TRUE(writeBytes(scratchBitmapPath(effectsOf(form)), bmpBytes(l)));
+        ASSERT_TRUE(writeBytes(scratchBitmapFile(effectsOf(form)).path, bmpBytes(l)));
         ASSERT_TRUE(readBitmapPixels(form));
         Canvas out(20, 20, 0);
         effectsOf(form).state().channelSums = {0, 0, 0, 0};
@@ -158,7 +158,7 @@ TEST_F(SmoothTest, TheRunningSumsCarryFromPixelToPixelAndRunToRun) {
     l.width = 3;
     l.height = 3;
     l.pixel = [](int, int) { return std::vector<std::uint8_t>{10, 20, 30}; };
-    ASSERT_TRUE(writeBytes(scratchBitmapPath(effectsOf(form)), bmpBytes(l)));
+    ASSERT_TRUE(writeBytes(scratchBitmapFile(effectsOf(form)).path, bmpBytes(l)));
     ASSERT_TRUE(readBitmapPixels(form));
     ImageFxState& fx = effectsOf(form).state();
     fx.channelSums = {0, 0, 0, 0};
@@ -245,7 +245,7 @@ TEST_F(SmoothFormTest, TickingSmoothEdgesSmoothsThePreview) {
     form.Check2.setValue(1);
     EXPECT_NE(preview(), before);
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_TRUE(QFile::exists(platform.scratchFile(QStringLiteral("Temp2.bmp"))));
+    EXPECT_TRUE(QFile::exists(platform.scratchFile(QStringLiteral("Temp2.bmp")).path));
     EXPECT_EQ(effectsOf(form).buffer.width(), form.ButtonPic.canvas.width() + 6);
     EXPECT_EQ(effectsOf(form).buffer2.height(), form.ButtonPic.canvas.height() + 6);
     EXPECT_GE(platform.eventsProcessed, 1);

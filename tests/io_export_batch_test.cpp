@@ -112,7 +112,7 @@ TEST(BitmapExport, AButtonMissingItsCaptionOrSmoothingIsNeverSaved) {
     struct Case { const char* blocked; bool smooth; } cases[] = {{"Temp.txt", false}, {"Temp2.bmp", true}};
     for (const Case& c : cases) {
         StartedForm s;
-        const QString scratch = s.platform.scratchFile(QLatin1String(c.blocked));
+        const QString scratch = s.platform.scratchFile(QLatin1String(c.blocked)).path;
         ASSERT_TRUE(QDir().mkpath(scratch));
         if (c.smooth) s.form.Check2.setValue(1);
         const QString out = s.file(QStringLiteral("b.bmp"));
@@ -215,7 +215,7 @@ TEST(Batch, NamesThatWouldLeaveTheFolderAreReportedNotWritten) {
     s.form.Command3.press();
 
     EXPECT_EQ(folderEntries(batchFolder(s)), QStringList({".bmp", "ok.bmp", "twice.bmp"}));
-    const QString scratch = QFileInfo(s.platform.scratchFile(QStringLiteral("Temp.txt"))).dir().dirName();
+    const QString scratch = QFileInfo(s.platform.scratchFile(QStringLiteral("Temp.txt")).path).dir().dirName();
     EXPECT_EQ(folderEntries(s.dir.path()), QStringList({scratch, "Batched_Bmps", "script.txt"}))
         << "nothing beside the batch folder and the program's own scratch folder";
     ASSERT_EQ(s.platform.messages.size(), 3u);

@@ -40,7 +40,7 @@ protected:
         return printed;
     }
     QByteArray scratch() {
-        QFile f(platform.scratchFile(QStringLiteral("Temp.txt")));
+        QFile f(platform.scratchFile(QStringLiteral("Temp.txt")).path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
     }
 

@@ -77,7 +77,7 @@ void widen(const unsigned char* __restrict src, std::int16_t* __restrict dst, in
 
 }  // namespace
 
-QString scratchBitmapPath(EffectsContext& fx, QString* why, bool recheck) {
+ScratchFile scratchBitmapFile(EffectsContext& fx, QString* why, bool recheck) {
     if (!fx.scratchFile) {
         if (why) *why = QStringLiteral("there is no scratch folder");
         return {};
@@ -109,9 +109,9 @@ bool ReadBitmapPixels(EffectsContext& context, const Canvas& pic, const QByteArr
     }
 
     // The file is read once; the picture is loaded from its bytes and they are parsed below.
-    const QString path = scratchBitmapPath(context);
+    const ScratchFile scratch = scratchBitmapFile(context);
     QByteArray file;
-    if (path.isEmpty() || !readScratchFile(path, kMaxFileBytes, file)) return false;
+    if (scratch.isNull() || !readScratchFile(scratch, kMaxFileBytes, file)) return false;
     // A file that holds exactly the bitmap of ButtonBuffer as it stands would load as the
     // picture the buffer already holds: it is not decoded and drawn again.
     if (!(bufferBytes && file == *bufferBytes)) {

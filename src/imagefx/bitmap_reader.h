@@ -14,9 +14,9 @@ namespace tessaro {
 
 // The scratch bitmap smoothing writes and reads back, in the program's scratch folder.
 inline constexpr const char* kSmoothingScratchFile = "Temp2.bmp";
-// Its path in the context's scratch folder; empty, with the reason in *why, when the folder
-// cannot be made. With `recheck`, the folder is looked for on disk and made again when gone.
-QString scratchBitmapPath(EffectsContext& fx, QString* why = nullptr, bool recheck = false);
+// It in the context's scratch folder; null, with the reason in *why, when the folder cannot be
+// made. With `recheck`, the folder is looked for and made again when it has gone.
+ScratchFile scratchBitmapFile(EffectsContext& fx, QString* why = nullptr, bool recheck = false);
 
 // Loads the scratch bitmap into the context's source buffer (which takes its size), then parses
 // it and fills pixelGrid, bitmapPalette, gridWidth, gridHeight and the two header records.

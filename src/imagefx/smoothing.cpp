@@ -112,20 +112,21 @@ bool SmoothEdges(EffectsContext& context, Canvas& pic, RgbColor backing, int sha
 
     // When the scratch bitmap cannot be written, once more after looking whether the scratch
     // folder is still there.
-    QString why, scratch;
+    QString why;
+    ScratchFile scratch;
     const QByteArray bitmap = source.bitmapFileBytes();
     bool written = false;
     for (bool recheck : {false, true}) {
-        scratch = scratchBitmapPath(context, &why, recheck);
-        written = !scratch.isEmpty() && writeScratchFile(scratch, bitmap, &why);
+        scratch = scratchBitmapFile(context, &why, recheck);
+        written = !scratch.isNull() && writeScratchFile(scratch, bitmap, &why);
         if (written) break;
     }
     if (!written) {
         if (scratchFailure)
             *scratchFailure = QStringLiteral("the smoothing scratch file \"%1\" could not be written: %2")
-                                  .arg(scratch.isEmpty() ? context.applicationFolder + u'/' +
-                                                               QLatin1String(kSmoothingScratchFile)
-                                                         : scratch,
+                                  .arg(scratch.isNull() ? context.applicationFolder + u'/' +
+                                                              QLatin1String(kSmoothingScratchFile)
+                                                        : scratch.path,
                                        why);
         return false;
     }

@@ -57,9 +57,8 @@ public:
     // inside the application folder; empty, with the reason in *why, when that folder cannot
     // be made. The folder is looked for on disk only with `recheck` (after a scratch file in it
     // could not be used), and made again when it has gone.
-    QString scratchFile(const QString& name, QString* why = nullptr, bool recheck = false) {
-        const QString folder = scratch_.folder(applicationFolder(), why, recheck);
-        return folder.isEmpty() ? QString() : folder + u'/' + name;
+    ScratchFile scratchFile(const QString& name, QString* why = nullptr, bool recheck = false) {
+        return scratch_.file(applicationFolder(), name, why, recheck);
     }
 
 

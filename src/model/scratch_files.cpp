@@ -17,18 +17,46 @@ namespace {
 
 QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
+
+constexpr const char* kScratchNames[] = {"Temp.txt", "Temp2.bmp"};
+
+// Removes the scratch files from the folder open as `fd`, then the folder at `path` when it is
+// still that folder (a link or another folder put in its place is left alone). True when the
+// folder went.
+bool removeScratchFolder(int fd, const QByteArray& path) {
+    for (const char* file : kScratchNames) ::unlinkat(fd, file, 0);
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) != 0 || ::lstat(path.constData(), &named) != 0) return false;
+    if (!S_ISDIR(named.st_mode) || held.st_dev != named.st_dev || held.st_ino != named.st_ino) return false;
+    return ::rmdir(path.constData()) == 0;
+}
+
+// Opens the folder at `path` itself, never a link in its place; -1 when it cannot.
+int openFolder(const QByteArray& path) {
+    return ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
 }  // namespace
 
 ScratchFolder::~ScratchFolder() { remove(); }
 
 void ScratchFolder::remove() {
-    if (!folder_.isEmpty()) QDir(folder_).removeRecursively();
+    if (fd_ >= 0) {
+        removeScratchFolder(fd_, QFile::encodeName(folder_));
+        ::close(fd_);
+    }
+    fd_ = -1;
     folder_.clear();
     parent_.clear();
 }
 
 QString ScratchFolder::folder(const QString& parent, QString* why, bool recheck) {
-    if (!folder_.isEmpty() && parent == parent_ && (!recheck || QFileInfo::exists(folder_))) return folder_;
+    if (fd_ >= 0 && parent == parent_) {
+        // Looked for through the descriptor: a folder that was removed has no links left; one
+        // that was moved or swapped is still the folder held, and stays in use.
+        struct stat st {};
+        if (!recheck || (::fstat(fd_, &st) == 0 && st.st_nlink > 0)) return folder_;
+    }
     remove();
     if (parent.isEmpty()) {
         if (why) *why = QStringLiteral("there is no application folder");
@@ -43,9 +71,21 @@ QString ScratchFolder::folder(const QString& parent, QString* why, bool recheck)
         if (why) *why = systemReason(errno);
         return {};
     }
+    fd_ = openFolder(name);
+    if (fd_ < 0) {
+        if (why) *why = systemReason(errno);
+        ::rmdir(name.constData());
+        return {};
+    }
     parent_ = parent;
     folder_ = QFile::decodeName(name);
     return folder_;
+}
+
+ScratchFile ScratchFolder::file(const QString& parent, const QString& name, QString* why, bool recheck) {
+    const QString at = folder(parent, why, recheck);
+    if (at.isEmpty()) return {};
+    return ScratchFile{fd_, name, at + u'/' + name};
 }
 
 namespace {
@@ -80,8 +120,10 @@ int removeLeftovers(const QString& folder) {
         if (::lstat(path.constData(), &st) != 0) continue;
         if (S_ISDIR(st.st_mode) && scratch) {
             // Only the scratch files themselves, then the folder: nothing else is taken.
-            for (const char* file : {"Temp.txt", "Temp2.bmp"}) ::unlink((path + '/' + file).constData());
-            if (::rmdir(path.constData()) == 0) ++removed;
+            const int fd = openFolder(path);
+            if (fd < 0) continue;
+            if (removeScratchFolder(fd, path)) ++removed;
+            ::close(fd);
         } else if (!S_ISDIR(st.st_mode) && ::unlink(path.constData()) == 0) {
             ++removed;
         }
@@ -91,13 +133,16 @@ int removeLeftovers(const QString& folder) {
 
 namespace {
 
-// Opens a scratch file without ever following a symbolic link; -1 with the reason in *why.
-// Opens (making it when missing) the regular file at path, never through a link; its length
-// before goes to *size. -1, with the reason in *why, when it cannot be opened or is not a
-// regular file.
-int openScratch(const QString& path, int access, off_t* size, QString* why) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), access | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+// Opens (making it when missing) the regular scratch file in its folder, never through a link;
+// its length before goes to *size. -1, with the reason in *why, when it cannot be opened or is
+// not a regular file.
+int openScratch(const ScratchFile& file, int access, off_t* size, QString* why) {
+    if (file.isNull()) {
+        if (why) *why = QStringLiteral("there is no scratch folder");
+        return -1;
+    }
+    const QByteArray name = QFile::encodeName(file.name);
+    const int fd = ::openat(file.folder, name.constData(), access | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd < 0) {
         if (why)
             *why = errno == ELOOP ? QStringLiteral("it is a symbolic link, which is never written through")
@@ -168,9 +213,9 @@ QString reasonOf(int err, qint64 maxBytes) {
 
 }  // namespace
 
-bool writeScratchFile(const QString& path, const QByteArray& bytes, QString* why) {
+bool writeScratchFile(const ScratchFile& file, const QByteArray& bytes, QString* why) {
     off_t size = 0;
-    const int fd = openScratch(path, O_WRONLY, &size, why);
+    const int fd = openScratch(file, O_WRONLY, &size, why);
     if (fd < 0) return false;
     int err = writeInPlace(fd, bytes, size);
     if (::close(fd) != 0 && !err) err = errno;
@@ -178,10 +223,10 @@ bool writeScratchFile(const QString& path, const QByteArray& bytes, QString* why
     return err == 0;
 }
 
-bool roundTripScratchFile(const QString& path, const QByteArray& bytes, QByteArray& back, qint64 maxBytes,
+bool roundTripScratchFile(const ScratchFile& file, const QByteArray& bytes, QByteArray& back, qint64 maxBytes,
                           QString* why) {
     off_t size = 0;
-    const int fd = openScratch(path, O_RDWR, &size, why);
+    const int fd = openScratch(file, O_RDWR, &size, why);
     if (fd < 0) return false;
     int err = writeInPlace(fd, bytes, size);
     if (!err) err = readFromStart(fd, bytes.size(), maxBytes, back);
@@ -190,8 +235,13 @@ bool roundTripScratchFile(const QString& path, const QByteArray& bytes, QByteArr
     return err == 0;
 }
 
-bool readScratchFile(const QString& path, qint64 maxBytes, QByteArray& bytes, QString* why) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+bool readScratchFile(const ScratchFile& file, qint64 maxBytes, QByteArray& bytes, QString* why) {
+    if (file.isNull()) {
+        if (why) *why = QStringLiteral("there is no scratch folder");
+        return false;
+    }
+    const int fd = ::openat(file.folder, QFile::encodeName(file.name).constData(),
+                            O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (why) *why = systemReason(errno);
         return false;

@@ -4,11 +4,24 @@
 // its own, made on first use inside the application's folder, readable by its owner only, and
 // removed with the Platform. Two windows, or commands run side by side, never read each other's
 // scratch files, and nothing planted in the application's folder is written through.
+//
+// The folder is held open from the moment it is made (O_DIRECTORY | O_NOFOLLOW), and its files
+// are made, read and removed relative to that descriptor: a folder moved away or swapped for a
+// link afterwards never leads a write or a removal anywhere else.
 
 #include <QByteArray>
 #include <QString>
 
 namespace tessaro {
+
+// One scratch file: the descriptor of the folder that holds it and its name there. `path` is
+// where the folder was made, for messages; the file is never opened through it.
+struct ScratchFile {
+    int folder = -1;
+    QString name;
+    QString path;
+    bool isNull() const { return folder < 0; }
+};
 
 class ScratchFolder {
 public:
@@ -22,12 +35,18 @@ public:
     // in *why, when it cannot be made.
     QString folder(const QString& parent, QString* why = nullptr, bool recheck = false);
 
-    // Removes the folder and what it holds now rather than at the end.
+    // The scratch file `name` in that folder; null, with the reason in *why, when the folder
+    // cannot be made.
+    ScratchFile file(const QString& parent, const QString& name, QString* why = nullptr, bool recheck = false);
+
+    // Removes the scratch files and the folder now rather than at the end: the files through
+    // the descriptor, the folder only while its path still leads to the folder made.
     void remove();
 
 private:
     QString parent_;
     QString folder_;
+    int fd_ = -1;
 };
 
 // Removes from `folder` what runs of this program that no longer run left behind: their
@@ -36,20 +55,20 @@ private:
 // how many were removed.
 int removeLeftovers(const QString& folder);
 
-// Writes `bytes` as the whole content of the scratch file `path`: the file is written over in
-// place and then cut to its new length (emptying it first would make the file system flush the
-// previous content at every use). A symbolic link or anything but a regular file at `path` is
-// refused. False, with the reason in *why, when any step fails.
-bool writeScratchFile(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+// Writes `bytes` as the whole content of the scratch file: the file is written over in place
+// and then cut to its new length (emptying it first would make the file system flush the
+// previous content at every use). A symbolic link or anything but a regular file under its
+// name is refused. False, with the reason in *why, when any step fails.
+bool writeScratchFile(const ScratchFile& file, const QByteArray& bytes, QString* why = nullptr);
 
-// Writes `bytes` as the whole content of the scratch file `path` as writeScratchFile does, then
-// reads the file back from its start into `back`, all through one opening of the file. False,
-// with the reason in *why, when a step fails or the file holds more than maxBytes.
-bool roundTripScratchFile(const QString& path, const QByteArray& bytes, QByteArray& back, qint64 maxBytes,
+// Writes `bytes` as the whole content of the scratch file as writeScratchFile does, then reads
+// the file back from its start into `back`, all through one opening of the file. False, with
+// the reason in *why, when a step fails or the file holds more than maxBytes.
+bool roundTripScratchFile(const ScratchFile& file, const QByteArray& bytes, QByteArray& back, qint64 maxBytes,
                           QString* why = nullptr);
 
-// Reads the whole scratch file `path` into `bytes`; false, with the reason in *why, when it
-// cannot be opened or read, is not a regular file, or holds more than maxBytes.
-bool readScratchFile(const QString& path, qint64 maxBytes, QByteArray& bytes, QString* why = nullptr);
+// Reads the whole scratch file into `bytes`; false, with the reason in *why, when it cannot be
+// opened or read, is not a regular file, or holds more than maxBytes.
+bool readScratchFile(const ScratchFile& file, qint64 maxBytes, QByteArray& bytes, QString* why = nullptr);
 
 }  // namespace tessaro

@@ -111,19 +111,20 @@ bool burnInCaption(const Design& design, RenderContext& context, RenderResult& r
         // Written whole and read back through one opening of the file; when that fails, once
         // more after looking whether the scratch folder is still there.
         const QByteArray bytes = encodeText(caption + QStringLiteral("\r\n"));
-        QString why, scratch;
+        QString why;
+        ScratchFile scratch;
         QByteArray back;
         bool through = false;
         for (bool recheck : {false, true}) {
             scratch = context.scratchFile(QLatin1String(kCaptionScratchFile), &why, recheck);
-            if (scratch.isEmpty()) continue;
+            if (scratch.isNull()) continue;
             through = roundTripScratchFile(scratch, bytes, back, kScratchLimit, &why);
             if (through) break;
         }
         if (!through) {
-            const QString path = scratch.isEmpty()
+            const QString path = scratch.isNull()
                                      ? context.effects.applicationFolder + u'/' + QLatin1String(kCaptionScratchFile)
-                                     : scratch;
+                                     : scratch.path;
             result.scratchFailure =
                 QStringLiteral("the caption's scratch file \"%1\" could not be used: %2").arg(path, why);
             return false;

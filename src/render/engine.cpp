@@ -19,8 +19,7 @@ RenderContext::RenderContext(QString applicationFolder, MemoryBudget* budget)
     budget_ = budget;
     effects.applicationFolder = applicationFolder_;
     effects.scratchFile = [this](const QString& name, QString* why, bool recheck) {
-        const QString folder = scratch_.folder(applicationFolder_, why, recheck);
-        return folder.isEmpty() ? QString() : folder + u'/' + name;
+        return scratch_.file(applicationFolder_, name, why, recheck);
     };
 }
 
@@ -28,7 +27,7 @@ QSizeF RenderContext::measure(const FontSpec& font, const QString& text) {
     return measurer ? measurer(font, text) : measureText(font, text, &fonts);
 }
 
-QString RenderContext::scratchFile(const QString& name, QString* why, bool recheck) {
+ScratchFile RenderContext::scratchFile(const QString& name, QString* why, bool recheck) {
     if (!effects.scratchFile) {
         if (why) *why = QStringLiteral("there is no scratch folder");
         return {};

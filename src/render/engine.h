@@ -54,7 +54,7 @@ public:
 
     // The scratch file `name` ("Temp.txt", "Temp2.bmp") in the context's private folder. The
     // window hands its platform's folder in by replacing effects.scratchFile.
-    QString scratchFile(const QString& name, QString* why = nullptr, bool recheck = false);
+    ScratchFile scratchFile(const QString& name, QString* why = nullptr, bool recheck = false);
 
     MemoryBudget& budget() { return *budget_; }
     // The most a render may give the button surface, in bytes; 0 for the budget's total. A
