@@ -427,6 +427,17 @@ TEST_F(CommandTest, ACaptionThatDoesNotFitIsWarnedOf) {
     EXPECT_EQ(folderEntries(work(QStringLiteral("out"))), QStringList({"end.bmp", "long.bmp", "short.bmp"}));
 }
 
+// A caption so wide that its measure would wrap around (30,000 "W" at 1000 points measure
+// about 38 million pixels) is measured in full and refused, not made into a narrow button.
+TEST_F(CommandTest, ACaptionTooWideToMeasureIsRefused) {
+    const QString huge(30000, u'W');
+    const QString out = work(QStringLiteral("huge.png"));
+    const Result r = run({"render", "--font-size", "1000", "-c", huge, "-o", out});
+    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QLatin1String("the caption measures 3774"))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
 TEST_F(CommandTest, OutputThatCannotBeWrittenEndsWithStatusOne) {
     if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
     const QString sample = QStringLiteral(TESSARO_SOURCE_DIR "/data/Button_Templates/Blue Pill.but");

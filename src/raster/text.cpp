@@ -35,6 +35,25 @@ const ResolvedFont& resolved(const FontSpec& spec, FontCache* cache, std::option
     return *once;
 }
 
+// Font metrics add advances up in 26.6 fixed point, which wraps around past 2^25 pixels. A
+// line that could come near that is measured in pieces, each far below it, added up here; any
+// other line is measured whole, as it always was.
+double lineAdvance(const QFontMetricsF& fm, const QString& line) {
+    constexpr double kSafeSum = 1 << 22;
+    const double widest = std::max({fm.maxWidth(), 2 * fm.height(), 1.0});
+    if (static_cast<double>(line.size()) * widest < kSafeSum) return fm.horizontalAdvance(line);
+    const qsizetype piece = std::max<qsizetype>(2, static_cast<qsizetype>(kSafeSum / widest));
+    double sum = 0;
+    for (qsizetype at = 0; at < line.size();) {
+        qsizetype n = std::min(piece, line.size() - at);
+        // A surrogate pair stays in one piece.
+        if (at + n < line.size() && line.at(at + n).isLowSurrogate()) --n;
+        sum += fm.horizontalAdvance(line.mid(at, n));
+        at += n;
+    }
+    return sum;
+}
+
 }  // namespace
 
 const ResolvedFont& FontCache::resolve(const FontSpec& spec) {
@@ -87,7 +106,7 @@ QSizeF measureText(const FontSpec& font, const QString& text, FontCache* cache) 
     const QFontMetricsF& fm = resolved(font, cache, once).metrics;
     const QStringList lines = splitCaptionLines(text);
     double widest = 0;
-    for (const QString& l : lines) widest = std::max(widest, std::ceil(fm.horizontalAdvance(l)));
+    for (const QString& l : lines) widest = std::max(widest, std::ceil(lineAdvance(fm, l)));
     return {widest, static_cast<double>(lines.size()) * std::ceil(fm.height())};
 }
 
@@ -113,7 +132,7 @@ void drawLabelText(QImage& image, const FontSpec& font, RgbColor color, double x
     const double lh = std::ceil(fm.height());
     const QStringList lines = splitCaptionLines(text);
     for (int i = 0; i < lines.size(); ++i) {
-        const double lw = std::ceil(fm.horizontalAdvance(lines[i]));
+        const double lw = std::ceil(lineAdvance(fm, lines[i]));
         drawTextLine(image, font, color, x + (size.width() - lw) / 2.0, y + i * lh, lines[i], cache);
     }
 }

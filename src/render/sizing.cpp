@@ -21,7 +21,20 @@ constexpr double kGrowHeightAbove = 200;
 struct WantedSize {
     double width, height;
     bool autoWidth, autoHeight;
+    QSizeF caption;
 };
+
+// The caption's label keeps its extent in 32-bit floats, which hold whole pixels exactly up to
+// 2^24: a caption measuring more than that cannot be placed, and its button is refused.
+constexpr double kLargestCaptionSide = 1 << 24;
+
+QString captionTooLarge(const WantedSize& s) {
+    if (s.caption.width() <= kLargestCaptionSide && s.caption.height() <= kLargestCaptionSide) return {};
+    return QStringLiteral("the caption measures %1 x %2 pixels, more than the %3 pixels a caption can measure; "
+                          "the button is not made")
+        .arg(writeNumber(s.caption.width()), writeNumber(s.caption.height()))
+        .arg(writeNumber(kLargestCaptionSide));
+}
 
 WantedSize wantedSize(const Design& d, RenderContext& context, double bevelPixels) {
     const QSizeF caption = context.measure(d.font, d.caption);
@@ -29,7 +42,7 @@ WantedSize wantedSize(const Design& d, RenderContext& context, double bevelPixel
     const double w = static_cast<float>(caption.width());
     const double h = static_cast<float>(caption.height());
     const bool gradientShape = d.shape == kRectangleGradient;
-    WantedSize s{0, 0, d.autoWidth != 0, d.autoHeight != 0};
+    WantedSize s{0, 0, d.autoWidth != 0, d.autoHeight != 0, caption};
     if (s.autoWidth && gradientShape) s.width = w + 16;
     else if (s.autoWidth) s.width = (w + 8) + 2 * bevelPixels;
     else s.width = readNumber(d.width);
@@ -70,6 +83,10 @@ qint64 buttonMemory(qint64 width, qint64 height) { return width * height * kButt
 
 QSize designButtonSize(const Design& design, RenderContext& context, QString* problem) {
     const WantedSize s = wantedSize(design, context, readNumber(design.bevel));
+    if (const QString tooLarge = captionTooLarge(s); !tooLarge.isEmpty()) {
+        if (problem) *problem = tooLarge;
+        return {};
+    }
     if (!sideFits(s.width) || !sideFits(s.height)) {
         if (problem) *problem = sizeProblemText(s.width, s.height);
         return {};
@@ -84,9 +101,10 @@ void planButtonSize(const Design& d, RenderContext& context, RenderResult& resul
 
     // A fitted size beyond the largest surface is refused by the surface, and the caption
     // is cut off: that is said, for the commands to warn of.
+    const QString tooLarge = captionTooLarge(want);
     const bool wideFit = want.autoWidth && !(toPixel(want.width) <= kMaxSurfaceSide);
     const bool highFit = want.autoHeight && !(toPixel(want.height) <= kMaxSurfaceSide);
-    if (wideFit || highFit) {
+    if ((wideFit || highFit) && tooLarge.isEmpty()) {
         result.captionWarning =
             QStringLiteral("the caption needs a button of %1 x %2 pixels, more than the largest "
                            "of %3 x %3; it does not fit and is cut off")
@@ -105,7 +123,7 @@ void planButtonSize(const Design& d, RenderContext& context, RenderResult& resul
     // render goes on, and the refusal stops it from being saved.
     W = pic.width();
     H = pic.height();
-    result.refusal = memoryRefusal(context, want.width, want.height);
+    result.refusal = tooLarge.isEmpty() ? memoryRefusal(context, want.width, want.height) : tooLarge;
     if (result.refusal.isEmpty()) {
         if (sideFits(want.width)) W = static_cast<int>(toPixel(want.width));
         // The gradient's bevel follows the width (in the window, writing the box renders the
