@@ -175,10 +175,17 @@ TEST(ReaderFuzz, RandomScriptsKeepTheListsInStep) {
         const QByteArray bytes = m.bytes(m.mutate(seed));
         ASSERT_TRUE(writeBytes(path, bytes));
         s.platform.fileAnswers.push_back(path);
+        const QStringList namesBefore = s.form.List1.items();
         const FileOutcome o = OpenScriptFile(s.form);
         ++inputs;
         ASSERT_TRUE(o.chosen);
         ASSERT_EQ(s.form.List1.count(), s.form.List2.count()) << i;
+        if (mixedEncodingLine(bytes) > 0) {
+            // Refused whole: the lists keep what they held.
+            ASSERT_FALSE(o.reason.isEmpty()) << i;
+            ASSERT_EQ(s.form.List1.items(), namesBefore) << i;
+            continue;
+        }
         ASSERT_EQ(s.form.scriptLineCount, QString::number(s.form.List1.count())) << i;
         const QStringList lines = splitTextLines(decodeText(bytes));
         ASSERT_LE(s.form.List1.count(), lines.size()) << i;

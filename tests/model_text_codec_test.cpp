@@ -25,6 +25,8 @@ TEST(TextCodec, WritesWindows1252WhenEveryCharacterFitsElseUtf8) {
         {QStringLiteral("\u00e9\u0416"), QStringLiteral("\u00e9\u0416").toUtf8()},  // one misfit: all UTF-8
         // Fits, but the bytes C3 A9 would read back as one "é": written as UTF-8.
         {QStringLiteral("\u00c3\u00a9"), QStringLiteral("\u00c3\u00a9").toUtf8()},
+        // C3 A9 beside a lone E9 would read as a file mixing the two: written as UTF-8.
+        {QStringLiteral("\u00c3\u00a9 \u00e9"), QStringLiteral("\u00c3\u00a9 \u00e9").toUtf8()},
         {QString(), QByteArray()},
     };
     for (const auto& c : cases) {
@@ -74,4 +76,33 @@ TEST(TextCodec, ReadsWholeFilesUpToALimit) {
     EXPECT_FALSE(readTextFile(path, 3, text, &why));
     EXPECT_FALSE(why.isEmpty());
     EXPECT_FALSE(readTextFile(dir.filePath(QStringLiteral("missing.txt")), 100, text, &why));
+}
+
+// A file mixing UTF-8 with other bytes is refused, naming the first line with a byte that is
+// not UTF-8; a file all in UTF-8 or all in Windows-1252 reads as before.
+TEST(TextCodec, AFileMixingUtf8WithOtherBytesIsRefusedNamingTheLine) {
+    struct Case {
+        QByteArray in;
+        int line;  // 0: read
+    } cases[] = {
+        {"caf\xc3\xa9,Caf\xc3\xa9\r\nna\xefve,Na\xefve\r\n", 2},
+        {"a\nb\rna\xefve\r\n\xc3\xa9\r\n", 3},                // every kind of line end counted
+        {"\xe9t\xe9,\xc9t\xe9\r\ncaf\xc3\xa9\r\n", 1},        // the bad byte comes first
+        {"caf\xc3\xa9\r\nna\xc3\xafve\r\n", 0},                // all UTF-8
+        {"caf\xe9\r\nna\xefve \x80\r\n", 0},                    // all Windows-1252
+        {"\xc3\r\n", 0},                                            // a cut-off sequence alone
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.txt"));
+    for (const Case& c : cases) {
+        EXPECT_EQ(mixedEncodingLine(c.in), c.line) << c.in.toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.in);
+        f.close();
+        QString text, why;
+        EXPECT_EQ(readTextFile(path, 1000, text, &why), c.line == 0) << c.in.toStdString();
+        if (c.line > 0) EXPECT_TRUE(why.contains(QStringLiteral("line %1 ").arg(c.line))) << why.toStdString();
+        else EXPECT_EQ(text, decodeText(c.in));
+    }
 }

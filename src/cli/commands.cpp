@@ -196,7 +196,7 @@ struct CommandDesign {
     bool openScript(const QString& path) {
         QString text, why;
         if (!readTextFile(path, kMaxScriptBytes, text, &why)) {
-            err(QStringLiteral("script '%1' could not be read: the file cannot be read: %2").arg(path, why));
+            err(QStringLiteral("script '%1' could not be read: %2").arg(path, why));
             return false;
         }
         const ScriptRead read = parseScript(text);

@@ -33,7 +33,57 @@ bool validUtf8(const QByteArray& bytes, QString* text) {
     return true;
 }
 
+// The length of the well-formed UTF-8 sequence of two to four bytes at bytes[i], or 0 when
+// the bytes there do not form one.
+int utf8SequenceAt(const QByteArray& bytes, qsizetype i) {
+    const auto at = [&](qsizetype k) { return k < bytes.size() ? static_cast<unsigned char>(bytes[k]) : 0u; };
+    const unsigned b = at(i);
+    int n = 0;
+    unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) n = 2;
+    else if (b == 0xE0) n = 3, low = 0xA0;
+    else if (b == 0xED) n = 3, high = 0x9F;
+    else if (b >= 0xE1 && b <= 0xEF) n = 3;
+    else if (b == 0xF0) n = 4, low = 0x90;
+    else if (b == 0xF4) n = 4, high = 0x8F;
+    else if (b >= 0xF1 && b <= 0xF3) n = 4;
+    else return 0;
+    if (at(i + 1) < low || at(i + 1) > high) return 0;
+    for (int k = 2; k < n; ++k)
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+    return n;
+}
+
+// Whether the 8-bit bytes hold a well-formed UTF-8 sequence of more than one byte.
+bool holdsUtf8Sequence(const QByteArray& bytes) {
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80 && utf8SequenceAt(bytes, i) > 0) return true;
+    return false;
+}
+
 }  // namespace
+
+int mixedEncodingLine(const QByteArray& bytes) {
+    int line = 1, firstBad = 0;
+    bool sawUtf8 = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b == '\r' || b == '\n') {
+            if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            ++line;
+        } else if (b >= 0x80) {
+            const int n = utf8SequenceAt(bytes, i);
+            if (n > 0) {
+                sawUtf8 = true;
+                i += n - 1;
+            } else if (firstBad == 0) {
+                firstBad = line;
+            }
+        }
+        if (sawUtf8 && firstBad > 0) return firstBad;
+    }
+    return 0;
+}
 
 bool fitsWindows1252(const QString& text) {
     for (QChar c : text)
@@ -51,8 +101,9 @@ QByteArray encodeText(const QString& text) {
         if (b >= 0x80) ascii = false;
         out.append(static_cast<char>(b));
     }
-    // Bytes that happen to form valid UTF-8 ("Ã©") would be read back as other characters.
-    if (!ascii && validUtf8(out, nullptr)) return text.toUtf8();
+    // Bytes that happen to form valid UTF-8 ("Ã©") would be read back as other characters, or
+    // (with other bytes beside them) as a file that mixes the two encodings.
+    if (!ascii && holdsUtf8Sequence(out)) return text.toUtf8();
     return out;
 }
 
@@ -126,6 +177,13 @@ bool readTextFile(const QString& path, qint64 maxBytes, QString& text, QString* 
             return false;
         }
         bytes.append(piece, static_cast<qsizetype>(n));
+    }
+    if (const int line = mixedEncodingLine(bytes); line > 0) {
+        if (why)
+            *why = QStringLiteral("line %1 holds bytes that are not UTF-8, while other lines are UTF-8; "
+                                  "save the file in one encoding")
+                       .arg(line);
+        return false;
     }
     text = decodeText(bytes);
     return true;

@@ -2,8 +2,9 @@
 // How the program's text files (templates, scripts, the scratch file "Temp.txt") are encoded.
 // Writing: Windows-1252 when every character has a byte there (so older copies of the program
 // still read the file), otherwise UTF-8; lines end in CR LF. Reading: UTF-8 when the bytes are
-// valid UTF-8 (a leading byte-order mark is dropped), otherwise Windows-1252; CR LF, a lone LF
-// and a lone CR all end a line.
+// valid UTF-8 (a leading byte-order mark is dropped), otherwise Windows-1252, and a file that
+// mixes UTF-8 sequences with other bytes is refused; CR LF, a lone LF and a lone CR all end a
+// line.
 
 #include <QByteArray>
 #include <QString>
@@ -29,8 +30,13 @@ QString withCrLf(const QString& text);
 // empty text has no lines.
 QStringList splitTextLines(const QString& text, bool lfEndsLine = true);
 
+// The first line (from 1) holding bytes that are not UTF-8 in bytes that also hold well-formed
+// UTF-8 sequences of more than one byte: a file that mixes the two encodings, which no reading
+// can get right. 0 when the bytes are all UTF-8, or 8-bit text without such sequences.
+int mixedEncodingLine(const QByteArray& bytes);
+
 // Reads a whole text file of at most maxBytes bytes. False, with the reason in why, when the
-// file cannot be opened or read or is larger than that.
+// file cannot be opened or read, is larger than that, or mixes UTF-8 with other bytes.
 bool readTextFile(const QString& path, qint64 maxBytes, QString& text, QString* why = nullptr);
 
 }  // namespace tessaro
