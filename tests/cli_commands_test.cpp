@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "io/files.h"
 #include "support/command_run.h"
@@ -436,6 +438,70 @@ TEST_F(CommandTest, ACaptionTooWideToMeasureIsRefused) {
     EXPECT_EQ(r.status, 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String("the caption measures 3774"))) << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// Without a home folder the commands that need the application's folder refuse, rather than
+// make it under "/"; a folder that may not be written is called read-only. The read-only
+// cases run as an unprivileged user where the tests run as root (who may write anywhere).
+TEST_F(CommandTest, NoHomeOrAReadOnlyFolderIsToldAsSuch) {
+    const bool root = ::getuid() == 0;
+    if (root && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "no setpriv to drop root";
+    QTemporaryDir base;
+    ASSERT_TRUE(QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                       QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                                       QFileDevice::ExeGroup));
+    const QString readOnly = base.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                    QFileDevice::ReadOther | QFileDevice::ExeOther |
+                                                    QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+    const QString script = base.filePath(QStringLiteral("rows.txt"));
+    ASSERT_TRUE(writeBytes(script, "a,A\r\n"));
+    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ReadOther);
+    struct Case {
+        const char* what;
+        QStringList unset;
+        QStringList set;  // NAME=VALUE
+        bool unprivileged;
+        QStringList args;
+        QString said;
+    };
+    const QString writable = base.filePath(QStringLiteral("w"));
+    ASSERT_TRUE(QDir().mkdir(writable));
+    QFile::setPermissions(writable, QFileDevice::Permissions(0x7777));
+    const Case cases[] = {
+        {"no HOME, no XDG_DATA_HOME", {"HOME", "XDG_DATA_HOME", "TESSARO_HOME"}, {}, false,
+         {"render", "-o", base.filePath(QStringLiteral("a.png"))}, "neither HOME nor XDG_DATA_HOME is set"},
+        {"batch without HOME", {"HOME", "XDG_DATA_HOME", "TESSARO_HOME"}, {}, false, {"batch", script},
+         "neither HOME nor XDG_DATA_HOME is set"},
+        {"read-only HOME", {"XDG_DATA_HOME", "TESSARO_HOME"}, {"HOME=" + readOnly}, true,
+         {"render", "-o", writable + QStringLiteral("/a.png")}, "\"" + readOnly + "\" is read-only"},
+        {"read-only output", {}, {"TESSARO_HOME=" + writable}, true,
+         {"batch", script, "-o", readOnly}, "\"" + readOnly + "\" is read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : c.unset) env.remove(name);
+        for (const QString& pair : c.set) env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+        QStringList args = c.args;
+        QString program = QStringLiteral(TESSARO_BINARY);
+        if (c.unprivileged && root) {
+            args = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", program} + args;
+            program = QStringLiteral("setpriv");
+        }
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(program, args);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(c.said)) << err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(base.filePath(QStringLiteral("a.png"))));
+    EXPECT_TRUE(QDir(readOnly).isEmpty());
 }
 
 TEST_F(CommandTest, OutputThatCannotBeWrittenEndsWithStatusOne) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "cli/commands.h"
 #include "gui/about_box.h"
 #include "gui/main_window.h"
+#include "io/app_folder.h"
 #include "model/form.h"
 #include "ui/handlers.h"
 
@@ -52,6 +54,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    if (const QString why = tessaro::applicationFolderProblem(); !why.isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Tessaro"), QStringLiteral("Tessaro cannot start: ") + why);
+        return 1;
+    }
     // Qt took the options it knows (-style, -platform ...); whatever is left, beside a template
     // to open, is unknown.
     QStringList leftover = QCoreApplication::arguments().mid(1);

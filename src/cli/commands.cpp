@@ -517,6 +517,14 @@ int runCommand(const QStringList& args) {
     const std::optional<CommandArgs> a = readCommandArgs(kind, args.mid(1), problem);
     if (!a) return badArguments(problem);
     if (a->help) return out(helpText()) ? 0 : 1;
+    // Rendering keeps its scratch files in the application's folder, and a batch writes there
+    // by default: without that folder neither goes on.
+    if (cmd == QLatin1String("render") || cmd == QLatin1String("batch")) {
+        if (const QString why = applicationFolderProblem(); !why.isEmpty()) {
+            err(QStringLiteral("cannot %1: %2").arg(cmd, why));
+            return 1;
+        }
+    }
     if (cmd == QLatin1String("render")) return runRender(*a);
     if (cmd == QLatin1String("batch")) return runBatch(*a);
     if (cmd == QLatin1String("template")) return runTemplate(*a);

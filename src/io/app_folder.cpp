@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "io/safe_save.h"
 
 namespace tessaro {
 
@@ -48,9 +53,36 @@ QString chooseApplicationFolder(const QString& homeVariable, const QString& user
     return QDir::cleanPath(userDataFolder);
 }
 
-bool prepareApplicationFolder(const QString& folder, const QString& sampleFolder) {
+QString missingHomeProblem(const QString& homeVariable, const QString& home, const QString& dataHome) {
+    if (!homeVariable.isEmpty() || !home.isEmpty() || !dataHome.isEmpty()) return {};
+    return QStringLiteral("neither HOME nor XDG_DATA_HOME is set, so there is no folder to keep the templates, "
+                          "scripts and buttons in; set one of them, or TESSARO_HOME to the folder to use");
+}
+
+// Makes every missing folder on the way to `folder`, one by one, so that a failure names the
+// folder it happened in and why.
+bool makeFolderPath(const QString& folder, QString* why) {
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    QString at;
+    for (const QString& part : clean.split(u'/', Qt::SkipEmptyParts)) {
+        const QString parent = at.isEmpty() ? QStringLiteral("/") : at;
+        at += u'/' + part;
+        const QByteArray name = QFile::encodeName(at);
+        if (::mkdir(name.constData(), 0777) == 0) continue;
+        const int err = errno;
+        struct stat st {};
+        if (err == EEXIST && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+        if (why)
+            *why = err == EEXIST ? QStringLiteral("\"%1\" is not a folder").arg(at)
+                                 : QStringLiteral("\"%1\" cannot be made: %2").arg(at, folderWriteReason(err, parent));
+        return false;
+    }
+    return true;
+}
+
+bool prepareApplicationFolder(const QString& folder, const QString& sampleFolder, QString* why) {
     QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral("."))) return false;
+    if (!makeFolderPath(folder, why)) return false;
     for (const char* sub : {kTemplateFolder, kScriptFolder, kBatchFolder}) {
         const QString name = QString::fromLatin1(sub);
         if (dir.exists(name)) continue;
@@ -90,15 +122,34 @@ QString helpDataFolder() {
                            QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
 }
 
-QString applicationFolder() {
-    static const QString folder = [] {
-        const QString chosen = chooseApplicationFolder(
-            qEnvironmentVariable("TESSARO_HOME"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-        prepareApplicationFolder(chosen, sampleDataFolder());
-        return chosen;
+namespace {
+
+// The application's folder of this run and why it is missing, worked out once.
+struct ChosenFolder {
+    QString folder, problem;
+};
+
+const ChosenFolder& chosenFolder() {
+    static const ChosenFolder chosen = [] {
+        ChosenFolder c;
+        const QString variable = qEnvironmentVariable("TESSARO_HOME");
+        c.problem = missingHomeProblem(variable, qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_DATA_HOME"));
+        if (!c.problem.isEmpty()) return c;
+        c.folder = chooseApplicationFolder(variable, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QString why;
+        if (!prepareApplicationFolder(c.folder, sampleDataFolder(), &why))
+            c.problem = QStringLiteral("the folder for the templates, scripts and buttons, \"%1\", cannot be made: %2")
+                            .arg(c.folder, why);
+        return c;
     }();
-    return folder;
+    return chosen;
 }
+
+}  // namespace
+
+QString applicationFolder() { return chosenFolder().folder; }
+
+QString applicationFolderProblem() { return chosenFolder().problem; }
 
 QString subfolderForDialog(const QString& applicationFolder, const char* subfolder) {
     return applicationFolder + u'/' + QLatin1String(subfolder) + u'/';

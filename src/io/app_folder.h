@@ -30,9 +30,13 @@ QString chooseApplicationFolder(const QString& homeVariable, const QString& user
 
 // Makes the folder and its three subfolders where missing. The samples of a subfolder are
 // copied from sampleFolder (which holds subfolders of the same names) only when that
-// subfolder is made here, and never over an existing file. False when the folder cannot be
-// made.
-bool prepareApplicationFolder(const QString& folder, const QString& sampleFolder);
+// subfolder is made here, and never over an existing file. False, with the reason in *why,
+// when the folder cannot be made (a read-only folder on the way is named as such).
+bool prepareApplicationFolder(const QString& folder, const QString& sampleFolder, QString* why = nullptr);
+
+// Why this user has no data folder to choose: neither HOME nor XDG_DATA_HOME is set (and the
+// folder would otherwise be made under "/"). Empty when the folder can be chosen.
+QString missingHomeProblem(const QString& homeVariable, const QString& home, const QString& dataHome);
 
 // The two kinds of data shipped with the program. Installed, they are the folders
 // share/tessaro/samples and share/tessaro/help; in the sources, data/ and docs/help/.
@@ -54,6 +58,9 @@ QString helpDataFolder();
 
 // The application's folder of this run, chosen and prepared once.
 QString applicationFolder();
+// Why that folder could not be chosen or made; empty when it is there. The window and the
+// commands that need the folder refuse to go on with this message.
+QString applicationFolderProblem();
 
 // A subfolder of the application's folder as the file dialogs start in it, with a closing
 // separator.

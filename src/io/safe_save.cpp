@@ -54,6 +54,12 @@ int writeIntoSpecialFile(const QByteArray& name, const QByteArray& bytes) {
 
 }  // namespace
 
+QString folderWriteReason(int err, const QString& folder) {
+    if (err == EACCES || err == EPERM || err == EROFS)
+        return QStringLiteral("the folder \"%1\" is read-only (%2)").arg(folder, systemReason(err));
+    return systemReason(err);
+}
+
 bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options,
                     QString* why) {
     auto fail = [why](const QString& reason) {
@@ -108,7 +114,7 @@ bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOpti
         tempName = folder + "/." + base.left(100) + ".tessaro-" + pid + "-" +
                    QByteArray::number(QRandomGenerator::global()->generate(), 36);
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return fail(systemReason(errno));
+        if (fd < 0 && errno != EEXIST) return fail(folderWriteReason(errno, info.absolutePath()));
     }
     if (fd < 0) return fail(QStringLiteral("no free name for a new file in the folder"));
     if (replaces) (void)::fchmod(fd, existing.st_mode & 07777);  // best effort

@@ -27,6 +27,10 @@ struct SaveOptions {
 bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options,
                     QString* why = nullptr);
 
+// Why a file or folder could not be made in `folder`, from the error number: a folder that
+// may not be written (or a file system mounted read-only) is said to be read-only.
+QString folderWriteReason(int err, const QString& folder);
+
 // Makes what was written into the folder durable in one step, for files saved without a flush
 // of their own (a batch). False when the folder cannot be opened or the sync fails.
 bool syncFolder(const QString& folder);
