@@ -137,8 +137,10 @@ TEST_F(CommandTest, BatchWritesWhatTheWindowsBatchWrites) {
 
     const Result r = run({QStringLiteral("batch"), QStringLiteral("-t"), templ, script});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_FALSE(r.err.contains(QLatin1String("buttons"))) << "no progress when standard error is not a terminal";
     const QString cliFolder = home.filePath(QStringLiteral("Batched_Bmps"));
+    EXPECT_FALSE(r.err.contains(QLatin1String(" of 3 buttons"))) << "no progress when standard error is not a terminal";
+    EXPECT_TRUE(r.err.endsWith(QStringLiteral("\ntessaro: 3 buttons were saved in \"%1\"\n").arg(cliFolder)))
+        << "the summary last: " << r.err.toStdString();
 
     StartedForm w;
     w.platform.fileAnswers = {templ, script};
@@ -307,7 +309,7 @@ TEST_F(CommandTest, ParallelRendersNeverMixTheirCaptions) {
     }
 }
 
-TEST_F(CommandTest, AScratchFileThatCannotBeMadeFailsTheCommand) {
+TEST_F(CommandTest, AnApplicationFolderThatCannotBeMadeFailsTheCommand) {
     // An application folder below a plain file can never be made, even by root.
     const QString blocker = work(QStringLiteral("plain-file"));
     ASSERT_TRUE(writeBytes(blocker, "x"));
@@ -326,7 +328,8 @@ TEST_F(CommandTest, AScratchFileThatCannotBeMadeFailsTheCommand) {
         ASSERT_TRUE(p.waitForFinished(60000));
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         EXPECT_EQ(p.exitCode(), 1) << c.args.join(u' ').toStdString();
-        EXPECT_TRUE(err.contains(QLatin1String("Temp.txt"))) << err.toStdString();
+        // Said before anything is drawn: the folder the scratch files would be made in.
+        EXPECT_TRUE(err.contains(QLatin1String("plain-file\" is not a folder"))) << err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(c.written)) << "no button without its caption";
     }
 }

@@ -76,6 +76,8 @@ TEST_F(ExportCommandTest, SmoothedScalePastTheLimitIsRefusedWithStatusOne) {
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains(QLatin1String("wide@3x.png"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String("smoothing"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QLatin1String("2 images were written in"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QLatin1String("; 1 could not be"))) << r.err.toStdString();
     EXPECT_EQ(files(work(QStringLiteral("w"))), (QStringList{"wide.png", "wide@2x.png"}));
 }
 
@@ -88,6 +90,8 @@ TEST_F(ExportCommandTest, BatchMakesAUniformSetWithItsPage) {
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QStringList written = files(dir);
     EXPECT_EQ(written.size(), 3 * 8 + 2);
+    EXPECT_TRUE(r.err.endsWith(QStringLiteral("tessaro: 24 images were written in \"%1\"\n").arg(dir)))
+        << "the summary: " << r.err.toStdString();
     EXPECT_TRUE(written.contains(QStringLiteral("index.html")));
     EXPECT_TRUE(written.contains(QStringLiteral("buttons.css")));
     const QSize size = QImage(dir + QStringLiteral("/about.png")).size();

@@ -273,7 +273,7 @@ int writeToStdout(const RenderResult& r) {
 
 // Reports an export's failures on standard error; true when every image and the page were
 // written.
-bool reportExport(const ExportOutcome& o, const std::vector<ExportFailure>& skipped = {}) {
+bool reportExport(const ExportOutcome& o, const QString& folder, const std::vector<ExportFailure>& skipped = {}) {
     if (!o.collisions.isEmpty()) {
         for (const QString& c : o.collisions) err(QStringLiteral("cannot export: ") + c + QStringLiteral("; nothing was written"));
         return false;
@@ -289,6 +289,13 @@ bool reportExport(const ExportOutcome& o, const std::vector<ExportFailure>& skip
             err(QStringLiteral("'%1' was not written: %2").arg(f.fileName, f.reason));
     }
     if (!o.sheetProblem.isEmpty()) err(QStringLiteral("the page was not written: %1").arg(o.sheetProblem));
+    const int notWritten = static_cast<int>(skipped.size()) + o.failures();
+    if (!o.cancelled)
+        err(QStringLiteral("%1 written in \"%2\"%3")
+                .arg(o.imagesWritten() == 1 ? QStringLiteral("1 image was")
+                                            : QStringLiteral("%1 images were").arg(o.imagesWritten()),
+                     folder,
+                     notWritten > 0 ? QStringLiteral("; %1 could not be").arg(notWritten) : QString()));
     return skipped.empty() && o.failures() == 0 && o.sheetProblem.isEmpty();
 }
 
@@ -319,7 +326,7 @@ int runRenderExport(const CommandArgs& a) {
     if (!contrastPasses(built.design, a.minContrast)) return 1;
     const QFileInfo out(a.output);
     const std::vector<ExportRow> rows{{out.completeBaseName(), built.design}};
-    return reportExport(exportButtons(rows, out.absolutePath(), choices, built.threads(1))) ? 0 : 1;
+    return reportExport(exportButtons(rows, out.absolutePath(), choices, built.threads(1)), out.absolutePath()) ? 0 : 1;
 }
 
 int runRender(const CommandArgs& a) {
@@ -373,6 +380,12 @@ int runPlainBatch(const CommandArgs& a, CommandDesign& built) {
         err(QStringLiteral("row %1 ('%2') was not saved: %3").arg(f.row).arg(f.fileName, f.reason));
     if (stopSignal.load() != 0 && outcome.made < outcome.rows)
         return stoppedBySignal(outcome.made, outcome.rows, folder);
+    err(QStringLiteral("%1 in \"%2\"%3")
+            .arg(outcome.written == 1 ? QStringLiteral("1 button was saved")
+                                      : QStringLiteral("%1 buttons were saved").arg(outcome.written),
+                 QDir(folder).absolutePath(),
+                 outcome.failures.empty() ? QString()
+                                          : QStringLiteral("; %1 could not be").arg(outcome.failures.size())));
     return outcome.failures.empty() ? 0 : 1;
 }
 
@@ -393,7 +406,7 @@ int runBatch(const CommandArgs& a) {
         a.output.isEmpty() ? applicationFolder() + u'/' + QLatin1String(kBatchFolder) : a.output;
     const StopOnSignals stopOnSignals;
     const ExportOutcome outcome = exportButtons(rows, folder, choices, built.threads(a.jobs), terminalProgress(), false);
-    const bool fine = reportExport(outcome, skipped);
+    const bool fine = reportExport(outcome, QDir(folder).absolutePath(), skipped);
     if (stopSignal.load() != 0 && outcome.cancelled)
         return stoppedBySignal(static_cast<int>(outcome.buttons.size()), static_cast<int>(rows.size()), folder);
     return fine ? 0 : 1;
