@@ -397,12 +397,13 @@ TEST_F(DesignCommand, LowContrastWarnsAndMinContrastRefusesToWrite) {
         {{"--font-size", "18", "--no-bold"}, false},
         {{"--font-size", "14"}, false},  // bold from the start-up design
         {{"--font-size", "14", "--no-bold"}, true},
-        // Rectangle Gradient has no inlay: the caption sits on the bevel colour (grey on white
-        // 3.94:1, on black 5.31:1).
+        // Rectangle Gradient has no inlay: the caption sits on the gradient its rings draw from
+        // the bevel colour, judged as drawn (from black it runs through magenta to green, where
+        // grey reads at 2.31:1 though it has 5.31:1 on black itself).
         {{"--shape", "rectangle-gradient", "--bevel-colour", "white", "--inlay-colour", "black"},
          true},
         {{"--shape", "rectangle-gradient", "--bevel-colour", "black", "--inlay-colour", "white"},
-         false},
+         true},
         {{"--inlay-colour", "white", "--text-colour", "black"}, false},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QHash>
 
 #include "support/command_run.h"
 #include "support/started_form.h"
@@ -133,4 +134,60 @@ TEST_F(ExportCommandTest, PlainBatchInBmpIsTheBatchItAlwaysWrote) {
         EXPECT_EQ(tessaro::test::readBytes(old + u'/' + QLatin1String(name)),
                   tessaro::test::readBytes(now + u'/' + QLatin1String(name)))
             << name;
+}
+
+namespace {
+
+// The colour most pixels of an image have: on a button with a short caption, its face.
+QRgb commonestColour(const QImage& image) {
+    QHash<QRgb, int> counts;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) ++counts[rgb.pixel(x, y)];
+    QRgb best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(best)) best = it.key();
+    return best;
+}
+
+}  // namespace
+
+// The contrast is judged on the images as written: smoothing brightens the face, a hover image
+// lightens it, and the disabled image is not judged. The ratio told is the one measured on the
+// written file's face.
+TEST_F(ExportCommandTest, ContrastIsJudgedOnTheWrittenImages) {
+    const QStringList design = {"--shape", "rounded-ends", "--inlay-colour", "#2563eb", "--bevel-colour", "#2563eb",
+                                "--text-colour", "white", "--font", "Liberation Sans", "--font-size", "12",
+                                "--no-bold", "-c", "Sign up"};
+    struct Case {
+        const char* what;
+        QStringList options;
+        int status;
+        QStringList said;     // in standard error
+        QStringList notSaid;
+    };
+    const Case cases[] = {
+        {"as designed", {"--min-contrast", "4.5"}, 0, {}, {"written as", "4.36"}},
+        {"smoothed", {"--smooth", "--min-contrast", "4.5"}, 1, {"written as #2A6FFF, has a contrast of 4.36:1"}, {}},
+        {"smoothed, warned", {"--smooth"}, 0, {"warning: ", "4.36:1, below the 4.5:1 that a 12 pt"}, {}},
+        {"hover", {"--states", "normal,hover", "--min-contrast", "4"}, 1, {"in the hover image, has a contrast of"},
+         {"4.36"}},
+        {"disabled is exempt", {"--states", "normal,disabled", "--min-contrast", "5"}, 0, {}, {"disabled"}},
+        {"pressed", {"--states", "pressed", "--min-contrast", "5.2"}, 1, {"in the pressed image, has a contrast of 5.16:1"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString out = work(QStringLiteral("%1.png").arg(QString::fromLatin1(c.what).replace(u' ', u'-')));
+        const Result r = run(QStringList{"render"} + design + c.options + QStringList{"-o", out});
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        for (const QString& s : c.said) EXPECT_TRUE(r.err.contains(s)) << r.err.toStdString();
+        for (const QString& s : c.notSaid) EXPECT_FALSE(r.err.contains(s)) << r.err.toStdString();
+        EXPECT_EQ(QFileInfo::exists(out), c.status == 0) << "nothing written on a failure";
+    }
+    // The ratio told is the written file's.
+    const QString smoothed = work(QStringLiteral("smoothed,-warned.png"));
+    const QImage image(smoothed);
+    ASSERT_FALSE(image.isNull()) << smoothed.toStdString();
+    const QRgb face = commonestColour(image);
+    EXPECT_EQ(face, qRgb(0x2A, 0x6F, 0xFF));
 }

@@ -13,6 +13,7 @@
 #include "gui/busy_notice.h"
 #include "gui/main_window.h"
 #include "gui/preview.h"
+#include "render/pipeline.h"
 #include "ui/handlers.h"
 
 using namespace tessaro;
@@ -177,5 +178,15 @@ TEST_F(Window, ContrastReadoutFollowsEveryColourChange) {
     // Rectangle Gradient has no inlay: the caption sits on the bevel colour, cyan.
     form.ShapeOpt.select(kRectangleGradient);
     EXPECT_TRUE(readout->text().startsWith(u'\u26A0')) << readout->text().toStdString();
+    // Smoothing brightens the face: the readout gives the contrast as drawn, and judges by it.
+    form.ShapeOpt.select(kRoundedEnds);
+    form.SelectedColor[kInlaySlot].setColor(makeRgb(0x25, 0x63, 0xEB));
+    form.SelectedColor[kBevelSlot].setColor(makeRgb(0x25, 0x63, 0xEB));
+    form.SelectedColor[kTextSlot].setColor(makeRgb(255, 255, 255));
+    RenderButton(form);
+    EXPECT_EQ(readout->text(), QStringLiteral("Contrast 5.16:1")) << "unsmoothed, as set";
+    form.Check2.setValue(1);
+    RenderButton(form);
+    EXPECT_EQ(readout->text(), QStringLiteral("\u26A0 Contrast 4.36:1 as drawn (4.5:1 needed)"));
     if (qEnvironmentVariableIsSet("TESSARO_GRAB")) window.grab().save(qEnvironmentVariable("TESSARO_GRAB"));
 }

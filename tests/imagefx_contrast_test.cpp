@@ -58,3 +58,34 @@ TEST(Contrast, TheCaptionSitsOnTheInlayOrOnTheGradientsBevelColour) {
         EXPECT_EQ(ratioText(c.textOnShadow), QStringLiteral("1.00:1"));
     }
 }
+
+// The colour a caption is read against in a drawn face: the plain face's own colour, the low
+// end of a gradient, not a few stray pixels, and only what lies under the caption's box.
+TEST(Contrast, TheColourUnderACaptionIsTheLowEndOfWhatItCrosses) {
+    const RgbColor white = makeRgb(255, 255, 255);
+    auto face = [](QRgb fill) {
+        QImage image(100, 40, QImage::Format_RGB32);
+        image.fill(fill);
+        return image;
+    };
+    // A plain face, with a dark ring outside the caption's box.
+    QImage plain = face(qRgb(0x2A, 0x6F, 0xFF));
+    for (int x = 0; x < 100; ++x) plain.setPixel(x, 0, qRgb(0, 0, 0));
+    EXPECT_EQ(colourUnderCaption(plain, QRectF(10, 5, 80, 30), white, 0), makeRgb(0x2A, 0x6F, 0xFF));
+    // Stray light pixels (a twentieth) do not decide; a light fifth does.
+    QImage speckled = face(qRgb(0, 0, 0x80));
+    for (int i = 0; i < 100 * 40 / 20; ++i) speckled.setPixel(i % 100, (i / 100) * 2, qRgb(0xEE, 0xEE, 0xEE));
+    EXPECT_EQ(colourUnderCaption(speckled, QRectF(0, 0, 100, 40), white, 0), makeRgb(0, 0, 0x80));
+    QImage fifth = face(qRgb(0, 0, 0x80));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 100; ++x) fifth.setPixel(x, y, qRgb(0xEE, 0xEE, 0xEE));
+    EXPECT_EQ(colourUnderCaption(fifth, QRectF(0, 0, 100, 40), white, 0), makeRgb(0xEE, 0xEE, 0xEE));
+    // A gradient from black to white, read by black text: the colour a tenth of the way in.
+    QImage gradient(100, 10, QImage::Format_RGB32);
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < 10; ++y) gradient.setPixel(x, y, qRgb(x * 255 / 99, x * 255 / 99, x * 255 / 99));
+    const RgbColor low = colourUnderCaption(gradient, QRectF(0, 0, 100, 10), makeRgb(0, 0, 0), 0);
+    EXPECT_EQ(low, makeRgb(25, 25, 25)) << "column 10 of 100: nine tenths are as light or lighter";
+    // A box outside the image gives the fallback.
+    EXPECT_EQ(colourUnderCaption(plain, QRectF(200, 5, 10, 10), white, 7u), 7u);
+}

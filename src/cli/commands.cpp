@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "cli/options.h"
+#include "export/written_contrast.h"
 #include "imagefx/contrast.h"
 #include "export/design_batch.h"
 #include "export/row_threads.h"
@@ -124,27 +125,44 @@ int badArguments(const QString& line) {
 }
 
 // The caption's contrast: a warning when it is below what its size needs, and a failure when
-// it is below the least the caller asked for.
-bool contrastPasses(const Design& design, std::optional<double> minimum, const QString& what = {}) {
+// it is below the least the caller asked for. With `written` (the images a command writes,
+// state by state) each image is judged by the colour the caption is read against as written;
+// without, by the design's colours.
+bool contrastPasses(const Design& design, std::optional<double> minimum, const QString& what = {},
+                    const std::vector<WrittenContrast>& written = {}) {
     const CaptionContrast c = captionContrast(design);
     const QString where = what.isEmpty() ? QString() : what + QStringLiteral(": ");
-    const QString pair =
-        QStringLiteral("the text colour %1 on the %2 colour %3 has a contrast of %4")
-            .arg(colourText(design.colors[kTextSlot]),
-                 c.onInlay ? QStringLiteral("inlay") : QStringLiteral("bevel"), colourText(c.face),
-                 ratioText(c.textOnFace));
-    if (minimum && c.textOnFace < *minimum) {
-        err(where + pair +
-            QStringLiteral(", below the %1:1 asked for; nothing is written").arg(*minimum));
-        return false;
+    const QString colours = QStringLiteral("the text colour %1 on the %2 colour %3")
+                                .arg(colourText(design.colors[kTextSlot]),
+                                     c.onInlay ? QStringLiteral("inlay") : QStringLiteral("bevel"), colourText(c.face));
+    // Each judged image: how it is named, and its ratio.
+    std::vector<std::pair<QString, double>> judged;
+    if (written.empty()) judged.emplace_back(colours, c.textOnFace);
+    for (const WrittenContrast& w : written) {
+        const bool asDesigned = w.state == ButtonState::Normal && w.face == c.face;
+        judged.emplace_back(asDesigned ? colours
+                                       : colours + QStringLiteral(", written as %1%2,")
+                                                       .arg(colourText(w.face),
+                                                            w.state == ButtonState::Normal
+                                                                ? QString()
+                                                                : QStringLiteral(" in the %1 image").arg(stateName(w.state))),
+                            w.ratio);
     }
-    if (!c.enough())
-        err(QStringLiteral("warning: ") + where + pair +
-            QStringLiteral(", below the %1:1 that a %2 pt%3 caption needs")
-                .arg(c.required)
-                .arg(static_cast<double>(design.font.size))
-                .arg(design.font.bold ? QStringLiteral(" bold") : QString()));
-    return true;
+    bool passes = true;
+    for (const auto& [name, ratio] : judged) {
+        const QString pair = name + QStringLiteral(" has a contrast of ") + ratioText(ratio);
+        if (minimum && ratio < *minimum) {
+            err(where + pair + QStringLiteral(", below the %1:1 asked for; nothing is written").arg(*minimum));
+            passes = false;
+        } else if (ratio < c.required) {
+            err(QStringLiteral("warning: ") + where + pair +
+                QStringLiteral(", below the %1:1 that a %2 pt%3 caption needs")
+                    .arg(c.required)
+                    .arg(static_cast<double>(design.font.size))
+                    .arg(design.font.bold ? QStringLiteral(" bold") : QString()));
+        }
+    }
+    return passes;
 }
 
 void reportWarnings(const QString& path, const std::vector<TemplateWarning>& warnings) {
@@ -323,7 +341,8 @@ int runRenderExport(const CommandArgs& a) {
                                 .arg(choices.format));
     CommandDesign built;
     if (!built.build(a)) return 1;
-    if (!contrastPasses(built.design, a.minContrast)) return 1;
+    if (!contrastPasses(built.design, a.minContrast, {}, writtenContrast(built.design, built.context, choices.states)))
+        return 1;
     const QFileInfo out(a.output);
     const std::vector<ExportRow> rows{{out.completeBaseName(), built.design}};
     return reportExport(exportButtons(rows, out.absolutePath(), choices, built.threads(1)), out.absolutePath()) ? 0 : 1;
@@ -339,7 +358,9 @@ int runRender(const CommandArgs& a) {
                                 .arg(a.output, writableImageExtensions().join(QStringLiteral(", "))));
     CommandDesign built;
     if (!built.build(a)) return 1;
-    if (!contrastPasses(built.design, a.minContrast)) return 1;
+    if (!contrastPasses(built.design, a.minContrast, {},
+                        writtenContrast(built.design, built.context, {ButtonState::Normal})))
+        return 1;
     const RenderResult r = renderDesign(built.design, built.context);
     if (toStdout) {
         warnIfCaptionCut(r.warnings().join(QStringLiteral("; ")), {});
@@ -393,8 +414,12 @@ int runBatch(const CommandArgs& a) {
     const QString script = a.positionals.value(0);
     CommandDesign built;
     if (!built.build(a, script)) return 1;
-    // Every row has the design's colours and font; one check covers them all.
-    if (!contrastPasses(built.design, a.minContrast)) return 1;
+    // Every row has the design's colours and font; one check, of the first row's images,
+    // covers them all.
+    const std::vector<ButtonState> states =
+        a.exporting ? a.choices.states : std::vector<ButtonState>{ButtonState::Normal};
+    if (!contrastPasses(built.design, a.minContrast, {}, writtenContrast(built.design, built.context, states)))
+        return 1;
     if (!a.exporting) return runPlainBatch(a, built);
 
     ExportChoices choices = a.choices;

@@ -1,7 +1,10 @@
 #include "imagefx/contrast.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "imagefx/color_parts.h"
 
@@ -37,6 +40,37 @@ CaptionContrast captionContrast(const Design& d) {
     c.textOnShadow = contrastRatio(text, d.colors[kTextShadowSlot]);
     c.required = requiredContrast(d.font);
     return c;
+}
+
+RgbColor colourUnderCaption(const QImage& face, const QRectF& caption, RgbColor text, RgbColor fallback) {
+    const QRect box = caption.toAlignedRect() & face.rect();
+    if (box.isEmpty()) return fallback;
+    // A very large box is sampled on a grid: the most common colour stays the most common.
+    const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(box.width()) * box.height() / 1e6)));
+    const QImage rgb = face.format() == QImage::Format_RGB32 || face.format() == QImage::Format_ARGB32
+                           ? face
+                           : face.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, qint64> counts;
+    qint64 total = 0;
+    for (int y = box.top(); y <= box.bottom(); y += step) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = box.left(); x <= box.right(); x += step) {
+            ++counts[line[x] | 0xFF000000u];
+            ++total;
+        }
+    }
+    // The colours from the least contrast up, until a tenth of the pixels are passed.
+    std::vector<std::pair<double, QRgb>> byContrast;
+    byContrast.reserve(static_cast<std::size_t>(counts.size()));
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byContrast.emplace_back(contrastRatio(text, fromQRgb(it.key())), it.key());
+    std::sort(byContrast.begin(), byContrast.end());
+    qint64 passed = 0;
+    for (const auto& [ratio, colour] : byContrast) {
+        passed += counts.value(colour);
+        if (passed * 10 > total) return fromQRgb(colour);
+    }
+    return fromQRgb(byContrast.back().second);
 }
 
 QString ratioText(double ratio) {

@@ -2,6 +2,8 @@
 // Contrast of the caption against what it is drawn on, as WCAG 2.x measures it: the relative
 // luminance of each colour, and the ratio (lighter + 0.05) / (darker + 0.05), from 1:1 to 21:1.
 
+#include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include "model/design.h"
@@ -31,6 +33,13 @@ struct CaptionContrast {
 // The caption sits on the inlay, except on the rectangle-gradient shape, which has no inlay:
 // there it sits on the bevel colour that fills the face.
 CaptionContrast captionContrast(const Design& design);
+
+// The colour a caption of colour `text` is read against in a drawn image: of the pixels of
+// `face` (the button without its caption) under the caption's box, within the image, the one
+// that 90 % of them contrast with the text at least as much as. On a plain face that is the
+// face's colour; on a gradient or over rings, the low end of what the caption crosses, without
+// letting a few stray pixels decide. `fallback` when the box lies outside the image.
+RgbColor colourUnderCaption(const QImage& face, const QRectF& caption, RgbColor text, RgbColor fallback);
 
 // A ratio as "4.48:1", cut (not rounded) to two decimals so that a ratio just under a threshold
 // never reads as reaching it.

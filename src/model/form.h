@@ -155,6 +155,13 @@ public:
     // Fires with the path of every template file read (in full or part way) or saved, for
     // the window's list of recent templates.
     Signal<const QString&> templateFileUsed;
+    // The colour the caption is read against in the button as last drawn (its face, smoothing
+    // included, under the caption); kNoColor before the first render. `drawnDesignFace` is the
+    // colour the design gave that face then: once the design's changes, the drawing is stale.
+    RgbColor drawnCaptionFace = kNoColor;
+    RgbColor drawnDesignFace = kNoColor;
+    // Fires after every render of the button.
+    Signal<> rendered;
 
     // The window's render context (render/pipeline.h makes it on first use): what carries from
     // one render of this form to the next. Held here without its type, which lives above.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "imagefx/contrast.h"
 #include "model/design.h"
 #include "raster/rounding.h"
 #include "render/burn_in.h"
@@ -127,6 +128,12 @@ void RenderButton(frmTessaro& form) {
     platform.setBusyPointer(false);
     platform.hideBusy();
     form.ButtonPic.refresh();
+    const CaptionPlacement placed = placementOf(form);
+    form.drawnDesignFace = captionContrast(design).face;
+    form.drawnCaptionFace =
+        colourUnderCaption(form.ButtonPic.canvas.image(), QRectF(placed.textLeft, placed.textTop, placed.width, placed.height),
+                           form.slotColor(kTextSlot), kNoColor);
+    form.rendered();
     // A design too large for the memory budget is told once, not at every render.
     if (form.designRefusal.isEmpty()) {
         form.shownRefusal.clear();

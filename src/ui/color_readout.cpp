@@ -18,7 +18,12 @@ QString colorToolTip(RgbColor c) {
     return hexReadout(c) + QStringLiteral("  ") + rgbReadout(c);
 }
 
-QString contrastReadout(const CaptionContrast& c) {
+QString contrastReadout(const CaptionContrast& c, std::optional<double> written) {
+    if (written && ratioText(*written) != ratioText(c.textOnFace)) {
+        const QString ratio = QStringLiteral("Contrast %1 as drawn").arg(ratioText(*written));
+        if (*written >= c.required) return ratio + QStringLiteral(" (%1 set)").arg(ratioText(c.textOnFace));
+        return QStringLiteral("\u26A0 ") + ratio + QStringLiteral(" (%1:1 needed)").arg(c.required);
+    }
     const QString ratio = QStringLiteral("Contrast %1").arg(ratioText(c.textOnFace));
     if (c.enough()) return ratio;
     return QStringLiteral("\u26A0 ") + ratio + QStringLiteral(" (%1:1 needed)").arg(c.required);

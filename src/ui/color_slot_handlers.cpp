@@ -38,7 +38,16 @@ void selectColorSlot(frmTessaro& form, int i) {
 }
 
 namespace {
-void showContrast(frmTessaro& form) { form.ContrastLabel.setCaption(contrastReadout(captionContrast(takeDesign(form)))); }
+// The design's contrast, and the button's as drawn once a render has measured the colour under
+// its caption.
+void showContrast(frmTessaro& form) {
+    const Design design = takeDesign(form);
+    std::optional<double> drawn;
+    const CaptionContrast c = captionContrast(design);
+    if (form.drawnCaptionFace != kNoColor && form.drawnDesignFace == c.face)
+        drawn = contrastRatio(design.colors[kTextSlot], form.drawnCaptionFace);
+    form.ContrastLabel.setCaption(contrastReadout(c, drawn));
+}
 }  // namespace
 
 void attachColorSlotHandlers(frmTessaro& form) {
@@ -46,6 +55,7 @@ void attachColorSlotHandlers(frmTessaro& form) {
     for (ColorSwatch& s : form.SelectedColor) s.changed.connect([&form] { showContrast(form); });
     form.ButtonText[0].changed.connect([&form] { showContrast(form); });
     form.ShapeOpt.click.connect([&form](int) { showContrast(form); });
+    form.rendered.connect([&form] { showContrast(form); });
     showContrast(form);
 
     for (std::size_t i = 0; i < form.SelectedColor.size(); ++i) {
