@@ -196,6 +196,8 @@ QString helpText() {
         "render, batch and show warn when the text colour's contrast with the inlay (the bevel "
         "colour\n"
         "for rectangle-gradient) is below 4.5:1, or 3:1 for captions of 18 pt or 14 pt bold.\n"
+        "render and batch judge the images they write: the face under the caption as drawn\n"
+        "(smoothing brightens it), in every state asked for but disabled.\n"
         "The application's folder is $TESSARO_HOME when set. A design whose button would need more\n"
         "memory than $TESSARO_MAX_MEMORY bytes (default 1 GiB) is refused.\n"
         "Exit status: 0 done, 1 something could not be read or written or a check failed,\n"
