@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QImage>
 #include <csignal>
+#include <random>
+#include <vector>
 
 #include "support/command_run.h"
 #include "support/started_form.h"
@@ -57,14 +60,23 @@ TEST_F(SignalTest, EveryFileUnderItsNameIsWholeAndWhatWasLeftGoesWithTheNextRun)
     ASSERT_EQ(whole.status, 0) << whole.err.toStdString();
     ASSERT_EQ(QDir(reference).entryList(QDir::Files).size(), 300);
 
+    // SIGINT and SIGHUP once each, then SIGTERM and SIGKILL in turn at random moments of the
+    // run (which takes well under a second here); the seed is told, to run a failure again.
     struct Round {
         int signal;
         int afterMs;
-    } rounds[] = {{SIGTERM, 150}, {SIGINT, 300}, {SIGHUP, 450}, {SIGTERM, 600},
-                  {SIGKILL, 150}, {SIGKILL, 300}, {SIGKILL, 450}, {SIGKILL, 600}};
+    };
+    std::vector<Round> rounds{{SIGINT, 200}, {SIGHUP, 400}};
+    const unsigned seed = qEnvironmentVariableIsSet("TESSARO_SEED") ? qEnvironmentVariableIntValue("TESSARO_SEED")
+                                                                    : std::random_device{}();
+    std::mt19937 random(seed);
+    for (int i = 0; i < 20; ++i)
+        rounds.push_back({i % 2 ? SIGKILL : SIGTERM, std::uniform_int_distribution<int>(5, 700)(random)});
+    RecordProperty("seed", static_cast<int>(seed));
     int n = 0;
     for (const Round& r : rounds) {
-        SCOPED_TRACE(testing::Message() << "signal " << r.signal << " after " << r.afterMs << " ms");
+        SCOPED_TRACE(testing::Message() << "signal " << r.signal << " after " << r.afterMs << " ms (TESSARO_SEED="
+                                        << seed << ")");
         const QString folder = work(QStringLiteral("cut%1").arg(n++));
         QProcess p;
         runAndSignal(batchArgs(scriptPath, folder), r.signal, r.afterMs, p);
@@ -80,8 +92,11 @@ TEST_F(SignalTest, EveryFileUnderItsNameIsWholeAndWhatWasLeftGoesWithTheNextRun)
             EXPECT_TRUE(err.contains(QStringLiteral("of 300 rows; the files are in %1").arg(folder))) << err.toStdString();
             EXPECT_TRUE(leftovers(folder).isEmpty()) << leftovers(folder).join(u' ').toStdString();
         }
-        for (const QString& f : files)
-            ASSERT_EQ(readBytes(folder + u'/' + f), readBytes(reference + u'/' + f)) << f.toStdString();
+        for (const QString& f : files) {
+            const QByteArray bytes = readBytes(folder + u'/' + f);
+            ASSERT_FALSE(QImage::fromData(bytes).isNull()) << f.toStdString() << " decodes";
+            ASSERT_EQ(bytes, readBytes(reference + u'/' + f)) << f.toStdString();
+        }
 
         // The next run in the folder takes away whatever a killed run left there.
         const QString one = work(QStringLiteral("one.txt"));
