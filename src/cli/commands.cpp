@@ -251,6 +251,10 @@ struct CommandDesign {
     // undo a --width or a --nudge given on the command line.
     bool build(const CommandArgs& a, const QString& script = {}) {
         if (!a.templatePath.isEmpty() && !openTemplate(a.templatePath)) return false;
+        // How the buttons are drawn: before the changes, so that fitted sizes take the padding.
+        design.antialias = a.antialias;
+        design.paddingX = a.paddingX;
+        design.paddingY = a.paddingY;
         const Design before = design;
         if (!script.isEmpty()) {
             if (!openScript(script)) return false;

@@ -29,6 +29,8 @@ const QString kStates = QStringLiteral("states");
 const QString kSheet = QStringLiteral("sheet");
 const QString kKeepSize = QStringLiteral("keep-size");
 const QString kUniformWidth = QStringLiteral("uniform-width");
+const QString kAntialias = QStringLiteral("antialias");
+const QString kPadding = QStringLiteral("padding");
 
 // "1,2,3": each scale 1 to 4, none twice.
 std::optional<std::vector<int>> readScales(const QString& text) {
@@ -164,6 +166,15 @@ QString helpText() {
     out += helpLine(QStringLiteral("-j, --jobs N"),
                     QStringLiteral("batch: make N buttons at a time (default: one per core)"));
     out += helpLine(QStringLiteral("--json"), QStringLiteral("show: print the fields as JSON"));
+    out += QStringLiteral("\nDrawing options (render, batch):\n");
+    out += helpLine(QStringLiteral("--antialias"),
+                    QStringLiteral("anti-aliased edges: curved outlines get partial coverage from the shape's "
+                                   "continuous outline, centred in the button, in the exact ring and face colours; "
+                                   "no smoothing, so no blur, no colour shift and no size limit (with "
+                                   "--transparent, the coverage becomes the alpha)"));
+    out += helpLine(QStringLiteral("--padding H[,V]"),
+                    QStringLiteral("add H pixels left and right of the caption and V above and below (V = H when "
+                                   "left out) to the fitted width and height; scaled with the image"));
     out += QStringLiteral("\nExport options (render, batch):\n");
     out += helpLine(QStringLiteral("--transparent"),
                     QStringLiteral("PNG only: the backing becomes transparency; where smoothing or the caption's "
@@ -290,7 +301,8 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
         options << QCommandLineOption(kMinContrast, QString(), QStringLiteral("R"));
     }
     if (kind.exportOptions)
-        options << QCommandLineOption(kTransparent) << QCommandLineOption(kSheet)
+        options << QCommandLineOption(kAntialias) << QCommandLineOption(kPadding, QString(), QStringLiteral("H[,V]"))
+                << QCommandLineOption(kTransparent) << QCommandLineOption(kSheet)
                 << QCommandLineOption(kScales, QString(), QStringLiteral("LIST"))
                 << QCommandLineOption(kStates, QString(), QStringLiteral("LIST"));
     if (kind.setOptions)
@@ -342,7 +354,7 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
         const DesignField* f = fieldOf.value(name);
         const QString key = f ? QString::fromLatin1(f->key) : name;
         const bool flag = name == kHelp || name == kJson || name == kTransparent || name == kSheet ||
-                          name == kKeepSize || name == kUniformWidth ||
+                          name == kKeepSize || name == kUniformWidth || name == kAntialias ||
                           (f && f->kind == FieldKind::Switch);
         QString value;
         if (!flag) {
@@ -379,6 +391,17 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
             if (name == kSheet) out.choices.sheet = true;
             if (name == kKeepSize) out.keepSize = true;
             if (name == kUniformWidth) out.uniformWidth = true;
+        } else if (name == kAntialias) {
+            out.antialias = true;
+        } else if (name == kPadding) {
+            const QStringList parts = value.split(u',');
+            bool okX = false, okY = parts.size() == 1;
+            const int x = parts.value(0).trimmed().toInt(&okX);
+            const int y = parts.size() == 2 ? parts[1].trimmed().toInt(&okY) : x;
+            if (parts.size() > 2 || !okX || !okY || x < 0 || y < 0 || x > 1000 || y > 1000)
+                return bad(QStringLiteral("H or H,V: whole numbers of pixels from 0 to 1000"));
+            out.paddingX = x;
+            out.paddingY = y;
         } else if (name == kFormat) {
             if (!exportFormats().contains(value)) return bad(exportFormats().join(u'|'));
             out.exporting = true;

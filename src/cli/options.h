@@ -49,6 +49,9 @@ struct CommandArgs {
     ExportChoices choices;
     bool keepSize = false;
     bool uniformWidth = false;
+    // --antialias and --padding H[,V] (render, batch): how the buttons are drawn.
+    bool antialias = false;
+    int paddingX = 0, paddingY = 0;
 };
 
 // Reads a command's arguments (those after the command's name). On a bad option or value,

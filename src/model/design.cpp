@@ -3,6 +3,7 @@
 #include "model/design.h"
 
 #include "model/design_fields.h"
+#include "model/form.h"
 
 namespace tessaro {
 
@@ -10,6 +11,7 @@ Design takeDesign(const frmTessaro& form) {
     Design d;
     for (const DesignField& f : designFields())
         if (f.form.read) f.design.set(d, f.form.read(form));
+    d.antialias = form.antialiasPreview;
     return d;
 }
 

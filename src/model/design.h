@@ -67,6 +67,13 @@ struct Design {
     int reverse = 0;
     QString nudgeStep;
 
+    // How the button is drawn beyond what a template keeps. Anti-aliased: the curved edges get
+    // partial coverage from the shape's continuous outline, centred in the button, and the
+    // image is never smoothed. Padding: pixels added on each side of the caption to the fitted
+    // width (x) and height (y).
+    bool antialias = false;
+    int paddingX = 0, paddingY = 0;
+
     bool operator==(const Design&) const = default;
 };
 

@@ -162,6 +162,8 @@ public:
     RgbColor drawnDesignFace = kNoColor;
     // Fires after every render of the button.
     Signal<> rendered;
+    // View > Anti-aliased Preview: the button is drawn as an anti-aliased export draws it.
+    bool antialiasPreview = false;
 
     // The window's render context (render/pipeline.h makes it on first use): what carries from
     // one render of this form to the next. Held here without its type, which lives above.

@@ -72,12 +72,15 @@ RenderResult renderDesign(const Design& design, RenderContext& context, const Re
     sizeButton(design, context, result);
     // The face and placement use the bevel as sizing settled it.
     const Design& d = result.rendered;
-    drawButtonFace(d, context.surface, result.bevelPixels);
+    // Anti-aliased, a curved outline is drawn from its continuous shape; a straight one is the
+    // same either way.
+    if (d.antialias && hasCurvedOutline(d.shape)) drawAntialiasedFace(d, context.surface, result.bevelPixels);
+    else drawButtonFace(d, context.surface, result.bevelPixels);
     Canvas& pic = context.surface;
     result.caption = placeCaption(d, context, pic.width(), pic.height(), &result.shadowDepth);
     result.rendered.textLeft = result.caption.textLeft;
     result.rendered.textTop = result.caption.textTop;
-    if (d.smoothing != 0) smoothInto(d, context, result);
+    if (d.smoothing != 0 && !d.antialias) smoothInto(d, context, result);
     result.face = pic.image();
     result.image = result.face;
     if (options.burnIn) {

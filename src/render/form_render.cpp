@@ -111,7 +111,7 @@ void RenderButton(frmTessaro& form) {
     const Design design = takeDesign(form);
     if (form.renderSuspended) {
         // Sizing, the face and placement wait for the end of the load; smoothing does not.
-        if (form.Check2.ticked()) {
+        if (form.Check2.ticked() && !design.antialias) {
             RenderResult r;
             smoothSurface(design, context, r);
             form.ButtonPic.canvas = context.surface;

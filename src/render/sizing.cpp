@@ -49,6 +49,9 @@ WantedSize wantedSize(const Design& d, RenderContext& context, double bevelPixel
     if (s.autoHeight && gradientShape) s.height = h + 8;
     else if (s.autoHeight) s.height = (h + 2) + 2 * bevelPixels;
     else s.height = readNumber(d.height);
+    // Room asked for on each side of the caption widens and heightens a fitted button.
+    if (s.autoWidth) s.width += 2.0 * d.paddingX;
+    if (s.autoHeight) s.height += 2.0 * d.paddingY;
     return s;
 }
 

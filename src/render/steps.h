@@ -16,6 +16,15 @@ void planButtonSize(const Design& design, RenderContext& context, RenderResult& 
 // in their colours, the gaps of curved shapes closed, the inlay filled.
 void drawButtonFace(const Design& design, Canvas& surface, double bevelPixels);
 
+// Whether a shape's outline has curves (Rounded Ends, Rounded Corners, Rounded + Rect).
+bool hasCurvedOutline(int shape);
+
+// The anti-aliased face of a curved shape on the context's surface: the same rings and face as
+// drawButtonFace, laid out from the continuous outline centred in the surface, the outline's
+// edge blended with the backing by its coverage. `coverage`, when given, receives that
+// coverage (0 to 255) a pixel.
+void drawAntialiasedFace(const Design& design, Canvas& surface, double bevelPixels, QImage* coverage = nullptr);
+
 // The caption's shadow kind and depth as text placement reads them.
 bool designShadowOffset(const Design& design, ShadowOffset& offset, double* depth = nullptr);
 
