@@ -53,17 +53,37 @@ namespace {
 
 // Renders the design with its caption printed, the line split done in memory (the export makes
 // many images; the round trip through the scratch file gives the same lines).
-bool renderBurned(RenderContext& context, const Design& design, QImage& image, QString* why, QString* warning) {
+bool renderBurned(RenderContext& context, const Design& design, QImage& image, QString* why, QString* warning,
+                  RenderResult* kept = nullptr) {
     RenderOptions options;
     options.captionThroughScratch = false;
-    const RenderResult r = renderDesign(design, context, options);
+    options.edgeCoverage = kept != nullptr;
+    RenderResult r = renderDesign(design, context, options);
     if (warning) *warning = r.warnings().join(QStringLiteral("; "));
     if (!r.ok()) {
         if (why) *why = r.outputFailure();
         return false;
     }
     image = r.image;
+    if (kept) *kept = std::move(r);
     return true;
+}
+
+// The anti-aliased outline's edge exactly: where the render blended the face with the backing
+// and the caption left the pixel alone, the face's own colour at the outline's coverage (two
+// backings give the alpha only to about one part in a hundred).
+void exactEdge(QImage& transparent, const RenderResult& r) {
+    if (r.coverage.isNull() || r.coverage.size() != transparent.size()) return;
+    for (int y = 0; y < transparent.height(); ++y) {
+        const uchar* cover = r.coverage.constScanLine(y);
+        const auto* colour = reinterpret_cast<const QRgb*>(r.unblended.constScanLine(y));
+        const auto* face = reinterpret_cast<const QRgb*>(r.face.constScanLine(y));
+        const auto* printed = reinterpret_cast<const QRgb*>(r.image.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(transparent.scanLine(y));
+        for (int x = 0; x < transparent.width(); ++x)
+            if (cover[x] > 0 && cover[x] < 255 && face[x] == printed[x])
+                out[x] = (colour[x] & 0x00FFFFFFu) | (static_cast<QRgb>(cover[x]) << 24);
+    }
 }
 
 // Bytes a pixel of an exported image takes while it is made: the opaque render's surface, its
@@ -80,13 +100,16 @@ qint64 exportImageMemory(qint64 width, qint64 height, bool transparent) {
 
 bool renderDesignImage(RenderContext& context, const Design& design, bool transparent, QImage& image, QString* why,
                        QString* warning) {
-    if (!renderBurned(context, design, image, why, warning)) return false;
+    RenderResult own;
+    const bool exact = transparent && design.antialias;
+    if (!renderBurned(context, design, image, why, warning, exact ? &own : nullptr)) return false;
     if (!transparent) return true;
     Design other = design;
     other.colors[kBackingSlot] = secondBacking(design);
     QImage overOther;
     if (!renderBurned(context, other, overOther, why, nullptr)) return false;
     image = solveTransparency(image, design.colors[kBackingSlot], overOther, other.colors[kBackingSlot]);
+    if (exact) exactEdge(image, own);
     return true;
 }
 

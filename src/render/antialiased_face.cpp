@@ -139,7 +139,7 @@ Outline outlineOf(int shape, double width, double height, double bevel) {
 
 bool hasCurvedOutline(int shape) { return shape == kRoundedEnds || shape == kRoundedCorners || shape == kRoundedRect; }
 
-void drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImage* coverage) {
+void drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImage* coverage, QImage* colours) {
     pic.discardPicture();
     FaceContext f(pic, d.gradient != 0);
     f.backingColor = d.colors[kBackingSlot];
@@ -160,6 +160,10 @@ void drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImag
         *coverage = QImage(w, h, QImage::Format_Alpha8);
         coverage->fill(0);
     }
+    if (colours) {
+        *colours = QImage(w, h, QImage::Format_RGB32);
+        colours->fill(toQRgb(f.backingColor));
+    }
     // Rings are drawn while they fit the bevel: ring i for i = 1 up to the bevel.
     const double rings = std::isfinite(bevelPixels) && bevelPixels >= 1 ? std::floor(bevelPixels) : 0;
     const Outline outline = outlineOf(d.shape, w, h, bevelPixels);
@@ -168,10 +172,12 @@ void drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImag
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         uchar* alphaRow = coverage ? coverage->scanLine(y) : nullptr;
+        auto* colourRow = colours ? reinterpret_cast<QRgb*>(colours->scanLine(y)) : nullptr;
         for (int x = 0; x < w; ++x) {
             const Place p = placeOf(outline, x + 0.5, y + 0.5);
-            // Coverage of the pixel by the outline, from the distance of its centre.
-            const double alpha = std::clamp(0.5 - p.distance, 0.0, 1.0);
+            // Coverage of the pixel by the outline, from the distance of its centre, in the 256
+            // steps an image's alpha has (so that the transparent image blends as this one).
+            const double alpha = std::round(std::clamp(0.5 - p.distance, 0.0, 1.0) * 255) / 255;
             if (alpha <= 0) {
                 row[x] = backing;
                 continue;
@@ -189,6 +195,7 @@ void drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImag
                 row[x] = qRgb(mix(qRed(colour), br), mix(qGreen(colour), bg), mix(qBlue(colour), bb));
             }
             if (alphaRow) alphaRow[x] = static_cast<uchar>(std::lround(alpha * 255));
+            if (colourRow) colourRow[x] = colour;
         }
     }
     pic.setFillColor(f.inlayColor);

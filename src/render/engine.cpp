@@ -74,8 +74,11 @@ RenderResult renderDesign(const Design& design, RenderContext& context, const Re
     const Design& d = result.rendered;
     // Anti-aliased, a curved outline is drawn from its continuous shape; a straight one is the
     // same either way.
-    if (d.antialias && hasCurvedOutline(d.shape)) drawAntialiasedFace(d, context.surface, result.bevelPixels);
-    else drawButtonFace(d, context.surface, result.bevelPixels);
+    if (d.antialias && hasCurvedOutline(d.shape))
+        drawAntialiasedFace(d, context.surface, result.bevelPixels, options.edgeCoverage ? &result.coverage : nullptr,
+                            options.edgeCoverage ? &result.unblended : nullptr);
+    else
+        drawButtonFace(d, context.surface, result.bevelPixels);
     Canvas& pic = context.surface;
     result.caption = placeCaption(d, context, pic.width(), pic.height(), &result.shadowDepth);
     result.rendered.textLeft = result.caption.textLeft;

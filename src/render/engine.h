@@ -99,6 +99,9 @@ struct RenderOptions {
     // Split the caption into lines through the scratch file "Temp.txt", as the burn-in does;
     // off, the same round trip is done in memory (exports, which make many images).
     bool captionThroughScratch = true;
+    // For an anti-aliased curved shape, also give the outline's coverage and the face's colours
+    // before they were blended with the backing (a transparent export takes its edge from them).
+    bool edgeCoverage = false;
 };
 
 struct RenderResult {
@@ -106,6 +109,9 @@ struct RenderResult {
     // the caption printed (the same as `face` without burnIn).
     QImage face;
     QImage image;
+    // With RenderOptions::edgeCoverage, for an anti-aliased curved shape: the coverage of each
+    // pixel by the outline (Format_Alpha8) and the face's colour there before blending.
+    QImage coverage, unblended;
     // The design as the render settled it: fitted width and height, the gradient's bevel that
     // follows the width, the caption's place while Auto Align is ticked.
     Design rendered;

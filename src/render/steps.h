@@ -21,9 +21,10 @@ bool hasCurvedOutline(int shape);
 
 // The anti-aliased face of a curved shape on the context's surface: the same rings and face as
 // drawButtonFace, laid out from the continuous outline centred in the surface, the outline's
-// edge blended with the backing by its coverage. `coverage`, when given, receives that
-// coverage (0 to 255) a pixel.
-void drawAntialiasedFace(const Design& design, Canvas& surface, double bevelPixels, QImage* coverage = nullptr);
+// edge blended with the backing by its coverage. `coverage` and `colours`, when given, receive
+// that coverage (0 to 255) and the colour before blending, a pixel each.
+void drawAntialiasedFace(const Design& design, Canvas& surface, double bevelPixels, QImage* coverage = nullptr,
+                         QImage* colours = nullptr);
 
 // The caption's shadow kind and depth as text placement reads them.
 bool designShadowOffset(const Design& design, ShadowOffset& offset, double* depth = nullptr);
