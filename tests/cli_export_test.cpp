@@ -191,3 +191,50 @@ TEST_F(ExportCommandTest, ContrastIsJudgedOnTheWrittenImages) {
     const QRgb face = commonestColour(image);
     EXPECT_EQ(face, qRgb(0x2A, 0x6F, 0xFF));
 }
+
+// Anti-aliased scales have no smoothing limit; padding widens and heightens fitted buttons (and
+// a uniform set shares it), at every scale.
+TEST_F(ExportCommandTest, AntialiasedScalesAndPadding) {
+    const Result r = run({"render", "--smooth", "--shape", "rounded-ends", "--width", "400", "--antialias", "--scales",
+                          "1,2,3", "-o", work(QStringLiteral("aa/wide.png"))});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(files(work(QStringLiteral("aa"))), (QStringList{"wide.png", "wide@2x.png", "wide@3x.png"}));
+    EXPECT_EQ(QImage(work(QStringLiteral("aa/wide@3x.png"))).width(), 1200);
+
+    const QSize plain = [&] {
+        EXPECT_EQ(run({"render", "-c", "Home", "-o", work(QStringLiteral("p0.png"))}).status, 0);
+        return QImage(work(QStringLiteral("p0.png"))).size();
+    }();
+    struct Case {
+        QStringList options;
+        QSize grown;
+    } cases[] = {
+        {{"--padding", "10"}, {20, 20}},
+        {{"--padding", "12,3"}, {24, 6}},
+        {{"--padding", "12,3", "--antialias"}, {24, 6}},
+        {{"--padding", "12,3", "--no-auto-width", "--width", "90"}, {90 - plain.width(), 6}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        const QString out = work(QStringLiteral("p%1.png").arg(++n));
+        const Result p = run(QStringList{"render", "-c", "Home"} + c.options + QStringList{"-o", out});
+        ASSERT_EQ(p.status, 0) << p.err.toStdString();
+        EXPECT_EQ(QImage(out).size(), plain + c.grown);
+    }
+    const QString s = script("home,Home\r\nabout,About us\r\n");
+    ASSERT_EQ(run({"batch", s, "--uniform-width", "--format", "png", "--padding", "8,2", "--scales", "1,2", "-o",
+                   work(QStringLiteral("set"))})
+                  .status,
+              0);
+    ASSERT_EQ(run({"batch", s, "--uniform-width", "--format", "png", "-o", work(QStringLiteral("bare"))}).status, 0);
+    // Reading a script unticks Auto Height: the set's height stays the template's.
+    const QSize bare = QImage(work(QStringLiteral("bare/home.png"))).size();
+    EXPECT_EQ(QImage(work(QStringLiteral("set/home.png"))).size(), bare + QSize(16, 0));
+    EXPECT_EQ(QImage(work(QStringLiteral("set/about.png"))).size(), bare + QSize(16, 0));
+    EXPECT_EQ(QImage(work(QStringLiteral("set/about@2x.png"))).size(), (bare + QSize(16, 0)) * 2);
+
+    const Result bad = run({"render", "--padding", "-3", "-o", work(QStringLiteral("bad.png"))});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.contains(QLatin1String("--padding"))) << bad.err.toStdString();
+}

@@ -89,23 +89,31 @@ TEST_F(ExportDialogTest, WritesWhatTheCommandLineWrites) {
     const Design before = takeDesign(s.form);
     const QString templ = saveTemplate(s);
 
-    WebExportRequest r;
-    r.choices.transparent = true;
-    r.choices.scales = {1, 2};
-    r.choices.states = allStates();
-    r.choices.sheet = true;
-    r.name = QStringLiteral("web");
-    r.folder = work(QStringLiteral("window"));
-    const ExportOutcome o = runWebExport(s.form, r, nullptr);
-    EXPECT_EQ(o.imagesWritten(), 8);
-    EXPECT_EQ(takeDesign(s.form), before) << "the design is left as it was";
+    // Plain and with anti-aliased edges (the dialog's choice and --antialias).
+    for (const bool antialias : {false, true}) {
+        SCOPED_TRACE(antialias ? "anti-aliased" : "plain");
+        const QString tag = antialias ? QStringLiteral("-aa") : QString();
+        WebExportRequest r;
+        r.choices.transparent = true;
+        r.choices.scales = {1, 2};
+        r.choices.states = allStates();
+        r.choices.sheet = true;
+        r.antialias = antialias;
+        r.name = QStringLiteral("web");
+        r.folder = work(QStringLiteral("window") + tag);
+        const ExportOutcome o = runWebExport(s.form, r, nullptr);
+        EXPECT_EQ(o.imagesWritten(), 8);
+        EXPECT_EQ(takeDesign(s.form), before) << "the design is left as it was";
 
-    const tessaro::test::Result cli =
-        run({"render", "-t", templ, "--transparent", "--scales", "1,2", "--states",
-             "normal,hover,pressed,disabled", "--sheet", "-o",
-             work(QStringLiteral("command/web.png"))});
-    ASSERT_EQ(cli.status, 0) << cli.err.toStdString();
-    expectSameFiles(work(QStringLiteral("window")), work(QStringLiteral("command")), 10);
+        QStringList args{"render", "-t", templ, "--transparent", "--scales", "1,2", "--states",
+                         "normal,hover,pressed,disabled", "--sheet", "-o", work(QStringLiteral("command%1/web.png").arg(tag))};
+        if (antialias) args << QStringLiteral("--antialias");
+        const tessaro::test::Result cli = run(args);
+        ASSERT_EQ(cli.status, 0) << cli.err.toStdString();
+        expectSameFiles(work(QStringLiteral("window") + tag), work(QStringLiteral("command") + tag), 10);
+    }
+    EXPECT_NE(readBytes(work(QStringLiteral("window/web@2x.png"))), readBytes(work(QStringLiteral("window-aa/web@2x.png"))))
+        << "the anti-aliased images differ";
 }
 
 TEST_F(ExportDialogTest, EveryRowWritesWhatTheBatchWrites) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "gui/busy_notice.h"
 #include "gui/main_window.h"
 #include "gui/preview.h"
+#include "render/engine.h"
 #include "render/pipeline.h"
 #include "ui/handlers.h"
 
@@ -189,4 +191,26 @@ TEST_F(Window, ContrastReadoutFollowsEveryColourChange) {
     RenderButton(form);
     EXPECT_EQ(readout->text(), QStringLiteral("\u26A0 Contrast 4.36:1 as drawn (4.5:1 needed)"));
     if (qEnvironmentVariableIsSet("TESSARO_GRAB")) window.grab().save(qEnvironmentVariable("TESSARO_GRAB"));
+}
+
+// View > Anti-aliased Preview draws the button as an anti-aliased export draws it, and back.
+TEST_F(Window, AntialiasedPreviewShowsTheAntialiasedButton) {
+    auto* action = window.findChild<QAction*>(QStringLiteral("mnuAntialiasPreview"));
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isCheckable());
+    form.ShapeOpt.select(kRoundedEnds);
+    const QImage plain = form.ButtonPic.canvas.image();
+    auto rendered = [this](bool antialias) {
+        Design d = takeDesign(form);
+        d.antialias = antialias;
+        RenderContext context;
+        return renderDesign(d, context, RenderOptions{false, false}).face;
+    };
+    EXPECT_EQ(plain, rendered(false));
+    action->trigger();
+    EXPECT_TRUE(form.antialiasPreview);
+    EXPECT_EQ(form.ButtonPic.canvas.image(), rendered(true));
+    EXPECT_NE(form.ButtonPic.canvas.image(), plain);
+    action->trigger();
+    EXPECT_EQ(form.ButtonPic.canvas.image(), plain);
 }

@@ -154,7 +154,8 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                                .arg(kMaxSurfaceSide));
             continue;
         }
-        if (scale > 1 && scaled.smoothing == 1 &&
+        // Anti-aliased images are never smoothed, so the smoothing's limit does not hold for them.
+        if (scale > 1 && scaled.smoothing == 1 && !scaled.antialias &&
             (size.width() > kLargestSmoothedSide || size.height() > kLargestSmoothedSide)) {
             failAll(scale, QStringLiteral(
                                "at %1x the button is %2 x %3 pixels, larger than the %4 x %4 that "

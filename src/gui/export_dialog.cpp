@@ -35,6 +35,12 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     transparent_->setObjectName(QStringLiteral("exportTransparent"));
     layout->addRow(QString(), transparent_);
 
+    antialias_ = new QCheckBox(QStringLiteral("&Anti-aliased edges"), this);
+    antialias_->setObjectName(QStringLiteral("exportAntialias"));
+    antialias_->setToolTip(QStringLiteral("Curved edges drawn with partial coverage in the exact colours, "
+                                          "without smoothing's blur"));
+    layout->addRow(QString(), antialias_);
+
     auto* scaleRow = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         scales_[i] = new QCheckBox(QStringLiteral("%1x").arg(i + 1), this);
@@ -121,6 +127,7 @@ WebExportRequest ExportDialog::request() const {
         if (states_[i]->isChecked())
             r.choices.states.push_back(allStates()[static_cast<std::size_t>(i)]);
     r.choices.sheet = sheet_->isChecked();
+    r.antialias = antialias_->isChecked();
     r.everyRow = everyRow_->isChecked();
     r.name = name_->text().trimmed();
     r.folder = folder_->text().trimmed();
@@ -138,6 +145,7 @@ void ExportDialog::setRequest(const WebExportRequest& r) {
                                          allStates()[static_cast<std::size_t>(i)]) !=
                                r.choices.states.end());
     sheet_->setChecked(r.choices.sheet);
+    antialias_->setChecked(r.antialias);
     (r.everyRow && everyRow_->isEnabled() ? everyRow_ : current_)->setChecked(true);
     name_->setText(r.name);
     folder_->setText(r.folder);
@@ -154,9 +162,10 @@ void ExportDialog::update() {
 
 ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QWidget* parent) {
     std::vector<ExportFailure> skipped;
-    const std::vector<ExportRow> rows =
+    std::vector<ExportRow> rows =
         request.everyRow ? scriptRows(form, &skipped)
                          : std::vector<ExportRow>{{request.name, takeDesign(form)}};
+    for (ExportRow& row : rows) row.design.antialias = request.antialias;
     QProgressDialog progress(QStringLiteral("Exporting buttons..."), QStringLiteral("Cancel"), 0,
                              static_cast<int>(rows.size()), parent);
     progress.setWindowTitle(QStringLiteral("Export for Web"));

@@ -19,6 +19,7 @@ namespace tessaro {
 struct WebExportRequest {
     ExportChoices choices;
     bool everyRow = false;  // every row of the loaded script, else the current button
+    bool antialias = false;  // anti-aliased edges
     QString name;           // the current button's file name (without extension)
     QString folder;
 };
@@ -41,6 +42,7 @@ class ExportDialog : public QDialog {
 
     QComboBox* format_;
     QCheckBox* transparent_;
+    QCheckBox* antialias_ = nullptr;
     QCheckBox* scales_[4];
     QCheckBox* states_[4];
     QRadioButton* current_;

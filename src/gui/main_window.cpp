@@ -28,6 +28,7 @@
 #include "gui/image_panel.h"
 #include "gui/preview.h"
 #include "gui/widgets.h"
+#include "render/pipeline.h"
 #include "ui/handlers.h"
 #include "ui/recent.h"
 #include "ui/unsaved.h"
@@ -229,6 +230,17 @@ void MainWindow::buildMenus() {
     exitAction->setObjectName(QStringLiteral("mnuExitProg"));
 
     buildEditMenu();
+
+    // View: the preview drawn as an anti-aliased export draws the button.
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    QAction* antialias = view->addAction(QStringLiteral("&Anti-aliased Preview"));
+    antialias->setObjectName(QStringLiteral("mnuAntialiasPreview"));
+    antialias->setCheckable(true);
+    connect(antialias, &QAction::toggled, this, [this](bool on) {
+        form_.antialiasPreview = on;
+        RenderButton(form_);
+    });
 
     QAction* about = menuBar()->addAction(QStringLiteral("&About"), this, [this] { showAbout(); });
     about->setObjectName(QStringLiteral("mnuAbout"));
