@@ -43,7 +43,8 @@ struct Window {
 
 }  // namespace
 
-// The command as a user runs it, into a new folder each time.
+// The command as a user runs it, into a new folder each time; the second argument 1 draws the
+// buttons anti-aliased (--antialias), which should cost at most 1.5 times the plain export.
 static void BM_WebExportCommand(benchmark::State& state) {
     QTemporaryDir home, runtime;
     QFile::setPermissions(runtime.path(),
@@ -64,7 +65,8 @@ static void BM_WebExportCommand(benchmark::State& state) {
         p.setProcessEnvironment(env);
         p.start(
             QStringLiteral(TESSARO_BINARY),
-            QStringList{QStringLiteral("batch"), script, QStringLiteral("-o"), out} + kExportArgs);
+            QStringList{QStringLiteral("batch"), script, QStringLiteral("-o"), out} + kExportArgs +
+                (state.range(1) ? QStringList{QStringLiteral("--antialias")} : QStringList{}));
         p.waitForFinished(600000);
         if (p.exitCode() != 0 || QDir(out).entryList(QDir::Files).size() != rows * 8)
             state.SkipWithError("the command did not write every image");
@@ -72,7 +74,8 @@ static void BM_WebExportCommand(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * rows * 8);
 }
 BENCHMARK(BM_WebExportCommand)
-    ->Arg(1000)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
