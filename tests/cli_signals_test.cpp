@@ -86,6 +86,11 @@ TEST_F(SignalTest, EveryFileUnderItsNameIsWholeAndWhatWasLeftGoesWithTheNextRun)
             // The batch ended before the signal came (a fast machine): nothing to stop.
         } else if (r.signal == SIGKILL) {
             EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+        } else if (p.exitStatus() == QProcess::CrashExit) {
+            // The signal came while the program was still starting, before it could take
+            // signals: it ended as the signal ends any program, having written nothing.
+            EXPECT_EQ(p.exitCode(), r.signal);
+            EXPECT_TRUE(files.isEmpty()) << files.join(u' ').toStdString();
         } else {
             EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(p.exitCode(), 128 + r.signal) << err.toStdString();

@@ -396,7 +396,6 @@ int runPlainBatch(const CommandArgs& a, CommandDesign& built) {
             }
         };
     }
-    const StopOnSignals stopOnSignals;
     const BatchOutcome outcome =
         batchOnThreads(built.design, built.names, built.captions, folder, built.threads(a.jobs), progress);
     for (const BatchRowFailure& w : outcome.warnings)
@@ -415,6 +414,9 @@ int runPlainBatch(const CommandArgs& a, CommandDesign& built) {
 }
 
 int runBatch(const CommandArgs& a) {
+    // A signal from here on stops the batch in order (one before the first row stops it before
+    // any is made).
+    const StopOnSignals stopOnSignals;
     const QString script = a.positionals.value(0);
     CommandDesign built;
     if (!built.build(a, script)) return 1;
@@ -433,7 +435,6 @@ int runBatch(const CommandArgs& a) {
     if (a.uniformWidth) makeUniformSize(built.context, rows);
     const QString folder =
         a.output.isEmpty() ? applicationFolder() + u'/' + QLatin1String(kBatchFolder) : a.output;
-    const StopOnSignals stopOnSignals;
     const ExportOutcome outcome = exportButtons(rows, folder, choices, built.threads(a.jobs), terminalProgress(), false);
     const bool fine = reportExport(outcome, QDir(folder).absolutePath(), skipped);
     if (stopSignal.load() != 0 && outcome.cancelled)
