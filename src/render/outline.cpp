@@ -1,0 +1,147 @@
+#include "render/outline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/form.h"
+#include "render/face_context.h"
+
+namespace tessaro {
+
+namespace {
+
+// The colour of ring i (from 1, the outermost) at a place, by the shape's rules; nullopt where
+// the face renderer would draw nothing (a colour rule gave no colour).
+std::optional<RgbColor> ringColour(const FaceContext& f, int shape, double i, RingPart part, double a) {
+    const double b = f.bevelPixels;
+    const bool g = f.gradient;
+    const auto lit = [&](std::optional<RgbColor> flat) { return g ? f.hiLightRamp(i) : flat; };
+    const auto shaded = [&](std::optional<RgbColor> flat) { return g ? f.shadowRamp(i) : flat; };
+    switch (shape) {
+        case kRoundedEnds:
+            switch (part) {
+                case RingPart::Top: return lit(f.hiLightColor);
+                case RingPart::Bottom: return shaded(f.shadowColor);
+                case RingPart::Left: return lit(f.hiLightBright());
+                case RingPart::Right: return shaded(f.shadowBright());
+                case RingPart::TopLeft:
+                case RingPart::BottomLeft:
+                    return a < 5 * kPi / 4 - i / b ? lit(f.hiLightBright()) : shaded(f.shadowColor);
+                case RingPart::TopRight:
+                    return a >= 1 - i / b ? lit(f.hiLightColor) : shaded(f.shadowBright());
+                case RingPart::BottomRight:
+                    return shaded(f.shadowBright());
+            }
+            break;
+        case kRoundedCorners:
+            if (g) {
+                switch (part) {
+                    case RingPart::Top:
+                    case RingPart::Left:
+                    case RingPart::TopLeft: return f.hiLightRamp(i);
+                    case RingPart::Bottom:
+                    case RingPart::Right:
+                    case RingPart::BottomRight: return f.shadowRamp(i);
+                    case RingPart::BottomLeft: return a < 5 * kPi / 4 ? f.hiLightRamp(i) : f.shadowRamp(i);
+                    case RingPart::TopRight: return a < kPi / 4 ? f.shadowRamp(i) : f.hiLightRamp(i);
+                }
+            } else {
+                const std::optional<RgbColor> litTop = f.hiLightColor, litSide = f.hiLightBright();
+                const std::optional<RgbColor> shadedBottom = f.shadowColor, shadedSide = f.shadowBright();
+                switch (part) {
+                    case RingPart::Top: return litTop;
+                    case RingPart::Left: return litSide;
+                    case RingPart::Right: return shadedSide;
+                    case RingPart::Bottom: return shadedBottom;
+                    case RingPart::TopLeft: return a < 3 * kPi / 4 ? litTop : litSide;
+                    case RingPart::BottomLeft: return a < 5 * kPi / 4 ? litSide : shadedBottom;
+                    case RingPart::BottomRight: return a < 7 * kPi / 4 ? shadedBottom : shadedSide;
+                    case RingPart::TopRight: return a < kPi / 4 ? shadedSide : litTop;
+                }
+            }
+            break;
+        case kRoundedRect:
+            switch (part) {
+                case RingPart::Top:
+                case RingPart::TopRight: return lit(f.hiLightColor);
+                case RingPart::Bottom:
+                case RingPart::BottomRight: return shaded(f.shadowColor);
+                case RingPart::Right: return shaded(f.shadowBright());
+                case RingPart::Left: return lit(f.hiLightBright());
+                case RingPart::TopLeft:
+                case RingPart::BottomLeft:
+                    return a < 5 * kPi / 4 - i / b ? lit(f.hiLightBright()) : shaded(f.shadowColor);
+            }
+            break;
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+OutlinePlace placeAgainst(const Outline& o, double px, double py) {
+    const double hx = o.width / 2, hy = o.height / 2;
+    const double dx = px - hx, dy = py - hy;
+    const bool left = dx < 0, top = dy < 0;
+    const double r = top ? (left ? o.topLeft : o.topRight) : (left ? o.bottomLeft : o.bottomRight);
+    const double qx = std::abs(dx) - hx + r, qy = std::abs(dy) - hy + r;
+    OutlinePlace p{std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r,
+                   RingPart::Top, 0};
+    if (r > 0 && qx > 0 && qy > 0) {
+        const double cx = left ? r : o.width - r, cy = top ? r : o.height - r;
+        double a = std::atan2(cy - py, px - cx);
+        if (a < 0) a += 2 * kPi;
+        p.angle = a;
+        p.part = top ? (left ? RingPart::TopLeft : RingPart::TopRight) : (left ? RingPart::BottomLeft : RingPart::BottomRight);
+    } else if (qy >= qx) {
+        p.part = top ? RingPart::Top : RingPart::Bottom;
+    } else {
+        p.part = left ? RingPart::Left : RingPart::Right;
+    }
+    return p;
+}
+
+Outline outlineOf(int shape, double width, double height, double bevel) {
+    const double half = std::min(width, height) / 2;
+    switch (shape) {
+        case kRoundedEnds: return {width, height, half, half, half, half};
+        case kRoundedCorners: {
+            const double r = std::isfinite(bevel) ? std::clamp(bevel, 0.0, half) : half;
+            return {width, height, r, r, r, r};
+        }
+        default: return {width, height, half, 0, half, 0};  // Rounded + Rect
+    }
+}
+
+RingColours::RingColours(const Design& d, double bevelPixels)
+    : shape_(d.shape),
+      bevel_(bevelPixels),
+      rings_(std::isfinite(bevelPixels) && bevelPixels >= 1 ? static_cast<int>(std::min(bevelPixels, 1e6)) : 0),
+      inlay_(d.colors[kInlaySlot]),
+      face_(unused_, d.gradient != 0) {
+    const bool reversed = d.reverse != 0;
+    face_.hiLightColor = d.colors[reversed ? kShadowSlot : kHiLightSlot];
+    face_.shadowColor = d.colors[reversed ? kHiLightSlot : kShadowSlot];
+    face_.bevelColor = d.colors[kBevelSlot];
+    face_.inlayColor = inlay_;
+    face_.bevelPixels = bevelPixels;
+    face_.computeColors();
+}
+
+std::vector<double> RingColours::splits(double i) const {
+    const double b = bevel_;
+    switch (shape_) {
+        case kRoundedEnds: return {5 * kPi / 4 - i / b, 1 - i / b};
+        case kRoundedCorners: return {kPi / 4, 3 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4};
+        default: return {5 * kPi / 4 - i / b};
+    }
+}
+
+RgbColor RingColours::at(double i, RingPart part, double a) const {
+    if (i > rings_) return inlay_;
+    return ringColour(face_, shape_, i, part, a).value_or(inlay_);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,64 @@
+#pragma once
+// render: the continuous outline of a curved shape and the colours of its rings, shared by the
+// anti-aliased face (one colour a pixel) and the SVG writer (one filled shape a colour). The
+// outline fills the button's width x height box symmetrically: a box with a radius at each
+// corner. Ring i (from 1, the outermost) is the band between the outline moved i - 1 and i
+// pixels inwards; where a ring is lit or shaded follows the face renderer's rules for the shape,
+// so both outputs show its rings in its colours.
+
+#include <optional>
+#include <vector>
+
+#include "model/design.h"
+#include "raster/canvas.h"
+#include "raster/color.h"
+#include "render/face_context.h"
+
+namespace tessaro {
+
+struct Outline {
+    double width = 0, height = 0;
+    double topLeft = 0, topRight = 0, bottomLeft = 0, bottomRight = 0;  // corner radii
+};
+
+// The outline of a curved shape (Rounded Ends, Rounded Corners, Rounded + Rect) in a box.
+Outline outlineOf(int shape, double width, double height, double bevel);
+
+// The parts of a ring: its four sides (split by the mitres from the box's corners) and, where
+// a corner is round, the quarter around that corner's centre.
+enum class RingPart { Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight };
+
+// Where a point lies against the outline: its signed distance (negative inside), its part,
+// and on a round corner its angle around the corner's centre (0 to 2 pi, counter-clockwise
+// from the right, y upwards).
+struct OutlinePlace {
+    double distance;
+    RingPart part;
+    double angle;
+};
+OutlinePlace placeAgainst(const Outline& o, double x, double y);
+
+// The colours of a design's rings: the lit and shaded colours of the face renderer (gradient
+// ramps or the flat colours, Reverse Colours applied), by ring, part and angle.
+class RingColours {
+public:
+    RingColours(const Design& design, double bevelPixels);
+    // How many rings the bevel draws.
+    int rings() const { return rings_; }
+    RgbColor inlay() const { return inlay_; }
+    // The colour of ring i at a part and angle; the inlay where the face renderer's colour rule
+    // gives none (that element is not drawn, and the inlay shows).
+    RgbColor at(double i, RingPart part, double angle) const;
+    // The angles (0 to 2 pi) where ring i's colour may change on a round corner.
+    std::vector<double> splits(double i) const;
+
+private:
+    int shape_;
+    double bevel_;
+    int rings_;
+    RgbColor inlay_;
+    Canvas unused_{1, 1};  // the colour rules' context needs a surface; nothing is drawn on it
+    FaceContext face_;
+};
+
+}  // namespace tessaro
