@@ -336,12 +336,14 @@ ExportProgress terminalProgress() {
 // render with states, scales, transparency or the page: every file beside -o, named after it.
 int runRenderExport(const CommandArgs& a) {
     ExportChoices choices = a.choices;
-    choices.format = imageFormatForName(a.output);
+    const bool svg = a.output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+    choices.format = svg ? QStringLiteral("svg") : imageFormatForName(a.output);
     if (a.output == QLatin1String("-") || !exportFormats().contains(choices.format))
         return badArguments(QStringLiteral("tessaro render: with --states, --scales, --transparent or --sheet, -o "
-                                           "names a file ending in .png, .bmp or .jpg"));
-    if (choices.transparent && choices.format != QLatin1String("png"))
-        return badArguments(QStringLiteral("tessaro render: --transparent: transparency is written in PNG only, not %1")
+                                           "names a file ending in .png, .bmp, .jpg or .svg"));
+    if (choices.transparent && choices.format != QLatin1String("png") && !svg)
+        return badArguments(QStringLiteral("tessaro render: --transparent: transparency is written in PNG and SVG only, "
+                                           "not %1")
                                 .arg(choices.format));
     CommandDesign built;
     if (!built.build(a)) return 1;
@@ -353,7 +355,9 @@ int runRenderExport(const CommandArgs& a) {
 }
 
 int runRender(const CommandArgs& a) {
-    if (a.exporting && a.hasOutput) return runRenderExport(a);
+    // An SVG is written as the export writes it, one file a state.
+    if (a.hasOutput && (a.exporting || a.output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)))
+        return runRenderExport(a);
     if (!a.hasOutput) return badArguments(QStringLiteral("tessaro render: it needs -o OUT.bmp"));
     const bool toStdout = a.output == QLatin1String("-");
     if (!toStdout && imageFormatForName(a.output).isEmpty())

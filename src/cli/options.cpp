@@ -449,8 +449,8 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
     out.positionals = parser.positionalArguments();
     if (out.help) return out;
     if (out.choices.transparent && out.choices.format != QLatin1String("png") &&
-        (out.formatGiven || kind.name == QLatin1String("batch"))) {
-        problem = prefix + QStringLiteral("--transparent: transparency is written in PNG only, not %1")
+        out.choices.format != QLatin1String("svg") && (out.formatGiven || kind.name == QLatin1String("batch"))) {
+        problem = prefix + QStringLiteral("--transparent: transparency is written in PNG and SVG only, not %1")
                                .arg(out.choices.format);
         return std::nullopt;
     }

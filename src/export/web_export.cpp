@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "export/png_writer.h"
+#include "export/svg_writer.h"
 #include "export/transparency.h"
 #include "export/web_sheet.h"
 #include "io/batch.h"
@@ -19,8 +20,8 @@ QString choicesProblem(const ExportChoices& c) {
     if (!exportFormats().contains(c.format))
         return QStringLiteral("the format '%1' is not one of %2")
             .arg(c.format, exportFormats().join(u'|'));
-    if (c.transparent && c.format != QLatin1String("png"))
-        return QStringLiteral("transparency is written in PNG only");
+    if (c.transparent && c.format != QLatin1String("png") && c.format != QLatin1String("svg"))
+        return QStringLiteral("transparency is written in PNG and SVG only");
     if (c.scales.empty()) return QStringLiteral("no scale is chosen");
     for (int s : c.scales)
         if (s < 1 || s > 4) return QStringLiteral("a scale is 1, 2, 3 or 4");
@@ -28,9 +29,14 @@ QString choicesProblem(const ExportChoices& c) {
     return {};
 }
 
+std::vector<int> writtenScales(const ExportChoices& c) {
+    if (c.format == QLatin1String("svg")) return {1};
+    return c.scales;
+}
+
 const QStringList& exportFormats() {
     static const QStringList formats{QStringLiteral("png"), QStringLiteral("bmp"),
-                                     QStringLiteral("jpg")};
+                                     QStringLiteral("jpg"), QStringLiteral("svg")};
     return formats;
 }
 
@@ -143,7 +149,8 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
         return out;
     }
 
-    for (int scale : choices.scales) {
+    const bool svg = choices.format == QLatin1String("svg");
+    for (int scale : writtenScales(choices)) {
         const Design scaled = scaledDesign(rendered, one, scale, context);
         const QSize size = one * scale;
         if (size.width() > kMaxSurfaceSide || size.height() > kMaxSurfaceSide) {
@@ -183,6 +190,20 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                           .arg(size.width())
                           .arg(size.height())
                           .arg(describeBytes(need), describeBytes(context.budget().total()));
+            } else if (svg) {
+                // The SVG from the render with its caption printed (its lines and places).
+                RenderOptions options;
+                options.captionThroughScratch = false;
+                const RenderResult r = renderDesign(stateDesign(placed, state, scale), context, options);
+                warning = r.warnings().join(QStringLiteral("; "));
+                why = r.outputFailure();
+                if (why.isEmpty()) {
+                    image = r.image;
+                    if (!saveFileSafely(folder + u'/' + fileName, buttonSvg(r, choices.transparent, &context.fonts),
+                                        quick, &why) &&
+                        why.isEmpty())
+                        why = QStringLiteral("the file cannot be written");
+                }
             } else if (renderDesignImage(context, stateDesign(placed, state, scale), choices.transparent, image,
                                          &why, &warning)) {
                 const QByteArray bytes = exportImageBytes(image, choices.format);
@@ -242,7 +263,7 @@ QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportCho
     QHash<QString, int> writer;  // file name -> the row (from 0) that writes it first
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const QString& base = rows[static_cast<std::size_t>(row)].baseName;
-        for (int scale : choices.scales)
+        for (int scale : writtenScales(choices))
             for (ButtonState state : choices.states) {
                 const QString file = variantFileName(base, state, scale, choices.format);
                 const auto it = writer.constFind(file);

@@ -22,7 +22,7 @@
 namespace tessaro {
 
 struct ExportChoices {
-    QString format = QStringLiteral("png");  // "png", "bmp" or "jpg"
+    QString format = QStringLiteral("png");  // "png", "bmp", "jpg" or "svg"
     bool transparent = false;                // PNG only
     std::vector<int> scales{1};              // each 1 to 4
     std::vector<ButtonState> states{ButtonState::Normal};
@@ -31,6 +31,9 @@ struct ExportChoices {
 
 // Why the choices cannot be exported, or an empty text when they can.
 QString choicesProblem(const ExportChoices& choices);
+
+// The scales whose files an export writes: those chosen, but one file for an SVG, which scales.
+std::vector<int> writtenScales(const ExportChoices& choices);
 
 // The formats the export writes, in the order offered.
 const QStringList& exportFormats();

@@ -1,5 +1,6 @@
 #include "raster/text.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
@@ -94,6 +95,12 @@ QStringList splitCaptionLines(const QString& text) {
     }
     lines << cur;
     return lines;
+}
+
+FontFacts fontFacts(const FontSpec& font, FontCache* cache) {
+    std::optional<ResolvedFont> once;
+    const ResolvedFont& rf = resolved(font, cache, once);
+    return {QFontInfo(rf.font).family(), (font.size > 0 ? font.size : 1.0) * kTextDpi / 72.0, rf.metrics.ascent()};
 }
 
 double lineHeight(const FontSpec& font, FontCache* cache) {

@@ -58,6 +58,16 @@ QSizeF measureText(const FontSpec& font, const QString& text, FontCache* cache =
 // Height of one line of text in the font.
 double lineHeight(const FontSpec& font, FontCache* cache = nullptr);
 
+// What a caption's text is drawn with, for outputs that name the font rather than draw it: the
+// family the font resolved to here, its size in pixels at the text resolution, and its ascent
+// (a line's top to its baseline).
+struct FontFacts {
+    QString family;
+    double pixelSize;
+    double ascent;
+};
+FontFacts fontFacts(const FontSpec& font, FontCache* cache = nullptr);
+
 // Draws one line with its top-left corner at (x, y), anti-aliased, background untouched.
 void drawTextLine(QImage& image, const FontSpec& font, RgbColor color, double x, double y,
                   const QString& line, FontCache* cache = nullptr);

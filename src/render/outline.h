@@ -21,6 +21,9 @@ struct Outline {
     double topLeft = 0, topRight = 0, bottomLeft = 0, bottomRight = 0;  // corner radii
 };
 
+// Whether a shape's outline has curves (Rounded Ends, Rounded Corners, Rounded + Rect).
+bool hasCurvedOutline(int shape);
+
 // The outline of a curved shape (Rounded Ends, Rounded Corners, Rounded + Rect) in a box.
 Outline outlineOf(int shape, double width, double height, double bevel);
 

@@ -2,6 +2,7 @@
 // The steps of renderDesign, each on the design and the render context. Internal to the engine.
 
 #include "render/engine.h"
+#include "render/outline.h"
 
 namespace tessaro {
 
@@ -15,9 +16,6 @@ void planButtonSize(const Design& design, RenderContext& context, RenderResult& 
 // The face renderer on the context's surface: cleared to the backing colour, the bevel's rings
 // in their colours, the gaps of curved shapes closed, the inlay filled.
 void drawButtonFace(const Design& design, Canvas& surface, double bevelPixels);
-
-// Whether a shape's outline has curves (Rounded Ends, Rounded Corners, Rounded + Rect).
-bool hasCurvedOutline(int shape);
 
 // The anti-aliased face of a curved shape on the context's surface: the same rings and face as
 // drawButtonFace, laid out from the continuous outline centred in the surface, the outline's

@@ -1,0 +1,19 @@
+#pragma once
+// export: a button as SVG. The same design as the images, drawn as shapes: each bevel ring of a
+// curved shape as the band between two outlines, in its lit and shaded parts and colours as the
+// anti-aliased image draws them (render/outline.h); a straight shape, whose rings are whole
+// pixels, as rectangles of its pixels' colours; the face; the caption as text, one element a
+// line, with its drop shadow as the same text offset in the shadow colour; a title with the
+// caption. No raster is embedded. An SVG scales, so scales are not separate files.
+
+#include <QByteArray>
+
+#include "render/engine.h"
+
+namespace tessaro {
+
+// The SVG of a rendered button (`r`: a render with its caption printed, whose settled design,
+// size, bevel and caption lines it takes). `transparent` leaves the backing out.
+QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts = nullptr);
+
+}  // namespace tessaro
