@@ -238,3 +238,28 @@ TEST_F(ExportCommandTest, AntialiasedScalesAndPadding) {
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.err.contains(QLatin1String("--padding"))) << bad.err.toStdString();
 }
+
+// SVG from the commands: -o NAME.svg, and --format svg with states, one file a state at any
+// scale; well-formed, the image's size, the caption as text.
+TEST_F(ExportCommandTest, SvgIsOneFileAStateAtAnyScale) {
+    const Result one = run({"render", "--shape", "rounded-corners", "-c", "Fish & <chips>", "-o", work(QStringLiteral("one.svg"))});
+    ASSERT_EQ(one.status, 0) << one.err.toStdString();
+    const QByteArray svg = tessaro::test::readBytes(work(QStringLiteral("one.svg")));
+    EXPECT_TRUE(svg.startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\""));
+    EXPECT_TRUE(svg.contains(">Fish &amp; &lt;chips&gt;</text>")) << svg.toStdString();
+    const Result png = run({"render", "--shape", "rounded-corners", "-c", "Fish & <chips>", "-o", work(QStringLiteral("one.png"))});
+    ASSERT_EQ(png.status, 0);
+    const QImage image(work(QStringLiteral("one.png")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1\" height=\"%2\"").arg(image.width()).arg(image.height()).toUtf8()));
+
+    const QString s = script("home,Home\r\nabout,About us\r\n");
+    const Result set = run({"batch", s, "--format", "svg", "--transparent", "--scales", "1,2", "--states",
+                            "normal,hover,disabled", "--sheet", "-o", work(QStringLiteral("svgset"))});
+    ASSERT_EQ(set.status, 0) << set.err.toStdString();
+    EXPECT_EQ(files(work(QStringLiteral("svgset"))),
+              (QStringList{"about-disabled.svg", "about-hover.svg", "about.svg", "buttons.css", "home-disabled.svg",
+                           "home-hover.svg", "home.svg", "index.html"}));
+    EXPECT_TRUE(set.err.contains(QLatin1String("6 images were written"))) << set.err.toStdString();
+    const Result bmp = run({"batch", s, "--format", "bmp", "--transparent", "-o", work(QStringLiteral("no"))});
+    EXPECT_EQ(bmp.status, 2) << "transparency is for PNG and SVG";
+}

@@ -141,6 +141,7 @@ QString helpText() {
         "                                                (default: Batched_Bmps in the "
         "application's folder)\n"
         "       tessaro render ... --states LIST --scales LIST [--transparent] -o DIR/NAME.png\n"
+        "       tessaro render [design options] -o NAME.svg  the button as SVG: shapes and text\n"
         "                                                one file per state and scale beside NAME\n"
         "       tessaro template [-t IN.but] [design options] -o OUT.but\n"
         "                                                write the template the options make\n"
@@ -177,7 +178,7 @@ QString helpText() {
                                    "left out) to the fitted width and height; scaled with the image"));
     out += QStringLiteral("\nExport options (render, batch):\n");
     out += helpLine(QStringLiteral("--transparent"),
-                    QStringLiteral("PNG only: the backing becomes transparency; where smoothing or the caption's "
+                    QStringLiteral("PNG and SVG: the backing becomes transparency; where smoothing or the caption's "
                                    "edge blends with it, partial transparency"));
     out += helpLine(QStringLiteral("--scales LIST"),
                     QStringLiteral("also write the button at these scales, from 1 to 4 (1,2,3): home.png, "
@@ -189,8 +190,10 @@ QString helpText() {
     out += helpLine(QStringLiteral("--sheet"),
                     QStringLiteral("also write index.html and buttons.css: the set as links with their states "
                                    "and scales, on a light and a dark background"));
-    out += helpLine(QStringLiteral("--format FORMAT"), QStringLiteral("batch: png, bmp or jpg (default bmp, or png "
-                                                                      "with --transparent)"));
+    out += helpLine(QStringLiteral("--format FORMAT"),
+                    QStringLiteral("batch: png, bmp, jpg or svg (default bmp, or png with --transparent); an SVG is "
+                                   "one file a state at any scale, its rings as shapes and its caption as text "
+                                   "(render: -o NAME.svg)"));
     out += helpLine(QStringLiteral("--keep-size"),
                     QStringLiteral("batch: keep the template's width, height and auto sizes (reading a script "
                                    "ticks Auto Width otherwise)"));

@@ -31,7 +31,7 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     for (const QString& f : exportFormats()) format_->addItem(f.toUpper(), f);
     layout->addRow(QStringLiteral("&Format:"), format_);
 
-    transparent_ = new QCheckBox(QStringLiteral("&Transparent backing (PNG only)"), this);
+    transparent_ = new QCheckBox(QStringLiteral("&Transparent backing (PNG and SVG)"), this);
     transparent_->setObjectName(QStringLiteral("exportTransparent"));
     layout->addRow(QString(), transparent_);
 
@@ -153,7 +153,8 @@ void ExportDialog::setRequest(const WebExportRequest& r) {
 }
 
 void ExportDialog::update() {
-    transparent_->setEnabled(format_->currentData().toString() == QLatin1String("png"));
+    const QString format = format_->currentData().toString();
+    transparent_->setEnabled(format == QLatin1String("png") || format == QLatin1String("svg"));
     name_->setEnabled(current_->isChecked());
     const WebExportRequest r = request();
     const bool named = r.everyRow || (!r.name.isEmpty() && batchSaveNameProblem(r.name).isEmpty());
