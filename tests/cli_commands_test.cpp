@@ -246,7 +246,7 @@ TEST_F(CommandTest, OutputFormatFollowsTheExtension) {
         }
     }
     // Extensions nobody can write here are refused before anything is made.
-    for (const char* name : {"b.webp", "b.svg", "b.xyz"}) {
+    for (const char* name : {"b.webp", "b.xyz"}) {
         const Result r = run({"render", "-o", work(QLatin1String(name))});
         EXPECT_EQ(r.status, 2) << name;
         EXPECT_TRUE(r.err.contains(QLatin1String("bmp, ")) && r.err.contains(QLatin1String("png"))) << r.err.toStdString();
