@@ -363,7 +363,7 @@ int runRender(const CommandArgs& a) {
     if (!toStdout && imageFormatForName(a.output).isEmpty())
         return badArguments(QStringLiteral("tessaro render: cannot write '%1': the formats written are %2 (by the "
                                            "file name's extension), and PNG to standard output with -o -")
-                                .arg(a.output, writableImageExtensions().join(QStringLiteral(", "))));
+                                .arg(a.output, (writableImageExtensions() << QStringLiteral("svg")).join(QStringLiteral(", "))));
     CommandDesign built;
     if (!built.build(a)) return 1;
     if (!contrastPasses(built.design, a.minContrast, {},
