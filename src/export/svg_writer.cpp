@@ -87,9 +87,12 @@ QString curvedShape(const Design& d, int w, int h, double bevel) {
     QString out;
     const int rings = std::min(colours.rings(), static_cast<int>(std::ceil(m)));
     for (int i = 1; i <= rings; ++i) {
-        out += QStringLiteral("<clipPath id=\"ring%1\"><path d=\"%2\"/></clipPath>\n<g clip-path=\"url(#ring%1)\">\n")
+        // Only the outline against the backing is smoothed, as in the anti-aliased image: the
+        // parts of a ring, and rings, meet at pixel centres.
+        out += QStringLiteral("<clipPath id=\"ring%1\"><path d=\"%2\"%3/></clipPath>\n"
+                              "<g clip-path=\"url(#ring%1)\" shape-rendering=\"crispEdges\">\n")
                    .arg(i)
-                   .arg(outlinePath(o, i - 1));
+                   .arg(outlinePath(o, i - 1), i > 1 ? QStringLiteral(" shape-rendering=\"crispEdges\"") : QString());
         out += polygon({{0, 0}, {double(w), 0}, {w - m, m}, {m, m}}, colours.at(i, RingPart::Top, 0));
         out += polygon({{0, double(h)}, {double(w), double(h)}, {w - m, h - m}, {m, h - m}},
                        colours.at(i, RingPart::Bottom, 0));
@@ -115,7 +118,9 @@ QString curvedShape(const Design& d, int w, int h, double bevel) {
         out += QStringLiteral("</g>\n");
     }
     if (rings < m)
-        out += QStringLiteral("<path d=\"%1\" fill=\"%2\"/>\n").arg(outlinePath(o, rings), colour(colours.inlay()));
+        out += QStringLiteral("<path d=\"%1\" fill=\"%2\"%3/>\n")
+                   .arg(outlinePath(o, rings), colour(colours.inlay()),
+                        rings > 0 ? QStringLiteral(" shape-rendering=\"crispEdges\"") : QString());
     return out;
 }
 

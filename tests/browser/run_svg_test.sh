@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Writes every shape, gradient and flat, in every state as an anti-aliased transparent PNG at 1x
+# and 2x and as SVG by the real program, then compares them in Chromium.
+# Usage: run_svg_test.sh TESSARO_BINARY. Exits 77 (skipped) where Chromium, node or
+# playwright-core (installed by scripts/test) is absent.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+tessaro="$1"
+for need in /usr/bin/chromium "$(command -v node || true)" "$here/node_modules/playwright-core/package.json"; do
+    if [ -z "$need" ] || [ ! -e "$need" ]; then
+        echo "skipped: the browser test needs Chromium (/usr/bin/chromium), node and playwright-core" \
+             "in tests/browser/node_modules (scripts/test installs them)"
+        exit 77
+    fi
+done
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+for shape in rectangle rounded-ends rounded-corners rounded-rect rectangle-gradient; do
+    for bevel in gradient flat; do
+        out="$work/sets/$shape-$bevel"
+        design=(--shape "$shape" "--$bevel" --bevel 4 --inlay-colour '#1d4ed8' --bevel-colour '#3b82f6'
+                --hilight-colour '#bfdbfe' --shadow-colour '#1e3a8a' --text-colour white --padding 6,2)
+        states=(--states normal,hover,pressed,disabled)
+        # One line and two lines (\n in a caption starts a line).
+        for caption in 'pill:Sign up' 'two:Two\nlines'; do
+            name="${caption%%:*}"
+            TESSARO_HOME="$work/home" "$tessaro" render -c "${caption#*:}" "${design[@]}" "${states[@]}" \
+                --antialias --transparent --scales 1,2 -o "$out/$name.png" 2>/dev/null
+            TESSARO_HOME="$work/home" "$tessaro" render -c "${caption#*:}" "${design[@]}" "${states[@]}" \
+                --transparent -o "$out/$name.svg" 2>/dev/null
+        done
+    done
+done
+# Every SVG is well-formed XML (where xmllint is installed).
+if command -v xmllint >/dev/null; then xmllint --noout "$work"/sets/*/*.svg; fi
+node "$here/svg_test.js" "$work/sets"
