@@ -1,5 +1,5 @@
-// The SVG of a button, for every shape and state: well-formed XML of the image's size, a band
-// a bevel ring for curved shapes, only the design's own colours, the caption as text (one
+// The SVG of a button, for every shape and state: well-formed XML of the image's size, a group
+// of shapes a bevel ring for curved shapes, only the design's own colours, the caption as text (one
 // element a line, each after its shadow) and a title; no embedded raster.
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ namespace {
 struct Parsed {
     bool wellFormed = false;
     QString width, height, viewBox, title;
-    int clipPaths = 0, images = 0;
+    int rings = 0, images = 0;
     QSet<QString> fills;
     QStringList texts, shadows;
 };
@@ -41,8 +41,8 @@ Parsed parse(const QByteArray& svg) {
             p.viewBox = a.value(QLatin1String("viewBox")).toString();
         } else if (name == u"title") {
             p.title = xml.readElementText();
-        } else if (name == u"clipPath") {
-            ++p.clipPaths;
+        } else if (name == u"g" && !a.hasAttribute(QLatin1String("font-family"))) {
+            ++p.rings;
         } else if (name == u"image") {
             ++p.images;
         } else if (name == u"text") {
@@ -91,7 +91,7 @@ TEST(Svg, EveryShapeAndStateIsItsImageAsShapesAndText) {
                 EXPECT_EQ(p.shadows, p.texts) << "each line's shadow";
                 // A band a ring on curved shapes; the shapes' colours are the image's own.
                 if (hasCurvedOutline(shape)) {
-                    EXPECT_EQ(p.clipPaths, 4);
+                    EXPECT_EQ(p.rings, 4) << "a group of parts a ring";
                 }
                 QSet<QString> imageColours;
                 for (int y = 0; y < r.face.height(); ++y)

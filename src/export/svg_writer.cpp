@@ -43,32 +43,69 @@ QString xmlText(const QString& s) {
     return out;
 }
 
-// The outline moved `inset` pixels inwards, as a path: its corners' radii shrink by as much.
-QString outlinePath(const Outline& o, double inset) {
-    const double x0 = inset, y0 = inset, x1 = o.width - inset, y1 = o.height - inset;
-    const auto r = [inset](double radius) { return std::max(radius - inset, 0.0); };
-    const double tl = r(o.topLeft), tr = r(o.topRight), bl = r(o.bottomLeft), br = r(o.bottomRight);
-    QString d = QStringLiteral("M%1 %2H%3").arg(number(x0 + tl), number(y0), number(x1 - tr));
-    if (tr > 0) d += QStringLiteral("A%1 %1 0 0 1 %2 %3").arg(number(tr), number(x1), number(y0 + tr));
-    d += QStringLiteral("V%1").arg(number(y1 - br));
-    if (br > 0) d += QStringLiteral("A%1 %1 0 0 1 %2 %3").arg(number(br), number(x1 - br), number(y1));
-    d += QStringLiteral("H%1").arg(number(x0 + bl));
-    if (bl > 0) d += QStringLiteral("A%1 %1 0 0 1 %2 %3").arg(number(bl), number(x0), number(y1 - bl));
-    d += QStringLiteral("V%1").arg(number(y0 + tl));
-    if (tl > 0) d += QStringLiteral("A%1 %1 0 0 1 %2 %3").arg(number(tl), number(x0 + tl), number(y0));
-    return d + u'Z';
-}
-
 QString polygon(const std::vector<QPointF>& points, RgbColor fill) {
     QString p;
     for (const QPointF& pt : points) p += number(pt.x()) + u',' + number(pt.y()) + u' ';
     return QStringLiteral("<polygon points=\"%1\" fill=\"%2\"/>\n").arg(p.trimmed(), colour(fill));
 }
 
-// The rings of a curved shape and its face. Ring i is drawn as the outline moved i - 1 inwards,
-// clipped to itself, filled part by part: the four sides between the mitres from the box's
-// corners, then each round corner's quarter in wedges around its centre, one a colour; the
-// next ring covers all but its outer band.
+using Polygon = std::vector<QPointF>;
+
+// The outline moved `inset` pixels inwards as a polygon, clockwise on screen: each round corner
+// in short chords that stay within a twentieth of a pixel of the arc.
+Polygon outlinePolygon(const Outline& o, double inset) {
+    const double x0 = inset, y0 = inset, x1 = o.width - inset, y1 = o.height - inset;
+    const auto r = [inset](double radius) { return std::max(radius - inset, 0.0); };
+    struct Corner {
+        double radius, cx, cy, from;  // the arc runs a quarter turn clockwise on screen from `from`
+    };
+    const double tl = r(o.topLeft), tr = r(o.topRight), br = r(o.bottomRight), bl = r(o.bottomLeft);
+    const Corner corners[] = {{tl, x0 + tl, y0 + tl, kPi}, {tr, x1 - tr, y0 + tr, kPi / 2},
+                              {br, x1 - br, y1 - br, 0}, {bl, x0 + bl, y1 - bl, -kPi / 2}};
+    Polygon out;
+    for (const Corner& c : corners) {
+        const int steps =
+            c.radius > 0 ? std::max(1, static_cast<int>(std::ceil((kPi / 2) / (2 * std::sqrt(0.1 / c.radius))))) : 0;
+        for (int k = 0; k <= steps; ++k) {
+            const double a = c.from - (steps ? (kPi / 2) * k / steps : 0);
+            out.emplace_back(c.cx + c.radius * std::cos(a), c.cy - c.radius * std::sin(a));
+        }
+    }
+    return out;
+}
+
+double crossOf(QPointF a, QPointF b, QPointF p) {
+    return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
+}
+
+// The part of a convex polygon inside another convex polygon (either turning).
+Polygon clipConvex(Polygon subject, const Polygon& clip) {
+    double area = 0;
+    for (std::size_t i = 0; i < clip.size(); ++i) {
+        const QPointF a = clip[i], b = clip[(i + 1) % clip.size()];
+        area += a.x() * b.y() - b.x() * a.y();
+    }
+    const double side = area >= 0 ? 1 : -1;
+    for (std::size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
+        const QPointF a = clip[i], b = clip[(i + 1) % clip.size()];
+        if (a == b) continue;
+        Polygon next;
+        for (std::size_t k = 0; k < subject.size(); ++k) {
+            const QPointF p = subject[k], q = subject[(k + 1) % subject.size()];
+            const double cp = side * crossOf(a, b, p), cq = side * crossOf(a, b, q);
+            if (cp >= 0) next.push_back(p);
+            if ((cp >= 0) != (cq >= 0)) next.push_back(p + (q - p) * (cp / (cp - cq)));
+        }
+        subject = std::move(next);
+    }
+    return subject;
+}
+
+// The rings of a curved shape and its face. Ring i is the outline moved i - 1 inwards, cut
+// into its parts (the four sides between the mitres from the box's corners, and each round
+// corner's quarter in wedges around its centre, one a colour), each a polygon; the next ring
+// covers all but its outer band. Only the outer ring is smoothed, as in the anti-aliased image:
+// the inner rings and parts meet at pixel centres.
 QString curvedShape(const Design& d, int w, int h, double bevel) {
     const Outline o = outlineOf(d.shape, w, h, bevel);
     const RingColours colours(d, bevel);
@@ -84,43 +121,51 @@ QString curvedShape(const Design& d, int w, int h, double bevel) {
         {RingPart::BottomLeft, o.bottomLeft, o.bottomLeft, h - o.bottomLeft, kPi, 3 * kPi / 2},
         {RingPart::BottomRight, o.bottomRight, w - o.bottomRight, h - o.bottomRight, 3 * kPi / 2, 2 * kPi},
     };
+    const double W = w, H = h;
+    struct Side {
+        RingPart part;
+        Polygon area;
+    };
+    const Side sides[] = {{RingPart::Top, {{0, 0}, {W, 0}, {W - m, m}, {m, m}}},
+                          {RingPart::Bottom, {{0, H}, {m, H - m}, {W - m, H - m}, {W, H}}},
+                          {RingPart::Left, {{0, 0}, {m, m}, {m, H - m}, {0, H}}},
+                          {RingPart::Right, {{W, 0}, {W, H}, {W - m, H - m}, {W - m, m}}}};
     QString out;
     const int rings = std::min(colours.rings(), static_cast<int>(std::ceil(m)));
     for (int i = 1; i <= rings; ++i) {
-        // Only the outline against the backing is smoothed, as in the anti-aliased image: the
-        // parts of a ring, and rings, meet at pixel centres.
-        out += QStringLiteral("<clipPath id=\"ring%1\"><path d=\"%2\"%3/></clipPath>\n"
-                              "<g clip-path=\"url(#ring%1)\" shape-rendering=\"crispEdges\">\n")
-                   .arg(i)
-                   .arg(outlinePath(o, i - 1), i > 1 ? QStringLiteral(" shape-rendering=\"crispEdges\"") : QString());
-        out += polygon({{0, 0}, {double(w), 0}, {w - m, m}, {m, m}}, colours.at(i, RingPart::Top, 0));
-        out += polygon({{0, double(h)}, {double(w), double(h)}, {w - m, h - m}, {m, h - m}},
-                       colours.at(i, RingPart::Bottom, 0));
-        out += polygon({{0, 0}, {m, m}, {m, h - m}, {0, double(h)}}, colours.at(i, RingPart::Left, 0));
-        out += polygon({{double(w), 0}, {w - m, m}, {w - m, h - m}, {double(w), double(h)}},
-                       colours.at(i, RingPart::Right, 0));
+        const Polygon ring = outlinePolygon(o, i - 1);
+        out += QStringLiteral("<g%1>\n").arg(i > 1 ? QStringLiteral(" shape-rendering=\"crispEdges\"") : QString());
+        auto part = [&](const Polygon& area, RgbColor fill) {
+            const Polygon piece = clipConvex(ring, area);
+            if (piece.size() >= 3) out += polygon(piece, fill);
+        };
+        // The sides first; the round corners' quarters are drawn over them.
+        for (const Side& s : sides) part(s.area, colours.at(i, s.part, 0));
         for (const Corner& c : corners) {
             if (c.radius <= 0) continue;
             std::vector<double> cuts{c.from, c.to};
-            for (double s : colours.splits(i))
-                if (s > c.from && s < c.to) cuts.push_back(s);
+            for (double cut : colours.splits(i))
+                if (cut > c.from && cut < c.to) cuts.push_back(cut);
             std::sort(cuts.begin(), cuts.end());
             for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
                 const double a = cuts[k], b = cuts[k + 1], mid = (a + b) / 2;
                 // y grows downwards here, angles are counted upwards.
-                out += polygon({{c.cx, c.cy},
-                                {c.cx + far * std::cos(a), c.cy - far * std::sin(a)},
-                                {c.cx + far * std::cos(mid), c.cy - far * std::sin(mid)},
-                                {c.cx + far * std::cos(b), c.cy - far * std::sin(b)}},
-                               colours.at(i, c.part, mid));
+                part({{c.cx, c.cy},
+                      {c.cx + far * std::cos(a), c.cy - far * std::sin(a)},
+                      {c.cx + far * std::cos(mid), c.cy - far * std::sin(mid)},
+                      {c.cx + far * std::cos(b), c.cy - far * std::sin(b)}},
+                     colours.at(i, c.part, mid));
             }
         }
         out += QStringLiteral("</g>\n");
     }
-    if (rings < m)
-        out += QStringLiteral("<path d=\"%1\" fill=\"%2\"%3/>\n")
-                   .arg(outlinePath(o, rings), colour(colours.inlay()),
+    if (rings < m) {
+        QString points;
+        for (const QPointF& pt : outlinePolygon(o, rings)) points += number(pt.x()) + u',' + number(pt.y()) + u' ';
+        out += QStringLiteral("<polygon points=\"%1\" fill=\"%2\"%3/>\n")
+                   .arg(points.trimmed(), colour(colours.inlay()),
                         rings > 0 ? QStringLiteral(" shape-rendering=\"crispEdges\"") : QString());
+    }
     return out;
 }
 

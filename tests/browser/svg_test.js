@@ -4,10 +4,10 @@
 // element. Every figure is printed.
 //
 // How little, for now: straight shapes match their 1x image exactly (their rings are whole
-// pixels) but are not compared at 2x, where the image draws the 2x design's own pixel rings; a
-// curved shape's SVG is its 1x rings scaled, while the 2x image has twice as many, and the SVG
-// smooths its curves by area where the image takes coverage from pixel centres, so they are held
-// to 5 a channel (measured up to 4.5).
+// pixels) but are not compared at 2x, where the image draws the 2x design's own pixel rings.
+// Curved shapes are held to 3 a channel at 1x and with a flat bevel at 2x (measured up to 1.7
+// and 2.4); with a gradient bevel at 2x the SVG is its 1x rings scaled while the image has twice
+// as many rings, a colour step each, and they are held to 5 (measured up to 4.3).
 // Usage: node svg_test.js SETS_FOLDER (one folder a look, each with NAME[-state].svg and
 // NAME[-state].png / NAME[-state]@2x.png).
 const fs = require('fs');
@@ -16,7 +16,10 @@ const { chromium } = require('./node_modules/playwright-core');
 
 const sets = process.argv[2];
 // The most mean difference allowed for a look at a scale; null: not compared.
-const limitFor = (look, scale) => (look.startsWith('rectangle') ? (scale === 1 ? 3 : null) : 5);
+const limitFor = (look, scale) => {
+    if (look.startsWith('rectangle')) return scale === 1 ? 3 : null;
+    return scale === 2 && look.endsWith('-gradient') ? 5 : 3;
+};
 
 (async () => {
     const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
