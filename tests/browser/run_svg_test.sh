@@ -6,13 +6,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 tessaro="$1"
-for need in /usr/bin/chromium "$(command -v node || true)" "$here/node_modules/playwright-core/package.json"; do
-    if [ -z "$need" ] || [ ! -e "$need" ]; then
-        echo "skipped: the browser test needs Chromium (/usr/bin/chromium), node and playwright-core" \
-             "in tests/browser/node_modules (scripts/test installs them)"
-        exit 77
-    fi
-done
+source "$here/browser_needs.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 for shape in rectangle rounded-ends rounded-corners rounded-rect rectangle-gradient; do
