@@ -444,41 +444,48 @@ TEST(Export, ProgressCanStopAfterARowAndTheDesignComesBack) {
 }
 
 TEST(WebExport, ThreadsWriteTheFilesOfTheOneThreadExport) {
-    // Rows shared among threads, every state and two scales, transparent, with the page: the
-    // same files, byte for byte.
+    // Rows shared among threads, every state and two scales, transparent, some anti-aliased,
+    // with the page, as PNG and as SVG: the same files, byte for byte.
     StartedForm s;
     std::vector<ExportRow> rows;
     const char* names[] = {"home", "about", "blog", "faq", "shop", "news", "help"};
     int n = 0;
     for (const char* name : names) {
         Design d = designFor(s.form, n % 5, n % 2 == 1, QStringLiteral("Row %1").arg(n));
+        d.antialias = n % 3 == 0;
         rows.push_back({QString::fromLatin1(name), d});
         ++n;
     }
-    ExportChoices choices;
-    choices.transparent = true;
-    choices.scales = {1, 2};
-    choices.states = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed, ButtonState::Disabled};
-    choices.sheet = true;
-    QTemporaryDir one, many;
-    const Design before = takeDesign(s.form);
-    const ExportOutcome a = exportButtons(rows, one.path(), choices, threadsOf(s));
-    std::vector<std::pair<int, int>> told;
-    const ExportOutcome b = exportButtons(rows, many.path(), choices, threadsOf(s, 3),
-                                          [&told](int done, int total) {
-                                              told.emplace_back(done, total);
-                                              return true;
-                                          });
-    EXPECT_EQ(takeDesign(s.form), before);
-    EXPECT_EQ(a.imagesWritten(), b.imagesWritten());
-    EXPECT_EQ(b.failures(), 0);
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.back(), std::make_pair(7, 7));
-    const QStringList files = QDir(one.path()).entryList(QDir::Files, QDir::Name);
-    ASSERT_EQ(files.size(), 7 * 8 + 2) << "seven names, eight images each, and the page";
-    EXPECT_EQ(QDir(many.path()).entryList(QDir::Files, QDir::Name), files);
-    for (const QString& f : files)
-        EXPECT_EQ(tessaro::test::readBytes(many.filePath(f)), tessaro::test::readBytes(one.filePath(f))) << f.toStdString();
+    for (const char* format : {"png", "svg"}) {
+        SCOPED_TRACE(format);
+        ExportChoices choices;
+        choices.format = QString::fromLatin1(format);
+        choices.transparent = true;
+        choices.scales = {1, 2};
+        choices.states = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed, ButtonState::Disabled};
+        choices.sheet = true;
+        QTemporaryDir one, many;
+        const Design before = takeDesign(s.form);
+        const ExportOutcome a = exportButtons(rows, one.path(), choices, threadsOf(s));
+        std::vector<std::pair<int, int>> told;
+        const ExportOutcome b = exportButtons(rows, many.path(), choices, threadsOf(s, 3),
+                                              [&told](int done, int total) {
+                                                  told.emplace_back(done, total);
+                                                  return true;
+                                              });
+        EXPECT_EQ(takeDesign(s.form), before);
+        EXPECT_EQ(a.imagesWritten(), b.imagesWritten());
+        EXPECT_EQ(b.failures(), 0);
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back(), std::make_pair(7, 7));
+        const QStringList files = QDir(one.path()).entryList(QDir::Files, QDir::Name);
+        // Seven names, eight images each (four for SVG, which has no scale files), and the page.
+        ASSERT_EQ(files.size(), 7 * (choices.format == QLatin1String("svg") ? 4 : 8) + 2);
+        EXPECT_EQ(QDir(many.path()).entryList(QDir::Files, QDir::Name), files);
+        for (const QString& f : files)
+            EXPECT_EQ(tessaro::test::readBytes(many.filePath(f)), tessaro::test::readBytes(one.filePath(f)))
+                << f.toStdString();
+    }
 }
 
 TEST(WebExport, RowsThatWouldWriteTheSameFileAreRefusedBeforeAnythingIsWritten) {
