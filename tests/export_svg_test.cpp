@@ -57,7 +57,7 @@ Parsed parse(const QByteArray& svg) {
     return p;
 }
 
-QString hex(QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
+QString hex(QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
 
 }  // namespace
 

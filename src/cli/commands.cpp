@@ -333,10 +333,13 @@ ExportProgress terminalProgress() {
     };
 }
 
+// Whether -o names an SVG, which is written as the export writes it.
+bool namesSvg(const QString& output) { return output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
+
 // render with states, scales, transparency or the page: every file beside -o, named after it.
 int runRenderExport(const CommandArgs& a) {
     ExportChoices choices = a.choices;
-    const bool svg = a.output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+    const bool svg = namesSvg(a.output);
     choices.format = svg ? QStringLiteral("svg") : imageFormatForName(a.output);
     if (a.output == QLatin1String("-") || !exportFormats().contains(choices.format))
         return badArguments(QStringLiteral("tessaro render: with --states, --scales, --transparent or --sheet, -o "
@@ -356,8 +359,7 @@ int runRenderExport(const CommandArgs& a) {
 
 int runRender(const CommandArgs& a) {
     // An SVG is written as the export writes it, one file a state.
-    if (a.hasOutput && (a.exporting || a.output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)))
-        return runRenderExport(a);
+    if (a.hasOutput && (a.exporting || namesSvg(a.output))) return runRenderExport(a);
     if (!a.hasOutput) return badArguments(QStringLiteral("tessaro render: it needs -o OUT.bmp"));
     const bool toStdout = a.output == QLatin1String("-");
     if (!toStdout && imageFormatForName(a.output).isEmpty())
@@ -366,10 +368,12 @@ int runRender(const CommandArgs& a) {
                                 .arg(a.output, (writableImageExtensions() << QStringLiteral("svg")).join(QStringLiteral(", "))));
     CommandDesign built;
     if (!built.build(a)) return 1;
-    if (!contrastPasses(built.design, a.minContrast, {},
-                        writtenContrast(built.design, built.context, {ButtonState::Normal})))
-        return 1;
+    // The contrast is judged on the render about to be written, before anything is (by the
+    // design's colours when the render is refused, which is told below).
     const RenderResult r = renderDesign(built.design, built.context);
+    std::vector<WrittenContrast> written;
+    if (r.ok()) written.push_back(contrastAsWritten(r, ButtonState::Normal));
+    if (!contrastPasses(built.design, a.minContrast, {}, written)) return 1;
     if (toStdout) {
         warnIfCaptionCut(r.warnings().join(QStringLiteral("; ")), {});
         return writeToStdout(r);
@@ -409,9 +413,7 @@ int runPlainBatch(const CommandArgs& a, CommandDesign& built) {
     if (stopSignal.load() != 0 && outcome.made < outcome.rows)
         return stoppedBySignal(outcome.made, outcome.rows, folder);
     err(QStringLiteral("%1 in \"%2\"%3")
-            .arg(outcome.written == 1 ? QStringLiteral("1 button was saved")
-                                      : QStringLiteral("%1 buttons were saved").arg(outcome.written),
-                 QDir(folder).absolutePath(),
+            .arg(savedCountText(outcome.written), QDir(folder).absolutePath(),
                  outcome.failures.empty() ? QString()
                                           : QStringLiteral("; %1 could not be").arg(outcome.failures.size())));
     return outcome.failures.empty() ? 0 : 1;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/form.h"
-#include "model/number_text.h"
+#include "model/design_fields.h"
 #include "render/outline.h"
 
 namespace tessaro {
@@ -16,13 +16,6 @@ namespace {
 QString number(double v) {
     const double r = std::round(v * 1000) / 1000;
     return QString::number(r == 0 ? 0.0 : r, 'g', 12);
-}
-
-QString colour(RgbColor c) {
-    return QStringLiteral("#%1%2%3")
-        .arg(redPart(c), 2, 16, QLatin1Char('0'))
-        .arg(greenPart(c), 2, 16, QLatin1Char('0'))
-        .arg(bluePart(c), 2, 16, QLatin1Char('0'));
 }
 
 // Text for XML: the five special characters escaped, characters XML cannot hold left out.
@@ -43,13 +36,17 @@ QString xmlText(const QString& s) {
     return out;
 }
 
-QString polygon(const std::vector<QPointF>& points, RgbColor fill) {
+using Polygon = std::vector<QPointF>;
+
+// A filled polygon; `more` adds attributes.
+QString polygon(const Polygon& points, RgbColor fill, const QString& more = {}) {
     QString p;
     for (const QPointF& pt : points) p += number(pt.x()) + u',' + number(pt.y()) + u' ';
-    return QStringLiteral("<polygon points=\"%1\" fill=\"%2\"/>\n").arg(p.trimmed(), colour(fill));
+    return QStringLiteral("<polygon points=\"%1\" fill=\"%2\"%3/>\n").arg(p.trimmed(), colourText(fill), more);
 }
 
-using Polygon = std::vector<QPointF>;
+// Shapes drawn without smoothing: their edges fall at pixel centres.
+const QString kCrisp = QStringLiteral(" shape-rendering=\"crispEdges\"");
 
 // The outline moved `inset` pixels inwards as a polygon, clockwise on screen: each round corner
 // in short chords that stay within a twentieth of a pixel of the arc.
@@ -134,7 +131,7 @@ QString curvedShape(const Design& d, int w, int h, double bevel) {
     const int rings = std::min(colours.rings(), static_cast<int>(std::ceil(m)));
     for (int i = 1; i <= rings; ++i) {
         const Polygon ring = outlinePolygon(o, i - 1);
-        out += QStringLiteral("<g%1>\n").arg(i > 1 ? QStringLiteral(" shape-rendering=\"crispEdges\"") : QString());
+        out += QStringLiteral("<g%1>\n").arg(i > 1 ? kCrisp : QString());
         auto part = [&](const Polygon& area, RgbColor fill) {
             const Polygon piece = clipConvex(ring, area);
             if (piece.size() >= 3) out += polygon(piece, fill);
@@ -159,13 +156,7 @@ QString curvedShape(const Design& d, int w, int h, double bevel) {
         }
         out += QStringLiteral("</g>\n");
     }
-    if (rings < m) {
-        QString points;
-        for (const QPointF& pt : outlinePolygon(o, rings)) points += number(pt.x()) + u',' + number(pt.y()) + u' ';
-        out += QStringLiteral("<polygon points=\"%1\" fill=\"%2\"%3/>\n")
-                   .arg(points.trimmed(), colour(colours.inlay()),
-                        rings > 0 ? QStringLiteral(" shape-rendering=\"crispEdges\"") : QString());
-    }
+    if (rings < m) out += polygon(outlinePolygon(o, rings), colours.inlay(), rings > 0 ? kCrisp : QString());
     return out;
 }
 
@@ -213,7 +204,7 @@ QString straightShape(const QImage& face, RgbColor backing) {
                    .arg(r.y)
                    .arg(r.width)
                    .arg(r.height)
-                   .arg(colour(fromQRgb(r.colour)));
+                   .arg(colourText(fromQRgb(r.colour)));
     return out;
 }
 
@@ -229,7 +220,7 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts) 
                     .arg(h)
                     .arg(xmlText(QString(d.caption).replace(QLatin1String("\r\n"), QLatin1String(" "))));
     if (!transparent)
-        s += QStringLiteral("<rect width=\"%1\" height=\"%2\" fill=\"%3\"/>\n").arg(w).arg(h).arg(colour(d.colors[kBackingSlot]));
+        s += QStringLiteral("<rect width=\"%1\" height=\"%2\" fill=\"%3\"/>\n").arg(w).arg(h).arg(colourText(d.colors[kBackingSlot]));
     s += hasCurvedOutline(d.shape) ? curvedShape(d, w, h, r.bevelPixels) : straightShape(r.face, d.colors[kBackingSlot]);
 
     // The caption: each line after its shadow, as the image prints them.
@@ -250,7 +241,7 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts) 
             // Each line's shadow comes before the line.
             const bool shadow = i % 2 == 0;
             s += QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"%3\"%4>%5</text>\n")
-                     .arg(number(l.left), number(l.top + font.ascent), colour(l.color),
+                     .arg(number(l.left), number(l.top + font.ascent), colourText(l.color),
                           shadow ? QStringLiteral(" class=\"shadow\" aria-hidden=\"true\"") : QString(),
                           xmlText(l.text));
         }

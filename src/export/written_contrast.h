@@ -15,11 +15,14 @@ namespace tessaro {
 
 struct WrittenContrast {
     ButtonState state;
-    RgbColor text;        // the caption's colour in that image
-    RgbColor designFace;  // the colour the caption sits on by the design of that image
-    RgbColor face;        // the colour it is read against as written
-    double ratio;         // text against face
+    RgbColor text;  // the caption's colour in that image
+    RgbColor face;  // the colour it is read against as written
+    double ratio;   // text against face
 };
+
+// The written contrast of a render of a state's design (`r.face`: the button without its
+// caption, smoothing included).
+WrittenContrast contrastAsWritten(const RenderResult& r, ButtonState state);
 
 // The written contrast of each state asked for but the disabled one, in the order asked; a
 // state whose image cannot be rendered (its own failure is told where it is written) is left

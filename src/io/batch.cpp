@@ -15,10 +15,6 @@ namespace {
 // Failures listed by name in the closing message; the rest are counted.
 constexpr std::size_t kListedFailures = 20;
 
-QString savedCount(int written) {
-    return written == 1 ? QStringLiteral("1 button was saved") : QStringLiteral("%1 buttons were saved").arg(written);
-}
-
 QString failureMessage(const BatchOutcome& outcome) {
     QString text = outcome.failures.size() == 1
                        ? QStringLiteral("1 button could not be saved in \"%1\":\n").arg(outcome.folder)
@@ -31,11 +27,15 @@ QString failureMessage(const BatchOutcome& outcome) {
     }
     if (outcome.failures.size() > kListedFailures)
         text += QStringLiteral("\n... and %1 more.").arg(outcome.failures.size() - kListedFailures);
-    text += QStringLiteral("\n\n") + savedCount(outcome.written) + u'.';
+    text += QStringLiteral("\n\n") + savedCountText(outcome.written) + u'.';
     return text;
 }
 
 }  // namespace
+
+QString savedCountText(int written) {
+    return written == 1 ? QStringLiteral("1 button was saved") : QStringLiteral("%1 buttons were saved").arg(written);
+}
 
 QString batchConfirmationText(const QString& rowCount) {
     return QStringLiteral("This wiil create ") + rowCount +
@@ -132,7 +132,7 @@ void finishBatch(frmTessaro& form, const BatchOutcome& outcome) {
         form.platform.messageBox(failureMessage(outcome), QStringLiteral("BATCH BUTTONS"), MsgButtons::Ok,
                                  MsgIcon::Exclamation);
     else if (outcome.written > 0)
-        form.platform.messageBox(savedCount(outcome.written) + QStringLiteral(" in \"") + outcome.folder + QStringLiteral("\"."),
+        form.platform.messageBox(savedCountText(outcome.written) + QStringLiteral(" in \"") + outcome.folder + QStringLiteral("\"."),
                                  QStringLiteral("BATCH BUTTONS"), MsgButtons::Ok, MsgIcon::Information);
     OfferTemplateSave(form);
 }

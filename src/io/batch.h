@@ -40,6 +40,9 @@ struct BatchOutcome {
     std::vector<BatchRowFailure> warnings;
 };
 
+// "1 button was saved", "12 buttons were saved": how a batch's end tells what it wrote.
+QString savedCountText(int written);
+
 // The confirmation text for a row count as the script left it (empty before any script).
 QString batchConfirmationText(const QString& rowCount);
 
