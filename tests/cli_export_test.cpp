@@ -91,7 +91,7 @@ TEST_F(ExportCommandTest, BatchMakesAUniformSetWithItsPage) {
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QStringList written = files(dir);
     EXPECT_EQ(written.size(), 3 * 8 + 2);
-    EXPECT_TRUE(r.err.endsWith(QStringLiteral("tessaro: 24 images were written in \"%1\"\n").arg(dir)))
+    EXPECT_TRUE(r.err.endsWith(QStringLiteral("tessaro: 24 images were written in \"%1\", with buttons.css and index.html\n").arg(dir)))
         << "the summary: " << r.err.toStdString();
     EXPECT_TRUE(written.contains(QStringLiteral("index.html")));
     EXPECT_TRUE(written.contains(QStringLiteral("buttons.css")));

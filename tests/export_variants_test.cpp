@@ -456,10 +456,10 @@ TEST(WebExport, ThreadsWriteTheFilesOfTheOneThreadExport) {
         rows.push_back({QString::fromLatin1(name), d});
         ++n;
     }
-    for (const char* format : {"png", "svg"}) {
-        SCOPED_TRACE(format);
+    for (const char* formats : {"png", "svg,css"}) {
+        SCOPED_TRACE(formats);
         ExportChoices choices;
-        choices.format = QString::fromLatin1(format);
+        choices.formats = QString::fromLatin1(formats).split(u',');
         choices.transparent = true;
         choices.scales = {1, 2};
         choices.states = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed, ButtonState::Disabled};
@@ -479,8 +479,10 @@ TEST(WebExport, ThreadsWriteTheFilesOfTheOneThreadExport) {
         ASSERT_FALSE(told.empty());
         EXPECT_EQ(told.back(), std::make_pair(7, 7));
         const QStringList files = QDir(one.path()).entryList(QDir::Files, QDir::Name);
-        // Seven names, eight images each (four for SVG, which has no scale files), and the page.
-        ASSERT_EQ(files.size(), 7 * (choices.format == QLatin1String("svg") ? 4 : 8) + 2);
+        // Seven names, eight images each (four for SVG, which has no scale files), and the page
+        // (with the CSS buttons' page beside it).
+        const bool svg = choices.has(QStringLiteral("svg"));
+        ASSERT_EQ(files.size(), 7 * (svg ? 4 : 8) + (svg ? 3 : 2));
         EXPECT_EQ(QDir(many.path()).entryList(QDir::Files, QDir::Name), files);
         for (const QString& f : files)
             EXPECT_EQ(tessaro::test::readBytes(many.filePath(f)), tessaro::test::readBytes(one.filePath(f)))

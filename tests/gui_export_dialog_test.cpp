@@ -57,7 +57,7 @@ TEST_F(ExportDialogTest, ChoicesRoundTripAndTransparencyOnlyForPng) {
     StartedForm s;
     ExportDialog dialog(s.form);
     WebExportRequest r;
-    r.choices.format = QStringLiteral("png");
+    r.choices.formats = {QStringLiteral("png")};
     r.choices.transparent = true;
     r.choices.scales = {1, 3};
     r.choices.states = {ButtonState::Normal, ButtonState::Disabled};
@@ -128,7 +128,7 @@ TEST_F(ExportDialogTest, EveryRowWritesWhatTheBatchWrites) {
 
     WebExportRequest r;
     r.everyRow = true;
-    r.choices.format = QStringLiteral("jpg");
+    r.choices.formats = {QStringLiteral("jpg")};
     r.choices.scales = {1, 2};
     r.choices.states = {ButtonState::Normal, ButtonState::Pressed};
     r.folder = work(QStringLiteral("window"));

@@ -293,6 +293,12 @@ int writeToStdout(const RenderResult& r) {
     return outBytes(bytes) ? 0 : 1;
 }
 
+// "a", "a and b", "a, b and c".
+QString listText(const QStringList& items) {
+    if (items.size() < 2) return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+}
+
 // Reports an export's failures on standard error; true when every image and the page were
 // written.
 bool reportExport(const ExportOutcome& o, const QString& folder, const std::vector<ExportFailure>& skipped = {}) {
@@ -313,10 +319,10 @@ bool reportExport(const ExportOutcome& o, const QString& folder, const std::vect
     if (!o.sheetProblem.isEmpty()) err(QStringLiteral("the page was not written: %1").arg(o.sheetProblem));
     const int notWritten = static_cast<int>(skipped.size()) + o.failures();
     if (!o.cancelled)
-        err(QStringLiteral("%1 written in \"%2\"%3")
+        err(QStringLiteral("%1 written in \"%2\"%3%4")
                 .arg(o.imagesWritten() == 1 ? QStringLiteral("1 image was")
                                             : QStringLiteral("%1 images were").arg(o.imagesWritten()),
-                     folder,
+                     folder, o.setFiles.isEmpty() ? QString() : QStringLiteral(", with ") + listText(o.setFiles),
                      notWritten > 0 ? QStringLiteral("; %1 could not be").arg(notWritten) : QString()));
     return skipped.empty() && o.failures() == 0 && o.sheetProblem.isEmpty();
 }
@@ -336,24 +342,33 @@ ExportProgress terminalProgress() {
 // Whether -o names an SVG, which is written as the export writes it.
 bool namesSvg(const QString& output) { return output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
 
-// render with states, scales, transparency or the page: every file beside -o, named after it.
+// render with states, scales, transparency, the page or formats: every file beside -o, named
+// after it. Without --format the extension of -o is the format.
 int runRenderExport(const CommandArgs& a) {
     ExportChoices choices = a.choices;
-    const bool svg = namesSvg(a.output);
-    choices.format = svg ? QStringLiteral("svg") : imageFormatForName(a.output);
-    if (a.output == QLatin1String("-") || !exportFormats().contains(choices.format))
-        return badArguments(QStringLiteral("tessaro render: with --states, --scales, --transparent or --sheet, -o "
-                                           "names a file ending in .png, .bmp, .jpg or .svg"));
-    if (choices.transparent && choices.format != QLatin1String("png") && !svg)
-        return badArguments(QStringLiteral("tessaro render: --transparent: transparency is written in PNG and SVG only, "
-                                           "not %1")
-                                .arg(choices.format));
+    const QFileInfo out(a.output);
+    QString base = out.fileName();
+    if (a.output == QLatin1String("-"))
+        return badArguments(QStringLiteral("tessaro render: with --states, --scales, --transparent, --sheet or "
+                                           "--format, -o names a file, not standard output"));
+    const QString extension = out.suffix().toLower();
+    const QString named = extension == QLatin1String("svg") ? extension : imageFormatForName(a.output);
+    if (!a.formatGiven) {
+        if (!exportFormats().contains(named) || named == QLatin1String("css"))
+            return badArguments(QStringLiteral("tessaro render: with --states, --scales, --transparent or --sheet, -o "
+                                               "names a file ending in .png, .bmp, .jpg or .svg"));
+        choices.formats = {named};
+    }
+    // The extension of a format written is not part of the name.
+    if (exportFormats().contains(extension) || choices.formats.contains(named)) base = out.completeBaseName();
+    if (base.isEmpty()) return badArguments(QStringLiteral("tessaro render: -o needs a name before its extension"));
+    const QString problem = choicesProblem(choices);
+    if (!problem.isEmpty()) return badArguments(QStringLiteral("tessaro render: ") + problem);
     CommandDesign built;
     if (!built.build(a)) return 1;
     if (!contrastPasses(built.design, a.minContrast, {}, writtenContrast(built.design, built.context, choices.states)))
         return 1;
-    const QFileInfo out(a.output);
-    const std::vector<ExportRow> rows{{out.completeBaseName(), built.design}};
+    const std::vector<ExportRow> rows{{base, built.design}};
     return reportExport(exportButtons(rows, out.absolutePath(), choices, built.threads(1)), out.absolutePath()) ? 0 : 1;
 }
 
@@ -435,7 +450,9 @@ int runBatch(const CommandArgs& a) {
     if (!a.exporting) return runPlainBatch(a, built);
 
     ExportChoices choices = a.choices;
-    if (!a.formatGiven) choices.format = choices.transparent ? QStringLiteral("png") : QStringLiteral("bmp");
+    if (!a.formatGiven) choices.formats = {choices.transparent ? QStringLiteral("png") : QStringLiteral("bmp")};
+    if (const QString problem = choicesProblem(choices); !problem.isEmpty())
+        return badArguments(QStringLiteral("tessaro batch: ") + problem);
     std::vector<ExportFailure> skipped;
     std::vector<ExportRow> rows = scriptRows(built.design, built.names, built.captions, &skipped);
     if (a.uniformWidth) makeUniformSize(built.context, rows);

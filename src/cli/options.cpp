@@ -31,6 +31,8 @@ const QString kKeepSize = QStringLiteral("keep-size");
 const QString kUniformWidth = QStringLiteral("uniform-width");
 const QString kAntialias = QStringLiteral("antialias");
 const QString kPadding = QStringLiteral("padding");
+const QString kElement = QStringLiteral("element");
+const QString kLang = QStringLiteral("lang");
 
 // "1,2,3": each scale 1 to 4, none twice.
 std::optional<std::vector<int>> readScales(const QString& text) {
@@ -190,10 +192,15 @@ QString helpText() {
     out += helpLine(QStringLiteral("--sheet"),
                     QStringLiteral("also write index.html and buttons.css: the set as links with their states "
                                    "and scales, on a light and a dark background"));
-    out += helpLine(QStringLiteral("--format FORMAT"),
-                    QStringLiteral("batch: png, bmp, jpg or svg (default bmp, or png with --transparent); an SVG is "
-                                   "one file a state at any scale, its rings as shapes and its caption as text "
-                                   "(render: -o NAME.svg)"));
+    out += helpLine(QStringLiteral("--format LIST"),
+                    QStringLiteral("png, bmp, jpg, svg or css, several as png,svg,css (batch: default bmp, or png "
+                                   "with --transparent; render: the extension of -o). An SVG is one file a state at "
+                                   "any scale, its rings as shapes and its caption as text; css writes buttons.css "
+                                   "and buttons.html, every button a link styled to look as its images"));
+    out += helpLine(QStringLiteral("--element a|button"),
+                    QStringLiteral("css: each button an <a> link (the default) or a <button>"));
+    out += helpLine(QStringLiteral("--lang TAG"),
+                    QStringLiteral("the language of the captions in the pages and SVGs (default en)"));
     out += helpLine(QStringLiteral("--keep-size"),
                     QStringLiteral("batch: keep the template's width, height and auto sizes (reading a script "
                                    "ticks Auto Width otherwise)"));
@@ -307,10 +314,11 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
         options << QCommandLineOption(kAntialias) << QCommandLineOption(kPadding, QString(), QStringLiteral("H[,V]"))
                 << QCommandLineOption(kTransparent) << QCommandLineOption(kSheet)
                 << QCommandLineOption(kScales, QString(), QStringLiteral("LIST"))
-                << QCommandLineOption(kStates, QString(), QStringLiteral("LIST"));
-    if (kind.setOptions)
-        options << QCommandLineOption(kFormat, QString(), QStringLiteral("FORMAT"))
-                << QCommandLineOption(kKeepSize) << QCommandLineOption(kUniformWidth);
+                << QCommandLineOption(kStates, QString(), QStringLiteral("LIST"))
+                << QCommandLineOption(kFormat, QString(), QStringLiteral("LIST"))
+                << QCommandLineOption(kElement, QString(), QStringLiteral("a|button"))
+                << QCommandLineOption(kLang, QString(), QStringLiteral("TAG"));
+    if (kind.setOptions) options << QCommandLineOption(kKeepSize) << QCommandLineOption(kUniformWidth);
     if (kind.name == QLatin1String("show"))
         options << QCommandLineOption(kMinContrast, QString(), QStringLiteral("R"));
     if (kind.name == QLatin1String("batch"))
@@ -406,10 +414,23 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
             out.paddingX = x;
             out.paddingY = y;
         } else if (name == kFormat) {
-            if (!exportFormats().contains(value)) return bad(exportFormats().join(u'|'));
+            QStringList formats;
+            for (const QString& part : value.split(u','))
+                if (const QString f = part.trimmed().toLower(); exportFormats().contains(f) && !formats.contains(f))
+                    formats << f;
+                else
+                    return bad(QStringLiteral("a list of %1, each once, such as png,svg,css").arg(exportFormats().join(u',')));
             out.exporting = true;
             out.formatGiven = true;
-            out.choices.format = value;
+            out.choices.formats = formats;
+        } else if (name == kElement) {
+            if (value != QLatin1String("a") && value != QLatin1String("button")) return bad(QStringLiteral("a or button"));
+            out.exporting = true;
+            out.choices.element = value;
+        } else if (name == kLang) {
+            if (languageTag(value).isEmpty()) return bad(QStringLiteral("a language tag such as en or pt-BR"));
+            out.exporting = true;
+            out.choices.lang = value;
         } else if (name == kScales) {
             const auto scales = readScales(value);
             if (!scales) return bad(QStringLiteral("a list of scales from 1 to 4, such as 1,2,3"));
@@ -451,12 +472,11 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
     }
     out.positionals = parser.positionalArguments();
     if (out.help) return out;
-    if (out.choices.transparent && out.choices.format != QLatin1String("png") &&
-        out.choices.format != QLatin1String("svg") && (out.formatGiven || kind.name == QLatin1String("batch"))) {
-        problem = prefix + QStringLiteral("--transparent: transparency is written in PNG and SVG only, not %1")
-                               .arg(out.choices.format);
-        return std::nullopt;
-    }
+    for (const QString& f : out.choices.formats)
+        if (out.choices.transparent && out.formatGiven && (f == QLatin1String("bmp") || f == QLatin1String("jpg"))) {
+            problem = prefix + QStringLiteral("--transparent: transparency is written in PNG and SVG only, not %1").arg(f);
+            return std::nullopt;
+        }
     if (out.positionals.size() > kind.positionals) {
         const QString extra = out.positionals.value(kind.positionals);
         problem =

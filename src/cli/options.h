@@ -21,8 +21,8 @@ struct CommandKind {
     bool json;               // --json
     int positionals;         // how many plain arguments it takes (0 or 1)
     QString positionalName;  // what they are, for messages ("a script file")
-    bool exportOptions;      // --transparent, --scales, --states, --sheet
-    bool setOptions;         // --format, --keep-size, --uniform-width
+    bool exportOptions;      // --transparent, --scales, --states, --sheet, --format, --element, --lang
+    bool setOptions;         // --keep-size, --uniform-width
 };
 
 // One design change: a field set to the value given (a switch's option gives "on" or "off"),

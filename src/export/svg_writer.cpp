@@ -210,15 +210,16 @@ QString straightShape(const QImage& face, RgbColor backing) {
 
 }  // namespace
 
-QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts) {
+QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts, const QString& lang) {
     const Design& d = r.rendered;
     const int w = r.face.width(), h = r.face.height();
     QString s = QStringLiteral(
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" "
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\"%4 "
                     "role=\"img\" aria-labelledby=\"title\">\n<title id=\"title\">%3</title>\n")
                     .arg(w)
                     .arg(h)
-                    .arg(xmlText(QString(d.caption).replace(QLatin1String("\r\n"), QLatin1String(" "))));
+                    .arg(xmlText(QString(d.caption).replace(QLatin1String("\r\n"), QLatin1String(" "))),
+                         lang.isEmpty() ? QString() : QStringLiteral(" xml:lang=\"%1\"").arg(xmlText(lang)));
     if (!transparent)
         s += QStringLiteral("<rect width=\"%1\" height=\"%2\" fill=\"%3\"/>\n").arg(w).arg(h).arg(colourText(d.colors[kBackingSlot]));
     s += hasCurvedOutline(d.shape) ? curvedShape(d, w, h, r.bevelPixels) : straightShape(r.face, d.colors[kBackingSlot]);

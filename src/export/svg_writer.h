@@ -13,7 +13,8 @@
 namespace tessaro {
 
 // The SVG of a rendered button (`r`: a render with its caption printed, whose settled design,
-// size, bevel and caption lines it takes). `transparent` leaves the backing out.
-QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts = nullptr);
+// size, bevel and caption lines it takes). `transparent` leaves the backing out; `lang`, when
+// given, is the caption's language.
+QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts = nullptr, const QString& lang = {});
 
 }  // namespace tessaro

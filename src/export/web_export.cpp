@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 
+#include "export/css_writer.h"
 #include "export/png_writer.h"
 #include "export/svg_writer.h"
 #include "export/transparency.h"
@@ -16,27 +18,44 @@
 
 namespace tessaro {
 
+QStringList ExportChoices::fileFormats() const {
+    QStringList out = formats;
+    out.removeAll(QStringLiteral("css"));
+    return out;
+}
+
 QString choicesProblem(const ExportChoices& c) {
-    if (!exportFormats().contains(c.format))
-        return QStringLiteral("the format '%1' is not one of %2")
-            .arg(c.format, exportFormats().join(u'|'));
-    if (c.transparent && c.format != QLatin1String("png") && c.format != QLatin1String("svg"))
-        return QStringLiteral("transparency is written in PNG and SVG only");
+    if (c.formats.isEmpty()) return QStringLiteral("no format is chosen");
+    for (const QString& f : c.formats) {
+        if (!exportFormats().contains(f))
+            return QStringLiteral("the format '%1' is not one of %2").arg(f, exportFormats().join(u'|'));
+        if (c.formats.count(f) > 1) return QStringLiteral("the format '%1' is chosen twice").arg(f);
+        if (c.transparent && (f == QLatin1String("bmp") || f == QLatin1String("jpg")))
+            return QStringLiteral("transparency is written in PNG and SVG only, not %1").arg(f);
+    }
     if (c.scales.empty()) return QStringLiteral("no scale is chosen");
     for (int s : c.scales)
         if (s < 1 || s > 4) return QStringLiteral("a scale is 1, 2, 3 or 4");
     if (c.states.empty()) return QStringLiteral("no state is chosen");
+    if (c.element != QLatin1String("a") && c.element != QLatin1String("button"))
+        return QStringLiteral("the element '%1' is not a or button").arg(c.element);
+    if (languageTag(c.lang).isEmpty()) return QStringLiteral("'%1' is not a language tag").arg(c.lang);
     return {};
 }
 
-std::vector<int> writtenScales(const ExportChoices& c) {
-    if (c.format == QLatin1String("svg")) return {1};
+QString languageTag(const QString& text) {
+    static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*$"));
+    return tag.match(text).hasMatch() ? text : QString();
+}
+
+std::vector<int> writtenScales(const ExportChoices& c, const QString& format) {
+    if (format == QLatin1String("svg")) return {1};
     return c.scales;
 }
 
 const QStringList& exportFormats() {
-    static const QStringList formats{QStringLiteral("png"), QStringLiteral("bmp"),
-                                     QStringLiteral("jpg"), QStringLiteral("svg")};
+    static const QStringList formats{QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("jpg"),
+                                     QStringLiteral("svg"), QStringLiteral("css")};
     return formats;
 }
 
@@ -124,6 +143,25 @@ QByteArray exportImageBytes(const QImage& image, const QString& format) {
     return buttonImageBytes(image, format);
 }
 
+namespace {
+
+// The scales the export renders: every scale a format is written at, smallest first.
+std::vector<int> renderedScales(const ExportChoices& choices) {
+    std::vector<int> out;
+    for (const QString& f : choices.formats)
+        for (int s : writtenScales(choices, f))
+            if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// What a CSS look that could not be made is told as.
+QString cssFailureName(const QString& baseName, ButtonState state, int scale) {
+    return QStringLiteral("buttons.css (%1, %2 at %3x)").arg(baseName, stateName(state)).arg(scale);
+}
+
+}  // namespace
+
 ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QString& folder,
                           const ExportChoices& choices) {
     ButtonExport out;
@@ -132,10 +170,19 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
     SaveOptions quick;
     quick.durable = false;     // the images can be made again
     quick.followLink = false;  // a link in the folder is replaced, never written through
+    const QStringList files = choices.fileFormats();
+    const bool css = choices.has(QStringLiteral("css"));
+    const auto writesAt = [&](const QString& format, int scale) {
+        const std::vector<int> scales = writtenScales(choices, format);
+        return std::find(scales.begin(), scales.end(), scale) != scales.end();
+    };
 
     auto failAll = [&](int scale, const QString& why) {
-        for (ButtonState s : choices.states)
-            out.failures.push_back({variantFileName(row.baseName, s, scale, choices.format), why});
+        for (ButtonState s : choices.states) {
+            for (const QString& f : files)
+                if (writesAt(f, scale)) out.failures.push_back({variantFileName(row.baseName, s, scale, f), why});
+            if (css) out.failures.push_back({cssFailureName(row.baseName, s, scale), why});
+        }
     };
 
     // The 1x size every scale multiplies, and the design as a render settles it; nothing is
@@ -145,12 +192,11 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
     const QSize one = designButtonSize(row.design, context, &sizeProblem);
     out.size = one;
     if (one.isEmpty()) {
-        for (int scale : choices.scales) failAll(scale, sizeProblem);
+        for (int scale : renderedScales(choices)) failAll(scale, sizeProblem);
         return out;
     }
 
-    const bool svg = choices.format == QLatin1String("svg");
-    for (int scale : writtenScales(choices)) {
+    for (int scale : renderedScales(choices)) {
         const Design scaled = scaledDesign(rendered, one, scale, context);
         const QSize size = one * scale;
         if (size.width() > kMaxSurfaceSide || size.height() > kMaxSurfaceSide) {
@@ -176,13 +222,21 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
         // Where the caption sits at this scale, for the pressed state's shift.
         const Design placed = scale == 1 || scaled.autoAlign != 1 ? scaled : settleDesign(scaled, context);
         const qint64 need = exportImageMemory(size.width(), size.height(), choices.transparent);
+        QStringList images, shapes;  // the formats drawn from pixels, and those drawn as shapes and text
+        for (const QString& f : files)
+            if (writesAt(f, scale)) (f == QLatin1String("svg") ? shapes : images) << f;
+        const bool look = css;  // every scale chosen has its CSS look
         std::vector<ButtonState> states = choices.states;
         const auto normal = std::find(states.begin(), states.end(), ButtonState::Normal);
         if (normal != states.end()) std::rotate(states.begin(), normal, normal + 1);
         for (ButtonState state : states) {
-            const QString fileName = variantFileName(row.baseName, state, scale, choices.format);
-            QImage image;
+            const Design stated = stateDesign(placed, state, scale);
             QString why, warning;
+            const auto fail = [&](const QString& fileName) { out.failures.push_back({fileName, why}); };
+            const auto written = [&](const QString& fileName, const QString& format, QSize imageSize) {
+                out.written.push_back({fileName, format, state, scale, imageSize});
+                ++out.imagesMade;
+            };
             MemoryHold hold;
             if (!hold.take(context.budget(), need)) {
                 why = QStringLiteral("a button of %1 x %2 pixels needs %3 of memory, more than the %4 allowed "
@@ -190,35 +244,59 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                           .arg(size.width())
                           .arg(size.height())
                           .arg(describeBytes(need), describeBytes(context.budget().total()));
-            } else if (svg) {
-                // The SVG from the render with its caption printed (its lines and places).
+                for (const QString& f : images + shapes) fail(variantFileName(row.baseName, state, scale, f));
+                if (look) fail(cssFailureName(row.baseName, state, scale));
+                continue;
+            }
+            if (!images.isEmpty()) {
+                QImage image;
+                if (renderDesignImage(context, stated, choices.transparent, image, &why, &warning)) {
+                    for (const QString& f : images) {
+                        const QString fileName = variantFileName(row.baseName, state, scale, f);
+                        const QByteArray bytes = exportImageBytes(image, f);
+                        QString failed;
+                        if (bytes.isEmpty())
+                            failed = QStringLiteral("the image could not be encoded");
+                        else if (!saveFileSafely(folder + u'/' + fileName, bytes, quick, &failed) && failed.isEmpty())
+                            failed = QStringLiteral("the file cannot be written");
+                        if (failed.isEmpty())
+                            written(fileName, f, image.size());
+                        else
+                            out.failures.push_back({fileName, failed});
+                    }
+                } else {
+                    for (const QString& f : images) fail(variantFileName(row.baseName, state, scale, f));
+                }
+            }
+            if (!shapes.isEmpty() || look) {
+                // The SVG and the CSS from the render with its caption printed (its lines and
+                // places).
                 RenderOptions options;
                 options.captionThroughScratch = false;
-                const RenderResult r = renderDesign(stateDesign(placed, state, scale), context, options);
-                warning = r.warnings().join(QStringLiteral("; "));
+                const RenderResult r = renderDesign(stated, context, options);
+                if (warning.isEmpty()) warning = r.warnings().join(QStringLiteral("; "));
                 why = r.outputFailure();
-                if (why.isEmpty()) {
-                    image = r.image;
-                    if (!saveFileSafely(folder + u'/' + fileName, buttonSvg(r, choices.transparent, &context.fonts),
-                                        quick, &why) &&
-                        why.isEmpty())
-                        why = QStringLiteral("the file cannot be written");
+                for (const QString& f : shapes) {
+                    const QString fileName = variantFileName(row.baseName, state, scale, f);
+                    QString failed = why;
+                    if (failed.isEmpty() &&
+                        !saveFileSafely(folder + u'/' + fileName, buttonSvg(r, choices.transparent, &context.fonts, choices.lang),
+                                        quick, &failed) &&
+                        failed.isEmpty())
+                        failed = QStringLiteral("the file cannot be written");
+                    if (failed.isEmpty())
+                        written(fileName, f, r.image.size());
+                    else
+                        out.failures.push_back({fileName, failed});
                 }
-            } else if (renderDesignImage(context, stateDesign(placed, state, scale), choices.transparent, image,
-                                         &why, &warning)) {
-                const QByteArray bytes = exportImageBytes(image, choices.format);
-                if (bytes.isEmpty())
-                    why = QStringLiteral("the image could not be encoded");
-                else if (!saveFileSafely(folder + u'/' + fileName, bytes, quick, &why) && why.isEmpty())
-                    why = QStringLiteral("the file cannot be written");
+                if (look) {
+                    if (why.isEmpty())
+                        out.css.push_back(cssLook(r, state, scale, &context.fonts));
+                    else
+                        fail(cssFailureName(row.baseName, state, scale));
+                }
             }
             if (!warning.isEmpty() && !out.warnings.contains(warning)) out.warnings << warning;
-            if (why.isEmpty()) {
-                out.written.push_back({fileName, state, scale, image.size()});
-                ++out.imagesMade;
-            }
-            else
-                out.failures.push_back({fileName, why});
         }
     }
     return out;
@@ -263,23 +341,24 @@ QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportCho
     QHash<QString, int> writer;  // file name -> the row (from 0) that writes it first
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const QString& base = rows[static_cast<std::size_t>(row)].baseName;
-        for (int scale : writtenScales(choices))
-            for (ButtonState state : choices.states) {
-                const QString file = variantFileName(base, state, scale, choices.format);
-                const auto it = writer.constFind(file);
-                if (it == writer.constEnd()) {
-                    writer.insert(file, row);
-                    continue;
+        for (const QString& format : choices.fileFormats())
+            for (int scale : writtenScales(choices, format))
+                for (ButtonState state : choices.states) {
+                    const QString file = variantFileName(base, state, scale, format);
+                    const auto it = writer.constFind(file);
+                    if (it == writer.constEnd()) {
+                        writer.insert(file, row);
+                        continue;
+                    }
+                    if (it.value() == row) continue;
+                    const auto known = std::find_if(clashes.begin(), clashes.end(), [&](const Clash& c) {
+                        return c.first == it.value() && c.second == row;
+                    });
+                    if (known != clashes.end())
+                        ++known->more;
+                    else
+                        clashes.push_back({it.value(), row, file});
                 }
-                if (it.value() == row) continue;
-                const auto known = std::find_if(clashes.begin(), clashes.end(), [&](const Clash& c) {
-                    return c.first == it.value() && c.second == row;
-                });
-                if (known != clashes.end())
-                    ++known->more;
-                else
-                    clashes.push_back({it.value(), row, file});
-            }
     }
     QStringList out;
     for (const Clash& c : clashes) {
@@ -295,7 +374,7 @@ QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportCho
 
 ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
                             const RowThreads& pool, const ExportProgress& progress, bool keepImages) {
-    keepImages = keepImages || choices.sheet;
+    keepImages = keepImages || choices.sheet || choices.has(QStringLiteral("css"));
     ExportOutcome outcome;
     // Two rows writing one file would leave whichever came last: nothing is written then.
     outcome.collisions = exportCollisions(rows, choices);
@@ -331,7 +410,8 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     } else {
         outcome.buttons = std::move(made);
     }
-    if (choices.sheet && !writeWebSheet(folder, outcome.buttons, choices, &outcome.sheetProblem) &&
+    if ((choices.sheet || choices.has(QStringLiteral("css"))) &&
+        !writeWebSheet(folder, outcome.buttons, choices, &outcome.sheetProblem, &outcome.setFiles) &&
         outcome.sheetProblem.isEmpty())
         outcome.sheetProblem = QStringLiteral("the page could not be written");
     return outcome;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "export/css_look.h"
 #include "export/variants.h"
 #include "export/row_threads.h"
 #include "model/form.h"
@@ -22,18 +23,30 @@
 namespace tessaro {
 
 struct ExportChoices {
-    QString format = QStringLiteral("png");  // "png", "bmp", "jpg" or "svg"
-    bool transparent = false;                // PNG only
+    // Each of exportFormats(), in the order asked for: "png", "bmp", "jpg" and "svg" write files
+    // of their own; "css" writes buttons.css and buttons.html for the whole set.
+    QStringList formats{QStringLiteral("png")};
+    bool transparent = false;                // PNG and SVG (a CSS button is transparent around its shape)
     std::vector<int> scales{1};              // each 1 to 4
     std::vector<ButtonState> states{ButtonState::Normal};
     bool sheet = false;  // also write index.html and buttons.css
+    QString element = QStringLiteral("a");   // CSS buttons: "a" or "button"
+    QString lang = QStringLiteral("en");     // the pages' and buttons' language
+
+    bool has(const QString& format) const { return formats.contains(format); }
+    // The formats that write files of their own for each button, in the order asked for.
+    QStringList fileFormats() const;
 };
 
 // Why the choices cannot be exported, or an empty text when they can.
 QString choicesProblem(const ExportChoices& choices);
 
-// The scales whose files an export writes: those chosen, but one file for an SVG, which scales.
-std::vector<int> writtenScales(const ExportChoices& choices);
+// A language tag as --lang takes it (letters, digits and hyphens, as "en" or "pt-BR"), or an
+// empty text when it is not one.
+QString languageTag(const QString& text);
+
+// The scales at which a format is written: those chosen, but one file for an SVG, which scales.
+std::vector<int> writtenScales(const ExportChoices& choices, const QString& format);
 
 // The formats the export writes, in the order offered.
 const QStringList& exportFormats();
@@ -54,6 +67,7 @@ struct ExportRow {
 
 struct ExportedImage {
     QString fileName;
+    QString format;
     ButtonState state;
     int scale;
     QSize size;
@@ -73,6 +87,9 @@ struct ButtonExport {
     std::vector<ExportFailure> failures;
     // Written, but with a caption cut off because the button cannot grow around it.
     QStringList warnings;
+    // With the CSS format: the button's look in each state at each scale, written into
+    // buttons.css when the set is done.
+    std::vector<CssLook> css;
 };
 
 // Renders a design and burns its caption in: the image as it would be saved, opaque, or
@@ -105,6 +122,7 @@ struct ExportOutcome {
     // or scale): the export was refused before anything was written. One text a clash.
     QStringList collisions;
     QString sheetProblem;   // the page could not be written
+    QStringList setFiles;   // the files written for the whole set: buttons.css, buttons.html, index.html
     int imagesWritten() const;
     int failures() const;
 };

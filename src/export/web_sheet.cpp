@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "export/css_writer.h"
 #include "io/safe_save.h"
 
 namespace tessaro {
@@ -22,19 +23,25 @@ QString url(const QString& fileName) {
     return QString::fromUtf8(QUrl::toPercentEncoding(fileName, "@-._~"));
 }
 
-// The img element of one state: the 1x file as src, every scale written in srcset. Built by
-// joining escaped parts: a name or caption may hold anything, "%1" included, so no placeholder
-// is ever filled in over text that came from the user.
-QString image(const ButtonExport& b, ButtonState state, const QString& alt) {
+bool wrote(const ButtonExport& b, const QString& format, ButtonState state) {
+    return std::any_of(b.written.begin(), b.written.end(),
+                       [&](const ExportedImage& i) { return i.format == format && i.state == state; });
+}
+
+// The img element of one state in one format: the 1x file as src, every scale written in
+// srcset. Built by joining escaped parts: a name or caption may hold anything, "%1" included,
+// so no placeholder is ever filled in over text that came from the user.
+QString image(const ButtonExport& b, const QString& format, ButtonState state, const QString& classes,
+              const QString& alt) {
     QStringList set;
     QString src;
     for (const ExportedImage& img : b.written) {
-        if (img.state != state) continue;
+        if (img.state != state || img.format != format) continue;
         set << url(img.fileName) + u' ' + QString::number(img.scale) + u'x';
         if (img.scale == 1 || src.isEmpty()) src = url(img.fileName);
     }
     if (src.isEmpty()) return {};
-    return QStringLiteral("<img class=\"") + stateName(state) + QStringLiteral("\" src=\"") + attr(src) +
+    return QStringLiteral("<img class=\"") + classes + QStringLiteral("\" src=\"") + attr(src) +
            QStringLiteral("\" srcset=\"") + attr(set.join(QStringLiteral(", "))) + QStringLiteral("\" width=\"") +
            QString::number(b.size.width()) + QStringLiteral("\" height=\"") + QString::number(b.size.height()) +
            QStringLiteral("\" alt=\"") + attr(alt) + QStringLiteral("\">");
@@ -46,77 +53,146 @@ QString caption(const ButtonExport& b) {
     return text.simplified();
 }
 
-QString buttonsHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
-    QString out = QStringLiteral("<nav class=\"tessaro-set\">\n");
-    for (const ButtonExport& b : buttons) {
-        if (b.written.empty()) continue;
-        QString inner = image(b, ButtonState::Normal, caption(b));
-        for (ButtonState s : {ButtonState::Hover, ButtonState::Pressed})
-            if (has(c, s)) inner += image(b, s, QString());
-        if (!inner.isEmpty())
-            out += QStringLiteral("  <a class=\"tessaro-button\" href=\"#") + attr(url(b.baseName)) +
-                   QStringLiteral("\">") + inner + QStringLiteral("</a>\n");
-    }
-    out += QStringLiteral("</nav>\n");
-    if (has(c, ButtonState::Disabled)) {
-        out += QStringLiteral("<p class=\"tessaro-set\">Disabled: ");
-        for (const ButtonExport& b : buttons) {
-            const QString img = image(b, ButtonState::Disabled, caption(b));
-            if (!img.isEmpty())
-                out += QStringLiteral("<span class=\"tessaro-button\" aria-disabled=\"true\">") + img +
-                       QStringLiteral("</span> ");
-        }
-        out += QStringLiteral("</p>\n");
-    }
-    return out;
+// One button as a link of images: the first state written among normal, hover and pressed
+// shows and names the link; the others lie on top of it until the pointer is over the link or
+// presses it.
+QString imageLink(const ButtonExport& b, const QString& format) {
+    std::optional<ButtonState> base;
+    for (ButtonState s : {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed})
+        if (!base && wrote(b, format, s)) base = s;
+    if (!base) return {};
+    QString inner = image(b, format, *base, QStringLiteral("base ") + stateName(*base), caption(b));
+    for (ButtonState s : {ButtonState::Hover, ButtonState::Pressed})
+        if (s != *base) inner += image(b, format, s, stateName(s), QString());
+    return QStringLiteral("<a class=\"tessaro-button\" href=\"#") + attr(url(b.baseName)) + QStringLiteral("\">") +
+           inner + QStringLiteral("</a>");
 }
+
+// The disabled example: a link that goes nowhere, told as disabled.
+QString disabledImage(const ButtonExport& b, const QString& format) {
+    const QString img = image(b, format, ButtonState::Disabled, QStringLiteral("base disabled"), caption(b));
+    if (img.isEmpty()) return {};
+    return QStringLiteral("<a class=\"tessaro-button\" role=\"link\" aria-disabled=\"true\">") + img +
+           QStringLiteral("</a>");
+}
+
+// The formats the page shows, in the order asked for.
+QStringList shownFormats(const ExportChoices& c) {
+    return c.formats;
+}
+
+bool anyButton(const std::vector<ButtonExport>& buttons) {
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const ButtonExport& b) { return !b.written.empty() || !b.css.empty(); });
+}
+
+// A table of the set: a row a button, a column a format, each cell the working button and,
+// when the disabled state was written, its disabled example.
+QString setTable(const std::vector<ButtonExport>& buttons, const ExportChoices& c, const QString& label) {
+    const QStringList classes = cssClassNames(buttons);
+    const QStringList formats = shownFormats(c);
+    QString out = QStringLiteral("<table aria-label=\"") + attr(label) +
+                  QStringLiteral("\">\n<thead><tr><th scope=\"col\">Button</th>");
+    for (const QString& f : formats) out += QStringLiteral("<th scope=\"col\">") + f.toUpper() + QStringLiteral("</th>");
+    out += QStringLiteral("</tr></thead>\n<tbody>\n");
+    const bool disabled = has(c, ButtonState::Disabled);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const ButtonExport& b = buttons[i];
+        if (b.written.empty() && b.css.empty()) continue;
+        out += QStringLiteral("<tr><th scope=\"row\">") + attr(b.baseName) + QStringLiteral("</th>");
+        for (const QString& f : formats) {
+            QString cell;
+            if (f == QLatin1String("css")) {
+                if (!b.css.empty()) {
+                    const QString cls = classes.value(static_cast<qsizetype>(i));
+                    const bool live = std::any_of(b.css.begin(), b.css.end(), [](const CssLook& l) {
+                        return l.state != ButtonState::Disabled;
+                    });
+                    if (live) cell += cssButtonHtml(b, cls, c);
+                    if (disabled) cell += (cell.isEmpty() ? QString() : QStringLiteral(" ")) + cssButtonHtml(b, cls, c, true);
+                }
+            } else {
+                cell = imageLink(b, f);
+                if (disabled) {
+                    const QString off = disabledImage(b, f);
+                    if (!off.isEmpty()) cell += (cell.isEmpty() ? QString() : QStringLiteral(" ")) + off;
+                }
+            }
+            out += QStringLiteral("<td>") + cell + QStringLiteral("</td>");
+        }
+        out += QStringLiteral("</tr>\n");
+    }
+    return out + QStringLiteral("</tbody>\n</table>\n");
+}
+
+// The image buttons' state rules for the page.
+const QString kImageRules = QStringLiteral(
+    "/* Image buttons: the first state's image shows; the hover and pressed images lie on top\n"
+    "   of it, hidden until the pointer is over the link or presses it. */\n"
+    ".tessaro-button {\n"
+    "  display: inline-block;\n"
+    "  position: relative;\n"
+    "  vertical-align: middle;\n"
+    "  line-height: 0;\n"
+    "}\n"
+    ".tessaro-button img {\n"
+    "  display: block;\n"
+    "  border: 0;\n"
+    "}\n"
+    ".tessaro-button img.hover:not(.base),\n"
+    ".tessaro-button img.pressed:not(.base) {\n"
+    "  position: absolute;\n"
+    "  left: 0;\n"
+    "  top: 0;\n"
+    "  visibility: hidden;\n"
+    "}\n"
+    ".tessaro-button:hover img.hover,\n"
+    ".tessaro-button:focus-visible img.hover {\n"
+    "  visibility: visible;\n"
+    "}\n"
+    ".tessaro-button:active img.pressed {\n"
+    "  visibility: visible;\n"
+    "}\n"
+    ".tessaro-button[aria-disabled=\"true\"] {\n"
+    "  cursor: not-allowed;\n"
+    "}\n");
 
 }  // namespace
 
-QString sheetCss(const std::vector<ButtonExport>&, const ExportChoices&) {
-    return QStringLiteral(
-        "/* Buttons made by Tessaro: the normal image shows; the hover and pressed images lie on\n"
-        "   top of it, hidden until the pointer is over the link or presses it. */\n"
-        ".tessaro-button {\n"
-        "  display: inline-block;\n"
-        "  position: relative;\n"
-        "  vertical-align: middle;\n"
-        "  line-height: 0;\n"
-        "  margin: 4px;\n"
-        "}\n"
-        ".tessaro-button img {\n"
-        "  display: block;\n"
-        "  border: 0;\n"
-        "}\n"
-        ".tessaro-button img.hover,\n"
-        ".tessaro-button img.pressed {\n"
-        "  position: absolute;\n"
-        "  left: 0;\n"
-        "  top: 0;\n"
-        "  visibility: hidden;\n"
-        "}\n"
-        ".tessaro-button:hover img.hover,\n"
-        ".tessaro-button:focus-visible img.hover {\n"
-        "  visibility: visible;\n"
-        "}\n"
-        ".tessaro-button:active img.pressed {\n"
-        "  visibility: visible;\n"
-        "}\n"
-        ".tessaro-button[aria-disabled=\"true\"] {\n"
-        "  cursor: not-allowed;\n"
-        "}\n");
+QString sheetCss(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
+    QString out;
+    if (c.sheet && !c.fileFormats().isEmpty()) out += kImageRules;
+    if (c.has(QStringLiteral("css"))) out += cssButtonRules(buttons, cssClassNames(buttons));
+    return out;
 }
 
 QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
-    const QString set = buttonsHtml(buttons, c);
     QStringList scales;
     for (int s : c.scales) scales << QString::number(s) + u'x';
     QStringList states;
     for (ButtonState s : c.states) states << stateName(s);
+    QStringList formats;
+    for (const QString& f : shownFormats(c)) formats << f.toUpper();
+    // One button's HTML in each kind written: an image link and a CSS button.
+    QString example;
+    const QStringList classes = cssClassNames(buttons);
+    for (std::size_t i = 0; i < buttons.size() && example.isEmpty(); ++i)
+        for (const QString& f : c.fileFormats())
+            if (example.isEmpty()) example = imageLink(buttons[i], f);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (!buttons[i].css.empty()) {
+            example += (example.isEmpty() ? QString() : QStringLiteral("\n")) +
+                       cssButtonHtml(buttons[i], classes.value(static_cast<qsizetype>(i)), c);
+            break;
+        }
+    const bool any = anyButton(buttons);
     // Joined from parts, never filled into placeholders: the set holds the users' names.
     return QStringLiteral(
                "<!DOCTYPE html>\n"
-               "<html lang=\"en\">\n"
+               "<html lang=\"") +
+           attr(c.lang) +
+           QStringLiteral(
+               "\">\n"
                "<head>\n"
                "<meta charset=\"utf-8\">\n"
                "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -124,47 +200,63 @@ QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices&
                "<link rel=\"icon\" href=\"data:,\">\n"
                "<link rel=\"stylesheet\" href=\"buttons.css\">\n"
                "<style>\n"
-               "body { font-family: sans-serif; margin: 0; }\n"
-               "section { padding: 16px 24px; }\n"
+               "body { font-family: sans-serif; margin: 0; background: #f4f4f4; color: #222; }\n"
+               "section, header { padding: 16px 24px; }\n"
                ".light { background: #f4f4f4; color: #222; }\n"
                ".dark { background: #1e1e24; color: #eee; }\n"
-               "pre { background: #fff; color: #222; padding: 8px; overflow: auto; }\n"
+               "table { border-collapse: collapse; }\n"
+               "th, td { padding: 4px 12px; text-align: left; vertical-align: middle; }\n"
+               "td > * { margin: 4px; }\n"
+               "pre { background: #fff; color: #222; padding: 8px; overflow: auto; max-height: 24em; }\n"
                "</style>\n"
                "</head>\n"
                "<body>\n"
-               "<section class=\"light\" id=\"light\">\n"
+               "<main>\n"
+               "<header class=\"light\">\n"
                "<h1>Buttons</h1>\n"
-               "<p>States: ") +
-           states.join(QStringLiteral(", ")) + QStringLiteral(". Scales: ") + scales.join(QStringLiteral(", ")) +
-           QStringLiteral(". Point at a button to see it hover; press it to see it pressed.</p>\n") + set +
+               "<p>Formats: ") +
+           formats.join(QStringLiteral(", ")) + QStringLiteral(". States: ") + states.join(QStringLiteral(", ")) +
+           QStringLiteral(". Scales: ") + scales.join(QStringLiteral(", ")) +
+           QStringLiteral(". Point at a button to see it hover; press it to see it pressed.</p>\n"
+                          "</header>\n") +
+           (any ? QString() : QStringLiteral("<p>No button was written.</p>\n")) +
+           QStringLiteral("<section class=\"light\" id=\"light\" aria-labelledby=\"light-title\">\n"
+                          "<h2 id=\"light-title\">On a light background</h2>\n") +
+           setTable(buttons, c, QStringLiteral("The buttons on a light background")) +
            QStringLiteral("</section>\n"
-                          "<section class=\"dark\" id=\"dark\">\n"
-                          "<h2>On a dark background</h2>\n") +
-           set +
+                          "<section class=\"dark\" id=\"dark\" aria-labelledby=\"dark-title\">\n"
+                          "<h2 id=\"dark-title\">On a dark background</h2>\n") +
+           setTable(buttons, c, QStringLiteral("The buttons on a dark background")) +
            QStringLiteral("</section>\n"
-                          "<section class=\"light\">\n"
-                          "<h2>The CSS (buttons.css)</h2>\n"
-                          "<pre>") +
+                          "<section class=\"light\" aria-labelledby=\"code-title\">\n"
+                          "<h2 id=\"code-title\">The CSS (buttons.css)</h2>\n"
+                          "<pre tabindex=\"0\" aria-label=\"buttons.css\">") +
            sheetCss(buttons, c).toHtmlEscaped() +
            QStringLiteral("</pre>\n"
                           "<h2>One button's HTML</h2>\n"
-                          "<pre>") +
-           set.section(u'\n', 1, 1).trimmed().toHtmlEscaped() +
+                          "<pre tabindex=\"0\" aria-label=\"One button's HTML\">") +
+           example.toHtmlEscaped() +
            QStringLiteral("</pre>\n"
                           "</section>\n"
+                          "</main>\n"
                           "</body>\n"
                           "</html>\n");
 }
 
 bool writeWebSheet(const QString& folder, const std::vector<ButtonExport>& buttons,
-                   const ExportChoices& choices, QString* why) {
+                   const ExportChoices& choices, QString* why, QStringList* written) {
     SaveOptions quick;
     quick.durable = false;
     quick.followLink = false;
-    return saveFileSafely(folder + QStringLiteral("/buttons.css"),
-                          sheetCss(buttons, choices).toUtf8(), quick, why) &&
-           saveFileSafely(folder + QStringLiteral("/index.html"),
-                          sheetHtml(buttons, choices).toUtf8(), quick, why);
+    const bool css = choices.has(QStringLiteral("css"));
+    const auto write = [&](const QString& name, const QString& text) {
+        if (!saveFileSafely(folder + u'/' + name, text.toUtf8(), quick, why)) return false;
+        if (written) *written << name;
+        return true;
+    };
+    return (!(choices.sheet || css) || write(QStringLiteral("buttons.css"), sheetCss(buttons, choices))) &&
+           (!css || write(QStringLiteral("buttons.html"), cssButtonsPage(buttons, choices))) &&
+           (!choices.sheet || write(QStringLiteral("index.html"), sheetHtml(buttons, choices)));
 }
 
 }  // namespace tessaro

@@ -1,7 +1,11 @@
 #pragma once
-// The page that shows an exported set working: index.html and buttons.css in the export's
-// folder, every button a link with its states through :hover and :active and a disabled
-// example, its scales through srcset, on a light and on a dark background.
+// The files that show an exported set working, in the export's folder:
+//   index.html (with the page): every button in every format written, the formats side by side,
+//     its states through :hover and :active and a disabled example, its scales through srcset,
+//     on a light and on a dark background;
+//   buttons.css (with the page or the CSS format): the image buttons' state rules for the page
+//     and the CSS buttons' rules;
+//   buttons.html (with the CSS format): every CSS button's HTML.
 
 #include <QString>
 #include <vector>
@@ -13,8 +17,9 @@ namespace tessaro {
 QString sheetCss(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);
 QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);
 
-// Writes both files; false with the reason when one could not be written.
+// Writes the files the choices ask for, adding each written to `written`; false with the
+// reason when one could not be written.
 bool writeWebSheet(const QString& folder, const std::vector<ButtonExport>& buttons,
-                   const ExportChoices& choices, QString* why);
+                   const ExportChoices& choices, QString* why, QStringList* written = nullptr);
 
 }  // namespace tessaro

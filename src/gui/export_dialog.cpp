@@ -29,6 +29,8 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     format_ = new QComboBox(this);
     format_->setObjectName(QStringLiteral("exportFormat"));
     for (const QString& f : exportFormats()) format_->addItem(f.toUpper(), f);
+    // The same set as images, as SVG and as HTML/CSS, shown side by side by the page.
+    format_->addItem(QStringLiteral("PNG, SVG and CSS"), QStringLiteral("png,svg,css"));
     layout->addRow(QStringLiteral("&Format:"), format_);
 
     transparent_ = new QCheckBox(QStringLiteral("&Transparent backing (PNG and SVG)"), this);
@@ -117,7 +119,7 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
 
 WebExportRequest ExportDialog::request() const {
     WebExportRequest r;
-    r.choices.format = format_->currentData().toString();
+    r.choices.formats = format_->currentData().toString().split(u',');
     r.choices.transparent = transparent_->isEnabled() && transparent_->isChecked();
     r.choices.scales.clear();
     for (int i = 0; i < 4; ++i)
@@ -135,7 +137,7 @@ WebExportRequest ExportDialog::request() const {
 }
 
 void ExportDialog::setRequest(const WebExportRequest& r) {
-    format_->setCurrentIndex(std::max(0, format_->findData(r.choices.format)));
+    format_->setCurrentIndex(std::max(0, format_->findData(r.choices.formats.join(u','))));
     transparent_->setChecked(r.choices.transparent);
     for (int i = 0; i < 4; ++i)
         scales_[i]->setChecked(std::find(r.choices.scales.begin(), r.choices.scales.end(), i + 1) !=
@@ -153,8 +155,8 @@ void ExportDialog::setRequest(const WebExportRequest& r) {
 }
 
 void ExportDialog::update() {
-    const QString format = format_->currentData().toString();
-    transparent_->setEnabled(format == QLatin1String("png") || format == QLatin1String("svg"));
+    const QStringList formats = format_->currentData().toString().split(u',');
+    transparent_->setEnabled(formats.contains(QStringLiteral("png")) || formats.contains(QStringLiteral("svg")));
     name_->setEnabled(current_->isChecked());
     const WebExportRequest r = request();
     const bool named = r.everyRow || (!r.name.isEmpty() && batchSaveNameProblem(r.name).isEmpty());

@@ -54,7 +54,7 @@ std::vector<PrintedLine> captionLayout(const Design& design, const CaptionPlacem
                 left = centred ? asPosition((W - wi + sign * offset.dx) / 2)
                                : asPosition(label.left + (label.width - wi) / 2);
             }
-            out.push_back({line, label.color, left, asPosition(label.top + i * lh)});
+            out.push_back({line, label.color, left, asPosition(label.top + i * lh), wi, lh});
         };
         place(shadow, +1);
         place(text, -1);

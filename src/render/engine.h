@@ -81,6 +81,7 @@ struct PrintedLine {
     QString text;
     RgbColor color;
     double left, top;
+    double width = 0, height = 0;  // the line's extent as the caption label measures it
 };
 
 // Where text placement put the caption (ButtonText(0)) and its shadow (ButtonText(1)).

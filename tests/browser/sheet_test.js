@@ -59,7 +59,7 @@ async function main() {
       const box = await link.boundingBox();
       return page.evaluate(([x, y]) => {
         const e = document.elementFromPoint(x, y);
-        return e && e.tagName === 'IMG' ? e.className : '';
+        return e && e.tagName === 'IMG' ? [...e.classList].filter((c) => c !== 'base').join(' ') : '';
       }, [box.x + box.width / 2, box.y + box.height / 2]);
     };
     await page.mouse.move(0, 0);
@@ -74,7 +74,7 @@ async function main() {
     check(await page.locator('[aria-disabled="true"] img.disabled').count() > 0, 'no disabled example');
     check(await page.locator('section.dark a.tessaro-button').count() > 0, 'no dark background');
     if (rows) {
-      const links = await page.$$eval('section.light a.tessaro-button', (l) => l.map((a) => ({
+      const links = await page.$$eval('section.light a.tessaro-button[href]', (l) => l.map((a) => ({
         href: decodeURIComponent(a.getAttribute('href')),
         alt: a.querySelector('img.normal').getAttribute('alt') })));
       check(links.length === rows.length, `${links.length} links for ${rows.length} rows`);

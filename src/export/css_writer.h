@@ -1,0 +1,43 @@
+#pragma once
+// export: the same design as a live HTML button styled by CSS. The button keeps the images'
+// exact size; its face is its background, each bevel ring an inset shadow of its colours (lit
+// top and left, shaded bottom and right), a rounded shape its border radius, and its caption
+// real text in the design's font with the drop shadow as a text shadow without blur. The
+// states follow the images' state rules: :hover and :focus-visible the hover look, :active the
+// pressed one, [aria-disabled="true"] the disabled one; a scale above 1 is the look of that
+// scale's image for screens of that pixel ratio. Around its shape the button is transparent.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "export/css_look.h"
+#include "export/web_export.h"
+#include "render/engine.h"
+
+namespace tessaro {
+
+// The look of a rendered button in a state (`r`: a render with its caption printed, of the
+// state's design at `scale` times the 1x size), in CSS pixels.
+CssLook cssLook(const RenderResult& r, ButtonState state, int scale, FontCache* fonts = nullptr);
+
+// A name as a CSS identifier: letters, digits, "-", "_" and characters above ASCII as they
+// are, everything else escaped.
+QString cssIdentifier(const QString& name);
+
+// Each button's class: "tessaro--" and its base name, white space as "_" (a class attribute is
+// split at white space); a class two buttons would share gets "-2", "-3", ... on the later.
+QStringList cssClassNames(const std::vector<ButtonExport>& buttons);
+
+// The rules of every button with a look (buttons.css), classes as cssClassNames gives them.
+QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringList& classes);
+
+// One button's HTML: an <a> (or a <button>, by choices.element) with its caption as its text;
+// `disabled` gives the disabled example (aria-disabled, no link).
+QString cssButtonHtml(const ButtonExport& button, const QString& className, const ExportChoices& choices,
+                      bool disabled = false);
+
+// buttons.html: a page of every button's HTML, one a line, linking buttons.css.
+QString cssButtonsPage(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);
+
+}  // namespace tessaro

@@ -1,0 +1,114 @@
+// Each CSS button against the anti-aliased PNG of the same button, in Chromium: buttons.html
+// opened at device pixel ratio 1 and 2, each state brought about as a reader would (the pointer
+// over it, pressing it, aria-disabled), the button's pixels taken from the screen. Each must
+// have the image's size, differ from it by at most 8 a channel on average over the shape outside
+// the caption's box (both laid over grey), and carry its caption as real text, lines as lines.
+// Every figure is printed.
+// Usage: node css_test.js SETS_FOLDER (one folder a look and caption, each with buttons.html,
+// buttons.css and NAME[-state].png / NAME[-state]@2x.png).
+const fs = require('fs');
+const path = require('path');
+const { chromium } = require('./node_modules/playwright-core');
+
+const sets = process.argv[2];
+const limit = 8;
+const captions = { pill: 'Sign up', two: 'Two\nlines' };
+
+// The mean difference a channel between two PNGs (data URLs) over grey, over the pixels the
+// image covers outside a box (in device pixels).
+async function compare(page, png, shot, box) {
+    return page.evaluate(async ({ png, shot, box }) => {
+        const load = src => new Promise((ok, fail) => {
+            const img = new Image();
+            img.onload = () => ok(img);
+            img.onerror = () => fail(new Error('cannot load an image'));
+            img.src = src;
+        });
+        const a = await load(png), b = await load(shot);
+        const w = a.naturalWidth, h = a.naturalHeight;
+        const pixels = (img, grey) => {
+            const c = document.createElement('canvas');
+            c.width = w; c.height = h;
+            const g = c.getContext('2d');
+            if (grey) { g.fillStyle = '#808080'; g.fillRect(0, 0, w, h); }
+            g.drawImage(img, 0, 0);
+            return g.getImageData(0, 0, w, h).data;
+        };
+        const p = pixels(a, true), q = pixels(b, true), alpha = pixels(a, false);
+        let sum = 0, n = 0;
+        for (let y = 0; y < h; ++y)
+            for (let x = 0; x < w; ++x) {
+                if (x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1) continue;
+                const i = (y * w + x) * 4;
+                if (alpha[i + 3] === 0) continue;
+                sum += Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]);
+                n += 3;
+            }
+        return { mean: n ? sum / n : 0, n: n / 3, size: [b.naturalWidth, b.naturalHeight], png: [w, h] };
+    }, { png, shot, box });
+}
+
+(async () => {
+    const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+    let failures = 0, compared = 0;
+    for (const scale of [1, 2]) {
+        const context = await browser.newContext({ deviceScaleFactor: scale, viewport: { width: 400, height: 200 } });
+        const page = await context.newPage();
+        for (const look of fs.readdirSync(sets).sort()) {
+            const folder = path.join(sets, look);
+            const base = look.split('.').pop();
+            await page.goto('file://' + path.join(folder, 'buttons.html'));
+            const button = page.locator('.tessaro').first();
+            // On whole pixels, wherever the page's text put it, and alone on the screen.
+            await button.evaluate(e => {
+                e.style.position = 'fixed'; e.style.left = '8px'; e.style.top = '8px';
+                document.body.style.visibility = 'hidden'; e.style.visibility = 'visible';
+            });
+            const text = await button.evaluate(e => e.textContent);
+            for (const state of ['normal', 'hover', 'pressed', 'disabled']) {
+                const name = `${look} ${state} @${scale}x`;
+                await page.mouse.move(399, 199);
+                await page.mouse.up();
+                if (state === 'disabled')
+                    await button.evaluate(e => { e.removeAttribute('href'); e.setAttribute('aria-disabled', 'true'); });
+                if (state === 'hover' || state === 'pressed') await button.hover();
+                if (state === 'pressed') await page.mouse.down();
+                // The caption's box in the button, widened by its shadow and a pixel of smoothing.
+                const box = await button.evaluate((e, scale) => {
+                    const r = e.getBoundingClientRect(), t = e.querySelector('span').getBoundingClientRect();
+                    const shadow = (getComputedStyle(e.querySelector('span')).textShadow.match(/-?[\d.]+px/g) || [])
+                        .map(v => Math.abs(parseFloat(v)));
+                    const grow = 2 + Math.max(0, ...shadow);
+                    return { x0: Math.floor((t.left - r.left - grow) * scale), x1: Math.ceil((t.right - r.left + grow) * scale),
+                             y0: Math.floor((t.top - r.top - grow) * scale), y1: Math.ceil((t.bottom - r.top + grow) * scale) };
+                }, scale);
+                const shotBytes = await button.screenshot({ omitBackground: true });
+                // CSS_TEST_SHOTS=DIR keeps each screenshot, to look at beside its PNG.
+                if (process.env.CSS_TEST_SHOTS)
+                    fs.writeFileSync(path.join(process.env.CSS_TEST_SHOTS, `${look}-${state}@${scale}x.png`), shotBytes);
+                const shot = 'data:image/png;base64,' + shotBytes.toString('base64');
+                const file = path.join(folder, base + (state === 'normal' ? '' : '-' + state) + (scale === 1 ? '' : '@2x') + '.png');
+                const png = 'data:image/png;base64,' + fs.readFileSync(file).toString('base64');
+                const result = await compare(page, png, shot, box);
+                ++compared;
+                const problems = [];
+                if (result.size[0] !== result.png[0] || result.size[1] !== result.png[1])
+                    problems.push(`size ${result.size} against the PNG's ${result.png}`);
+                if (result.mean > limit)
+                    problems.push(`mean difference ${result.mean.toFixed(2)} over ${result.n} pixels, more than ${limit}`);
+                if (text !== captions[base])
+                    problems.push(`text ${JSON.stringify(text)} is not ${JSON.stringify(captions[base])}`);
+                if (problems.length) {
+                    ++failures;
+                    console.log(`FAIL ${name}: ${problems.join('; ')}`);
+                } else {
+                    console.log(`ok   ${name}: mean difference ${result.mean.toFixed(2)}`);
+                }
+            }
+        }
+        await context.close();
+    }
+    await browser.close();
+    console.log(`${compared} compared, ${failures} failed`);
+    process.exit(failures || compared === 0 ? 1 : 0);
+})().catch(e => { console.error(e); process.exit(1); });
