@@ -39,6 +39,11 @@ TEST_F(ExportCommandTest, BadExportOptionsAreOneLineWithStatusTwo) {
         {"render", "--states", "hover", "-o", "-"},
         {"batch", "--format", "gif", "x.txt"},
         {"batch", "--format", "jpg", "--transparent", "x.txt"},
+        {"batch", "--format", "png,gif", "x.txt"},
+        {"batch", "--format", "png,png", "x.txt"},
+        {"batch", "--format", "css,jpg", "--transparent", "x.txt"},
+        {"batch", "--element", "div", "x.txt"},
+        {"batch", "--lang", "en us", "x.txt"},
         {"template", "--states", "hover", "-o", "t.but"},
     };
     for (const QStringList& args : bad) {
@@ -262,4 +267,35 @@ TEST_F(ExportCommandTest, SvgIsOneFileAStateAtAnyScale) {
     EXPECT_TRUE(set.err.contains(QLatin1String("6 images were written"))) << set.err.toStdString();
     const Result bmp = run({"batch", s, "--format", "bmp", "--transparent", "-o", work(QStringLiteral("no"))});
     EXPECT_EQ(bmp.status, 2) << "transparency is for PNG and SVG";
+}
+
+// --format takes several formats; css writes buttons.css and buttons.html for the set, with
+// --element and --lang as asked; the page shows every format.
+TEST_F(ExportCommandTest, FormatsSideBySideWithCssButtons) {
+    const QString s = script("home,Home\r\nabout,About us\r\n");
+    const QString dir = work(QStringLiteral("all"));
+    const Result r = run({"batch", s, "--format", "png,svg,css", "--states", "normal,hover", "--element", "button",
+                          "--lang", "de-CH", "--sheet", "-o", dir});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(files(dir), (QStringList{"about-hover.png", "about-hover.svg", "about.png", "about.svg", "buttons.css",
+                                       "buttons.html", "home-hover.png", "home-hover.svg", "home.png", "home.svg",
+                                       "index.html"}));
+    EXPECT_TRUE(r.err.endsWith(
+        QStringLiteral("8 images were written in \"%1\", with buttons.css, buttons.html and index.html\n").arg(dir)))
+        << r.err.toStdString();
+    const QString html = QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.html")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"de-CH\">")));
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        "<button type=\"button\" class=\"tessaro tessaro--about\"><span>About us</span></button>")));
+    const QString css = QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.css")));
+    EXPECT_TRUE(css.contains(QStringLiteral(".tessaro--home:hover")) && css.contains(QStringLiteral(".tessaro--home:focus-visible")));
+    EXPECT_TRUE(css.contains(QStringLiteral(".tessaro-button img.hover"))) << "the image buttons' rules for the page";
+    const QString page = QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/index.html")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<th scope=\"col\">PNG</th><th scope=\"col\">SVG</th><th scope=\"col\">CSS</th>")));
+    EXPECT_TRUE(tessaro::test::readBytes(dir + QStringLiteral("/home.svg")).contains("xml:lang=\"de-CH\""));
+
+    // render: the formats beside -o's name; css alone writes no image.
+    const Result one = run({"render", "-c", "Go", "--format", "css", "-o", work(QStringLiteral("one/go"))});
+    ASSERT_EQ(one.status, 0) << one.err.toStdString();
+    EXPECT_EQ(files(work(QStringLiteral("one"))), (QStringList{"buttons.css", "buttons.html"}));
 }

@@ -1,0 +1,182 @@
+// The CSS look of a button, for every shape and state: the image's size, its rings as inset
+// shadows in the image's own colours (one a ring and side on straight shapes, spread rings in
+// groups of colours on curved ones), the caption's font, colour and shadow; the rules of a set
+// with their state selectors and scales; class names and the buttons' HTML.
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include "export/css_writer.h"
+#include "export/variants.h"
+#include "model/design_fields.h"
+#include "model/design_rules.h"
+#include "model/form.h"
+#include "render/engine.h"
+#include "render/outline.h"
+
+using namespace tessaro;
+
+namespace {
+
+QString valueOf(const CssDeclarations& list, const char* property) {
+    for (const auto& [p, v] : list)
+        if (p == QLatin1String(property)) return v;
+    return {};
+}
+
+// The colours a declaration names, in order.
+QStringList coloursIn(const QString& value) {
+    QStringList out;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("#[0-9A-F]{6}")).globalMatch(value);
+    while (it.hasNext()) out << it.next().captured();
+    return out;
+}
+
+QString hex(QRgb c) { return colourText(fromQRgb(c)); }
+
+RenderResult renderState(RenderContext& context, const Design& d, ButtonState state) {
+    RenderOptions options;
+    options.captionThroughScratch = false;
+    return renderDesign(stateDesign(settleDesign(d, context), state, 1), context, options);
+}
+
+}  // namespace
+
+TEST(Css, EveryShapeAndStateIsItsImageAsRingsAndText) {
+    RenderContext context;
+    const int shapes[] = {kRectangle, kRoundedEnds, kRoundedCorners, kRoundedRect, kRectangleGradient};
+    for (int shape : shapes) {
+        for (bool gradient : {true, false}) {
+            for (ButtonState state : allStates()) {
+                SCOPED_TRACE(testing::Message() << "shape " << shape << (gradient ? " gradient " : " flat ")
+                                                << stateName(state).toStdString());
+                Design d = startupDesign();
+                d.shape = shape;
+                d.gradient = gradient ? 1 : 0;
+                d.bevel = QStringLiteral("4");
+                d.caption = QStringLiteral("Two\r\nlines");
+                d.colors[kInlaySlot] = makeRgb(0x12, 0x34, 0x56);  // no ring is in the inlay's colour
+                const RenderResult r = renderState(context, d, state);
+                ASSERT_TRUE(r.ok());
+                const CssLook look = cssLook(r, state, 1, &context.fonts);
+                EXPECT_EQ(look.state, state);
+                EXPECT_EQ(valueOf(look.box, "width"), QStringLiteral("%1px").arg(r.image.width()));
+                EXPECT_EQ(valueOf(look.box, "height"), QStringLiteral("%1px").arg(r.image.height()));
+
+                // Every colour the rings and face are drawn in is one of the image's own.
+                QSet<QString> imageColours;
+                for (int y = 0; y < r.face.height(); ++y)
+                    for (int x = 0; x < r.face.width(); ++x) imageColours.insert(hex(r.face.pixel(x, y)));
+                QStringList used;
+                for (const CssDeclarations* part : {&look.box, &look.before, &look.after})
+                    for (const char* p : {"box-shadow", "background-color", "background-image"})
+                        used << coloursIn(valueOf(*part, p));
+                ASSERT_FALSE(used.isEmpty());
+                for (const QString& c : used) EXPECT_TRUE(imageColours.contains(c)) << c.toStdString() << " is not in the image";
+
+                const RingColours rings(r.rendered, r.bevelPixels);
+                if (hasCurvedOutline(shape)) {
+                    EXPECT_FALSE(valueOf(look.box, "border-radius").isEmpty());
+                    // The button's own rings are the top side's, ring by ring, spread 1 to 4.
+                    const QString own = valueOf(look.box, "box-shadow");
+                    EXPECT_TRUE(own.startsWith(QStringLiteral("inset 0 0 0 ")));
+                    EXPECT_EQ(coloursIn(own).value(0), colourText(rings.at(1, RingPart::Top, 0)));
+                    EXPECT_TRUE(own.endsWith(QStringLiteral("4px ") + colourText(rings.at(4, RingPart::Top, 0))));
+                    // A layer with rings of other colours is clipped to where they lie.
+                    for (const CssDeclarations* layer : {&look.before, &look.after})
+                        EXPECT_EQ(valueOf(*layer, "box-shadow").isEmpty(), valueOf(*layer, "clip-path").isEmpty());
+                    EXPECT_EQ(valueOf(look.box, "background-color"), colourText(r.rendered.colors[kInlaySlot]));
+                } else if (shape == kRectangle) {
+                    // Four rings, a shadow a side each, inside the transparent edge.
+                    EXPECT_EQ(valueOf(look.before, "box-shadow").count(QStringLiteral("inset")), 16);
+                    EXPECT_EQ(valueOf(look.before, "clip-path"), QStringLiteral("inset(1px 1px 1px 1px)"));
+                } else {
+                    EXPECT_TRUE(valueOf(look.box, "background-image").startsWith(QStringLiteral("linear-gradient(to right")));
+                }
+
+                // The caption: the text's colour, the shadow's colour and depth, the font's size.
+                EXPECT_EQ(valueOf(look.caption, "color"), colourText(r.lines[1].color));
+                EXPECT_EQ(valueOf(look.caption, "text-shadow"),
+                          QStringLiteral("1px 1px 0 ") + colourText(r.lines[0].color));
+                EXPECT_EQ(valueOf(look.caption, "font-weight"), r.rendered.font.bold ? "bold" : "normal");
+                EXPECT_TRUE(valueOf(look.caption, "font-family").startsWith(u'"' + r.rendered.font.name + u'"'));
+                EXPECT_EQ(valueOf(look.caption, "line-height"), QStringLiteral("%1px").arg(r.lines[1].height));
+            }
+        }
+    }
+}
+
+// A set's rules: every state under its selector, later states replacing earlier ones, and a
+// larger scale for screens of that pixel ratio; the classes escaped.
+TEST(Css, RulesGiveEveryStateAndScale) {
+    RenderContext context;
+    Design d = startupDesign();
+    d.shape = kRoundedEnds;
+    ButtonExport b;
+    b.baseName = QStringLiteral("sign up.now");
+    b.caption = QStringLiteral("Sign up");
+    for (int scale : {1, 2})
+        for (ButtonState state : allStates()) {
+            const Design placed = settleDesign(d, context);
+            const QSize one = designButtonSize(d, context);
+            RenderOptions options;
+            options.captionThroughScratch = false;
+            const RenderResult r =
+                renderDesign(stateDesign(scaledDesign(placed, one, scale, context), state, scale), context, options);
+            b.css.push_back(cssLook(r, state, scale, &context.fonts));
+        }
+    const std::vector<ButtonExport> set{b};
+    const QStringList classes = cssClassNames(set);
+    ASSERT_EQ(classes, QStringList{QStringLiteral("tessaro--sign_up.now")});
+    const QString css = cssButtonRules(set, classes);
+    const QString c = QStringLiteral(".tessaro--sign_up\\.now");
+    for (const QString& selector : {c + QStringLiteral(" {"), c + QStringLiteral(":hover, ") + c + QStringLiteral(":focus-visible {"),
+                                    c + QStringLiteral(":active {"), c + QStringLiteral("[aria-disabled=\"true\"] {"),
+                                    c + QStringLiteral(" > span {"), c + QStringLiteral(":active > span {")})
+        EXPECT_EQ(css.count(selector), 2) << selector.toStdString() << " at 1x and 2x";
+    const qsizetype media = css.indexOf(QStringLiteral("@media (min-resolution: 2dppx) {"));
+    ASSERT_GT(media, 0);
+    // The states in order within a scale: hover, pressed, then disabled, which wins over both.
+    const qsizetype hover = css.indexOf(c + QStringLiteral(":hover")), active = css.indexOf(c + QStringLiteral(":active {")),
+                    disabled = css.indexOf(c + QStringLiteral("[aria-disabled"));
+    EXPECT_LT(hover, active);
+    EXPECT_LT(active, disabled);
+    EXPECT_LT(disabled, media);
+    // The pressed caption moves a pixel right and down; at 2x the rings are half pixels.
+    EXPECT_TRUE(css.mid(media).contains(QStringLiteral("inset 0 0 0 0.5px")));
+}
+
+TEST(Css, ClassNamesComeFromTheSaveNames) {
+    ButtonExport a, b, c, e;
+    a.baseName = QStringLiteral("home");
+    b.baseName = QStringLiteral("my button");
+    c.baseName = QStringLiteral("home");
+    e.baseName = QStringLiteral("1:a");
+    EXPECT_EQ(cssClassNames({a, b, c, e}), (QStringList{"tessaro--home", "tessaro--my_button", "tessaro--home-2",
+                                                         "tessaro--1:a"}));
+    const struct {
+        const char* name;
+        const char* escaped;
+    } cases[] = {{"tessaro--1:a", "tessaro--1\\:a"}, {"a.b#c", "a\\.b\\#c"}, {"1st", "\\31 st"},
+                 {"caf\u00e9", "caf\u00e9"}, {"a\"b", "a\\\"b"}};
+    for (const auto& k : cases) EXPECT_EQ(cssIdentifier(QString::fromUtf8(k.name)), QString::fromUtf8(k.escaped));
+}
+
+TEST(Css, ButtonHtmlIsALinkOrAButtonWithItsCaption) {
+    ButtonExport b;
+    b.baseName = QStringLiteral("a&b");
+    b.caption = QStringLiteral("<Two>\r\nlines");
+    ExportChoices c;
+    EXPECT_EQ(cssButtonHtml(b, QStringLiteral("tessaro--a&b"), c),
+              QStringLiteral("<a class=\"tessaro tessaro--a&amp;b\" href=\"#a%26b\"><span>&lt;Two&gt;\nlines</span></a>"));
+    EXPECT_EQ(cssButtonHtml(b, QStringLiteral("x"), c, true),
+              QStringLiteral("<a class=\"tessaro x\" role=\"link\" aria-disabled=\"true\"><span>&lt;Two&gt;\nlines</span></a>"));
+    c.element = QStringLiteral("button");
+    EXPECT_EQ(cssButtonHtml(b, QStringLiteral("x"), c),
+              QStringLiteral("<button type=\"button\" class=\"tessaro x\"><span>&lt;Two&gt;\nlines</span></button>"));
+    c.lang = QStringLiteral("pt-BR");
+    b.css.push_back({});
+    EXPECT_TRUE(cssButtonsPage({b}, c).contains(QStringLiteral("<html lang=\"pt-BR\">")));
+}
