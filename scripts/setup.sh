@@ -36,14 +36,16 @@ install_missing() {
 }
 
 # The browser test drives the system's Chromium with playwright-core from npm (never a
-# downloaded browser). node and npm come from Debian where the machine has none.
+# downloaded browser) and checks the pages with axe-core. node and npm come from Debian where
+# the machine has none.
 install_browser_test() {
     if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
         local sudo=()
         [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null && sudo=(sudo)
         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends nodejs npm
     fi
-    if [ ! -e "$ROOT/tests/browser/node_modules/playwright-core/package.json" ]; then
+    if [ ! -e "$ROOT/tests/browser/node_modules/playwright-core/package.json" ] ||
+       [ ! -e "$ROOT/tests/browser/node_modules/axe-core/axe.min.js" ]; then
         (cd "$ROOT/tests/browser" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
     fi
 }
