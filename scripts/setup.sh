@@ -12,10 +12,11 @@ RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libg
               zlib1g-dev)
 # What the tests, the benchmarks and the package checks need besides: GoogleTest and Google
 # Benchmark, an X server for the real window, and the tools a distribution checks its files
-# with (desktop entry, software-centre data, file types, manual page, package).
+# with (desktop entry, software-centre data, file types, manual page, package), and the SVG
+# readers the SVGs are checked with.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-apps
                desktop-file-utils appstream shared-mime-info groff-base lintian dpkg-dev file
-               chromium xdotool)
+               chromium xdotool libxml2-utils librsvg2-bin)
 PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
 
 # install_missing PACKAGE...: installs those of the packages that are not installed yet.

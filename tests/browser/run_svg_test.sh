@@ -27,4 +27,12 @@ for shape in rectangle rounded-ends rounded-corners rounded-rect rectangle-gradi
 done
 # Every SVG is well-formed XML (where xmllint is installed).
 if command -v xmllint >/dev/null; then xmllint --noout "$work"/sets/*/*.svg; fi
+# librsvg draws each SVG too, at 1x and 2x (where rsvg-convert is installed), and is held to
+# the same comparison.
+if command -v rsvg-convert >/dev/null; then
+    for svg in "$work"/sets/*/*.svg; do
+        rsvg-convert -o "${svg%.svg}.rsvg.png" "$svg"
+        rsvg-convert -z 2 -o "${svg%.svg}.rsvg@2x.png" "$svg"
+    done
+fi
 node "$here/svg_test.js" "$work/sets"

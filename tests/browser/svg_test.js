@@ -8,6 +8,8 @@
 // Curved shapes are held to 3 a channel at 1x and with a flat bevel at 2x (measured up to 1.7
 // and 2.4); with a gradient bevel at 2x the SVG is its 1x rings scaled while the image has twice
 // as many rings, a colour step each, and they are held to 5 (measured up to 4.3).
+// librsvg (rsvg-convert), where installed, draws each SVG at 1x and 2x too, held to the same
+// figures.
 // Usage: node svg_test.js SETS_FOLDER (one folder a look, each with NAME[-state].svg and
 // NAME[-state].png / NAME[-state]@2x.png).
 const fs = require('fs');
@@ -30,10 +32,14 @@ const limitFor = (look, scale) => {
         for (const file of fs.readdirSync(folder).filter(f => f.endsWith('.svg')).sort()) {
             const base = file.slice(0, -4);
             const svg = fs.readFileSync(path.join(folder, file), 'utf8');
-            for (const scale of [1, 2]) {
+            for (const [renderer, scale] of [['chromium', 1], ['chromium', 2], ['rsvg', 1], ['rsvg', 2]]) {
                 const pngFile = path.join(folder, base + (scale === 1 ? '' : '@2x') + '.png');
                 const png = 'data:image/png;base64,' + fs.readFileSync(pngFile).toString('base64');
-                const result = await page.evaluate(async ({ svg, png, scale }) => {
+                // librsvg's drawing of the SVG, where it was made.
+                const rsvgFile = path.join(folder, base + '.rsvg' + (scale === 1 ? '' : '@2x') + '.png');
+                if (renderer === 'rsvg' && !fs.existsSync(rsvgFile)) continue;
+                const drawn = renderer === 'rsvg' ? 'data:image/png;base64,' + fs.readFileSync(rsvgFile).toString('base64') : null;
+                const result = await page.evaluate(async ({ svg, png, scale, drawn }) => {
                     const load = src => new Promise((ok, fail) => {
                         const img = new Image();
                         img.onload = () => ok(img);
@@ -48,7 +54,7 @@ const limitFor = (look, scale) => {
                     const box = group ? group.getBBox() : { x: 0, y: 0, width: 0, height: 0 };
                     const width = +root.getAttribute('width'), height = +root.getAttribute('height');
                     const pngImage = await load(png);
-                    const svgImage = await load('data:image/svg+xml;base64,' + btoa(unescape(encodeURIComponent(svg))));
+                    const svgImage = await load(drawn || 'data:image/svg+xml;base64,' + btoa(unescape(encodeURIComponent(svg))));
                     const w = pngImage.naturalWidth, h = pngImage.naturalHeight;
                     const pixels = img => {
                         const c = document.createElement('canvas');
@@ -78,10 +84,12 @@ const limitFor = (look, scale) => {
                             sum += Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
                             n += 3;
                         }
-                    return { mean: n ? sum / n : 0, n, texts, size: [width * scale, height * scale], png: [w, h] };
-                }, { svg, png, scale });
+                    // librsvg's image has its own size; Chromium's is the SVG's size at the scale.
+                    const size = drawn ? [svgImage.naturalWidth, svgImage.naturalHeight] : [width * scale, height * scale];
+                    return { mean: n ? sum / n : 0, n, texts, size, png: [w, h] };
+                }, { svg, png, scale, drawn });
                 ++compared;
-                const name = `${look}/${base} @${scale}x`;
+                const name = `${look}/${base} @${scale}x (${renderer})`;
                 const captions = { pill: ['Sign up'], two: ['Two', 'lines'] };
                 const wanted = captions[base.split('-')[0]];
                 const problems = [];
