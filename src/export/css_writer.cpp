@@ -205,9 +205,12 @@ struct Boundary {
     std::vector<QPointF> points;  // inside first, on the outline last
 };
 
+// The cells of the perimeter, clockwise from the top side: a side, then the round corner after
+// it (0 top, 1 top-right, 2 right, 3 bottom-right, 4 bottom, 5 bottom-left, 6 left, 7 top-left).
 struct Perimeter {
     std::vector<Colours> pieces;
     std::vector<Boundary> starts;  // starts[j]: where piece j begins
+    std::vector<int> cells;        // cells[j]: the cell piece j lies in
 };
 
 QPointF along(double cx, double cy, double radius, double angle) {
@@ -251,6 +254,7 @@ Perimeter perimeter(const Outline& o, const RingColours& colours, int rings) {
     for (int side = 0; side < 4; ++side) {
         out.starts.push_back(start);
         out.pieces.push_back(ringColours(sides[side], [](int) { return 0.0; }));
+        out.cells.push_back(2 * side);
         const Corner& c = corners[side];
         if (c.radius <= 0) {
             // A square corner: the two sides meet at the mitre.
@@ -272,7 +276,9 @@ Perimeter perimeter(const Outline& o, const RingColours& colours, int rings) {
         const auto splitAt = [&](std::size_t j, int k) {
             double a = colours.splits(k)[j];
             if (c.from == 2 * kPi && a < kPi) a += 2 * kPi;
-            return std::clamp(a, c.to, c.from);
+            // A change may turn past the corner's end (on a half-round end, into the next
+            // quarter of the same circle); the pieces it leaves no width have none.
+            return std::clamp(a, c.to - kPi / 2, c.from + kPi / 2);
         };
         std::sort(inCorner.begin(), inCorner.end(),
                   [&](std::size_t x, std::size_t y) { return splitAt(x, middle) > splitAt(y, middle); });
@@ -284,6 +290,7 @@ Perimeter perimeter(const Outline& o, const RingColours& colours, int rings) {
                 double a = (upper(k) + lower(k)) / 2;
                 return a >= 2 * kPi ? a - 2 * kPi : a;
             }));
+            out.cells.push_back(2 * side + 1);
             if (n == inCorner.size()) break;
             Boundary b{{QPointF(c.cx, c.cy)}};
             for (int k = rings; k >= 1; --k) b.points.push_back(along(c.cx, c.cy, std::max(c.radius - k + 0.5, 0.0), lower(k)));
@@ -298,7 +305,9 @@ Perimeter perimeter(const Outline& o, const RingColours& colours, int rings) {
 // The region of the pieces in one group, as a polygon: each run of the group's pieces is bounded
 // by its first boundary, a sweep far outside the button and its last boundary; runs are joined
 // inside the face, where no ring lies.
-QString clipPolygon(const Perimeter& p, const std::vector<int>& group, int which, double w, double h, double scale) {
+QString clipPolygon(const Perimeter& p, const std::vector<int>& group, const std::vector<int>& which, double w, double h,
+                    double scale) {
+    const auto in = [&](std::size_t j) { return std::find(which.begin(), which.end(), group[j]) != which.end(); };
     const std::size_t n = p.pieces.size();
     const QPointF centre(w / 2, h / 2);
     const double far = 4 * (w + h);
@@ -310,9 +319,9 @@ QString clipPolygon(const Perimeter& p, const std::vector<int>& group, int which
     QStringList points;
     const auto add = [&](QPointF q) { points << px(q.x(), scale) + u' ' + px(q.y(), scale); };
     for (std::size_t j = 0; j < n; ++j) {
-        if (group[j] != which || group[(j + n - 1) % n] == which) continue;
+        if (!in(j) || in((j + n - 1) % n)) continue;
         std::size_t end = j;
-        while (group[(end + 1) % n] == which && (end + 1) % n != j) end = (end + 1) % n;
+        while (in((end + 1) % n) && (end + 1) % n != j) end = (end + 1) % n;
         const Boundary& first = p.starts[j];
         const Boundary& last = p.starts[(end + 1) % n];
         for (const QPointF& q : first.points) add(q);
@@ -349,6 +358,51 @@ int distance(const Colours& a, const Colours& b) {
     return d;
 }
 
+// Whether a group has one colour in all its rings.
+bool isFlat(const Colours& c) {
+    for (const auto& k : c)
+        if (k && c.front() && *k != *c.front()) return false;
+    return std::any_of(c.begin(), c.end(), [](const auto& k) { return k.has_value(); });
+}
+
+RgbColor colourOf(const Colours& c) {
+    for (const auto& k : c)
+        if (k) return *k;
+    return 0;
+}
+
+// A cell's band in one colour, as a background layer: a side's band as a rectangle, a round
+// corner's as a ring around its centre (the outer edge is the button's own).
+struct Band {
+    QString image, position, size;
+};
+Band cellBand(int cell, const Outline& o, double depth, RgbColor colour, double scale) {
+    const double w = o.width, h = o.height;
+    const QString c = colourText(colour);
+    const auto solid = QStringLiteral("linear-gradient(%1, %1)").arg(c);
+    const auto at = [&](double x, double y) { return px(x, scale) + u' ' + px(y, scale); };
+    switch (cell) {
+        case 0: return {solid, at(o.topLeft, 0), at(w - o.topLeft - o.topRight, depth)};
+        case 2: return {solid, at(w - depth, o.topRight), at(depth, h - o.topRight - o.bottomRight)};
+        case 4: return {solid, at(o.bottomLeft, h - depth), at(w - o.bottomLeft - o.bottomRight, depth)};
+        case 6: return {solid, at(0, o.topLeft), at(depth, h - o.topLeft - o.bottomLeft)};
+        default: break;
+    }
+    struct Corner {
+        double r, left, top, cx, cy;  // the corner's square and its centre within the square
+    };
+    const Corner k = cell == 1   ? Corner{o.topRight, w - o.topRight, 0, 0, o.topRight}
+                     : cell == 3 ? Corner{o.bottomRight, w - o.bottomRight, h - o.bottomRight, 0, 0}
+                     : cell == 5 ? Corner{o.bottomLeft, 0, h - o.bottomLeft, o.bottomLeft, 0}
+                                 : Corner{o.topLeft, 0, 0, o.topLeft, o.topLeft};
+    const double inner = k.r - depth;
+    const QString image = inner > 0 ? QStringLiteral("radial-gradient(circle at ") + at(k.cx, k.cy) +
+                                          QStringLiteral(", transparent ") + px(inner, scale) + QStringLiteral(", ") + c + u' ' +
+                                          px(inner, scale) + u')'
+                                    : solid;
+    return {image, at(k.left, k.top), at(k.r, k.r)};
+}
+
 }  // namespace curved
 
 // The curved shapes: the outline's corner radii, the face, and the rings in up to three groups
@@ -379,21 +433,75 @@ void curvedFace(CssLook& look, const RenderResult& r, double scale) {
             if (!(*it)[k]) (*it)[k] = c[k];
         group.push_back(static_cast<int>(it - groups.begin()));
     }
-    for (int& g : group)
-        if (g > 2) {
-            int best = 0;
-            for (int k = 1; k < 3; ++k)
-                if (curved::distance(groups[static_cast<std::size_t>(g)], groups[static_cast<std::size_t>(k)]) <
-                    curved::distance(groups[static_cast<std::size_t>(g)], groups[static_cast<std::size_t>(best)]))
-                    best = k;
-            g = best;
+    // The groups after the first go on the two layers: a group alone on a layer is drawn as
+    // spread rings; groups of one colour each whose cells differ may share a layer as bands of
+    // background. A group that fits on neither is drawn in the nearest colours placed.
+    const auto cellsOf = [&](int g) {
+        std::vector<int> cells;
+        for (std::size_t j = 0; j < group.size(); ++j)
+            if (group[j] == g) cells.push_back(p.cells[j]);
+        return cells;
+    };
+    std::vector<int> onLayer[2];
+    for (int g = 1; g < static_cast<int>(groups.size()); ++g) {
+        bool placed = false;
+        for (std::vector<int>& layer : onLayer) {
+            if (placed) break;
+            bool fits = layer.empty();
+            if (!fits && curved::isFlat(groups[static_cast<std::size_t>(g)])) {
+                fits = true;
+                const std::vector<int> mine = cellsOf(g);
+                for (int other : layer) {
+                    const std::vector<int> theirs = cellsOf(other);
+                    fits = fits && curved::isFlat(groups[static_cast<std::size_t>(other)]) &&
+                           std::none_of(mine.begin(), mine.end(), [&](int c) {
+                               return std::find(theirs.begin(), theirs.end(), c) != theirs.end();
+                           });
+                }
+            }
+            if (fits) {
+                layer.push_back(g);
+                placed = true;
+            }
         }
+        if (placed) continue;
+        int best = 0;
+        for (const std::vector<int>& layer : onLayer)
+            for (int other : layer)
+                if (curved::distance(groups[static_cast<std::size_t>(g)], groups[static_cast<std::size_t>(other)]) <
+                    curved::distance(groups[static_cast<std::size_t>(g)], groups[static_cast<std::size_t>(best)]))
+                    best = other;
+        std::replace(group.begin(), group.end(), g, best);
+    }
     look.box.push_back({QStringLiteral("box-shadow"), curved::spreadShadows(groups[0], scale)});
     CssDeclarations* layers[] = {&look.before, &look.after};
-    for (int k = 1; k < 3 && k < static_cast<int>(groups.size()); ++k) {
-        CssDeclarations& layer = *layers[k - 1];
-        layer.push_back({QStringLiteral("box-shadow"), curved::spreadShadows(groups[static_cast<std::size_t>(k)], scale)});
-        layer.push_back({QStringLiteral("clip-path"), curved::clipPolygon(p, group, k, w, h, scale)});
+    for (int k = 0; k < 2; ++k) {
+        const std::vector<int>& mine = onLayer[k];
+        if (mine.empty()) continue;
+        CssDeclarations& layer = *layers[k];
+        if (mine.size() == 1) {
+            layer.push_back({QStringLiteral("box-shadow"), curved::spreadShadows(groups[static_cast<std::size_t>(mine[0])], scale)});
+        } else {
+            QStringList images, positions, sizes;
+            for (int g : mine) {
+                std::vector<int> cells;
+                for (std::size_t j = 0; j < group.size(); ++j)
+                    if (group[j] == g && std::find(cells.begin(), cells.end(), p.cells[j]) == cells.end())
+                        cells.push_back(p.cells[j]);
+                for (int cell : cells) {
+                    const curved::Band band =
+                        curved::cellBand(cell, o, rings, curved::colourOf(groups[static_cast<std::size_t>(g)]), scale);
+                    images << band.image;
+                    positions << band.position;
+                    sizes << band.size;
+                }
+            }
+            layer.push_back({QStringLiteral("background-image"), images.join(QStringLiteral(", "))});
+            layer.push_back({QStringLiteral("background-position"), positions.join(QStringLiteral(", "))});
+            layer.push_back({QStringLiteral("background-size"), sizes.join(QStringLiteral(", "))});
+            layer.push_back({QStringLiteral("background-repeat"), QStringLiteral("no-repeat")});
+        }
+        layer.push_back({QStringLiteral("clip-path"), curved::clipPolygon(p, group, mine, w, h, scale)});
     }
 }
 

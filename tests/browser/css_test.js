@@ -5,10 +5,10 @@
 // the caption's box (both laid over grey), and carry its caption as real text, lines as lines.
 // Every figure is printed.
 //
-// One look is held to more: Rounded Ends with a flat bevel has four colours on its rings (lit
-// top and side, shaded bottom and side) while the CSS draws three groups of colours, one on the
-// button and two on clipped layers; its lit side is drawn in the lit top's colour, 32 a channel
-// apart. It is held to 13 (measured up to 12.7, and 4 to 7 for the other curved looks).
+// One look is held to more: Rounded Ends with a flat bevel on a button twice as high as its
+// caption line ("Two lines"), where the image's inner rings end on whole pixels in steps while
+// the browser smooths the rings' inner edge, and the image's lit side turns into the shaded
+// bottom ring by ring. It is held to 9 (measured up to 8.4; every other look at most 6.2).
 // Usage: node css_test.js SETS_FOLDER (one folder a look and caption, each with buttons.html,
 // buttons.css and NAME[-state].png / NAME[-state]@2x.png).
 const fs = require('fs');
@@ -16,7 +16,7 @@ const path = require('path');
 const { chromium } = require('./node_modules/playwright-core');
 
 const sets = process.argv[2];
-const limitFor = look => look.startsWith('rounded-ends-flat.') ? 13 : 8;
+const limitFor = look => look.startsWith('rounded-ends-flat.') ? 9 : 8;
 const captions = { pill: 'Sign up', two: 'Two\nlines' };
 
 // The mean difference a channel between two PNGs (data URLs) over grey, over the pixels the
