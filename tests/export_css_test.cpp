@@ -84,9 +84,11 @@ TEST(Css, EveryShapeAndStateIsItsImageAsRingsAndText) {
                     EXPECT_TRUE(own.startsWith(QStringLiteral("inset 0 0 0 ")));
                     EXPECT_EQ(coloursIn(own).value(0), colourText(rings.at(1, RingPart::Top, 0)));
                     EXPECT_TRUE(own.endsWith(QStringLiteral("4px ") + colourText(rings.at(4, RingPart::Top, 0))));
-                    // A layer with rings of other colours is clipped to where they lie.
+                    // A layer with rings of other colours (spread, or bands of one colour) is
+                    // clipped to where they lie.
                     for (const CssDeclarations* layer : {&look.before, &look.after})
-                        EXPECT_EQ(valueOf(*layer, "box-shadow").isEmpty(), valueOf(*layer, "clip-path").isEmpty());
+                        EXPECT_EQ(valueOf(*layer, "box-shadow").isEmpty() && valueOf(*layer, "background-image").isEmpty(),
+                                  valueOf(*layer, "clip-path").isEmpty());
                     EXPECT_EQ(valueOf(look.box, "background-color"), colourText(r.rendered.colors[kInlaySlot]));
                 } else if (shape == kRectangle) {
                     // Four rings, a shadow a side each, inside the transparent edge.
