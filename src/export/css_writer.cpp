@@ -545,11 +545,6 @@ QString declarations(const CssDeclarations& list) {
     return out;
 }
 
-QString rule(const QString& selector, const CssDeclarations& list) {
-    if (list.empty()) return {};
-    return selector + QStringLiteral(" {\n") + declarations(list) + QStringLiteral("}\n");
-}
-
 // The value a list gives a property, or an empty text.
 QString valueOf(const CssDeclarations& list, const QString& property) {
     for (const auto& [p, v] : list)
@@ -589,16 +584,23 @@ const LookPart kParts[] = {{&CssLook::box, ""},
                            {&CssLook::after, "::after"},
                            {&CssLook::caption, " > span"}};
 
+// One rule of a button's look: a part in a state, its selector and its declarations.
+struct LookRule {
+    ButtonState state;
+    std::size_t part;
+    QString selector, body;
+};
+
 // One button's rules at one scale: the normal look whole, every other state with each
 // property that any state changes, so a later state's rule replaces an earlier one's whole.
-QString scaleRules(const QString& selector, const std::vector<const CssLook*>& looks) {
+void scaleRules(const QString& selector, const std::vector<const CssLook*>& looks, std::vector<LookRule>& out) {
     const CssLook* normal = nullptr;
     for (const CssLook* l : looks)
         if (l->state == ButtonState::Normal) normal = l;
-    QString out;
-    if (normal)
-        for (const LookPart& part : kParts) out += rule(selector + QLatin1String(part.suffix), normal->*part.list);
-    for (const LookPart& part : kParts) {
+    for (std::size_t n = 0; n < std::size(kParts); ++n) {
+        const LookPart& part = kParts[n];
+        if (normal && !(normal->*part.list).empty())
+            out.push_back({ButtonState::Normal, n, selector + QLatin1String(part.suffix), declarations(normal->*part.list)});
         QStringList props;
         for (const CssLook* l : looks) {
             if (l == normal) continue;
@@ -610,19 +612,35 @@ QString scaleRules(const QString& selector, const std::vector<const CssLook*>& l
             for (const CssLook* l : looks)
                 for (const auto& [p, v] : normal->*part.list)
                     if (l != normal && valueOf(l->*part.list, p).isEmpty() && !props.contains(p)) props << p;
-        for (ButtonState state : allStates()) {
-            if (state == ButtonState::Normal) continue;
-            for (const CssLook* l : looks) {
-                if (l->state != state) continue;
-                CssDeclarations picked;
-                for (const QString& p : props) {
-                    const QString v = valueOf(l->*part.list, p);
-                    picked.push_back({p, v.isEmpty() ? initialValue(p) : v});
-                }
-                out += rule(stateSelector(selector, state, QLatin1String(part.suffix)), picked);
+        if (props.isEmpty()) continue;
+        for (const CssLook* l : looks) {
+            if (l == normal) continue;
+            CssDeclarations picked;
+            for (const QString& p : props) {
+                const QString v = valueOf(l->*part.list, p);
+                picked.push_back({p, v.isEmpty() ? initialValue(p) : v});
             }
+            out.push_back({l->state, n, stateSelector(selector, l->state, QLatin1String(part.suffix)), declarations(picked)});
         }
     }
+}
+
+// The rules of a scale, state by state (each later state wins over the earlier ones), the
+// buttons whose rule is the same sharing it.
+QString groupedRules(const std::vector<LookRule>& rules) {
+    QString out;
+    for (ButtonState state : allStates())
+        for (std::size_t part = 0; part < std::size(kParts); ++part) {
+            std::vector<std::pair<QString, QStringList>> bodies;  // body, its selectors
+            for (const LookRule& r : rules) {
+                if (r.state != state || r.part != part) continue;
+                auto it = std::find_if(bodies.begin(), bodies.end(), [&](const auto& b) { return b.first == r.body; });
+                if (it == bodies.end()) it = bodies.insert(bodies.end(), {r.body, {}});
+                it->second << r.selector;
+            }
+            for (const auto& [body, selectors] : bodies)
+                out += selectors.join(QStringLiteral(",\n")) + QStringLiteral(" {\n") + body + QStringLiteral("}\n");
+        }
     return out;
 }
 
@@ -737,13 +755,14 @@ QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringLi
             if (std::find(scales.begin(), scales.end(), l.scale) == scales.end()) scales.push_back(l.scale);
     std::sort(scales.begin(), scales.end());
     for (int scale : scales) {
-        QString block;
+        std::vector<LookRule> rules;
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             std::vector<const CssLook*> looks;
             for (const CssLook& l : buttons[i].css)
                 if (l.scale == scale) looks.push_back(&l);
-            if (!looks.empty()) block += scaleRules(u'.' + cssIdentifier(classes.value(static_cast<qsizetype>(i))), looks);
+            if (!looks.empty()) scaleRules(u'.' + cssIdentifier(classes.value(static_cast<qsizetype>(i))), looks, rules);
         }
+        const QString block = groupedRules(rules);
         if (scale == 1) {
             out += block;
         } else if (!block.isEmpty()) {
