@@ -14,7 +14,7 @@ namespace tessaro {
 namespace {
 
 QString number(double v) {
-    const double r = std::round(v * 1000) / 1000;
+    const double r = std::round(v * 100) / 100;
     return QString::number(r == 0 ? 0.0 : r, 'g', 12);
 }
 
@@ -49,7 +49,7 @@ QString polygon(const Polygon& points, RgbColor fill, const QString& more = {}) 
 const QString kCrisp = QStringLiteral(" shape-rendering=\"crispEdges\"");
 
 // The outline moved `inset` pixels inwards as a polygon, clockwise on screen: each round corner
-// in short chords that stay within a twentieth of a pixel of the arc.
+// in short chords that stay within an eighth of a pixel of the arc.
 Polygon outlinePolygon(const Outline& o, double inset) {
     const double x0 = inset, y0 = inset, x1 = o.width - inset, y1 = o.height - inset;
     const auto r = [inset](double radius) { return std::max(radius - inset, 0.0); };
@@ -62,7 +62,7 @@ Polygon outlinePolygon(const Outline& o, double inset) {
     Polygon out;
     for (const Corner& c : corners) {
         const int steps =
-            c.radius > 0 ? std::max(1, static_cast<int>(std::ceil((kPi / 2) / (2 * std::sqrt(0.1 / c.radius))))) : 0;
+            c.radius > 0 ? std::max(1, static_cast<int>(std::ceil((kPi / 2) / (2 * std::sqrt(0.25 / c.radius))))) : 0;
         for (int k = 0; k <= steps; ++k) {
             const double a = c.from - (steps ? (kPi / 2) * k / steps : 0);
             out.emplace_back(c.cx + c.radius * std::cos(a), c.cy - c.radius * std::sin(a));

@@ -7,7 +7,7 @@
 // pixels) but are not compared at 2x, where the image draws the 2x design's own pixel rings.
 // Curved shapes are held to 3 a channel at 1x and with a flat bevel at 2x (measured up to 1.7
 // and 2.4); with a gradient bevel at 2x the SVG is its 1x rings scaled while the image has twice
-// as many rings, a colour step each, and they are held to 5 (measured up to 4.3).
+// as many rings, a colour step each, and they are held to 5 (measured up to 4.4).
 // librsvg (rsvg-convert), where installed, draws each SVG at 1x and 2x too, held to the same
 // figures.
 // Usage: node svg_test.js SETS_FOLDER (one folder a look, each with NAME[-state].svg and
