@@ -73,6 +73,14 @@ TEST_F(ExportDialogTest, ChoicesRoundTripAndTransparencyOnlyForPng) {
     EXPECT_EQ(back.name, r.name);
     EXPECT_FALSE(back.everyRow) << "no script is loaded";
 
+    // The same set as images, SVG and CSS buttons, side by side on the page.
+    r.choices.formats = {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("css")};
+    dialog.setRequest(r);
+    EXPECT_EQ(dialog.request().choices.formats, r.choices.formats);
+    EXPECT_TRUE(dialog.transparent()->isEnabled());
+    dialog.format()->setCurrentIndex(dialog.format()->findData(QStringLiteral("css")));
+    EXPECT_FALSE(dialog.transparent()->isEnabled()) << "a CSS button is transparent around its shape";
+
     dialog.format()->setCurrentIndex(dialog.format()->findData(QStringLiteral("jpg")));
     EXPECT_FALSE(dialog.transparent()->isEnabled());
     EXPECT_FALSE(dialog.request().choices.transparent);
