@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "export/markup_text.h"
 #include "model/design_fields.h"
 #include "model/form.h"
 #include "raster/text.h"
@@ -644,20 +645,6 @@ QString groupedRules(const std::vector<LookRule>& rules) {
     return out;
 }
 
-QString htmlText(const QString& s) {
-    QString out;
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        if (u == u'&') out += QLatin1String("&amp;");
-        else if (u == u'<') out += QLatin1String("&lt;");
-        else if (u == u'>') out += QLatin1String("&gt;");
-        else if (u == u'"') out += QLatin1String("&quot;");
-        else if ((u < 0x20 && u != u'\t' && u != u'\n') || u == 0x7F || u == 0xFFFE || u == 0xFFFF) continue;
-        else out += c;
-    }
-    return out;
-}
-
 }  // namespace
 
 CssLook cssLook(const RenderResult& r, ButtonState state, int scale, FontCache* fonts) {
@@ -781,13 +768,13 @@ QString cssButtonHtml(const ButtonExport& b, const QString& className, const Exp
     const QString tag = button ? QStringLiteral("button") : QStringLiteral("a");
     QString open = u'<' + tag;
     if (button) open += QStringLiteral(" type=\"button\"");
-    open += QStringLiteral(" class=\"tessaro ") + htmlText(className) + u'"';
+    open += QStringLiteral(" class=\"tessaro ") + markupText(className) + u'"';
     if (disabled)
         open += button ? QStringLiteral(" aria-disabled=\"true\"") : QStringLiteral(" role=\"link\" aria-disabled=\"true\"");
     else if (!button)
         open += QStringLiteral(" href=\"#") +
-                htmlText(QString::fromUtf8(QUrl::toPercentEncoding(b.baseName, "@-._~"))) + u'"';
-    return open + QStringLiteral("><span>") + htmlText(text) + QStringLiteral("</span></") + tag + u'>';
+                markupText(QString::fromUtf8(QUrl::toPercentEncoding(b.baseName, "@-._~"))) + u'"';
+    return open + QStringLiteral("><span>") + markupText(text, true) + QStringLiteral("</span></") + tag + u'>';
 }
 
 QString cssButtonsPage(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
@@ -796,7 +783,7 @@ QString cssButtonsPage(const std::vector<ButtonExport>& buttons, const ExportCho
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (!buttons[i].css.empty())
             list += cssButtonHtml(buttons[i], classes.value(static_cast<qsizetype>(i)), c) + u'\n';
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + htmlText(c.lang) +
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + markupText(c.lang) +
            QStringLiteral("\">\n<head>\n<meta charset=\"utf-8\">\n"
                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                           "<title>Buttons</title>\n<link rel=\"icon\" href=\"data:,\">\n"

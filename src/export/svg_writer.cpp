@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "export/markup_text.h"
 #include "model/form.h"
 #include "model/design_fields.h"
 #include "render/outline.h"
@@ -16,24 +17,6 @@ namespace {
 QString number(double v) {
     const double r = std::round(v * 100) / 100;
     return QString::number(r == 0 ? 0.0 : r, 'g', 12);
-}
-
-// Text for XML: the five special characters escaped, characters XML cannot hold left out.
-QString xmlText(const QString& s) {
-    QString out;
-    out.reserve(s.size());
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        if (u == u'&') out += QLatin1String("&amp;");
-        else if (u == u'<') out += QLatin1String("&lt;");
-        else if (u == u'>') out += QLatin1String("&gt;");
-        else if (u == u'"') out += QLatin1String("&quot;");
-        else if (u == u'\'') out += QLatin1String("&apos;");
-        else if (u < 0x20 && u != u'\t') continue;
-        else if (u == 0xFFFE || u == 0xFFFF) continue;
-        else out += c;
-    }
-    return out;
 }
 
 using Polygon = std::vector<QPointF>;
@@ -218,8 +201,8 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts, 
                     "role=\"img\" aria-labelledby=\"title\">\n<title id=\"title\">%3</title>\n")
                     .arg(w)
                     .arg(h)
-                    .arg(xmlText(QString(d.caption).replace(QLatin1String("\r\n"), QLatin1String(" "))),
-                         lang.isEmpty() ? QString() : QStringLiteral(" xml:lang=\"%1\"").arg(xmlText(lang)));
+                    .arg(markupText(QString(d.caption).replace(QLatin1String("\r\n"), QLatin1String(" "))),
+                         lang.isEmpty() ? QString() : QStringLiteral(" xml:lang=\"%1\"").arg(markupText(lang)));
     if (!transparent)
         s += QStringLiteral("<rect width=\"%1\" height=\"%2\" fill=\"%3\"/>\n").arg(w).arg(h).arg(colourText(d.colors[kBackingSlot]));
     s += hasCurvedOutline(d.shape) ? curvedShape(d, w, h, r.bevelPixels) : straightShape(r.face, d.colors[kBackingSlot]);
@@ -232,7 +215,7 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts, 
         if (d.font.strikeout) decoration += QStringLiteral(" line-through");
         s += QStringLiteral("<g font-family=\"%1\" font-size=\"%2\" font-weight=\"%3\" font-style=\"%4\"%5 "
                             "style=\"font-kerning:none\" xml:space=\"preserve\">\n")
-                 .arg(xmlText(QStringLiteral("'%1', '%2', Arial, Helvetica, sans-serif").arg(d.font.name, font.family)),
+                 .arg(markupText(QStringLiteral("'%1', '%2', Arial, Helvetica, sans-serif").arg(d.font.name, font.family)),
                       number(font.pixelSize), d.font.bold ? QStringLiteral("bold") : QStringLiteral("normal"),
                       d.font.italic ? QStringLiteral("italic") : QStringLiteral("normal"),
                       decoration.isEmpty() ? QString()
@@ -244,7 +227,7 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts, 
             s += QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"%3\"%4>%5</text>\n")
                      .arg(number(l.left), number(l.top + font.ascent), colourText(l.color),
                           shadow ? QStringLiteral(" class=\"shadow\" aria-hidden=\"true\"") : QString(),
-                          xmlText(l.text));
+                          markupText(l.text));
         }
         s += QStringLiteral("</g>\n");
     }

@@ -1,0 +1,22 @@
+#include "export/markup_text.h"
+
+namespace tessaro {
+
+QString markupText(const QString& s, bool keepLineFeeds) {
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u == u'&') out += QLatin1String("&amp;");
+        else if (u == u'<') out += QLatin1String("&lt;");
+        else if (u == u'>') out += QLatin1String("&gt;");
+        else if (u == u'"') out += QLatin1String("&quot;");
+        else if (u == u'\'') out += QLatin1String("&#39;");
+        else if (u < 0x20 && u != u'\t' && !(keepLineFeeds && u == u'\n')) continue;
+        else if (u == 0x7F || u == 0xFFFE || u == 0xFFFF) continue;
+        else out += c;
+    }
+    return out;
+}
+
+}  // namespace tessaro
