@@ -230,7 +230,8 @@ TEST_F(CommandTest, DefaultRenderIsATwentyFourBitBitmapOfTheStartUpFace) {
 
 TEST_F(CommandTest, OutputFormatFollowsTheExtension) {
     struct Case { const char* name; const char* magic; } written[] = {
-        {"b.bmp", "BM"}, {"b.png", "\x89PNG"}, {"b.jpg", "\xFF\xD8"}, {"b.jpeg", "\xFF\xD8"}, {"b.ppm", "P6"}};
+        {"b.bmp", "BM"}, {"b.png", "\x89PNG"}, {"b.jpg", "\xFF\xD8"}, {"b.jpeg", "\xFF\xD8"}, {"b.ppm", "P6"},
+        {"b.webp", "RIFF"}};
     const QString bmpPath = work(QStringLiteral("ref.bmp"));
     ASSERT_EQ(run({"render", "-c", "Format", "-o", bmpPath}).status, 0);
     const QImage reference = QImage(bmpPath).convertToFormat(QImage::Format_RGB32);
@@ -246,7 +247,7 @@ TEST_F(CommandTest, OutputFormatFollowsTheExtension) {
         }
     }
     // Extensions nobody can write here are refused before anything is made.
-    for (const char* name : {"b.webp", "b.xyz"}) {
+    for (const char* name : {"b.xyz", "b.heic"}) {
         const Result r = run({"render", "-o", work(QLatin1String(name))});
         EXPECT_EQ(r.status, 2) << name;
         EXPECT_TRUE(r.err.contains(QLatin1String("bmp, ")) && r.err.contains(QLatin1String("png"))) << r.err.toStdString();

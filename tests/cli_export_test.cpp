@@ -5,6 +5,11 @@
 #include <QDir>
 #include <QImage>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "support/command_run.h"
 #include "support/started_form.h"
@@ -65,6 +70,7 @@ TEST_F(ExportCommandTest, RenderWritesEveryStateAndScaleBesideItsName) {
     for (const char* state : {"", "-hover", "-pressed", "-disabled"})
         for (const char* scale : {"", "@2x", "@3x"})
             want << QStringLiteral("home%1%2.png").arg(QLatin1String(state), QLatin1String(scale));
+    want << QStringLiteral("buttons.json");
     want.sort();
     EXPECT_EQ(files(work(QStringLiteral("site"))), want);
     const QImage one(work(QStringLiteral("site/home.png")));
@@ -84,7 +90,7 @@ TEST_F(ExportCommandTest, SmoothedScalePastTheLimitIsRefusedWithStatusOne) {
     EXPECT_TRUE(r.err.contains(QLatin1String("smoothing"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String("2 images were written in"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String("; 1 could not be"))) << r.err.toStdString();
-    EXPECT_EQ(files(work(QStringLiteral("w"))), (QStringList{"wide.png", "wide@2x.png"}));
+    EXPECT_EQ(files(work(QStringLiteral("w"))), (QStringList{"buttons.json", "wide.png", "wide@2x.png"}));
 }
 
 TEST_F(ExportCommandTest, BatchMakesAUniformSetWithItsPage) {
@@ -95,8 +101,8 @@ TEST_F(ExportCommandTest, BatchMakesAUniformSetWithItsPage) {
              "--states", "normal,hover,pressed,disabled", "--sheet", "-o", dir});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QStringList written = files(dir);
-    EXPECT_EQ(written.size(), 3 * 8 + 2);
-    EXPECT_TRUE(r.err.endsWith(QStringLiteral("tessaro: 24 images were written in \"%1\", with buttons.css and index.html\n").arg(dir)))
+    EXPECT_EQ(written.size(), 3 * 8 + 3);
+    EXPECT_TRUE(r.err.endsWith(QStringLiteral("tessaro: 24 images were written in \"%1\", with buttons.css, index.html and buttons.json\n").arg(dir)))
         << "the summary: " << r.err.toStdString();
     EXPECT_TRUE(written.contains(QStringLiteral("index.html")));
     EXPECT_TRUE(written.contains(QStringLiteral("buttons.css")));
@@ -203,7 +209,7 @@ TEST_F(ExportCommandTest, AntialiasedScalesAndPadding) {
     const Result r = run({"render", "--smooth", "--shape", "rounded-ends", "--width", "400", "--antialias", "--scales",
                           "1,2,3", "-o", work(QStringLiteral("aa/wide.png"))});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(files(work(QStringLiteral("aa"))), (QStringList{"wide.png", "wide@2x.png", "wide@3x.png"}));
+    EXPECT_EQ(files(work(QStringLiteral("aa"))), (QStringList{"buttons.json", "wide.png", "wide@2x.png", "wide@3x.png"}));
     EXPECT_EQ(QImage(work(QStringLiteral("aa/wide@3x.png"))).width(), 1200);
 
     const QSize plain = [&] {
@@ -262,7 +268,7 @@ TEST_F(ExportCommandTest, SvgIsOneFileAStateAtAnyScale) {
                             "normal,hover,disabled", "--sheet", "-o", work(QStringLiteral("svgset"))});
     ASSERT_EQ(set.status, 0) << set.err.toStdString();
     EXPECT_EQ(files(work(QStringLiteral("svgset"))),
-              (QStringList{"about-disabled.svg", "about-hover.svg", "about.svg", "buttons.css", "home-disabled.svg",
+              (QStringList{"about-disabled.svg", "about-hover.svg", "about.svg", "buttons.css", "buttons.json", "home-disabled.svg",
                            "home-hover.svg", "home.svg", "index.html"}));
     EXPECT_TRUE(set.err.contains(QLatin1String("6 images were written"))) << set.err.toStdString();
     const Result bmp = run({"batch", s, "--format", "bmp", "--transparent", "-o", work(QStringLiteral("no"))});
@@ -278,10 +284,10 @@ TEST_F(ExportCommandTest, FormatsSideBySideWithCssButtons) {
                           "--lang", "de-CH", "--sheet", "-o", dir});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(files(dir), (QStringList{"about-hover.png", "about-hover.svg", "about.png", "about.svg", "buttons.css",
-                                       "buttons.html", "home-hover.png", "home-hover.svg", "home.png", "home.svg",
+                                       "buttons.html", "buttons.json", "home-hover.png", "home-hover.svg", "home.png", "home.svg",
                                        "index.html"}));
     EXPECT_TRUE(r.err.endsWith(
-        QStringLiteral("8 images were written in \"%1\", with buttons.css, buttons.html and index.html\n").arg(dir)))
+        QStringLiteral("8 images were written in \"%1\", with buttons.css, buttons.html, index.html and buttons.json\n").arg(dir)))
         << r.err.toStdString();
     const QString html = QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.html")));
     EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"de-CH\">")));
@@ -297,5 +303,131 @@ TEST_F(ExportCommandTest, FormatsSideBySideWithCssButtons) {
     // render: the formats beside -o's name; css alone writes no image.
     const Result one = run({"render", "-c", "Go", "--format", "css", "-o", work(QStringLiteral("one/go"))});
     ASSERT_EQ(one.status, 0) << one.err.toStdString();
-    EXPECT_EQ(files(work(QStringLiteral("one"))), (QStringList{"buttons.css", "buttons.html"}));
+    EXPECT_EQ(files(work(QStringLiteral("one"))), (QStringList{"buttons.css", "buttons.html", "buttons.json"}));
+}
+
+// Where a tool is installed: its path, or empty.
+QString tool(const char* name) { return QStandardPaths::findExecutable(QLatin1String(name)); }
+
+// Every export writes buttons.json: each row with its link and its files as written (sizes and
+// bytes as on disk), the set's own files, nothing else; valid against docs/buttons.schema.json.
+TEST_F(ExportCommandTest, TheManifestListsExactlyTheFilesWritten) {
+    const QString s = script("home,Home\r\nabout.bmp,About us\r\ncontact,Contact\r\n");
+    writeBytes(work(QStringLiteral("links.txt")),
+               "\xEF\xBB\xBFhome,https://example.com/?a=1&b=<2>\r\n\r\nabout.bmp,about us.html\r\n");
+    const QString dir = work(QStringLiteral("m"));
+    const Result r = run({"batch", s, "--format", "png,svg,css", "--states", "normal,hover", "--scales", "1,2",
+                          "--transparent", "--sheet", "--links", work(QStringLiteral("links.txt")), "-o", dir});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QJsonObject m = QJsonDocument::fromJson(tessaro::test::readBytes(dir + QStringLiteral("/buttons.json"))).object();
+    ASSERT_FALSE(m.isEmpty());
+    QStringList listed{QStringLiteral("buttons.json")};
+    const QJsonArray buttons = m.value(QStringLiteral("buttons")).toArray();
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_EQ(buttons[0].toObject().value(QStringLiteral("link")).toString(), QStringLiteral("https://example.com/?a=1&b=<2>"));
+    EXPECT_EQ(buttons[1].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("about"));
+    EXPECT_EQ(buttons[1].toObject().value(QStringLiteral("link")).toString(), QStringLiteral("about us.html"));
+    EXPECT_EQ(buttons[2].toObject().value(QStringLiteral("link")).toString(), QStringLiteral("#contact"));
+    for (const QJsonValue& b : buttons)
+        for (const QJsonValue& v : b.toObject().value(QStringLiteral("files")).toArray()) {
+            const QJsonObject f = v.toObject();
+            const QString path = dir + u'/' + f.value(QStringLiteral("file")).toString();
+            listed << f.value(QStringLiteral("file")).toString();
+            EXPECT_EQ(f.value(QStringLiteral("bytes")).toInteger(), QFileInfo(path).size()) << path.toStdString();
+            if (f.value(QStringLiteral("format")) == QLatin1String("png")) {
+                const QImage img(path);
+                EXPECT_EQ(f.value(QStringLiteral("width")).toInt(), img.width());
+                EXPECT_EQ(f.value(QStringLiteral("height")).toInt(), img.height());
+            }
+        }
+    for (const QJsonValue& v : m.value(QStringLiteral("files")).toArray()) {
+        const QJsonObject f = v.toObject();
+        listed << f.value(QStringLiteral("file")).toString();
+        EXPECT_EQ(f.value(QStringLiteral("bytes")).toInteger(), QFileInfo(dir + u'/' + f.value(QStringLiteral("file")).toString()).size());
+    }
+    listed.sort();
+    EXPECT_EQ(listed, files(dir)) << "every file written, and no other";
+    // The links, escaped, in both pages.
+    const QString page = QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/index.html")));
+    EXPECT_TRUE(page.contains(QStringLiteral("href=\"https://example.com/?a=1&amp;b=%3C2%3E\""))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("href=\"about%20us.html\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral("href=\"#contact\"")));
+    const QString html = QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.html")));
+    EXPECT_TRUE(html.contains(QStringLiteral("href=\"about%20us.html\"")));
+
+    const QString python = tool("python3");
+    if (python.isEmpty() || QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import jsonschema")}) != 0)
+        GTEST_SKIP() << "python3-jsonschema is not installed: the manifest was not checked against its schema";
+    QProcess check;
+    check.start(python, {QStringLiteral("-c"),
+                         QStringLiteral("import json, sys, jsonschema\n"
+                                        "jsonschema.validate(json.load(open(sys.argv[2])), json.load(open(sys.argv[1])))"),
+                         QStringLiteral(TESSARO_SOURCE_DIR "/docs/buttons.schema.json"), dir + QStringLiteral("/buttons.json")});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
+}
+
+// --links: a line that is not savename,URL or whose address is not a safe link is refused
+// with its line number, and nothing is written.
+TEST_F(ExportCommandTest, BadLinksAreRefusedWithTheirLine) {
+    const QString s = script("home,Home\r\n");
+    const struct {
+        QByteArray file;
+        const char* told;
+    } cases[] = {
+        {"home,javascript:alert(1)\n", "line 1: 'javascript:' addresses are not links"},
+        {"\nhome,JaVaScRiPt:x\n", "line 2: 'JaVaScRiPt:'"},
+        {"home,java\tscript:x\n", "line 1: the address holds a control character"},
+        {"home,data:text/html,x\n", "line 1: 'data:'"},
+        {"home,//evil.example/\n", "line 1: an address starting with //"},
+        {"home https://x.example\n", "line 1: it is not savename,URL"},
+        {"home,https://a.example\nhome,https://b.example\n", "line 2: 'home' was given its link on line 1"},
+        {"home,http://\n", "line 1: the address is not a valid web address"},
+        {"home,\xFF\xFE\n", "the file is not UTF-8 text"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(work(QStringLiteral("bad.txt")), c.file);
+        const QString dir = work(QStringLiteral("never"));
+        const Result r = run({"batch", s, "--format", "png", "--links", work(QStringLiteral("bad.txt")), "-o", dir});
+        EXPECT_EQ(r.status, 1) << c.told;
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.told))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String("nothing was written")));
+        EXPECT_FALSE(QFileInfo::exists(dir)) << c.told;
+    }
+}
+
+// WebP keeps every pixel and the transparency (lossless by default), and a lossy quality makes
+// it smaller; each format decodes to the PNG's pixels, here and in the format's own tools.
+TEST_F(ExportCommandTest, WebpAndPngDecodeToTheSamePixels) {
+    const QString dir = work(QStringLiteral("webp"));
+    const Result r = run({"render", "-c", "Home", "--shape", "rounded-ends", "--antialias", "--transparent",
+                          "--scales", "1,2", "--format", "png,webp", "-o", dir + QStringLiteral("/home")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    for (const char* base : {"home", "home@2x"}) {
+        const QImage png = QImage(dir + u'/' + QLatin1String(base) + QStringLiteral(".png"))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage webp = QImage(dir + u'/' + QLatin1String(base) + QStringLiteral(".webp"))
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(png.isNull());
+        EXPECT_TRUE(webp.hasAlphaChannel());
+        EXPECT_EQ(webp, png) << base;
+        if (!tool("dwebp").isEmpty()) {
+            const QString out = work(QStringLiteral("decoded.png"));
+            ASSERT_EQ(QProcess::execute(tool("dwebp"), {dir + u'/' + QLatin1String(base) + QStringLiteral(".webp"),
+                                                        QStringLiteral("-quiet"),
+                                                        QStringLiteral("-o"), out}),
+                      0);
+            EXPECT_EQ(QImage(out).convertToFormat(QImage::Format_ARGB32_Premultiplied), png) << "dwebp " << base;
+        }
+        if (!tool("pngcheck").isEmpty()) {
+            EXPECT_EQ(QProcess::execute(tool("pngcheck"), {QStringLiteral("-q"), dir + u'/' + QLatin1String(base) +
+                                                                                     QStringLiteral(".png")}),
+                      0);
+        }
+    }
+    const Result lossy = run({"render", "-c", "Home", "--shape", "rounded-ends", "--antialias", "--transparent",
+                              "--quality", "60", "--format", "webp", "-o", work(QStringLiteral("lossy/home"))});
+    ASSERT_EQ(lossy.status, 0) << lossy.err.toStdString();
+    EXPECT_LT(QFileInfo(work(QStringLiteral("lossy/home.webp"))).size(), QFileInfo(dir + QStringLiteral("/home.webp")).size());
+    EXPECT_TRUE(QImage(work(QStringLiteral("lossy/home.webp"))).hasAlphaChannel());
 }

@@ -439,7 +439,7 @@ TEST(Export, ProgressCanStopAfterARowAndTheDesignComesBack) {
     EXPECT_TRUE(o.cancelled);
     EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-              (QStringList{"buttons.css", "index.html", "one.png", "two.png"}));
+              (QStringList{"buttons.css", "buttons.json", "index.html", "one.png", "two.png"}));
     EXPECT_EQ(takeDesign(s.form), before);
 }
 
@@ -479,10 +479,10 @@ TEST(WebExport, ThreadsWriteTheFilesOfTheOneThreadExport) {
         ASSERT_FALSE(told.empty());
         EXPECT_EQ(told.back(), std::make_pair(7, 7));
         const QStringList files = QDir(one.path()).entryList(QDir::Files, QDir::Name);
-        // Seven names, eight images each (four for SVG, which has no scale files), and the page
-        // (with the CSS buttons' page beside it).
+        // Seven names, eight images each (four for SVG, which has no scale files), the page and
+        // the manifest (with the CSS buttons' page beside them).
         const bool svg = choices.has(QStringLiteral("svg"));
-        ASSERT_EQ(files.size(), 7 * (svg ? 4 : 8) + (svg ? 3 : 2));
+        ASSERT_EQ(files.size(), 7 * (svg ? 4 : 8) + (svg ? 4 : 3));
         EXPECT_EQ(QDir(many.path()).entryList(QDir::Files, QDir::Name), files);
         for (const QString& f : files)
             EXPECT_EQ(tessaro::test::readBytes(many.filePath(f)), tessaro::test::readBytes(one.filePath(f)))

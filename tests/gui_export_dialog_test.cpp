@@ -118,7 +118,7 @@ TEST_F(ExportDialogTest, WritesWhatTheCommandLineWrites) {
         if (antialias) args << QStringLiteral("--antialias");
         const tessaro::test::Result cli = run(args);
         ASSERT_EQ(cli.status, 0) << cli.err.toStdString();
-        expectSameFiles(work(QStringLiteral("window") + tag), work(QStringLiteral("command") + tag), 10);
+        expectSameFiles(work(QStringLiteral("window") + tag), work(QStringLiteral("command") + tag), 11);
     }
     EXPECT_NE(readBytes(work(QStringLiteral("window/web@2x.png"))), readBytes(work(QStringLiteral("window-aa/web@2x.png"))))
         << "the anti-aliased images differ";
@@ -146,5 +146,5 @@ TEST_F(ExportDialogTest, EveryRowWritesWhatTheBatchWrites) {
         run({"batch", "-t", templ, script, "--format", "jpg", "--scales", "1,2", "--states",
              "normal,pressed", "-o", work(QStringLiteral("command"))});
     ASSERT_EQ(cli.status, 0) << cli.err.toStdString();
-    expectSameFiles(work(QStringLiteral("window")), work(QStringLiteral("command")), 8);
+    expectSameFiles(work(QStringLiteral("window")), work(QStringLiteral("command")), 9);
 }

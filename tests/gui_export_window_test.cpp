@@ -73,7 +73,7 @@ TEST_F(ExportWindow, ExportingEveryRowInEveryStateChangesNothingInTheWindow) {
     QCoreApplication::processEvents();
     EXPECT_EQ(outcome.failures(), 0);
     EXPECT_EQ(outcome.imagesWritten(), 3 * 4 * 2);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3 * 4 * 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3 * 4 * 2 + 1) << "the images and the manifest";
     EXPECT_EQ(told, QStringLiteral("24 images were written in \"%1\".").arg(dir.path())) << "the export ends with a summary";
 
     EXPECT_EQ(controlChanges, 0) << "no control changed value during the export";

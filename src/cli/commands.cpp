@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <array>
@@ -16,6 +18,7 @@
 #include "imagefx/contrast.h"
 #include "export/design_batch.h"
 #include "export/row_threads.h"
+#include "export/links_file.h"
 #include "export/web_export.h"
 #include "io/app_folder.h"
 #include "io/files.h"
@@ -342,6 +345,35 @@ ExportProgress terminalProgress() {
 // Whether -o names an SVG, which is written as the export writes it.
 bool namesSvg(const QString& output) { return output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
 
+// Gives each row the address --links names for it. False, with every bad line told, when the
+// file cannot be read or a line is refused; then nothing is written.
+bool applyLinks(const CommandArgs& a, std::vector<ExportRow>& rows) {
+    if (a.linksPath.isEmpty()) return true;
+    constexpr qint64 kMaxLinksBytes = 4 * 1024 * 1024;
+    QFile file(a.linksPath);
+    const auto refuse = [&](const QString& why) {
+        err(QStringLiteral("--links '%1': %2; nothing was written").arg(a.linksPath, why));
+        return false;
+    };
+    if (!file.open(QIODevice::ReadOnly)) return refuse(QStringLiteral("it cannot be read"));
+    if (file.size() > kMaxLinksBytes) return refuse(QStringLiteral("it is larger than 4 MB"));
+    const LinksRead read = readLinks(file.readAll());
+    if (!read.problems.isEmpty()) {
+        for (const QString& p : read.problems) refuse(p);
+        return false;
+    }
+    QSet<QString> used;
+    for (ExportRow& row : rows)
+        if (read.links.contains(row.baseName)) {
+            row.link = read.links.value(row.baseName);
+            used.insert(row.baseName);
+        }
+    for (auto it = read.links.constBegin(); it != read.links.constEnd(); ++it)
+        if (!used.contains(it.key()))
+            err(QStringLiteral("warning: --links names '%1', which no row saves").arg(it.key()));
+    return true;
+}
+
 // render with states, scales, transparency, the page or formats: every file beside -o, named
 // after it. Without --format the extension of -o is the format.
 int runRenderExport(const CommandArgs& a) {
@@ -368,7 +400,8 @@ int runRenderExport(const CommandArgs& a) {
     if (!built.build(a)) return 1;
     if (!contrastPasses(built.design, a.minContrast, {}, writtenContrast(built.design, built.context, choices.states)))
         return 1;
-    const std::vector<ExportRow> rows{{base, built.design}};
+    std::vector<ExportRow> rows{{base, built.design, QString()}};
+    if (!applyLinks(a, rows)) return 1;
     return reportExport(exportButtons(rows, out.absolutePath(), choices, built.threads(1)), out.absolutePath()) ? 0 : 1;
 }
 
@@ -455,10 +488,11 @@ int runBatch(const CommandArgs& a) {
         return badArguments(QStringLiteral("tessaro batch: ") + problem);
     std::vector<ExportFailure> skipped;
     std::vector<ExportRow> rows = scriptRows(built.design, built.names, built.captions, &skipped);
+    if (!applyLinks(a, rows)) return 1;
     if (a.uniformWidth) makeUniformSize(built.context, rows);
     const QString folder =
         a.output.isEmpty() ? applicationFolder() + u'/' + QLatin1String(kBatchFolder) : a.output;
-    const ExportOutcome outcome = exportButtons(rows, folder, choices, built.threads(a.jobs), terminalProgress(), false);
+    const ExportOutcome outcome = exportButtons(rows, folder, choices, built.threads(a.jobs), terminalProgress());
     const bool fine = reportExport(outcome, QDir(folder).absolutePath(), skipped);
     if (stopSignal.load() != 0 && outcome.cancelled)
         return stoppedBySignal(static_cast<int>(outcome.buttons.size()), static_cast<int>(rows.size()), folder);

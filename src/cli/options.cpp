@@ -33,6 +33,9 @@ const QString kAntialias = QStringLiteral("antialias");
 const QString kPadding = QStringLiteral("padding");
 const QString kElement = QStringLiteral("element");
 const QString kLang = QStringLiteral("lang");
+const QString kQuality = QStringLiteral("quality");
+const QString kOptimize = QStringLiteral("optimize");
+const QString kLinks = QStringLiteral("links");
 
 // "1,2,3": each scale 1 to 4, none twice.
 std::optional<std::vector<int>> readScales(const QString& text) {
@@ -193,10 +196,18 @@ QString helpText() {
                     QStringLiteral("also write index.html and buttons.css: the set as links with their states "
                                    "and scales, on a light and a dark background"));
     out += helpLine(QStringLiteral("--format LIST"),
-                    QStringLiteral("png, bmp, jpg, svg or css, several as png,svg,css (batch: default bmp, or png "
+                    QStringLiteral("png, webp, bmp, jpg, svg or css, several as png,svg,css (batch: default bmp, or png "
                                    "with --transparent; render: the extension of -o). An SVG is one file a state at "
                                    "any scale, its rings as shapes and its caption as text; css writes buttons.css "
                                    "and buttons.html, every button a link styled to look as its images"));
+    out += helpLine(QStringLiteral("--quality Q"),
+                    QStringLiteral("WebP and JPG: lossy at quality Q from 1 to 100 (WebP is lossless without it, "
+                                   "and at 100)"));
+    out += helpLine(QStringLiteral("--optimize"),
+                    QStringLiteral("PNG: the smallest file the writer can make, slower"));
+    out += helpLine(QStringLiteral("--links FILE"),
+                    QStringLiteral("each button's address, from lines savename,URL (UTF-8): http, https, relative "
+                                   "or #name; a row without a line links to #its-name"));
     out += helpLine(QStringLiteral("--element a|button"),
                     QStringLiteral("css: each button an <a> link (the default) or a <button>"));
     out += helpLine(QStringLiteral("--lang TAG"),
@@ -317,7 +328,9 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
                 << QCommandLineOption(kStates, QString(), QStringLiteral("LIST"))
                 << QCommandLineOption(kFormat, QString(), QStringLiteral("LIST"))
                 << QCommandLineOption(kElement, QString(), QStringLiteral("a|button"))
-                << QCommandLineOption(kLang, QString(), QStringLiteral("TAG"));
+                << QCommandLineOption(kLang, QString(), QStringLiteral("TAG"))
+                << QCommandLineOption(kQuality, QString(), QStringLiteral("Q")) << QCommandLineOption(kOptimize)
+                << QCommandLineOption(kLinks, QString(), QStringLiteral("FILE"));
     if (kind.setOptions) options << QCommandLineOption(kKeepSize) << QCommandLineOption(kUniformWidth);
     if (kind.name == QLatin1String("show"))
         options << QCommandLineOption(kMinContrast, QString(), QStringLiteral("R"));
@@ -364,7 +377,7 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
         const QString name = canonical(written);
         const DesignField* f = fieldOf.value(name);
         const QString key = f ? QString::fromLatin1(f->key) : name;
-        const bool flag = name == kHelp || name == kJson || name == kTransparent || name == kSheet ||
+        const bool flag = name == kHelp || name == kJson || name == kTransparent || name == kSheet || name == kOptimize ||
                           name == kKeepSize || name == kUniformWidth || name == kAntialias ||
                           (f && f->kind == FieldKind::Switch);
         QString value;
@@ -423,6 +436,19 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
             out.exporting = true;
             out.formatGiven = true;
             out.choices.formats = formats;
+        } else if (name == kQuality) {
+            bool ok = false;
+            const int q = value.toInt(&ok);
+            if (!ok || q < 1 || q > 100) return bad(QStringLiteral("a quality from 1 to 100"));
+            out.exporting = true;
+            out.choices.quality = q;
+        } else if (name == kOptimize) {
+            out.exporting = true;
+            out.choices.optimize = true;
+        } else if (name == kLinks) {
+            if (value.isEmpty()) return bad(QStringLiteral("a file of lines savename,URL"));
+            out.exporting = true;
+            out.linksPath = value;
         } else if (name == kElement) {
             if (value != QLatin1String("a") && value != QLatin1String("button")) return bad(QStringLiteral("a or button"));
             out.exporting = true;
@@ -474,7 +500,7 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
     if (out.help) return out;
     for (const QString& f : out.choices.formats)
         if (out.choices.transparent && out.formatGiven && (f == QLatin1String("bmp") || f == QLatin1String("jpg"))) {
-            problem = prefix + QStringLiteral("--transparent: transparency is written in PNG and SVG only, not %1").arg(f);
+            problem = prefix + QStringLiteral("--transparent: transparency is written in PNG, WebP and SVG only, not %1").arg(f);
             return std::nullopt;
         }
     if (out.positionals.size() > kind.positionals) {

@@ -47,6 +47,7 @@ struct CommandArgs {
     bool exporting = false;
     bool formatGiven = false;
     ExportChoices choices;
+    QString linksPath;  // --links FILE
     bool keepSize = false;
     bool uniformWidth = false;
     // --antialias and --padding H[,V] (render, batch): how the buttons are drawn.

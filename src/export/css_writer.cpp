@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "export/links_file.h"
 #include "export/markup_text.h"
 #include "model/design_fields.h"
 #include "model/form.h"
@@ -772,8 +773,11 @@ QString cssButtonHtml(const ButtonExport& b, const QString& className, const Exp
     if (disabled)
         open += button ? QStringLiteral(" aria-disabled=\"true\"") : QStringLiteral(" role=\"link\" aria-disabled=\"true\"");
     else if (!button)
-        open += QStringLiteral(" href=\"#") +
-                markupText(QString::fromUtf8(QUrl::toPercentEncoding(b.baseName, "@-._~"))) + u'"';
+        open += QStringLiteral(" href=\"") +
+                markupText(b.link.isEmpty() || b.link == u'#' + b.baseName
+                               ? u'#' + QString::fromUtf8(QUrl::toPercentEncoding(b.baseName, "@-._~"))
+                               : linkForPage(b.link)) +
+                u'"';
     return open + QStringLiteral("><span>") + markupText(text, true) + QStringLiteral("</span></") + tag + u'>';
 }
 

@@ -1,6 +1,8 @@
 #include "export/web_export.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageWriter>
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
@@ -31,12 +33,16 @@ QString choicesProblem(const ExportChoices& c) {
             return QStringLiteral("the format '%1' is not one of %2").arg(f, exportFormats().join(u'|'));
         if (c.formats.count(f) > 1) return QStringLiteral("the format '%1' is chosen twice").arg(f);
         if (c.transparent && (f == QLatin1String("bmp") || f == QLatin1String("jpg")))
-            return QStringLiteral("transparency is written in PNG and SVG only, not %1").arg(f);
+            return QStringLiteral("transparency is written in PNG, WebP and SVG only, not %1").arg(f);
+        if (f == QLatin1String("webp") && !canWriteWebp())
+            return QStringLiteral("WebP cannot be written here: Qt's image format plugins "
+                                  "(qt6-image-formats-plugins) are not installed");
     }
     if (c.scales.empty()) return QStringLiteral("no scale is chosen");
     for (int s : c.scales)
         if (s < 1 || s > 4) return QStringLiteral("a scale is 1, 2, 3 or 4");
     if (c.states.empty()) return QStringLiteral("no state is chosen");
+    if (c.quality < 0 || c.quality > 100) return QStringLiteral("a quality is 1 to 100");
     if (c.element != QLatin1String("a") && c.element != QLatin1String("button"))
         return QStringLiteral("the element '%1' is not a or button").arg(c.element);
     if (languageTag(c.lang).isEmpty()) return QStringLiteral("'%1' is not a language tag").arg(c.lang);
@@ -54,8 +60,8 @@ std::vector<int> writtenScales(const ExportChoices& c, const QString& format) {
 }
 
 const QStringList& exportFormats() {
-    static const QStringList formats{QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("jpg"),
-                                     QStringLiteral("svg"), QStringLiteral("css")};
+    static const QStringList formats{QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("bmp"),
+                                     QStringLiteral("jpg"), QStringLiteral("svg"), QStringLiteral("css")};
     return formats;
 }
 
@@ -138,8 +144,27 @@ bool renderDesignImage(RenderContext& context, const Design& design, bool transp
     return true;
 }
 
-QByteArray exportImageBytes(const QImage& image, const QString& format) {
+bool canWriteWebp() {
+    static const bool can = QImageWriter::supportedImageFormats().contains("webp");
+    return can;
+}
+
+QByteArray exportImageBytes(const QImage& image, const QString& format, const ExportChoices& choices) {
     if (format == QLatin1String("png")) return quickPngBytes(image);
+    if (format == QLatin1String("webp") || (format == QLatin1String("jpg") && choices.quality > 0)) {
+        // WebP keeps the alpha channel; at quality 100 (and without a quality) it is lossless.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format.toLatin1());
+        const bool webp = format == QLatin1String("webp");
+        writer.setQuality(choices.quality > 0 ? choices.quality : (webp ? 100 : 75));
+        const QImage source = webp ? (image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
+                                                              : image.convertToFormat(QImage::Format_RGB32))
+                                   : image.convertToFormat(QImage::Format_RGB888);
+        if (!writer.write(source)) return {};
+        return bytes;
+    }
     return buttonImageBytes(image, format);
 }
 
@@ -167,6 +192,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
     ButtonExport out;
     out.baseName = row.baseName;
     out.caption = row.design.caption;
+    out.link = row.link.isEmpty() ? u'#' + row.baseName : row.link;
     SaveOptions quick;
     quick.durable = false;     // the images can be made again
     quick.followLink = false;  // a link in the folder is replaced, never written through
@@ -233,8 +259,8 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
             const Design stated = stateDesign(placed, state, scale);
             QString why, warning;
             const auto fail = [&](const QString& fileName) { out.failures.push_back({fileName, why}); };
-            const auto written = [&](const QString& fileName, const QString& format, QSize imageSize) {
-                out.written.push_back({fileName, format, state, scale, imageSize});
+            const auto written = [&](const QString& fileName, const QString& format, QSize imageSize, qint64 bytes) {
+                out.written.push_back({fileName, format, state, scale, imageSize, bytes});
                 ++out.imagesMade;
             };
             MemoryHold hold;
@@ -253,14 +279,14 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                 if (renderDesignImage(context, stated, choices.transparent, image, &why, &warning)) {
                     for (const QString& f : images) {
                         const QString fileName = variantFileName(row.baseName, state, scale, f);
-                        const QByteArray bytes = exportImageBytes(image, f);
+                        const QByteArray bytes = exportImageBytes(image, f, choices);
                         QString failed;
                         if (bytes.isEmpty())
                             failed = QStringLiteral("the image could not be encoded");
                         else if (!saveFileSafely(folder + u'/' + fileName, bytes, quick, &failed) && failed.isEmpty())
                             failed = QStringLiteral("the file cannot be written");
                         if (failed.isEmpty())
-                            written(fileName, f, image.size());
+                            written(fileName, f, image.size(), bytes.size());
                         else
                             out.failures.push_back({fileName, failed});
                     }
@@ -279,13 +305,14 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                 for (const QString& f : shapes) {
                     const QString fileName = variantFileName(row.baseName, state, scale, f);
                     QString failed = why;
-                    if (failed.isEmpty() &&
-                        !saveFileSafely(folder + u'/' + fileName, buttonSvg(r, choices.transparent, &context.fonts, choices.lang),
-                                        quick, &failed) &&
+                    const QByteArray svg = failed.isEmpty()
+                                               ? buttonSvg(r, choices.transparent, &context.fonts, choices.lang)
+                                               : QByteArray();
+                    if (failed.isEmpty() && !saveFileSafely(folder + u'/' + fileName, svg, quick, &failed) &&
                         failed.isEmpty())
                         failed = QStringLiteral("the file cannot be written");
                     if (failed.isEmpty())
-                        written(fileName, f, r.image.size());
+                        written(fileName, f, r.image.size(), svg.size());
                     else
                         out.failures.push_back({fileName, failed});
                 }
@@ -373,8 +400,7 @@ QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportCho
 }
 
 ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
-                            const RowThreads& pool, const ExportProgress& progress, bool keepImages) {
-    keepImages = keepImages || choices.sheet || choices.has(QStringLiteral("css"));
+                            const RowThreads& pool, const ExportProgress& progress) {
     ExportOutcome outcome;
     // Two rows writing one file would leave whichever came last: nothing is written then.
     outcome.collisions = exportCollisions(rows, choices);
@@ -392,12 +418,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     job.rows = total;
     job.key = [&rows](int row) { return rows[static_cast<std::size_t>(row)].baseName; };
     job.make = [&](RenderContext& context, int row) {
-        ButtonExport b = exportButton(context, rows[static_cast<std::size_t>(row)], folder, choices);
-        if (!keepImages) {
-            b.written = {};
-            b.caption.clear();
-        }
-        made[static_cast<std::size_t>(row)] = std::move(b);
+        made[static_cast<std::size_t>(row)] = exportButton(context, rows[static_cast<std::size_t>(row)], folder, choices);
         madeRow[static_cast<std::size_t>(row)] = 1;
     };
     job.progress = [&progress](int done, int all) { return !progress || progress(done, all); };
@@ -410,8 +431,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     } else {
         outcome.buttons = std::move(made);
     }
-    if ((choices.sheet || choices.has(QStringLiteral("css"))) &&
-        !writeWebSheet(folder, outcome.buttons, choices, &outcome.sheetProblem, &outcome.setFiles) &&
+    if (!writeWebSheet(folder, outcome.buttons, choices, &outcome.sheetProblem, &outcome.setFiles) &&
         outcome.sheetProblem.isEmpty())
         outcome.sheetProblem = QStringLiteral("the page could not be written");
     return outcome;
@@ -426,7 +446,7 @@ std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, 
             if (skipped) skipped->push_back({names[i], why});
             continue;
         }
-        ExportRow row{exportBaseName(names[i]), base};
+        ExportRow row{exportBaseName(names[i]), base, QString()};
         row.design.caption = i < captions.size() ? captions[i] : QString();
         rows.push_back(std::move(row));
     }

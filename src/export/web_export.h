@@ -32,6 +32,8 @@ struct ExportChoices {
     bool sheet = false;  // also write index.html and buttons.css
     QString element = QStringLiteral("a");   // CSS buttons: "a" or "button"
     QString lang = QStringLiteral("en");     // the pages' and buttons' language
+    int quality = 0;                         // WebP and JPG: 1 to 100; 0: WebP lossless, JPG at 75
+    bool optimize = false;                   // PNG: the smallest file the writer can make
 
     bool has(const QString& format) const { return formats.contains(format); }
     // The formats that write files of their own for each button, in the order asked for.
@@ -63,6 +65,7 @@ QString exportBaseName(const QString& saveName);
 struct ExportRow {
     QString baseName;
     Design design;
+    QString link = {};  // the button's address; empty: #baseName
 };
 
 struct ExportedImage {
@@ -71,6 +74,7 @@ struct ExportedImage {
     ButtonState state;
     int scale;
     QSize size;
+    qint64 bytes = 0;
 };
 
 struct ExportFailure {
@@ -81,6 +85,7 @@ struct ExportFailure {
 struct ButtonExport {
     QString baseName;
     QString caption;
+    QString link;  // the address its page links to: the row's, or #baseName
     QSize size;  // at 1x
     std::vector<ExportedImage> written;
     int imagesMade = 0;  // written.size(), also when the list was let go (see exportButtons)
@@ -99,8 +104,12 @@ struct ButtonExport {
 bool renderDesignImage(RenderContext& context, const Design& design, bool transparent, QImage& image,
                        QString* why, QString* warning = nullptr);
 
-// The file bytes of an exported image in a format; empty when it cannot be encoded.
-QByteArray exportImageBytes(const QImage& image, const QString& format);
+// The file bytes of an exported image in a format, with the choices' quality and effort; empty
+// when it cannot be encoded.
+QByteArray exportImageBytes(const QImage& image, const QString& format, const ExportChoices& choices = {});
+
+// Whether this build can write WebP (Qt's image format plugins are installed).
+bool canWriteWebp();
 
 // The memory one exported image of width x height takes while it is made and written.
 qint64 exportImageMemory(qint64 width, qint64 height, bool transparent);
@@ -134,13 +143,13 @@ using ExportProgress = std::function<bool(int done, int total)>;
 // ('home-hover') both write 'home-hover.png'"), in row order; empty when every file is a row's own.
 QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportChoices& choices);
 
-// Every row exported on `pool.threads` threads and the page written when asked for. An export
-// whose rows would write the same file is refused whole (see exportCollisions). Rows that
-// write the same files are made in row order by one thread; the files are those of one thread.
-// Without `keepImages` (and without the page, which needs them) each row's list of written
-// images is let go once the row is done, so that a long script costs little memory per row.
+// Every row exported on `pool.threads` threads, then the set's files: the manifest
+// (buttons.json, always), the page and the CSS buttons when asked for. An export whose rows
+// would write the same file is refused whole (see exportCollisions). Rows that write the same
+// files are made in row order by one thread; the files are those of one thread. Each row's
+// list of written files is kept for the manifest (a few hundred bytes a row).
 ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
-                            const RowThreads& pool, const ExportProgress& progress = {}, bool keepImages = true);
+                            const RowThreads& pool, const ExportProgress& progress = {});
 
 // The rows of a script (save names and captions) on a design; a row whose save name cannot be
 // used is left out and reported in `skipped`.

@@ -1,9 +1,13 @@
 #include "export/web_sheet.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 #include <algorithm>
 
 #include "export/css_writer.h"
+#include "export/links_file.h"
 #include "io/safe_save.h"
 
 namespace tessaro {
@@ -21,6 +25,11 @@ QString attr(const QString& s) {
 // A file name as it stands in a URL: the characters that mean something there escaped.
 QString url(const QString& fileName) {
     return QString::fromUtf8(QUrl::toPercentEncoding(fileName, "@-._~"));
+}
+
+// Where a button links: its address, or its own name as a fragment.
+QString href(const ButtonExport& b) {
+    return b.link.isEmpty() || b.link == u'#' + b.baseName ? u'#' + url(b.baseName) : linkForPage(b.link);
 }
 
 bool wrote(const ButtonExport& b, const QString& format, ButtonState state) {
@@ -64,8 +73,8 @@ QString imageLink(const ButtonExport& b, const QString& format) {
     QString inner = image(b, format, *base, QStringLiteral("base ") + stateName(*base), caption(b));
     for (ButtonState s : {ButtonState::Hover, ButtonState::Pressed})
         if (s != *base) inner += image(b, format, s, stateName(s), QString());
-    return QStringLiteral("<a class=\"tessaro-button\" href=\"#") + attr(url(b.baseName)) + QStringLiteral("\">") +
-           inner + QStringLiteral("</a>");
+    return QStringLiteral("<a class=\"tessaro-button\" href=\"") + attr(href(b)) + QStringLiteral("\">") + inner +
+           QStringLiteral("</a>");
 }
 
 // The disabled example: a link that goes nowhere, told as disabled.
@@ -243,20 +252,58 @@ QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices&
                           "</html>\n");
 }
 
+QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportChoices& c,
+                        const std::vector<std::pair<QString, qint64>>& setFiles) {
+    QJsonArray rows;
+    for (const ButtonExport& b : buttons) {
+        QJsonArray files;
+        for (const ExportedImage& img : b.written)
+            files.append(QJsonObject{{QStringLiteral("file"), img.fileName},
+                                     {QStringLiteral("state"), stateName(img.state)},
+                                     {QStringLiteral("scale"), img.scale},
+                                     {QStringLiteral("format"), img.format},
+                                     {QStringLiteral("width"), img.size.width()},
+                                     {QStringLiteral("height"), img.size.height()},
+                                     {QStringLiteral("bytes"), img.bytes}});
+        rows.append(QJsonObject{{QStringLiteral("name"), b.baseName},
+                                {QStringLiteral("caption"), QString(b.caption).replace(QLatin1String("\r\n"), QLatin1String("\n"))},
+                                {QStringLiteral("link"), b.link.isEmpty() ? u'#' + b.baseName : b.link},
+                                {QStringLiteral("width"), b.size.width()},
+                                {QStringLiteral("height"), b.size.height()},
+                                {QStringLiteral("files"), files}});
+    }
+    QJsonArray set;
+    for (const auto& [name, bytes] : setFiles)
+        set.append(QJsonObject{{QStringLiteral("file"), name}, {QStringLiteral("bytes"), bytes}});
+    QJsonArray formats, states, scales;
+    for (const QString& f : c.formats) formats.append(f);
+    for (ButtonState st : c.states) states.append(stateName(st));
+    for (int sc : c.scales) scales.append(sc);
+    const QJsonObject root{{QStringLiteral("version"), 1},     {QStringLiteral("formats"), formats},
+                           {QStringLiteral("states"), states}, {QStringLiteral("scales"), scales},
+                           {QStringLiteral("lang"), c.lang},   {QStringLiteral("buttons"), rows},
+                           {QStringLiteral("files"), set}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
 bool writeWebSheet(const QString& folder, const std::vector<ButtonExport>& buttons,
                    const ExportChoices& choices, QString* why, QStringList* written) {
     SaveOptions quick;
     quick.durable = false;
     quick.followLink = false;
     const bool css = choices.has(QStringLiteral("css"));
-    const auto write = [&](const QString& name, const QString& text) {
-        if (!saveFileSafely(folder + u'/' + name, text.toUtf8(), quick, why)) return false;
+    std::vector<std::pair<QString, qint64>> setFiles;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        if (!saveFileSafely(folder + u'/' + name, bytes, quick, why)) return false;
         if (written) *written << name;
+        setFiles.emplace_back(name, bytes.size());
         return true;
     };
-    return (!(choices.sheet || css) || write(QStringLiteral("buttons.css"), sheetCss(buttons, choices))) &&
-           (!css || write(QStringLiteral("buttons.html"), cssButtonsPage(buttons, choices))) &&
-           (!choices.sheet || write(QStringLiteral("index.html"), sheetHtml(buttons, choices)));
+    // The manifest comes last: it lists the others.
+    return (!(choices.sheet || css) || write(QStringLiteral("buttons.css"), sheetCss(buttons, choices).toUtf8())) &&
+           (!css || write(QStringLiteral("buttons.html"), cssButtonsPage(buttons, choices).toUtf8())) &&
+           (!choices.sheet || write(QStringLiteral("index.html"), sheetHtml(buttons, choices).toUtf8())) &&
+           write(QStringLiteral("buttons.json"), manifestJson(buttons, choices, setFiles));
 }
 
 }  // namespace tessaro

@@ -5,9 +5,12 @@
 //     on a light and on a dark background;
 //   buttons.css (with the page or the CSS format): the image buttons' state rules for the page
 //     and the CSS buttons' rules;
-//   buttons.html (with the CSS format): every CSS button's HTML.
+//   buttons.html (with the CSS format): every CSS button's HTML;
+//   buttons.json (always): the manifest, every row with its files (docs/buttons.schema.json).
 
+#include <QByteArray>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "export/web_export.h"
@@ -16,6 +19,11 @@ namespace tessaro {
 
 QString sheetCss(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);
 QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);
+
+// The manifest: the choices, every row's name, caption, link, size and files (state, scale,
+// format, size, bytes), and the set's own files written before it.
+QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportChoices& choices,
+                        const std::vector<std::pair<QString, qint64>>& setFiles);
 
 // Writes the files the choices ask for, adding each written to `written`; false with the
 // reason when one could not be written.

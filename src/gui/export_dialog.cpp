@@ -33,7 +33,7 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     format_->addItem(QStringLiteral("PNG, SVG and CSS"), QStringLiteral("png,svg,css"));
     layout->addRow(QStringLiteral("&Format:"), format_);
 
-    transparent_ = new QCheckBox(QStringLiteral("&Transparent backing (PNG and SVG)"), this);
+    transparent_ = new QCheckBox(QStringLiteral("&Transparent backing (PNG, WebP and SVG)"), this);
     transparent_->setObjectName(QStringLiteral("exportTransparent"));
     layout->addRow(QString(), transparent_);
 
@@ -156,7 +156,8 @@ void ExportDialog::setRequest(const WebExportRequest& r) {
 
 void ExportDialog::update() {
     const QStringList formats = format_->currentData().toString().split(u',');
-    transparent_->setEnabled(formats.contains(QStringLiteral("png")) || formats.contains(QStringLiteral("svg")));
+    transparent_->setEnabled(formats.contains(QStringLiteral("png")) || formats.contains(QStringLiteral("webp")) ||
+                             formats.contains(QStringLiteral("svg")));
     name_->setEnabled(current_->isChecked());
     const WebExportRequest r = request();
     const bool named = r.everyRow || (!r.name.isEmpty() && batchSaveNameProblem(r.name).isEmpty());

@@ -33,6 +33,8 @@ QByteArray buttonImageBytes(const QImage& image, const QString& format) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format.toLatin1());
+    // WebP at quality 100 is lossless, as every other format a button is saved in but JPEG.
+    if (format == QLatin1String("webp")) writer.setQuality(100);
     // The button is opaque: formats that keep colour get its 24 bits as they are.
     if (!writer.write(image.convertToFormat(QImage::Format_RGB888))) return {};
     return bytes;

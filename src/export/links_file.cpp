@@ -1,0 +1,80 @@
+#include "export/links_file.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QUrl>
+
+#include "export/web_export.h"
+
+namespace tessaro {
+
+QString linkProblem(const QString& url) {
+    if (url.isEmpty()) return QStringLiteral("the address is empty");
+    for (QChar c : url)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return QStringLiteral("the address holds a control character");
+    if (url.startsWith(u'#')) return {};
+    if (url.startsWith(QLatin1String("//")))
+        return QStringLiteral("an address starting with // leaves the site without saying how; write https://");
+    // A scheme is letters, digits, + - . before the first ':' that comes before any / ? #.
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
+    const QRegularExpressionMatch m = scheme.match(url);
+    if (!m.hasMatch()) return {};  // relative
+    const QString name = m.captured(1).toLower();
+    if (name != QLatin1String("http") && name != QLatin1String("https"))
+        return QStringLiteral("'%1:' addresses are not links a page follows safely; only http, https, relative "
+                              "and # addresses are taken")
+            .arg(m.captured(1));
+    const QUrl parsed(url, QUrl::TolerantMode);
+    if (!parsed.isValid() || parsed.host().isEmpty()) return QStringLiteral("the address is not a valid web address");
+    return {};
+}
+
+QString linkForPage(const QString& url) {
+    return QString::fromUtf8(QUrl(url, QUrl::TolerantMode).toEncoded());
+}
+
+LinksRead readLinks(const QByteArray& bytes) {
+    LinksRead out;
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decode(bytes);
+    if (decode.hasError()) {
+        out.problems << QStringLiteral("the file is not UTF-8 text");
+        return out;
+    }
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    QHash<QString, int> seen;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const QString line = lines[i];
+        if (line.trimmed().isEmpty()) continue;
+        const qsizetype comma = line.indexOf(u',');
+        const auto problem = [&](const QString& why) {
+            out.problems << QStringLiteral("line %1: %2").arg(number).arg(why);
+        };
+        if (comma < 0) {
+            problem(QStringLiteral("it is not savename,URL"));
+            continue;
+        }
+        const QString name = exportBaseName(line.left(comma).trimmed());
+        const QString url = line.mid(comma + 1).trimmed();
+        if (name.isEmpty()) {
+            problem(QStringLiteral("the save name is empty"));
+            continue;
+        }
+        if (const QString why = linkProblem(url); !why.isEmpty()) {
+            problem(why);
+            continue;
+        }
+        if (seen.contains(name)) {
+            problem(QStringLiteral("'%1' was given its link on line %2").arg(name).arg(seen.value(name)));
+            continue;
+        }
+        seen.insert(name, number);
+        out.links.insert(name, url);
+    }
+    return out;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,30 @@
+#pragma once
+// export: the addresses of a set's buttons, read from a file of lines "savename,URL" (UTF-8).
+// Only links a page can follow safely are taken: http and https addresses, relative paths and
+// fragments ("#top"); any other scheme (javascript:, data:, file:, ...) and addresses with
+// control characters are refused with their line.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace tessaro {
+
+struct LinksRead {
+    QHash<QString, QString> links;  // export base name -> URL as written in a page
+    QStringList problems;           // "line 3: ..."
+};
+
+// Reads the file's bytes. A save name may end in .bmp or .png, as in a script; blank lines are
+// skipped.
+LinksRead readLinks(const QByteArray& bytes);
+
+// Why a URL cannot be a button's link, or an empty text when it can.
+QString linkProblem(const QString& url);
+
+// A URL as it stands in an href: its characters outside URLs percent-encoded (the markup's own
+// escaping comes on top).
+QString linkForPage(const QString& url);
+
+}  // namespace tessaro
