@@ -9,6 +9,8 @@
 
 #include "export/transparency.h"
 #include "export/web_export.h"
+#include "imagefx/colour_difference.h"
+#include "model/design_rules.h"
 #include "render/burn_in.h"
 #include "render/pipeline.h"
 #include "support/started_form.h"
@@ -211,10 +213,31 @@ TEST(Scales, TwiceTheBevelHasTwiceTheRings) {
 }
 
 TEST(States, ColoursFollowTheirRules) {
-    // c + round((255 - c) x 0.15)
-    const std::pair<int, int> hover[] = {{0, 38}, {100, 123}, {200, 208}, {255, 255}, {55, 85}};
-    for (auto [c, want] : hover) EXPECT_EQ(redPart(towardsWhite(rgb(c, 0, 0))), want) << c;
-    EXPECT_EQ(towardsWhite(rgb(0, 100, 200)), rgb(38, 123, 208));
+    // Hover: a dark colour lighter, a light one darker, each just plainly different (CIEDE2000
+    // of 6, within what a whole step of a channel can reach).
+    const RgbColor colours[] = {rgb(0, 0, 0),       rgb(255, 255, 255), rgb(0, 0, 255),   rgb(255, 255, 0),
+                                rgb(128, 128, 128), rgb(37, 99, 235),   rgb(250, 250, 245), rgb(20, 20, 24)};
+    for (RgbColor c : colours) {
+        const RgbColor h = hoverColour(c);
+        const double d = colourDifference(c, h);
+        EXPECT_GE(d, kHoverDifference) << std::hex << c;
+        EXPECT_LT(d, kHoverDifference + 3) << std::hex << c << " moves no further than it needs";
+        EXPECT_EQ(labOf(h).L > labOf(c).L, labOf(c).L < 50) << std::hex << c;
+    }
+    // The CIEDE2000 of published pairs (Sharma, Wu and Dalal's test data, rounded to 4 places).
+    const struct {
+        LabColour x, y;
+        double want;
+    } pairs[] = {{{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425},
+                 {{50, 3.1571, -77.2803}, {50, 0, -82.7485}, 2.8615},
+                 {{50, 2.8361, -74.0200}, {50, 0, -82.7485}, 3.4412},
+                 {{50, 0, 0}, {50, -1, 2}, 2.3669},
+                 {{50, 2.5, 0}, {73, 25, -18}, 27.1492},
+                 {{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644}};
+    for (const auto& p : pairs) {
+        EXPECT_NEAR(colourDifference(p.x, p.y), p.want, 5e-5);
+        EXPECT_NEAR(colourDifference(p.y, p.x), p.want, 5e-5) << "either way round";
+    }
     // round(0.299 R + 0.587 G + 0.114 B)
     const std::pair<RgbColor, int> grey[] = {{rgb(255, 0, 0), 76},
                                              {rgb(0, 255, 0), 150},
@@ -243,8 +266,9 @@ TEST(States, EachStateChangesOnlyWhatItShould) {
                 case ButtonState::Normal:
                     break;
                 case ButtonState::Hover:
-                    expected.colors[kInlaySlot] = towardsWhite(d.colors[kInlaySlot]);
-                    expected.colors[kBevelSlot] = towardsWhite(d.colors[kBevelSlot]);
+                    for (int slot : {kInlaySlot, kBevelSlot, kHiLightSlot, kShadowSlot})
+                        expected.colors[static_cast<std::size_t>(slot)] =
+                            hoverColour(d.colors[static_cast<std::size_t>(slot)]);
                     break;
                 case ButtonState::Pressed:
                     expected.reverse = 1;
@@ -280,7 +304,7 @@ TEST(States, RenderedStatesShowTheirColoursAndThePressedCaptionMoves) {
     ASSERT_FALSE(normal.isNull());
     const QPoint mid(normal.width() / 2, normal.height() / 2);
     EXPECT_EQ(fromQRgb(normal.pixel(mid)), d.colors[kInlaySlot]);
-    EXPECT_EQ(fromQRgb(hover.pixel(mid)), towardsWhite(d.colors[kInlaySlot]));
+    EXPECT_EQ(fromQRgb(hover.pixel(mid)), hoverColour(d.colors[kInlaySlot]));
     EXPECT_EQ(fromQRgb(disabled.pixel(mid * 2)), greyOf(d.colors[kInlaySlot]));
     // The gradient rectangle lays its whole surface in the bevel colour first: its corner.
     Design gradient = d;
@@ -292,7 +316,7 @@ TEST(States, RenderedStatesShowTheirColoursAndThePressedCaptionMoves) {
     EXPECT_EQ(fromQRgb(QImage(g.filePath(QStringLiteral("g.png"))).pixel(0, 0)),
               d.colors[kBevelSlot]);
     EXPECT_EQ(fromQRgb(QImage(g.filePath(QStringLiteral("g-hover.png"))).pixel(0, 0)),
-              towardsWhite(d.colors[kBevelSlot]));
+              hoverColour(d.colors[kBevelSlot]));
 
     // The pressed caption: the same caption one pixel right and down at 1x, two at 2x.
     for (int scale : {1, 2}) {
@@ -528,5 +552,56 @@ TEST(WebExport, RowsThatWouldWriteTheSameFileAreRefusedBeforeAnythingIsWritten) 
         EXPECT_EQ(o.collisions.first(), c.said);
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
             << "nothing is written";
+    }
+}
+
+// Hover is plainly different from normal for every kind of design: over the button's face the
+// mean CIEDE2000 difference between the two renders is at least 5.
+TEST(States, HoverIsVisibleOnEveryKindOfDesign) {
+    StartedForm s;  // smoothing works through the application folder's scratch files
+    RenderContext& context = renderContextOf(s.form);
+    const struct {
+        const char* name;
+        RgbColor inlay, bevel, hilight, shadow;
+        bool smooth;
+    } designs[] = {
+        {"light", rgb(245, 245, 240), rgb(230, 230, 225), rgb(255, 255, 255), rgb(200, 200, 195), false},
+        {"light, smoothed", rgb(250, 250, 250), rgb(240, 240, 240), rgb(255, 255, 255), rgb(220, 220, 220), true},
+        {"white", rgb(255, 255, 255), rgb(255, 255, 255), rgb(255, 255, 255), rgb(255, 255, 255), false},
+        {"dark", rgb(20, 20, 28), rgb(40, 40, 50), rgb(90, 90, 100), rgb(0, 0, 0), false},
+        {"black", rgb(0, 0, 0), rgb(0, 0, 0), rgb(0, 0, 0), rgb(0, 0, 0), false},
+        {"saturated blue", rgb(0, 0, 255), rgb(30, 60, 255), rgb(150, 180, 255), rgb(0, 0, 120), false},
+        {"saturated yellow", rgb(255, 230, 0), rgb(255, 200, 0), rgb(255, 255, 150), rgb(180, 140, 0), false},
+        {"mid grey", rgb(128, 128, 128), rgb(118, 118, 118), rgb(200, 200, 200), rgb(60, 60, 60), false},
+    };
+    for (const auto& k : designs) {
+        SCOPED_TRACE(k.name);
+        Design d = startupDesign();
+        d.shape = kRoundedCorners;
+        d.bevel = QStringLiteral("4");
+        d.colors[kInlaySlot] = k.inlay;
+        d.colors[kBevelSlot] = k.bevel;
+        d.colors[kHiLightSlot] = k.hilight;
+        d.colors[kShadowSlot] = k.shadow;
+        d.colors[kBackingSlot] = rgb(255, 0, 255);  // apart from every face colour above
+        d.smoothing = k.smooth ? 1 : 0;
+        d.caption = QString();
+        const Design placed = settleDesign(d, context);
+        RenderOptions inMemory;
+        inMemory.captionThroughScratch = false;
+        const RenderResult normal = renderDesign(placed, context, inMemory);
+        const RenderResult hover = renderDesign(stateDesign(placed, ButtonState::Hover, 1), context, inMemory);
+        ASSERT_TRUE(normal.ok() && hover.ok()) << normal.outputFailure().toStdString() << hover.outputFailure().toStdString();
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < normal.image.height(); ++y)
+            for (int x = 0; x < normal.image.width(); ++x) {
+                const RgbColor a = fromQRgb(normal.image.pixel(x, y)), b = fromQRgb(hover.image.pixel(x, y));
+                if (a == d.colors[kBackingSlot]) continue;
+                sum += colourDifference(a, b);
+                ++n;
+            }
+        ASSERT_GT(n, 0);
+        EXPECT_GE(sum / n, 5.0) << "mean CIEDE2000 over " << n << " face pixels";
     }
 }

@@ -1,6 +1,9 @@
 #include "export/variants.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "imagefx/colour_difference.h"
 
 #include "model/caption_label.h"
 #include "model/form.h"
@@ -47,9 +50,20 @@ const std::vector<ButtonState>& allStates() {
     return states;
 }
 
-RgbColor towardsWhite(RgbColor c) {
-    auto up = [](int v) { return v + roundEven((255 - v) * 0.15); };
-    return makeRgb(up(redPart(c)), up(greenPart(c)), up(bluePart(c)));
+RgbColor hoverColour(RgbColor c) {
+    const bool dark = labOf(c).L < 50;
+    const int target = dark ? 255 : 0;
+    const auto mix = [&](double t) {
+        auto m = [&](int v) { return std::clamp(v + roundEven((target - v) * t), 0, 255); };
+        return makeRgb(m(redPart(c)), m(greenPart(c)), m(bluePart(c)));
+    };
+    // The least mix that reaches the difference, found by halving.
+    double low = 0, high = 1;
+    for (int i = 0; i < 24; ++i) {
+        const double t = (low + high) / 2;
+        (colourDifference(c, mix(t)) >= kHoverDifference ? high : low) = t;
+    }
+    return mix(high);
 }
 
 RgbColor greyOf(RgbColor c) {
@@ -69,8 +83,8 @@ Design stateDesign(const Design& placed, ButtonState state, int scale) {
         case ButtonState::Normal:
             break;
         case ButtonState::Hover:
-            d.colors[kInlaySlot] = towardsWhite(d.colors[kInlaySlot]);
-            d.colors[kBevelSlot] = towardsWhite(d.colors[kBevelSlot]);
+            for (int slot : {kInlaySlot, kBevelSlot, kHiLightSlot, kShadowSlot})
+                d.colors[static_cast<std::size_t>(slot)] = hoverColour(d.colors[static_cast<std::size_t>(slot)]);
             break;
         case ButtonState::Pressed:
             d.reverse = 1;

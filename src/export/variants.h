@@ -25,8 +25,11 @@ QString stateName(ButtonState state);
 std::optional<ButtonState> stateFromName(const QString& name);
 const std::vector<ButtonState>& allStates();
 
-// Hover: a colour moved 15 % towards white, each channel c becoming c + round((255 - c) x 0.15).
-RgbColor towardsWhite(RgbColor c);
+// Hover: a colour moved in lightness, towards white when it is dark (CIELAB lightness below 50)
+// and towards black when it is light, just far enough to look plainly different: mixed with
+// white or black until the CIEDE2000 difference reaches kHoverDifference.
+inline constexpr double kHoverDifference = 8;
+RgbColor hoverColour(RgbColor c);
 // The grey of a colour: round(0.299 R + 0.587 G + 0.114 B) in all three channels.
 RgbColor greyOf(RgbColor c);
 // The colour half way from one grey colour to another, channel by channel.
@@ -34,7 +37,7 @@ RgbColor halfWay(RgbColor from, RgbColor to);
 
 // The design of a state, from the design as rendered at its scale (`placed`: its caption's
 // position as text placement left it). `scale` is the caption's shift when pressed.
-//   hover:    inlay and bevel colours towards white;
+//   hover:    inlay, bevel, hi-light and shadow colours moved by hoverColour;
 //   pressed:  Reverse Colours on, the caption moved `scale` pixels right and down (auto align
 //             off, from where it was placed);
 //   disabled: every colour its grey, the text colour half way to the inlay's grey.

@@ -40,20 +40,31 @@ bool wrote(const ButtonExport& b, const QString& format, ButtonState state) {
 // The img element of one state in one format: the 1x file as src, every scale written in
 // srcset. Built by joining escaped parts: a name or caption may hold anything, "%1" included,
 // so no placeholder is ever filled in over text that came from the user.
-QString image(const ButtonExport& b, const QString& format, ButtonState state, const QString& classes,
-              const QString& alt) {
+QString srcsetOf(const ButtonExport& b, const QString& format, ButtonState state, QString* src = nullptr) {
     QStringList set;
-    QString src;
     for (const ExportedImage& img : b.written) {
         if (img.state != state || img.format != format) continue;
         set << url(img.fileName) + u' ' + QString::number(img.scale) + u'x';
-        if (img.scale == 1 || src.isEmpty()) src = url(img.fileName);
+        if (src && (img.scale == 1 || src->isEmpty())) *src = url(img.fileName);
     }
+    return set.join(QStringLiteral(", "));
+}
+
+QString image(const ButtonExport& b, const QString& format, ButtonState state, const QString& classes,
+              const QString& alt) {
+    QString src;
+    const QString set = srcsetOf(b, format, state, &src);
     if (src.isEmpty()) return {};
-    return QStringLiteral("<img class=\"") + classes + QStringLiteral("\" src=\"") + attr(src) +
-           QStringLiteral("\" srcset=\"") + attr(set.join(QStringLiteral(", "))) + QStringLiteral("\" width=\"") +
-           QString::number(b.size.width()) + QStringLiteral("\" height=\"") + QString::number(b.size.height()) +
-           QStringLiteral("\" alt=\"") + attr(alt) + QStringLiteral("\">");
+    const QString img = QStringLiteral("<img class=\"") + classes + QStringLiteral("\" src=\"") + attr(src) +
+                        QStringLiteral("\" srcset=\"") + attr(set) + QStringLiteral("\" width=\"") +
+                        QString::number(b.size.width()) + QStringLiteral("\" height=\"") +
+                        QString::number(b.size.height()) + QStringLiteral("\" alt=\"") + attr(alt) +
+                        QStringLiteral("\">");
+    // A PNG with a WebP of the same state: the browser takes the WebP where it can.
+    const QString webp = format == QLatin1String("png") ? srcsetOf(b, QStringLiteral("webp"), state) : QString();
+    if (webp.isEmpty()) return img;
+    return QStringLiteral("<picture><source type=\"image/webp\" srcset=\"") + attr(webp) + QStringLiteral("\">") + img +
+           QStringLiteral("</picture>");
 }
 
 QString caption(const ButtonExport& b) {
@@ -85,9 +96,12 @@ QString disabledImage(const ButtonExport& b, const QString& format) {
            QStringLiteral("</a>");
 }
 
-// The formats the page shows, in the order asked for.
+// The formats the page shows, in the order asked for; WebP within the PNG's column when both
+// are written.
 QStringList shownFormats(const ExportChoices& c) {
-    return c.formats;
+    QStringList out = c.formats;
+    if (out.contains(QStringLiteral("png"))) out.removeAll(QStringLiteral("webp"));
+    return out;
 }
 
 bool anyButton(const std::vector<ButtonExport>& buttons) {
@@ -102,7 +116,10 @@ QString setTable(const std::vector<ButtonExport>& buttons, const ExportChoices& 
     const QStringList formats = shownFormats(c);
     QString out = QStringLiteral("<table aria-label=\"") + attr(label) +
                   QStringLiteral("\">\n<thead><tr><th scope=\"col\">Button</th>");
-    for (const QString& f : formats) out += QStringLiteral("<th scope=\"col\">") + f.toUpper() + QStringLiteral("</th>");
+    for (const QString& f : formats)
+        out += QStringLiteral("<th scope=\"col\">") +
+               (f == QLatin1String("png") && c.has(QStringLiteral("webp")) ? QStringLiteral("WEBP / PNG") : f.toUpper()) +
+               QStringLiteral("</th>");
     out += QStringLiteral("</tr></thead>\n<tbody>\n");
     const bool disabled = has(c, ButtonState::Disabled);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
