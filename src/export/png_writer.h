@@ -1,14 +1,35 @@
 #pragma once
-// A quick PNG writer for exported buttons: rows unfiltered and the fastest deflate. The images
-// are small and many; the general PNG writer spends most of an export choosing filters and
-// compressing hard, for files about as small as these.
+// The PNG writer for exported buttons. The images are small and many: the quick writer leaves
+// rows unfiltered and uses the fastest deflate; the others first pick the smallest pixel layout
+// the image allows (a palette, grey, no alpha), and the best one tries several ways of
+// compressing that and keeps the smallest file.
 
 #include <QByteArray>
 #include <QImage>
 
 namespace tessaro {
 
-// 8-bit RGBA when the image has an alpha channel (non-premultiplied), else 8-bit RGB.
+enum class PngEffort {
+    // 8-bit RGBA when the image has an alpha channel (non-premultiplied), else 8-bit RGB; rows
+    // unfiltered, zlib's fastest level.
+    Quick,
+    // The export's default: a palette (with its colours' alpha) for at most 256 colours, at the
+    // fewest bits that hold it; grey, or no alpha, where every pixel allows; rows unfiltered
+    // unless most pixels differ from their neighbours; compressed by this writer's own deflate,
+    // made for image rows. On exported buttons: about the quick writer's speed, files a sixth
+    // smaller.
+    Good,
+    // The smallest file this writer can make in modest time: every layout that holds the pixels,
+    // unfiltered and filtered, and the few smallest again through zlib's strongest settings.
+    // About fifteen times the good writer's time.
+    Best,
+};
+
+// The image as a PNG file whose pixels decode exactly to the image's non-premultiplied ARGB (its
+// RGB when it has no alpha channel). Empty for an empty image.
+QByteArray pngBytes(const QImage& image, PngEffort effort);
+
+// pngBytes(image, PngEffort::Quick).
 QByteArray quickPngBytes(const QImage& image);
 
 }  // namespace tessaro
