@@ -36,6 +36,7 @@ const QString kLang = QStringLiteral("lang");
 const QString kQuality = QStringLiteral("quality");
 const QString kOptimize = QStringLiteral("optimize");
 const QString kLinks = QStringLiteral("links");
+const QString kSprite = QStringLiteral("sprite");
 
 // "1,2,3": each scale 1 to 4, none twice.
 std::optional<std::vector<int>> readScales(const QString& text) {
@@ -205,6 +206,9 @@ QString helpText() {
                                    "and at 100)"));
     out += helpLine(QStringLiteral("--optimize"),
                     QStringLiteral("PNG: the smallest file the writer can make, slower"));
+    out += helpLine(QStringLiteral("--sprite"),
+                    QStringLiteral("also one sheet of every image a scale and format (buttons.png, buttons@2x.png) "
+                                   "with buttons.css showing each button's state from it"));
     out += helpLine(QStringLiteral("--links FILE"),
                     QStringLiteral("each button's address, from lines savename,URL (UTF-8): http, https, relative "
                                    "or #name; a row without a line links to #its-name"));
@@ -330,6 +334,7 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
                 << QCommandLineOption(kElement, QString(), QStringLiteral("a|button"))
                 << QCommandLineOption(kLang, QString(), QStringLiteral("TAG"))
                 << QCommandLineOption(kQuality, QString(), QStringLiteral("Q")) << QCommandLineOption(kOptimize)
+                << QCommandLineOption(kSprite)
                 << QCommandLineOption(kLinks, QString(), QStringLiteral("FILE"));
     if (kind.setOptions) options << QCommandLineOption(kKeepSize) << QCommandLineOption(kUniformWidth);
     if (kind.name == QLatin1String("show"))
@@ -377,7 +382,7 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
         const QString name = canonical(written);
         const DesignField* f = fieldOf.value(name);
         const QString key = f ? QString::fromLatin1(f->key) : name;
-        const bool flag = name == kHelp || name == kJson || name == kTransparent || name == kSheet || name == kOptimize ||
+        const bool flag = name == kHelp || name == kJson || name == kTransparent || name == kSheet || name == kOptimize || name == kSprite ||
                           name == kKeepSize || name == kUniformWidth || name == kAntialias ||
                           (f && f->kind == FieldKind::Switch);
         QString value;
@@ -445,6 +450,9 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
         } else if (name == kOptimize) {
             out.exporting = true;
             out.choices.optimize = true;
+        } else if (name == kSprite) {
+            out.exporting = true;
+            out.choices.sprite = true;
         } else if (name == kLinks) {
             if (value.isEmpty()) return bad(QStringLiteral("a file of lines savename,URL"));
             out.exporting = true;

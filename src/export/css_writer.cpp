@@ -681,11 +681,11 @@ QString cssIdentifier(const QString& name) {
     return out;
 }
 
-QStringList cssClassNames(const std::vector<ButtonExport>& buttons) {
+QStringList cssClassNames(const std::vector<ButtonExport>& buttons, const QString& prefix) {
     QStringList out;
     QSet<QString> used;
     for (const ButtonExport& b : buttons) {
-        QString name = QStringLiteral("tessaro--");
+        QString name = prefix;
         for (QChar c : b.baseName) name += c.isSpace() ? QChar(u'_') : c;
         QString unique = name;
         for (int n = 1; used.contains(unique);) unique = name + u'-' + QString::number(++n);

@@ -27,7 +27,7 @@ QString cssIdentifier(const QString& name);
 
 // Each button's class: "tessaro--" and its base name, white space as "_" (a class attribute is
 // split at white space); a class two buttons would share gets "-2", "-3", ... on the later.
-QStringList cssClassNames(const std::vector<ButtonExport>& buttons);
+QStringList cssClassNames(const std::vector<ButtonExport>& buttons, const QString& prefix = QStringLiteral("tessaro--"));
 
 // The rules of every button with a look (buttons.css), classes as cssClassNames gives them.
 QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringList& classes);

@@ -9,6 +9,7 @@
 
 #include "export/css_writer.h"
 #include "export/png_writer.h"
+#include "export/sprite_sheet.h"
 #include "export/svg_writer.h"
 #include "export/transparency.h"
 #include "export/web_sheet.h"
@@ -121,7 +122,7 @@ void exactEdge(QImage& transparent, const RenderResult& r) {
 // copy with the caption and the encoded file; a transparent one renders twice and adds its
 // alpha image and the image the encoder reads.
 constexpr qint64 kOpaqueExportBytesPerPixel = kButtonBytesPerPixel;
-constexpr qint64 kTransparentExportBytesPerPixel = 2 * (4 + 4) + 4 + 4 + 4;
+constexpr qint64 kTransparentExportBytesPerPixel = 2 * (4 + 4) + 4 + 4 + 4 + 2;  // + the PNG's indices and rows
 
 }  // namespace
 
@@ -150,7 +151,7 @@ bool canWriteWebp() {
 }
 
 QByteArray exportImageBytes(const QImage& image, const QString& format, const ExportChoices& choices) {
-    if (format == QLatin1String("png")) return quickPngBytes(image);
+    if (format == QLatin1String("png")) return pngBytes(image, choices.optimize ? PngEffort::Best : PngEffort::Good);
     if (format == QLatin1String("webp") || (format == QLatin1String("jpg") && choices.quality > 0)) {
         // WebP keeps the alpha channel; at quality 100 (and without a quality) it is lossless.
         QByteArray bytes;
@@ -388,6 +389,15 @@ QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportCho
                 }
     }
     QStringList out;
+    // A row's file may not take a name the set's sheets write.
+    for (const QString& format : spriteFormats(choices))
+        for (int scale : choices.scales) {
+            const QString sheet = spriteFileName(format, scale);
+            const auto it = writer.constFind(sheet);
+            if (it != writer.constEnd())
+                out << QStringLiteral("row %1 ('").arg(it.value() + 1) + rows[static_cast<std::size_t>(it.value())].baseName +
+                           QStringLiteral("') writes '") + sheet + QStringLiteral("', the sprite sheet's name");
+        }
     for (const Clash& c : clashes) {
         QString text = QStringLiteral("rows %1 ('").arg(c.first + 1) + rows[static_cast<std::size_t>(c.first)].baseName +
                        QStringLiteral("') and %1 ('").arg(c.second + 1) +

@@ -34,6 +34,7 @@ struct ExportChoices {
     QString lang = QStringLiteral("en");     // the pages' and buttons' language
     int quality = 0;                         // WebP and JPG: 1 to 100; 0: WebP lossless, JPG at 75
     bool optimize = false;                   // PNG: the smallest file the writer can make
+    bool sprite = false;  // also one sheet of every image a scale and format (buttons.png, buttons@2x.png)
 
     bool has(const QString& format) const { return formats.contains(format); }
     // The formats that write files of their own for each button, in the order asked for.

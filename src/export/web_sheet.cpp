@@ -8,6 +8,7 @@
 
 #include "export/css_writer.h"
 #include "export/links_file.h"
+#include "export/sprite_sheet.h"
 #include "io/safe_save.h"
 
 namespace tessaro {
@@ -116,6 +117,9 @@ QString setTable(const std::vector<ButtonExport>& buttons, const ExportChoices& 
     const QStringList formats = shownFormats(c);
     QString out = QStringLiteral("<table aria-label=\"") + attr(label) +
                   QStringLiteral("\">\n<thead><tr><th scope=\"col\">Button</th>");
+    const bool sprite = !spriteFormats(c).isEmpty();
+    const QStringList spriteClasses = cssClassNames(buttons, QStringLiteral("tessaro-sprite--"));
+    if (sprite) out += QStringLiteral("<th scope=\"col\">Sprite</th>");
     for (const QString& f : formats)
         out += QStringLiteral("<th scope=\"col\">") +
                (f == QLatin1String("png") && c.has(QStringLiteral("webp")) ? QStringLiteral("WEBP / PNG") : f.toUpper()) +
@@ -126,6 +130,17 @@ QString setTable(const std::vector<ButtonExport>& buttons, const ExportChoices& 
         const ButtonExport& b = buttons[i];
         if (b.written.empty() && b.css.empty()) continue;
         out += QStringLiteral("<tr><th scope=\"row\">") + attr(b.baseName) + QStringLiteral("</th>");
+        if (sprite) {
+            const QString cls = spriteClasses.value(static_cast<qsizetype>(i));
+            QString cell;
+            if (!b.written.empty()) {
+                const bool live = std::any_of(c.states.begin(), c.states.end(),
+                                              [](ButtonState st) { return st != ButtonState::Disabled; });
+                if (live) cell += spriteButtonHtml(b, cls, href(b));
+                if (disabled) cell += (cell.isEmpty() ? QString() : QStringLiteral(" ")) + spriteButtonHtml(b, cls, QString(), true);
+            }
+            out += QStringLiteral("<td>") + cell + QStringLiteral("</td>");
+        }
         for (const QString& f : formats) {
             QString cell;
             if (f == QLatin1String("css")) {
@@ -189,6 +204,7 @@ QString sheetCss(const std::vector<ButtonExport>& buttons, const ExportChoices& 
     QString out;
     if (c.sheet && !c.fileFormats().isEmpty()) out += kImageRules;
     if (c.has(QStringLiteral("css"))) out += cssButtonRules(buttons, cssClassNames(buttons));
+    out += spriteRules(buttons, c);
     return out;
 }
 
@@ -316,8 +332,18 @@ bool writeWebSheet(const QString& folder, const std::vector<ButtonExport>& butto
         setFiles.emplace_back(name, bytes.size());
         return true;
     };
-    // The manifest comes last: it lists the others.
-    return (!(choices.sheet || css) || write(QStringLiteral("buttons.css"), sheetCss(buttons, choices).toUtf8())) &&
+    // The sheets first (the page and its style sheet name them), the manifest last: it lists the
+    // others.
+    if (choices.sprite) {
+        std::vector<std::pair<QString, qint64>> sheets;
+        if (!writeSprites(folder, buttons, choices, sheets, why)) return false;
+        for (const auto& [name, bytes] : sheets) {
+            if (written) *written << name;
+            setFiles.emplace_back(name, bytes);
+        }
+    }
+    return (!(choices.sheet || css || choices.sprite) ||
+            write(QStringLiteral("buttons.css"), sheetCss(buttons, choices).toUtf8())) &&
            (!css || write(QStringLiteral("buttons.html"), cssButtonsPage(buttons, choices).toUtf8())) &&
            (!choices.sheet || write(QStringLiteral("index.html"), sheetHtml(buttons, choices).toUtf8())) &&
            write(QStringLiteral("buttons.json"), manifestJson(buttons, choices, setFiles));

@@ -1,0 +1,42 @@
+#pragma once
+// export: the set's images packed into one sheet a format and scale (buttons.png,
+// buttons@2x.png, buttons.webp, ...), each button a row and each state a column, with the CSS
+// that shows each button's state from the sheet by background-position. A scale's sheet is
+// exactly that many times the 1x sheet, so one set of positions serves every scale.
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "export/web_export.h"
+
+namespace tessaro {
+
+// The sheet's file name: "buttons.png", "buttons@2x.webp".
+QString spriteFileName(const QString& format, int scale);
+
+// The formats a sprite is made in: those of the choices written from pixels.
+QStringList spriteFormats(const ExportChoices& choices);
+
+// Where a button's state lies in the sheet at 1x, and the sheet's size at 1x. A button or
+// state that was not written has no place (x < 0).
+struct SpriteLayout {
+    QSize size;
+    std::vector<std::vector<QPoint>> places;  // [button][index of the state in choices.states]
+};
+SpriteLayout spriteLayout(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);
+
+// Each sheet made from the files written in folder and written beside them; each written name
+// with its bytes added to `written`. False, with the reason, when one cannot be made.
+bool writeSprites(const QString& folder, const std::vector<ButtonExport>& buttons, const ExportChoices& choices,
+                  std::vector<std::pair<QString, qint64>>& written, QString* why);
+
+// The sprite buttons' rules (classes as cssClassNames with "tessaro-sprite--" gives them).
+QString spriteRules(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);
+
+// One sprite button's HTML: a link with its caption as text for readers, hidden from sight.
+QString spriteButtonHtml(const ButtonExport& button, const QString& className, const QString& href,
+                         bool disabled = false);
+
+}  // namespace tessaro
