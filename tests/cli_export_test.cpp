@@ -431,3 +431,34 @@ TEST_F(ExportCommandTest, WebpAndPngDecodeToTheSamePixels) {
     EXPECT_LT(QFileInfo(work(QStringLiteral("lossy/home.webp"))).size(), QFileInfo(dir + QStringLiteral("/home.webp")).size());
     EXPECT_TRUE(QImage(work(QStringLiteral("lossy/home.webp"))).hasAlphaChannel());
 }
+
+// --sprite: one sheet a format and scale, exactly the scale times the 1x sheet, listed in the
+// manifest; a row whose file would take a sheet's name is refused before anything is written.
+TEST_F(ExportCommandTest, SpritesAreOneSheetAFormatAndScale) {
+    const QString s = script("home,Home\r\nabout,About us\r\n");
+    const QString dir = work(QStringLiteral("sprite"));
+    const Result r = run({"batch", s, "--format", "png,webp", "--transparent", "--scales", "1,2", "--states",
+                          "normal,hover", "--sprite", "-o", dir});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QImage one(dir + QStringLiteral("/buttons.png")), two(dir + QStringLiteral("/buttons@2x.webp"));
+    const QImage home(dir + QStringLiteral("/home.png")), about(dir + QStringLiteral("/about.png"));
+    ASSERT_FALSE(one.isNull() || two.isNull() || home.isNull());
+    EXPECT_EQ(one.size(), QSize(2 * std::max(home.width(), about.width()), home.height() + about.height()));
+    EXPECT_EQ(two.size(), one.size() * 2);
+    // The hover image of "about" lies in the second column of the second row.
+    const QImage hover(dir + QStringLiteral("/about-hover.png"));
+    EXPECT_EQ(one.copy(QRect(QPoint(about.width(), home.height()), hover.size()))
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              hover.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const QString manifest = QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.json")));
+    for (const char* sheet : {"buttons.png", "buttons@2x.png", "buttons.webp", "buttons@2x.webp"})
+        EXPECT_TRUE(manifest.contains(QStringLiteral("\"file\": \"%1\"").arg(QLatin1String(sheet)))) << sheet;
+    EXPECT_TRUE(QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.css")))
+                    .contains(QStringLiteral(".tessaro-sprite--about:hover")));
+
+    const Result clash = run({"batch", script("buttons,Buttons\r\n"), "--format", "png", "--sprite", "-o",
+                              work(QStringLiteral("clash"))});
+    EXPECT_EQ(clash.status, 1);
+    EXPECT_TRUE(clash.err.contains(QLatin1String("writes 'buttons.png', the sprite sheet's name"))) << clash.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("clash/buttons.png"))));
+}

@@ -92,7 +92,9 @@ bool writeSprites(const QString& folder, const std::vector<ButtonExport>& button
                         const QPoint at = layout.places[i][k];
                         const ExportedImage* img = writtenImage(buttons[i], format, c.states[k], scale);
                         if (at.x() < 0 || !img) continue;
-                        const QImage single(folder + u'/' + img->fileName);
+                        QImage single(folder + u'/' + img->fileName);
+                        // Qt takes "@2x" in a name for a pixel ratio; the sheet is drawn in pixels.
+                        single.setDevicePixelRatio(1);
                         if (single.isNull()) {
                             if (why) *why = QStringLiteral("'%1' could not be read back for %2").arg(img->fileName, name);
                             return false;

@@ -214,7 +214,8 @@ QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices&
     QStringList states;
     for (ButtonState s : c.states) states << stateName(s);
     QStringList formats;
-    for (const QString& f : shownFormats(c)) formats << f.toUpper();
+    for (const QString& f : c.formats) formats << f.toUpper();
+    if (c.sprite) formats << QStringLiteral("sprites");
     // One button's HTML in each kind written: an image link and a CSS button.
     QString example;
     const QStringList classes = cssClassNames(buttons);
