@@ -101,14 +101,6 @@ struct CommandHome {
     }
 };
 
-// CPU seconds of the finished children so far.
-double childCpuSeconds() {
-    rusage u{};
-    ::getrusage(RUSAGE_CHILDREN, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
 void batchCommand(benchmark::State& state, bool smooth, int threads) {
     CommandHome c;
     const int rows = static_cast<int>(state.range(0));

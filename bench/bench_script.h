@@ -1,4 +1,6 @@
 #pragma once
+
+#include <sys/resource.h>
 // The script the benchmarks make buttons from: `rows` lines with captions of 5 to 20
 // characters, the same for every run.
 
@@ -22,3 +24,11 @@ inline QByteArray makeScript(int rows) {
 }
 
 }  // namespace tessaro::bench
+
+// CPU seconds of the finished children so far.
+inline double childCpuSeconds() {
+    rusage u{};
+    ::getrusage(RUSAGE_CHILDREN, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}

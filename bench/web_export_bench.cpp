@@ -43,8 +43,10 @@ struct Window {
 
 }  // namespace
 
-// The command as a user runs it, into a new folder each time; the second argument 1 draws the
-// buttons anti-aliased (--antialias), which should cost at most 1.5 times the plain export.
+// The command as a user runs it, into a new folder each time: the second argument 0 is the
+// transparent PNG export of every state at 1x and 2x, 1 the same anti-aliased (--antialias,
+// which should cost at most 1.5 times the plain export), 2 the plain bitmap batch of the same
+// rows for comparison. Reported: images a second and the command's CPU per image.
 static void BM_WebExportCommand(benchmark::State& state) {
     QTemporaryDir home, runtime;
     QFile::setPermissions(runtime.path(),
@@ -59,23 +61,30 @@ static void BM_WebExportCommand(benchmark::State& state) {
     env.insert(QStringLiteral("TESSARO_HOME"), home.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     int run = 0;
+    const bool plain = state.range(1) == 2;
+    const int images = plain ? rows : rows * 8;
+    const double cpuBefore = childCpuSeconds();
     for (auto _ : state) {
         const QString out = home.filePath(QStringLiteral("out%1").arg(run++));
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(
-            QStringLiteral(TESSARO_BINARY),
-            QStringList{QStringLiteral("batch"), script, QStringLiteral("-o"), out} + kExportArgs +
-                (state.range(1) ? QStringList{QStringLiteral("--antialias")} : QStringList{}));
+        QStringList args{QStringLiteral("batch"), script, QStringLiteral("-o"), out};
+        if (!plain) args += kExportArgs;
+        if (state.range(1) == 1) args << QStringLiteral("--antialias");
+        p.start(QStringLiteral(TESSARO_BINARY), args);
         p.waitForFinished(600000);
-        if (p.exitCode() != 0 || QDir(out).entryList(QDir::Files).size() != rows * 8)
+        // The export writes its manifest beside the images.
+        if (p.exitCode() != 0 || QDir(out).entryList(QDir::Files).size() != images + (plain ? 0 : 1))
             state.SkipWithError("the command did not write every image");
     }
-    state.SetItemsProcessed(state.iterations() * rows * 8);
+    state.SetItemsProcessed(state.iterations() * images);
+    state.counters["cpu_ms_per_image"] =
+        benchmark::Counter((childCpuSeconds() - cpuBefore) * 1000 / static_cast<double>(run * images));
 }
 BENCHMARK(BM_WebExportCommand)
     ->Args({1000, 0})
     ->Args({1000, 1})
+    ->Args({1000, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
