@@ -89,12 +89,15 @@ TEST(HelpPage, TheKeysItNamesAreTheMenusKeys) {
         {"mnuOpenTmplt", "<b>Open Template</b> (Ctrl+O)"},
         {"mnuUndo", "<b>Undo</b> (Ctrl+Z)"},
         {"mnuRedo", "<b>Redo</b> (Ctrl+Shift+Z, or Ctrl+Y)"},
+        {"mnuExportWeb", "<b>Export for Web…</b> (Ctrl+E)"},
+        {"mnuExitProg", "<b>Exit Program</b> (Ctrl+Q)"},
+        {"mnuHelp", "<b>Help</b> (F1)"},
     };
     for (auto k : keys) {
-        ASSERT_TRUE(page.contains(QLatin1String(k.help))) << k.help;
+        ASSERT_TRUE(page.contains(QString::fromUtf8(k.help))) << k.help;
         QAction* a = window.findChild<QAction*>(QLatin1String(k.action));
         ASSERT_NE(a, nullptr) << k.action;
-        const QString named = QString::fromLatin1(k.help).section(u'(', 1).chopped(1);
+        const QString named = QString::fromUtf8(k.help).section(u'(', 1).chopped(1);
         // Every key of the item, in the menu's order, ", or " apart.
         QStringList all;
         for (const QKeySequence& seq : a->shortcuts()) all << seq.toString(QKeySequence::PortableText);

@@ -1,5 +1,6 @@
 // The real program in a real X server: a click on a shape changes the button, and Ctrl+Z
-// typed into the window brings the first button back, pixel for pixel.
+// typed into the window brings the first button back, pixel for pixel; F1 opens the help and
+// Ctrl+Q closes the window, asking first while the design has changed.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,8 @@ public:
         }
     }
     bool started() const { return started_; }
+    bool appRunning() const { return app_.state() != QProcess::NotRunning; }
+    bool appEnds(int ms) { return app_.waitForFinished(ms); }
     bool startApp() {
         app_.setProcessEnvironment(env_);
         app_.start(QStringLiteral(TESSARO_BINARY), {});
@@ -124,4 +127,55 @@ TEST(RealWindowUndo, CtrlZUndoesAShapeClick) {
     x.run(xdotool, {QStringLiteral("key"), QStringLiteral("--window"), id, QStringLiteral("ctrl+y")});
     QThread::msleep(800);
     EXPECT_EQ(shot(), changed) << "Ctrl+Y makes the change again";
+}
+
+TEST(RealWindowKeys, F1OpensTheHelpAndCtrlQClosesAskingFirstWhenChanged) {
+    const QString xvfb = which("Xvfb"), xwininfo = which("xwininfo"), xdotool = which("xdotool");
+    if (xvfb.isEmpty() || xwininfo.isEmpty() || xdotool.isEmpty())
+        GTEST_SKIP() << "Xvfb, xwininfo or xdotool is not installed";
+    RealSession x(xvfb);
+    ASSERT_TRUE(x.started());
+    ASSERT_TRUE(x.startApp());
+    // A window by its title, waited for.
+    auto window = [&](const QString& title) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 15000) {
+            const QString out = x.run(xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
+            const auto m = QRegularExpression(QStringLiteral("(0x[0-9a-f]+) \"") + title).match(out);
+            if (m.hasMatch()) return m.captured(1);
+            QThread::msleep(200);
+        }
+        return QString();
+    };
+    const QString id = window(QStringLiteral("Tessaro Version 1\\.0   "));
+    ASSERT_FALSE(id.isEmpty()) << "no Tessaro window appeared";
+    QThread::msleep(800);
+    const auto key = [&](const char* keys) {
+        x.run(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+        x.run(xdotool, {QStringLiteral("key"), QStringLiteral("--window"), id, QLatin1String(keys)});
+        QThread::msleep(800);
+    };
+
+    // A change to the design (the "Rounded Corners" shape, as above), then Ctrl+Q: the program
+    // asks and stays; Escape cancels.
+    const QString info = x.run(xwininfo, {QStringLiteral("-id"), id});
+    const int left = QRegularExpression(QStringLiteral("Absolute upper-left X:\\s+(\\d+)")).match(info).captured(1).toInt();
+    const int top = QRegularExpression(QStringLiteral("Absolute upper-left Y:\\s+(\\d+)")).match(info).captured(1).toInt();
+    const int height = QRegularExpression(QStringLiteral("Height:\\s+(\\d+)")).match(info).captured(1).toInt();
+    x.run(xdotool, {QStringLiteral("mousemove"), QString::number(left + 36),
+                    QString::number(top + height - 620 + 48 + 16 + 28 + 7), QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(800);
+    key("ctrl+q");
+    EXPECT_FALSE(x.appEnds(1500)) << "Ctrl+Q closed a changed design without asking";
+    x.run(xdotool, {QStringLiteral("key"), QStringLiteral("Escape")});
+    QThread::msleep(800);
+    ASSERT_TRUE(x.appRunning());
+
+    // The change taken back: F1 opens the help, and Ctrl+Q closes at once.
+    key("ctrl+z");
+    key("F1");
+    EXPECT_FALSE(window(QStringLiteral("Tessaro Help\"")).isEmpty()) << "F1 opened no help window";
+    key("ctrl+q");
+    EXPECT_TRUE(x.appEnds(5000)) << "Ctrl+Q did not close the window";
 }

@@ -220,6 +220,7 @@ void MainWindow::buildMenus() {
     item(file, QStringLiteral("&Batch Buttons"), form_.Command3)->setObjectName(QStringLiteral("mnuBatchBtns"));
     QAction* web = file->addAction(QStringLiteral("&Export for Web\u2026"), this, [this] { ExportForWeb(form_, lastExport_, this); });
     web->setObjectName(QStringLiteral("mnuExportWeb"));
+    web->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
     QAction* exitAction = file->addAction(QStringLiteral("&Exit Program"), this, [this] {
         if (!confirmDiscardChanges(form_)) return;
@@ -228,6 +229,7 @@ void MainWindow::buildMenus() {
         QCoreApplication::exit(0);
     });
     exitAction->setObjectName(QStringLiteral("mnuExitProg"));
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     buildEditMenu();
 
@@ -250,6 +252,7 @@ void MainWindow::buildMenus() {
             platform_.messageBox(failure, windowTitle(), MsgButtons::Ok, MsgIcon::None);
     });
     help->setObjectName(QStringLiteral("mnuHelp"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void MainWindow::refreshRecentMenu() {
