@@ -22,6 +22,7 @@
 
 #include "gui/about_box.h"
 #include "gui/bindings.h"
+#include "gui/tool_tips.h"
 #include "gui/busy_notice.h"
 #include "gui/files_panel.h"
 #include "gui/help_window.h"
@@ -127,6 +128,8 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     previewArea_->setObjectName(QStringLiteral("PreviewArea"));
     preview_ = previewArea_->preview();
     preview_->setObjectName(QStringLiteral("Picture1"));
+    // What each control does, as its tooltip.
+    applyControlTips(this);
 
     // Undo history: every change of a design control ends the user action once the event that
     // caused it is handled. The history starts from the design the window shows when the
@@ -398,8 +401,8 @@ void MainWindow::buildTextSettings(QWidget* f) {
     face->setAlignment(Qt::AlignCenter);
 
     label(f, form_.Label1[15].caption(), 8, 116, 60, 14);
-    place(new UpDownWidget(form_.UpDown2, Qt::Horizontal, f), 8, 130, 44, 18);
-    place(new UpDownWidget(form_.UpDown1, Qt::Vertical, f), 58, 114, 18, 36);
+    place(new UpDownWidget(form_.UpDown2, Qt::Horizontal, f), 8, 130, 44, 18)->setObjectName(QStringLiteral("UpDown2"));
+    place(new UpDownWidget(form_.UpDown1, Qt::Vertical, f), 58, 114, 18, 36)->setObjectName(QStringLiteral("UpDown1"));
     auto* inc = label(f, form_.Label2.caption(), 80, 114, 44, 20);
     inc->setWordWrap(true);
     lineEdit(f, form_.IncTxt, "IncTxt", 84, 134, 24, 16);
