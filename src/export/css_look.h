@@ -17,8 +17,8 @@ using CssDeclarations = std::vector<std::pair<QString, QString>>;
 struct CssLook {
     ButtonState state = ButtonState::Normal;
     int scale = 1;
-    CssDeclarations box;      // the button: size, shape, face and rings
-    CssDeclarations before;   // rings in further colours, on layers clipped to where they lie
+    CssDeclarations box;     // the button: size, shape, face and rings
+    CssDeclarations before;  // rings in further colours, on layers clipped to where they lie
     CssDeclarations after;
     CssDeclarations caption;  // the caption: place, font, colour and drop shadow
 };

@@ -1,7 +1,7 @@
 #include "export/css_writer.h"
 
-#include <QSet>
 #include <QImage>
+#include <QSet>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -37,15 +37,19 @@ QString cssString(const QString& s) {
     QString out = QStringLiteral("\"");
     for (QChar c : s) {
         const char16_t u = c.unicode();
-        if (u == u'"' || u == u'\\') out += u'\\' + QString(c);
-        else if (u < 0x20 || u == 0x7F) out += QStringLiteral("\\%1 ").arg(static_cast<int>(u), 0, 16);
-        else out += c;
+        if (u == u'"' || u == u'\\')
+            out += u'\\' + QString(c);
+        else if (u < 0x20 || u == 0x7F)
+            out += QStringLiteral("\\%1 ").arg(static_cast<int>(u), 0, 16);
+        else
+            out += c;
     }
     return out + u'"';
 }
 
 QRgb faceAt(const QImage& face, int x, int y) {
-    return face.pixel(std::clamp(x, 0, face.width() - 1), std::clamp(y, 0, face.height() - 1)) | 0xFF000000u;
+    return face.pixel(std::clamp(x, 0, face.width() - 1), std::clamp(y, 0, face.height() - 1)) |
+           0xFF000000u;
 }
 
 // The sides of a straight shape's ring, each an inset shadow offset inwards from its side.
@@ -55,10 +59,18 @@ QString sideShadow(Side side, double depth, double scale, RgbColor colour) {
     const QString d = px(depth, scale), minus = px(-depth, scale);
     QString offset;
     switch (side) {
-        case Side::Top: offset = QStringLiteral("0 ") + d; break;
-        case Side::Left: offset = d + QStringLiteral(" 0"); break;
-        case Side::Bottom: offset = QStringLiteral("0 ") + minus; break;
-        case Side::Right: offset = minus + QStringLiteral(" 0"); break;
+        case Side::Top:
+            offset = QStringLiteral("0 ") + d;
+            break;
+        case Side::Left:
+            offset = d + QStringLiteral(" 0");
+            break;
+        case Side::Bottom:
+            offset = QStringLiteral("0 ") + minus;
+            break;
+        case Side::Right:
+            offset = minus + QStringLiteral(" 0");
+            break;
     }
     return QStringLiteral("inset ") + offset + QStringLiteral(" 0 0 ") + colourText(colour);
 }
@@ -71,14 +83,17 @@ QString rowGradient(const QRgb* row, int width, double scale) {
     const auto even = [&](int a, int b) {
         for (int k = a + 1; k < b; ++k)
             for (int ch = 0; ch < 3; ++ch) {
-                const double want = channel(row[a], ch) + (channel(row[b], ch) - channel(row[a], ch)) *
-                                                              static_cast<double>(k - a) / (b - a);
+                const double want =
+                    channel(row[a], ch) + (channel(row[b], ch) - channel(row[a], ch)) *
+                                              static_cast<double>(k - a) / (b - a);
                 if (std::abs(channel(row[k], ch) - want) > 1.0) return false;
             }
         return true;
     };
     QStringList stops;
-    const auto stop = [&](QRgb c, double x) { stops << colourText(fromQRgb(c)) + u' ' + px(x, scale); };
+    const auto stop = [&](QRgb c, double x) {
+        stops << colourText(fromQRgb(c)) + u' ' + px(x, scale);
+    };
     for (int a = 0; a < width;) {
         int b = a;
         // A band of one colour, or failing that an even blend, as long as it goes.
@@ -128,7 +143,8 @@ void stripedFace(CssLook& look, const QImage& faceImage, RgbColor base, double s
     look.box.push_back({QStringLiteral("background-color"), colourText(base)});
     if (images.isEmpty()) return;
     look.box.push_back({QStringLiteral("background-image"), images.join(QStringLiteral(", "))});
-    look.box.push_back({QStringLiteral("background-position"), positions.join(QStringLiteral(", "))});
+    look.box.push_back(
+        {QStringLiteral("background-position"), positions.join(QStringLiteral(", "))});
     look.box.push_back({QStringLiteral("background-size"), sizes.join(QStringLiteral(", "))});
     look.box.push_back({QStringLiteral("background-repeat"), QStringLiteral("no-repeat")});
 }
@@ -151,10 +167,12 @@ void rectangleFace(CssLook& look, const RenderResult& r, double scale) {
         SideRings side;
         std::vector<QRgb> line;
         for (int k = 0; k < count; ++k) line.push_back(at(k));
-        while (side.frame < count && line[static_cast<std::size_t>(side.frame)] == backing) ++side.frame;
+        while (side.frame < count && line[static_cast<std::size_t>(side.frame)] == backing)
+            ++side.frame;
         std::size_t end = line.size();
         while (end > static_cast<std::size_t>(side.frame) && line[end - 1] == inlay) --end;
-        for (std::size_t k = static_cast<std::size_t>(side.frame); k < end; ++k) side.rings.push_back(fromQRgb(line[k]));
+        for (std::size_t k = static_cast<std::size_t>(side.frame); k < end; ++k)
+            side.rings.push_back(fromQRgb(line[k]));
         return side;
     };
     const SideRings top = read(h / 2, [&](int k) { return faceAt(face, w / 2, k); });
@@ -165,20 +183,25 @@ void rectangleFace(CssLook& look, const RenderResult& r, double scale) {
     // be rounded to whole pixels); the rings are counted from the layer's edge.
     CssDeclarations& layer = look.before;
     if (top.frame || right.frame || bottom.frame || left.frame)
-        layer.push_back({QStringLiteral("clip-path"), QStringLiteral("inset(") + px(top.frame, scale) + u' ' +
-                                                          px(right.frame, scale) + u' ' + px(bottom.frame, scale) +
-                                                          u' ' + px(left.frame, scale) + u')'});
+        layer.push_back({QStringLiteral("clip-path"),
+                         QStringLiteral("inset(") + px(top.frame, scale) + u' ' +
+                             px(right.frame, scale) + u' ' + px(bottom.frame, scale) + u' ' +
+                             px(left.frame, scale) + u')'});
     layer.push_back({QStringLiteral("background-color"), colourText(fromQRgb(inlay))});
     // Ring by ring, each side its own shadow; where two sides meet, the side the face renderer
     // draws last is listed first, so each ring's corner pixel is its.
     QStringList shadows;
-    const std::size_t deepest = std::max({top.rings.size(), bottom.rings.size(), left.rings.size(), right.rings.size()});
+    const std::size_t deepest =
+        std::max({top.rings.size(), bottom.rings.size(), left.rings.size(), right.rings.size()});
     for (std::size_t k = 0; k < deepest; ++k)
-        for (const auto& [side, which] : {std::pair{&bottom, Side::Bottom}, std::pair{&right, Side::Right},
-                                          std::pair{&top, Side::Top}, std::pair{&left, Side::Left}})
+        for (const auto& [side, which] :
+             {std::pair{&bottom, Side::Bottom}, std::pair{&right, Side::Right},
+              std::pair{&top, Side::Top}, std::pair{&left, Side::Left}})
             if (k < side->rings.size())
-                shadows << sideShadow(which, static_cast<double>(side->frame + k) + 1, scale, side->rings[k]);
-    if (!shadows.isEmpty()) layer.push_back({QStringLiteral("box-shadow"), shadows.join(QStringLiteral(", "))});
+                shadows << sideShadow(which, static_cast<double>(side->frame + k) + 1, scale,
+                                      side->rings[k]);
+    if (!shadows.isEmpty())
+        layer.push_back({QStringLiteral("box-shadow"), shadows.join(QStringLiteral(", "))});
 }
 
 // A curved shape's rings: each ring keeps its colour around the outline except where the face
@@ -229,8 +252,20 @@ Perimeter perimeter(const Outline& o, const RingColours& colours, int rings) {
     };
     const Corner corners[] = {
         {RingPart::TopRight, o.topRight, w - o.topRight, o.topRight, kPi / 2, 0, {w, 0}},
-        {RingPart::BottomRight, o.bottomRight, w - o.bottomRight, h - o.bottomRight, 2 * kPi, 3 * kPi / 2, {w, h}},
-        {RingPart::BottomLeft, o.bottomLeft, o.bottomLeft, h - o.bottomLeft, 3 * kPi / 2, kPi, {0, h}},
+        {RingPart::BottomRight,
+         o.bottomRight,
+         w - o.bottomRight,
+         h - o.bottomRight,
+         2 * kPi,
+         3 * kPi / 2,
+         {w, h}},
+        {RingPart::BottomLeft,
+         o.bottomLeft,
+         o.bottomLeft,
+         h - o.bottomLeft,
+         3 * kPi / 2,
+         kPi,
+         {0, h}},
         {RingPart::TopLeft, o.topLeft, o.topLeft, o.topLeft, kPi, kPi / 2, {0, 0}},
     };
     const RingPart sides[] = {RingPart::Top, RingPart::Right, RingPart::Bottom, RingPart::Left};
@@ -239,7 +274,8 @@ Perimeter perimeter(const Outline& o, const RingColours& colours, int rings) {
         Colours c;
         for (int k = 1; k <= rings; ++k) {
             const double a = angleAt(k);
-            c.push_back(std::isnan(a) ? std::nullopt : std::optional<RgbColor>(colours.at(k, part, a)));
+            c.push_back(std::isnan(a) ? std::nullopt
+                                      : std::optional<RgbColor>(colours.at(k, part, a)));
         }
         return c;
     };
@@ -250,9 +286,8 @@ Perimeter perimeter(const Outline& o, const RingColours& colours, int rings) {
     Perimeter out;
     // Start where the top side begins: after the top-left corner.
     const Corner& topLeft = corners[3];
-    Boundary start = topLeft.radius > 0
-                         ? straightOut(topLeft, kPi / 2)
-                         : Boundary{{QPointF(depth, depth), QPointF(0, 0)}};
+    Boundary start = topLeft.radius > 0 ? straightOut(topLeft, kPi / 2)
+                                        : Boundary{{QPointF(depth, depth), QPointF(0, 0)}};
     for (int side = 0; side < 4; ++side) {
         out.starts.push_back(start);
         out.pieces.push_back(ringColours(sides[side], [](int) { return 0.0; }));
@@ -260,7 +295,8 @@ Perimeter perimeter(const Outline& o, const RingColours& colours, int rings) {
         const Corner& c = corners[side];
         if (c.radius <= 0) {
             // A square corner: the two sides meet at the mitre.
-            const QPointF inside(c.tip.x() == 0 ? depth : w - depth, c.tip.y() == 0 ? depth : h - depth);
+            const QPointF inside(c.tip.x() == 0 ? depth : w - depth,
+                                 c.tip.y() == 0 ? depth : h - depth);
             start = Boundary{{inside, c.tip}};
             continue;
         }
@@ -269,7 +305,8 @@ Perimeter perimeter(const Outline& o, const RingColours& colours, int rings) {
         // lies in this corner at the middle ring is followed through every ring.
         const int middle = std::max(1, (rings + 1) / 2);
         std::vector<std::size_t> inCorner;
-        const std::vector<double> atMiddle = rings > 0 ? colours.splits(middle) : std::vector<double>{};
+        const std::vector<double> atMiddle =
+            rings > 0 ? colours.splits(middle) : std::vector<double>{};
         for (std::size_t j = 0; j < atMiddle.size(); ++j) {
             double a = atMiddle[j];
             if (c.from == 2 * kPi && a < kPi) a += 2 * kPi;
@@ -282,11 +319,14 @@ Perimeter perimeter(const Outline& o, const RingColours& colours, int rings) {
             // quarter of the same circle); the pieces it leaves no width have none.
             return std::clamp(a, c.to - kPi / 2, c.from + kPi / 2);
         };
-        std::sort(inCorner.begin(), inCorner.end(),
-                  [&](std::size_t x, std::size_t y) { return splitAt(x, middle) > splitAt(y, middle); });
+        std::sort(inCorner.begin(), inCorner.end(), [&](std::size_t x, std::size_t y) {
+            return splitAt(x, middle) > splitAt(y, middle);
+        });
         for (std::size_t n = 0; n <= inCorner.size(); ++n) {
             const auto upper = [&](int k) { return n == 0 ? c.from : splitAt(inCorner[n - 1], k); };
-            const auto lower = [&](int k) { return n == inCorner.size() ? c.to : splitAt(inCorner[n], k); };
+            const auto lower = [&](int k) {
+                return n == inCorner.size() ? c.to : splitAt(inCorner[n], k);
+            };
             out.pieces.push_back(ringColours(c.part, [&](int k) {
                 if (upper(k) - lower(k) < 1e-9) return std::nan("");
                 double a = (upper(k) + lower(k)) / 2;
@@ -295,7 +335,8 @@ Perimeter perimeter(const Outline& o, const RingColours& colours, int rings) {
             out.cells.push_back(2 * side + 1);
             if (n == inCorner.size()) break;
             Boundary b{{QPointF(c.cx, c.cy)}};
-            for (int k = rings; k >= 1; --k) b.points.push_back(along(c.cx, c.cy, std::max(c.radius - k + 0.5, 0.0), lower(k)));
+            for (int k = rings; k >= 1; --k)
+                b.points.push_back(along(c.cx, c.cy, std::max(c.radius - k + 0.5, 0.0), lower(k)));
             b.points.push_back(along(c.cx, c.cy, c.radius, lower(1)));
             out.starts.push_back(b);
         }
@@ -307,9 +348,11 @@ Perimeter perimeter(const Outline& o, const RingColours& colours, int rings) {
 // The region of the pieces in one group, as a polygon: each run of the group's pieces is bounded
 // by its first boundary, a sweep far outside the button and its last boundary; runs are joined
 // inside the face, where no ring lies.
-QString clipPolygon(const Perimeter& p, const std::vector<int>& group, const std::vector<int>& which, double w, double h,
-                    double scale) {
-    const auto in = [&](std::size_t j) { return std::find(which.begin(), which.end(), group[j]) != which.end(); };
+QString clipPolygon(const Perimeter& p, const std::vector<int>& group,
+                    const std::vector<int>& which, double w, double h, double scale) {
+    const auto in = [&](std::size_t j) {
+        return std::find(which.begin(), which.end(), group[j]) != which.end();
+    };
     const std::size_t n = p.pieces.size();
     const QPointF centre(w / 2, h / 2);
     const double far = 4 * (w + h);
@@ -333,7 +376,8 @@ QString clipPolygon(const Perimeter& p, const std::vector<int>& group, const std
         const double a0 = std::atan2(from.y() - centre.y(), from.x() - centre.x());
         double a1 = std::atan2(to.y() - centre.y(), to.x() - centre.x());
         while (a1 <= a0) a1 += 2 * kPi;
-        for (double a = a0 + kPi / 4; a < a1; a += kPi / 4) add(centre + QPointF(std::cos(a), std::sin(a)) * far);
+        for (double a = a0 + kPi / 4; a < a1; a += kPi / 4)
+            add(centre + QPointF(std::cos(a), std::sin(a)) * far);
         add(to);
         for (auto q = last.points.rbegin(); q != last.points.rend(); ++q) add(*q);
     }
@@ -346,7 +390,8 @@ QString spreadShadows(const Colours& rings, double scale) {
     QStringList shadows;
     for (std::size_t k = 0; k < rings.size(); ++k) {
         if (!rings[k] || (k + 1 < rings.size() && rings[k + 1] == rings[k])) continue;
-        shadows << QStringLiteral("inset 0 0 0 ") + px(static_cast<double>(k) + 1, scale) + u' ' + colourText(*rings[k]);
+        shadows << QStringLiteral("inset 0 0 0 ") + px(static_cast<double>(k) + 1, scale) + u' ' +
+                       colourText(*rings[k]);
     }
     return shadows.join(QStringLiteral(", "));
 }
@@ -355,7 +400,8 @@ int distance(const Colours& a, const Colours& b) {
     int d = 0;
     for (std::size_t k = 0; k < a.size() && k < b.size(); ++k)
         if (a[k] && b[k])
-            d += std::abs(redPart(*a[k]) - redPart(*b[k])) + std::abs(greenPart(*a[k]) - greenPart(*b[k])) +
+            d += std::abs(redPart(*a[k]) - redPart(*b[k])) +
+                 std::abs(greenPart(*a[k]) - greenPart(*b[k])) +
                  std::abs(bluePart(*a[k]) - bluePart(*b[k]));
     return d;
 }
@@ -384,11 +430,17 @@ Band cellBand(int cell, const Outline& o, double depth, RgbColor colour, double 
     const auto solid = QStringLiteral("linear-gradient(%1, %1)").arg(c);
     const auto at = [&](double x, double y) { return px(x, scale) + u' ' + px(y, scale); };
     switch (cell) {
-        case 0: return {solid, at(o.topLeft, 0), at(w - o.topLeft - o.topRight, depth)};
-        case 2: return {solid, at(w - depth, o.topRight), at(depth, h - o.topRight - o.bottomRight)};
-        case 4: return {solid, at(o.bottomLeft, h - depth), at(w - o.bottomLeft - o.bottomRight, depth)};
-        case 6: return {solid, at(0, o.topLeft), at(depth, h - o.topLeft - o.bottomLeft)};
-        default: break;
+        case 0:
+            return {solid, at(o.topLeft, 0), at(w - o.topLeft - o.topRight, depth)};
+        case 2:
+            return {solid, at(w - depth, o.topRight), at(depth, h - o.topRight - o.bottomRight)};
+        case 4:
+            return {solid, at(o.bottomLeft, h - depth),
+                    at(w - o.bottomLeft - o.bottomRight, depth)};
+        case 6:
+            return {solid, at(0, o.topLeft), at(depth, h - o.topLeft - o.bottomLeft)};
+        default:
+            break;
     }
     struct Corner {
         double r, left, top, cx, cy;  // the corner's square and its centre within the square
@@ -398,10 +450,11 @@ Band cellBand(int cell, const Outline& o, double depth, RgbColor colour, double 
                      : cell == 5 ? Corner{o.bottomLeft, 0, h - o.bottomLeft, o.bottomLeft, 0}
                                  : Corner{o.topLeft, 0, 0, o.topLeft, o.topLeft};
     const double inner = k.r - depth;
-    const QString image = inner > 0 ? QStringLiteral("radial-gradient(circle at ") + at(k.cx, k.cy) +
-                                          QStringLiteral(", transparent ") + px(inner, scale) + QStringLiteral(", ") + c + u' ' +
-                                          px(inner, scale) + u')'
-                                    : solid;
+    const QString image = inner > 0
+                              ? QStringLiteral("radial-gradient(circle at ") + at(k.cx, k.cy) +
+                                    QStringLiteral(", transparent ") + px(inner, scale) +
+                                    QStringLiteral(", ") + c + u' ' + px(inner, scale) + u')'
+                              : solid;
     return {image, at(k.left, k.top), at(k.r, k.r)};
 }
 
@@ -418,7 +471,8 @@ void curvedFace(CssLook& look, const RenderResult& r, double scale) {
     const auto radius = [&](double v) { return px(v, scale); };
     QString radii = radius(o.topLeft);
     if (o.topRight != o.topLeft || o.bottomRight != o.topLeft || o.bottomLeft != o.topLeft)
-        radii += u' ' + radius(o.topRight) + u' ' + radius(o.bottomRight) + u' ' + radius(o.bottomLeft);
+        radii +=
+            u' ' + radius(o.topRight) + u' ' + radius(o.bottomRight) + u' ' + radius(o.bottomLeft);
     look.box.push_back({QStringLiteral("border-radius"), radii});
     look.box.push_back({QStringLiteral("background-color"), colourText(colours.inlay())});
     const int rings = std::min(colours.rings(), static_cast<int>(std::ceil(std::min(w, h) / 2.0)));
@@ -428,7 +482,8 @@ void curvedFace(CssLook& look, const RenderResult& r, double scale) {
     std::vector<curved::Colours> groups;
     std::vector<int> group;
     for (const curved::Colours& c : p.pieces) {
-        auto it = std::find_if(groups.begin(), groups.end(), [&](const curved::Colours& g) { return curved::sameColours(g, c); });
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&](const curved::Colours& g) { return curved::sameColours(g, c); });
         if (it == groups.end()) it = groups.insert(groups.end(), c);
         // The group takes the colours of the rings it had none for.
         for (std::size_t k = 0; k < c.size(); ++k)
@@ -470,8 +525,10 @@ void curvedFace(CssLook& look, const RenderResult& r, double scale) {
         int best = 0;
         for (const std::vector<int>& layer : onLayer)
             for (int other : layer)
-                if (curved::distance(groups[static_cast<std::size_t>(g)], groups[static_cast<std::size_t>(other)]) <
-                    curved::distance(groups[static_cast<std::size_t>(g)], groups[static_cast<std::size_t>(best)]))
+                if (curved::distance(groups[static_cast<std::size_t>(g)],
+                                     groups[static_cast<std::size_t>(other)]) <
+                    curved::distance(groups[static_cast<std::size_t>(g)],
+                                     groups[static_cast<std::size_t>(best)]))
                     best = other;
         std::replace(group.begin(), group.end(), g, best);
     }
@@ -482,35 +539,43 @@ void curvedFace(CssLook& look, const RenderResult& r, double scale) {
         if (mine.empty()) continue;
         CssDeclarations& layer = *layers[k];
         if (mine.size() == 1) {
-            layer.push_back({QStringLiteral("box-shadow"), curved::spreadShadows(groups[static_cast<std::size_t>(mine[0])], scale)});
+            layer.push_back(
+                {QStringLiteral("box-shadow"),
+                 curved::spreadShadows(groups[static_cast<std::size_t>(mine[0])], scale)});
         } else {
             QStringList images, positions, sizes;
             for (int g : mine) {
                 std::vector<int> cells;
                 for (std::size_t j = 0; j < group.size(); ++j)
-                    if (group[j] == g && std::find(cells.begin(), cells.end(), p.cells[j]) == cells.end())
+                    if (group[j] == g &&
+                        std::find(cells.begin(), cells.end(), p.cells[j]) == cells.end())
                         cells.push_back(p.cells[j]);
                 for (int cell : cells) {
-                    const curved::Band band =
-                        curved::cellBand(cell, o, rings, curved::colourOf(groups[static_cast<std::size_t>(g)]), scale);
+                    const curved::Band band = curved::cellBand(
+                        cell, o, rings, curved::colourOf(groups[static_cast<std::size_t>(g)]),
+                        scale);
                     images << band.image;
                     positions << band.position;
                     sizes << band.size;
                 }
             }
-            layer.push_back({QStringLiteral("background-image"), images.join(QStringLiteral(", "))});
-            layer.push_back({QStringLiteral("background-position"), positions.join(QStringLiteral(", "))});
+            layer.push_back(
+                {QStringLiteral("background-image"), images.join(QStringLiteral(", "))});
+            layer.push_back(
+                {QStringLiteral("background-position"), positions.join(QStringLiteral(", "))});
             layer.push_back({QStringLiteral("background-size"), sizes.join(QStringLiteral(", "))});
             layer.push_back({QStringLiteral("background-repeat"), QStringLiteral("no-repeat")});
         }
-        layer.push_back({QStringLiteral("clip-path"), curved::clipPolygon(p, group, mine, w, h, scale)});
+        layer.push_back(
+            {QStringLiteral("clip-path"), curved::clipPolygon(p, group, mine, w, h, scale)});
     }
 }
 
 QString fontFamilies(const FontSpec& font, const QString& resolved) {
     QStringList names{cssString(font.name)};
     if (resolved.compare(font.name, Qt::CaseInsensitive) != 0) names << cssString(resolved);
-    if (font.name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) != 0) names << QStringLiteral("Arial");
+    if (font.name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) != 0)
+        names << QStringLiteral("Arial");
     names << QStringLiteral("Helvetica") << QStringLiteral("sans-serif");
     return names.join(QStringLiteral(", "));
 }
@@ -532,18 +597,24 @@ void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* 
         {QStringLiteral("font-family"), fontFamilies(d.font, facts.family)},
         {QStringLiteral("font-size"), px(facts.pixelSize, scale)},
         {QStringLiteral("line-height"), px(text.height, scale)},
-        {QStringLiteral("font-weight"), d.font.bold ? QStringLiteral("bold") : QStringLiteral("normal")},
-        {QStringLiteral("font-style"), d.font.italic ? QStringLiteral("italic") : QStringLiteral("normal")},
-        {QStringLiteral("text-decoration"), decoration.isEmpty() ? QStringLiteral("none") : decoration.join(u' ')},
+        {QStringLiteral("font-weight"),
+         d.font.bold ? QStringLiteral("bold") : QStringLiteral("normal")},
+        {QStringLiteral("font-style"),
+         d.font.italic ? QStringLiteral("italic") : QStringLiteral("normal")},
+        {QStringLiteral("text-decoration"),
+         decoration.isEmpty() ? QStringLiteral("none") : decoration.join(u' ')},
         {QStringLiteral("color"), colourText(text.color)},
-        {QStringLiteral("text-shadow"), px(shadow.left - text.left, scale) + u' ' + px(shadow.top - text.top, scale) +
+        {QStringLiteral("text-shadow"), px(shadow.left - text.left, scale) + u' ' +
+                                            px(shadow.top - text.top, scale) +
                                             QStringLiteral(" 0 ") + colourText(shadow.color)},
     };
 }
 
 QString declarations(const CssDeclarations& list) {
     QString out;
-    for (const auto& [property, value] : list) out += QStringLiteral("  ") + property + QStringLiteral(": ") + value + QStringLiteral(";\n");
+    for (const auto& [property, value] : list)
+        out +=
+            QStringLiteral("  ") + property + QStringLiteral(": ") + value + QStringLiteral(";\n");
     return out;
 }
 
@@ -567,11 +638,15 @@ QString initialValue(const QString& property) {
 // The selectors of a state; each later state's rule wins over the earlier ones.
 QString stateSelector(const QString& base, ButtonState state, const QString& part) {
     switch (state) {
-        case ButtonState::Normal: return base + part;
-        case ButtonState::Hover: return base + QStringLiteral(":hover") + part + QStringLiteral(", ") + base +
-                                        QStringLiteral(":focus-visible") + part;
-        case ButtonState::Pressed: return base + QStringLiteral(":active") + part;
-        case ButtonState::Disabled: return base + QStringLiteral("[aria-disabled=\"true\"]") + part;
+        case ButtonState::Normal:
+            return base + part;
+        case ButtonState::Hover:
+            return base + QStringLiteral(":hover") + part + QStringLiteral(", ") + base +
+                   QStringLiteral(":focus-visible") + part;
+        case ButtonState::Pressed:
+            return base + QStringLiteral(":active") + part;
+        case ButtonState::Disabled:
+            return base + QStringLiteral("[aria-disabled=\"true\"]") + part;
     }
     return base + part;
 }
@@ -595,25 +670,29 @@ struct LookRule {
 
 // One button's rules at one scale: the normal look whole, every other state with each
 // property that any state changes, so a later state's rule replaces an earlier one's whole.
-void scaleRules(const QString& selector, const std::vector<const CssLook*>& looks, std::vector<LookRule>& out) {
+void scaleRules(const QString& selector, const std::vector<const CssLook*>& looks,
+                std::vector<LookRule>& out) {
     const CssLook* normal = nullptr;
     for (const CssLook* l : looks)
         if (l->state == ButtonState::Normal) normal = l;
     for (std::size_t n = 0; n < std::size(kParts); ++n) {
         const LookPart& part = kParts[n];
         if (normal && !(normal->*part.list).empty())
-            out.push_back({ButtonState::Normal, n, selector + QLatin1String(part.suffix), declarations(normal->*part.list)});
+            out.push_back({ButtonState::Normal, n, selector + QLatin1String(part.suffix),
+                           declarations(normal->*part.list)});
         QStringList props;
         for (const CssLook* l : looks) {
             if (l == normal) continue;
             for (const auto& [p, v] : l->*part.list)
-                if ((!normal || valueOf(normal->*part.list, p) != v) && !props.contains(p)) props << p;
+                if ((!normal || valueOf(normal->*part.list, p) != v) && !props.contains(p))
+                    props << p;
         }
         // A property the normal look gives and another state leaves out changes too.
         if (normal)
             for (const CssLook* l : looks)
                 for (const auto& [p, v] : normal->*part.list)
-                    if (l != normal && valueOf(l->*part.list, p).isEmpty() && !props.contains(p)) props << p;
+                    if (l != normal && valueOf(l->*part.list, p).isEmpty() && !props.contains(p))
+                        props << p;
         if (props.isEmpty()) continue;
         for (const CssLook* l : looks) {
             if (l == normal) continue;
@@ -622,7 +701,9 @@ void scaleRules(const QString& selector, const std::vector<const CssLook*>& look
                 const QString v = valueOf(l->*part.list, p);
                 picked.push_back({p, v.isEmpty() ? initialValue(p) : v});
             }
-            out.push_back({l->state, n, stateSelector(selector, l->state, QLatin1String(part.suffix)), declarations(picked)});
+            out.push_back({l->state, n,
+                           stateSelector(selector, l->state, QLatin1String(part.suffix)),
+                           declarations(picked)});
         }
     }
 }
@@ -636,12 +717,14 @@ QString groupedRules(const std::vector<LookRule>& rules) {
             std::vector<std::pair<QString, QStringList>> bodies;  // body, its selectors
             for (const LookRule& r : rules) {
                 if (r.state != state || r.part != part) continue;
-                auto it = std::find_if(bodies.begin(), bodies.end(), [&](const auto& b) { return b.first == r.body; });
+                auto it = std::find_if(bodies.begin(), bodies.end(),
+                                       [&](const auto& b) { return b.first == r.body; });
                 if (it == bodies.end()) it = bodies.insert(bodies.end(), {r.body, {}});
                 it->second << r.selector;
             }
             for (const auto& [body, selectors] : bodies)
-                out += selectors.join(QStringLiteral(",\n")) + QStringLiteral(" {\n") + body + QStringLiteral("}\n");
+                out += selectors.join(QStringLiteral(",\n")) + QStringLiteral(" {\n") + body +
+                       QStringLiteral("}\n");
         }
     return out;
 }
@@ -671,12 +754,16 @@ QString cssIdentifier(const QString& name) {
     for (qsizetype i = 0; i < name.size(); ++i) {
         const QChar c = name[i];
         const char16_t u = c.unicode();
-        const bool plain = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_' || u == u'-' ||
-                           u >= 0x80 || (u >= u'0' && u <= u'9' && i > 0);
-        if (u == 0) out += QStringLiteral("\\FFFD ");
-        else if (plain) out += c;
-        else if (u < 0x20 || u == 0x7F || (u >= u'0' && u <= u'9')) out += QStringLiteral("\\%1 ").arg(static_cast<int>(u), 0, 16);
-        else out += u'\\' + QString(c);
+        const bool plain = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_' ||
+                           u == u'-' || u >= 0x80 || (u >= u'0' && u <= u'9' && i > 0);
+        if (u == 0)
+            out += QStringLiteral("\\FFFD ");
+        else if (plain)
+            out += c;
+        else if (u < 0x20 || u == 0x7F || (u >= u'0' && u <= u'9'))
+            out += QStringLiteral("\\%1 ").arg(static_cast<int>(u), 0, 16);
+        else
+            out += u'\\' + QString(c);
     }
     return out;
 }
@@ -699,7 +786,8 @@ QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringLi
     QString out = QStringLiteral(
         "/* Buttons made by Tessaro, as HTML and CSS: each class gives one button its exact size,\n"
         "   its face, its bevel rings as inset shadows and its caption as text. The states follow\n"
-        "   the images: :hover and :focus-visible, :active (pressed) and [aria-disabled=\"true\"].\n"
+        "   the images: :hover and :focus-visible, :active (pressed) and "
+        "[aria-disabled=\"true\"].\n"
         "   A larger scale's look is used on screens of that pixel ratio. */\n"
         ".tessaro {\n"
         "  display: inline-block;\n"
@@ -740,7 +828,8 @@ QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringLi
     std::vector<int> scales;
     for (const ButtonExport& b : buttons)
         for (const CssLook& l : b.css)
-            if (std::find(scales.begin(), scales.end(), l.scale) == scales.end()) scales.push_back(l.scale);
+            if (std::find(scales.begin(), scales.end(), l.scale) == scales.end())
+                scales.push_back(l.scale);
     std::sort(scales.begin(), scales.end());
     for (int scale : scales) {
         std::vector<LookRule> rules;
@@ -748,21 +837,26 @@ QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringLi
             std::vector<const CssLook*> looks;
             for (const CssLook& l : buttons[i].css)
                 if (l.scale == scale) looks.push_back(&l);
-            if (!looks.empty()) scaleRules(u'.' + cssIdentifier(classes.value(static_cast<qsizetype>(i))), looks, rules);
+            if (!looks.empty())
+                scaleRules(u'.' + cssIdentifier(classes.value(static_cast<qsizetype>(i))), looks,
+                           rules);
         }
         const QString block = groupedRules(rules);
         if (scale == 1) {
             out += block;
         } else if (!block.isEmpty()) {
             QString indented;
-            for (const QString& line : block.split(u'\n', Qt::SkipEmptyParts)) indented += QStringLiteral("  ") + line + u'\n';
-            out += QStringLiteral("@media (min-resolution: %1dppx) {\n").arg(scale) + indented + QStringLiteral("}\n");
+            for (const QString& line : block.split(u'\n', Qt::SkipEmptyParts))
+                indented += QStringLiteral("  ") + line + u'\n';
+            out += QStringLiteral("@media (min-resolution: %1dppx) {\n").arg(scale) + indented +
+                   QStringLiteral("}\n");
         }
     }
     return out;
 }
 
-QString cssButtonHtml(const ButtonExport& b, const QString& className, const ExportChoices& c, bool disabled) {
+QString cssButtonHtml(const ButtonExport& b, const QString& className, const ExportChoices& c,
+                      bool disabled) {
     QString text = b.caption;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     const bool button = c.element == QLatin1String("button");
@@ -771,14 +865,17 @@ QString cssButtonHtml(const ButtonExport& b, const QString& className, const Exp
     if (button) open += QStringLiteral(" type=\"button\"");
     open += QStringLiteral(" class=\"tessaro ") + markupText(className) + u'"';
     if (disabled)
-        open += button ? QStringLiteral(" aria-disabled=\"true\"") : QStringLiteral(" role=\"link\" aria-disabled=\"true\"");
+        open += button ? QStringLiteral(" aria-disabled=\"true\"")
+                       : QStringLiteral(" role=\"link\" aria-disabled=\"true\"");
     else if (!button)
-        open += QStringLiteral(" href=\"") +
-                markupText(b.link.isEmpty() || b.link == u'#' + b.baseName
-                               ? u'#' + QString::fromUtf8(QUrl::toPercentEncoding(b.baseName, "@-._~"))
-                               : linkForPage(b.link)) +
-                u'"';
-    return open + QStringLiteral("><span>") + markupText(text, true) + QStringLiteral("</span></") + tag + u'>';
+        open +=
+            QStringLiteral(" href=\"") +
+            markupText(b.link.isEmpty() || b.link == u'#' + b.baseName
+                           ? u'#' + QString::fromUtf8(QUrl::toPercentEncoding(b.baseName, "@-._~"))
+                           : linkForPage(b.link)) +
+            u'"';
+    return open + QStringLiteral("><span>") + markupText(text, true) + QStringLiteral("</span></") +
+           tag + u'>';
 }
 
 QString cssButtonsPage(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
@@ -788,13 +885,15 @@ QString cssButtonsPage(const std::vector<ButtonExport>& buttons, const ExportCho
         if (!buttons[i].css.empty())
             list += cssButtonHtml(buttons[i], classes.value(static_cast<qsizetype>(i)), c) + u'\n';
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + markupText(c.lang) +
-           QStringLiteral("\">\n<head>\n<meta charset=\"utf-8\">\n"
-                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                          "<title>Buttons</title>\n<link rel=\"icon\" href=\"data:,\">\n"
-                          "<link rel=\"stylesheet\" href=\"buttons.css\">\n"
-                          "<style>\nnav { display: flex; flex-wrap: wrap; align-items: flex-start; gap: 8px; }\n</style>\n"
-                          "</head>\n<body>\n<main>\n"
-                          "<h1>Buttons</h1>\n<nav aria-label=\"Buttons\">\n") +
+           QStringLiteral(
+               "\">\n<head>\n<meta charset=\"utf-8\">\n"
+               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+               "<title>Buttons</title>\n<link rel=\"icon\" href=\"data:,\">\n"
+               "<link rel=\"stylesheet\" href=\"buttons.css\">\n"
+               "<style>\nnav { display: flex; flex-wrap: wrap; align-items: flex-start; gap: 8px; "
+               "}\n</style>\n"
+               "</head>\n<body>\n<main>\n"
+               "<h1>Buttons</h1>\n<nav aria-label=\"Buttons\">\n") +
            list + QStringLiteral("</nav>\n</main>\n</body>\n</html>\n");
 }
 

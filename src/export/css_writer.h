@@ -27,15 +27,16 @@ QString cssIdentifier(const QString& name);
 
 // Each button's class: "tessaro--" and its base name, white space as "_" (a class attribute is
 // split at white space); a class two buttons would share gets "-2", "-3", ... on the later.
-QStringList cssClassNames(const std::vector<ButtonExport>& buttons, const QString& prefix = QStringLiteral("tessaro--"));
+QStringList cssClassNames(const std::vector<ButtonExport>& buttons,
+                          const QString& prefix = QStringLiteral("tessaro--"));
 
 // The rules of every button with a look (buttons.css), classes as cssClassNames gives them.
 QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringList& classes);
 
 // One button's HTML: an <a> (or a <button>, by choices.element) with its caption as its text;
 // `disabled` gives the disabled example (aria-disabled, no link).
-QString cssButtonHtml(const ButtonExport& button, const QString& className, const ExportChoices& choices,
-                      bool disabled = false);
+QString cssButtonHtml(const ButtonExport& button, const QString& className,
+                      const ExportChoices& choices, bool disabled = false);
 
 // buttons.html: a page of every button's HTML, one a line, linking buttons.css.
 QString cssButtonsPage(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);

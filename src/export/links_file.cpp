@@ -15,18 +15,22 @@ QString linkProblem(const QString& url) {
             return QStringLiteral("the address holds a control character");
     if (url.startsWith(u'#')) return {};
     if (url.startsWith(QLatin1String("//")))
-        return QStringLiteral("an address starting with // leaves the site without saying how; write https://");
+        return QStringLiteral(
+            "an address starting with // leaves the site without saying how; write https://");
     // A scheme is letters, digits, + - . before the first ':' that comes before any / ? #.
     static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
     const QRegularExpressionMatch m = scheme.match(url);
     if (!m.hasMatch()) return {};  // relative
     const QString name = m.captured(1).toLower();
     if (name != QLatin1String("http") && name != QLatin1String("https"))
-        return QStringLiteral("'%1:' addresses are not links a page follows safely; only http, https, relative "
-                              "and # addresses are taken")
+        return QStringLiteral(
+                   "'%1:' addresses are not links a page follows safely; only http, https, "
+                   "relative "
+                   "and # addresses are taken")
             .arg(m.captured(1));
     const QUrl parsed(url, QUrl::TolerantMode);
-    if (!parsed.isValid() || parsed.host().isEmpty()) return QStringLiteral("the address is not a valid web address");
+    if (!parsed.isValid() || parsed.host().isEmpty())
+        return QStringLiteral("the address is not a valid web address");
     return {};
 }
 
@@ -68,7 +72,9 @@ LinksRead readLinks(const QByteArray& bytes) {
             continue;
         }
         if (seen.contains(name)) {
-            problem(QStringLiteral("'%1' was given its link on line %2").arg(name).arg(seen.value(name)));
+            problem(QStringLiteral("'%1' was given its link on line %2")
+                        .arg(name)
+                        .arg(seen.value(name)));
             continue;
         }
         seen.insert(name, number);

@@ -7,14 +7,22 @@ QString markupText(const QString& s, bool keepLineFeeds) {
     out.reserve(s.size());
     for (QChar c : s) {
         const char16_t u = c.unicode();
-        if (u == u'&') out += QLatin1String("&amp;");
-        else if (u == u'<') out += QLatin1String("&lt;");
-        else if (u == u'>') out += QLatin1String("&gt;");
-        else if (u == u'"') out += QLatin1String("&quot;");
-        else if (u == u'\'') out += QLatin1String("&#39;");
-        else if (u < 0x20 && u != u'\t' && !(keepLineFeeds && u == u'\n')) continue;
-        else if (u == 0x7F || u == 0xFFFE || u == 0xFFFF) continue;
-        else out += c;
+        if (u == u'&')
+            out += QLatin1String("&amp;");
+        else if (u == u'<')
+            out += QLatin1String("&lt;");
+        else if (u == u'>')
+            out += QLatin1String("&gt;");
+        else if (u == u'"')
+            out += QLatin1String("&quot;");
+        else if (u == u'\'')
+            out += QLatin1String("&#39;");
+        else if (u < 0x20 && u != u'\t' && !(keepLineFeeds && u == u'\n'))
+            continue;
+        else if (u == 0x7F || u == 0xFFFE || u == 0xFFFF)
+            continue;
+        else
+            out += c;
     }
     return out;
 }

@@ -14,7 +14,9 @@ namespace tessaro {
 
 namespace {
 
-QString px(int v) { return v == 0 ? QStringLiteral("0") : QString::number(v) + QStringLiteral("px"); }
+QString px(int v) {
+    return v == 0 ? QStringLiteral("0") : QString::number(v) + QStringLiteral("px");
+}
 
 // The state whose look a sprite button shows at rest: normal, or the first written of hover and
 // pressed.
@@ -24,7 +26,8 @@ std::optional<ButtonState> restingState(const ExportChoices& c) {
     return std::nullopt;
 }
 
-const ExportedImage* writtenImage(const ButtonExport& b, const QString& format, ButtonState state, int scale) {
+const ExportedImage* writtenImage(const ButtonExport& b, const QString& format, ButtonState state,
+                                  int scale) {
     for (const ExportedImage& img : b.written)
         if (img.format == format && img.state == state && img.scale == scale) return &img;
     return nullptr;
@@ -33,7 +36,8 @@ const ExportedImage* writtenImage(const ButtonExport& b, const QString& format, 
 }  // namespace
 
 QString spriteFileName(const QString& format, int scale) {
-    return QStringLiteral("buttons") + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)) + u'.' + format;
+    return QStringLiteral("buttons") +
+           (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)) + u'.' + format;
 }
 
 QStringList spriteFormats(const ExportChoices& c) {
@@ -50,7 +54,8 @@ SpriteLayout spriteLayout(const std::vector<ButtonExport>& buttons, const Export
         std::vector<QPoint> row;
         const bool placed = !b.written.empty() && !b.size.isEmpty();
         for (std::size_t k = 0; k < c.states.size(); ++k)
-            row.push_back(placed ? QPoint(static_cast<int>(k) * b.size.width(), y) : QPoint(-1, -1));
+            row.push_back(placed ? QPoint(static_cast<int>(k) * b.size.width(), y)
+                                 : QPoint(-1, -1));
         if (placed) {
             width = std::max(width, static_cast<int>(c.states.size()) * b.size.width());
             y += b.size.height();
@@ -61,8 +66,9 @@ SpriteLayout spriteLayout(const std::vector<ButtonExport>& buttons, const Export
     return layout;
 }
 
-bool writeSprites(const QString& folder, const std::vector<ButtonExport>& buttons, const ExportChoices& c,
-                  std::vector<std::pair<QString, qint64>>& written, QString* why) {
+bool writeSprites(const QString& folder, const std::vector<ButtonExport>& buttons,
+                  const ExportChoices& c, std::vector<std::pair<QString, qint64>>& written,
+                  QString* why) {
     const SpriteLayout layout = spriteLayout(buttons, c);
     if (layout.size.isEmpty()) return true;
     SaveOptions quick;
@@ -74,7 +80,8 @@ bool writeSprites(const QString& folder, const std::vector<ButtonExport>& button
             const QString name = spriteFileName(format, scale);
             if (size.width() > kMaxSurfaceSide || size.height() > kMaxSurfaceSide) {
                 if (why)
-                    *why = QStringLiteral("%1 would be %2 x %3 pixels, larger than the largest of %4 x %4")
+                    *why = QStringLiteral(
+                               "%1 would be %2 x %3 pixels, larger than the largest of %4 x %4")
                                .arg(name)
                                .arg(size.width())
                                .arg(size.height())
@@ -90,13 +97,16 @@ bool writeSprites(const QString& folder, const std::vector<ButtonExport>& button
                 for (std::size_t i = 0; i < buttons.size(); ++i)
                     for (std::size_t k = 0; k < c.states.size(); ++k) {
                         const QPoint at = layout.places[i][k];
-                        const ExportedImage* img = writtenImage(buttons[i], format, c.states[k], scale);
+                        const ExportedImage* img =
+                            writtenImage(buttons[i], format, c.states[k], scale);
                         if (at.x() < 0 || !img) continue;
                         QImage single(folder + u'/' + img->fileName);
                         // Qt takes "@2x" in a name for a pixel ratio; the sheet is drawn in pixels.
                         single.setDevicePixelRatio(1);
                         if (single.isNull()) {
-                            if (why) *why = QStringLiteral("'%1' could not be read back for %2").arg(img->fileName, name);
+                            if (why)
+                                *why = QStringLiteral("'%1' could not be read back for %2")
+                                           .arg(img->fileName, name);
                             return false;
                         }
                         opaque = opaque && !single.hasAlphaChannel();
@@ -125,14 +135,17 @@ QString spriteRules(const std::vector<ButtonExport>& buttons, const ExportChoice
     QStringList set;
     QStringList ordered = formats;
     if (ordered.removeAll(QStringLiteral("webp")) > 0) ordered.prepend(QStringLiteral("webp"));
-    const QString plain = spriteFileName(formats.contains(QStringLiteral("png")) ? QStringLiteral("png") : formats.first(), 1);
+    const QString plain = spriteFileName(
+        formats.contains(QStringLiteral("png")) ? QStringLiteral("png") : formats.first(), 1);
     for (int scale : c.scales)
         for (const QString& f : ordered)
             set << QStringLiteral("url(\"%1\") type(\"image/%2\") %3x")
-                       .arg(spriteFileName(f, scale), f == QLatin1String("jpg") ? QStringLiteral("jpeg") : f)
+                       .arg(spriteFileName(f, scale),
+                            f == QLatin1String("jpg") ? QStringLiteral("jpeg") : f)
                        .arg(scale);
     QString out = QStringLiteral(
-                      "/* Sprite buttons: every image of the set in one sheet a scale; each button shows its\n"
+                      "/* Sprite buttons: every image of the set in one sheet a scale; each button "
+                      "shows its\n"
                       "   state's part of it. */\n"
                       ".tessaro-sprite {\n"
                       "  display: inline-block;\n"
@@ -140,21 +153,22 @@ QString spriteRules(const std::vector<ButtonExport>& buttons, const ExportChoice
                       "  vertical-align: middle;\n"
                       "  background-repeat: no-repeat;\n"
                       "  background-image: url(\"") +
-                  plain + QStringLiteral("\");\n  background-image: image-set(") + set.join(QStringLiteral(", ")) +
-                  QStringLiteral(");\n  background-size: ") + px(layout.size.width()) + u' ' +
-                  px(layout.size.height()) +
-                  QStringLiteral(";\n}\n"
-                                 ".tessaro-sprite > span {\n"
-                                 "  position: absolute;\n"
-                                 "  width: 1px;\n"
-                                 "  height: 1px;\n"
-                                 "  overflow: hidden;\n"
-                                 "  clip-path: inset(50%);\n"
-                                 "  white-space: nowrap;\n"
-                                 "}\n"
-                                 ".tessaro-sprite[aria-disabled=\"true\"] {\n"
-                                 "  cursor: not-allowed;\n"
-                                 "}\n");
+                  plain + QStringLiteral("\");\n  background-image: image-set(") +
+                  set.join(QStringLiteral(", ")) + QStringLiteral(");\n  background-size: ") +
+                  px(layout.size.width()) + u' ' + px(layout.size.height()) +
+                  QStringLiteral(
+                      ";\n}\n"
+                      ".tessaro-sprite > span {\n"
+                      "  position: absolute;\n"
+                      "  width: 1px;\n"
+                      "  height: 1px;\n"
+                      "  overflow: hidden;\n"
+                      "  clip-path: inset(50%);\n"
+                      "  white-space: nowrap;\n"
+                      "}\n"
+                      ".tessaro-sprite[aria-disabled=\"true\"] {\n"
+                      "  cursor: not-allowed;\n"
+                      "}\n");
     const QStringList classes = cssClassNames(buttons, QStringLiteral("tessaro-sprite--"));
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const ButtonExport& b = buttons[i];
@@ -163,30 +177,37 @@ QString spriteRules(const std::vector<ButtonExport>& buttons, const ExportChoice
         const auto position = [&](ButtonState s) {
             const auto k = std::find(c.states.begin(), c.states.end(), s) - c.states.begin();
             const QPoint at = layout.places[i][static_cast<std::size_t>(k)];
-            return QStringLiteral("  background-position: ") + px(-at.x()) + u' ' + px(-at.y()) + QStringLiteral(";\n");
+            return QStringLiteral("  background-position: ") + px(-at.x()) + u' ' + px(-at.y()) +
+                   QStringLiteral(";\n");
         };
-        const auto has = [&](ButtonState s) { return std::find(c.states.begin(), c.states.end(), s) != c.states.end(); };
-        out += sel + QStringLiteral(" {\n  width: ") + px(b.size.width()) + QStringLiteral(";\n  height: ") +
-               px(b.size.height()) + QStringLiteral(";\n") + (resting ? position(*resting) : QString()) + QStringLiteral("}\n");
+        const auto has = [&](ButtonState s) {
+            return std::find(c.states.begin(), c.states.end(), s) != c.states.end();
+        };
+        out += sel + QStringLiteral(" {\n  width: ") + px(b.size.width()) +
+               QStringLiteral(";\n  height: ") + px(b.size.height()) + QStringLiteral(";\n") +
+               (resting ? position(*resting) : QString()) + QStringLiteral("}\n");
         if (has(ButtonState::Hover))
-            out += sel + QStringLiteral(":hover, ") + sel + QStringLiteral(":focus-visible {\n") + position(ButtonState::Hover) +
-                   QStringLiteral("}\n");
+            out += sel + QStringLiteral(":hover, ") + sel + QStringLiteral(":focus-visible {\n") +
+                   position(ButtonState::Hover) + QStringLiteral("}\n");
         if (has(ButtonState::Pressed))
-            out += sel + QStringLiteral(":active {\n") + position(ButtonState::Pressed) + QStringLiteral("}\n");
-        if (has(ButtonState::Disabled))
-            out += sel + QStringLiteral("[aria-disabled=\"true\"] {\n") + position(ButtonState::Disabled) +
+            out += sel + QStringLiteral(":active {\n") + position(ButtonState::Pressed) +
                    QStringLiteral("}\n");
+        if (has(ButtonState::Disabled))
+            out += sel + QStringLiteral("[aria-disabled=\"true\"] {\n") +
+                   position(ButtonState::Disabled) + QStringLiteral("}\n");
     }
     return out;
 }
 
-QString spriteButtonHtml(const ButtonExport& b, const QString& className, const QString& href, bool disabled) {
+QString spriteButtonHtml(const ButtonExport& b, const QString& className, const QString& href,
+                         bool disabled) {
     QString text = b.caption;
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     QString open = QStringLiteral("<a class=\"tessaro-sprite ") + markupText(className) + u'"';
     open += disabled ? QStringLiteral(" role=\"link\" aria-disabled=\"true\"")
                      : QStringLiteral(" href=\"") + markupText(href) + u'"';
-    return open + QStringLiteral("><span>") + markupText(text.simplified()) + QStringLiteral("</span></a>");
+    return open + QStringLiteral("><span>") + markupText(text.simplified()) +
+           QStringLiteral("</span></a>");
 }
 
 }  // namespace tessaro

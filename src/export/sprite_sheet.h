@@ -29,8 +29,9 @@ SpriteLayout spriteLayout(const std::vector<ButtonExport>& buttons, const Export
 
 // Each sheet made from the files written in folder and written beside them; each written name
 // with its bytes added to `written`. False, with the reason, when one cannot be made.
-bool writeSprites(const QString& folder, const std::vector<ButtonExport>& buttons, const ExportChoices& choices,
-                  std::vector<std::pair<QString, qint64>>& written, QString* why);
+bool writeSprites(const QString& folder, const std::vector<ButtonExport>& buttons,
+                  const ExportChoices& choices, std::vector<std::pair<QString, qint64>>& written,
+                  QString* why);
 
 // The sprite buttons' rules (classes as cssClassNames with "tessaro-sprite--" gives them).
 QString spriteRules(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);

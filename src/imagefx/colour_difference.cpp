@@ -18,8 +18,12 @@ double f(double t) {
     return t > e ? std::cbrt(t) : (k * t + 16) / 116;
 }
 
-double degrees(double radians) { return radians * 180 / kPiValue; }
-double radians(double degrees) { return degrees * kPiValue / 180; }
+double degrees(double radians) {
+    return radians * 180 / kPiValue;
+}
+double radians(double degrees) {
+    return degrees * kPiValue / 180;
+}
 
 }  // namespace
 
@@ -33,7 +37,9 @@ LabColour labOf(RgbColor c) {
     return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
-double colourDifference(RgbColor x, RgbColor y) { return colourDifference(labOf(x), labOf(y)); }
+double colourDifference(RgbColor x, RgbColor y) {
+    return colourDifference(labOf(x), labOf(y));
+}
 
 double colourDifference(const LabColour& p, const LabColour& q) {
     const double c1 = std::hypot(p.a, p.b), c2 = std::hypot(q.a, q.b);
@@ -52,25 +58,31 @@ double colourDifference(const LabColour& p, const LabColour& q) {
     double dh = 0;
     if (cp1 * cp2 != 0) {
         dh = h2 - h1;
-        if (dh > 180) dh -= 360;
-        else if (dh < -180) dh += 360;
+        if (dh > 180)
+            dh -= 360;
+        else if (dh < -180)
+            dh += 360;
     }
     const double dH = 2 * std::sqrt(cp1 * cp2) * std::sin(radians(dh / 2));
     const double lMean = (p.L + q.L) / 2, cpMean = (cp1 + cp2) / 2;
     double hMean = h1 + h2;
     if (cp1 * cp2 != 0) {
-        if (std::abs(h1 - h2) <= 180) hMean /= 2;
-        else hMean = h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
+        if (std::abs(h1 - h2) <= 180)
+            hMean /= 2;
+        else
+            hMean = h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
     }
-    const double t = 1 - 0.17 * std::cos(radians(hMean - 30)) + 0.24 * std::cos(radians(2 * hMean)) +
-                     0.32 * std::cos(radians(3 * hMean + 6)) - 0.20 * std::cos(radians(4 * hMean - 63));
+    const double t = 1 - 0.17 * std::cos(radians(hMean - 30)) +
+                     0.24 * std::cos(radians(2 * hMean)) + 0.32 * std::cos(radians(3 * hMean + 6)) -
+                     0.20 * std::cos(radians(4 * hMean - 63));
     const double dTheta = 30 * std::exp(-std::pow((hMean - 275) / 25, 2));
     const double cp7 = std::pow(cpMean, 7);
     const double rc = 2 * std::sqrt(cp7 / (cp7 + std::pow(25.0, 7)));
     const double sl = 1 + 0.015 * std::pow(lMean - 50, 2) / std::sqrt(20 + std::pow(lMean - 50, 2));
     const double sc = 1 + 0.045 * cpMean, sh = 1 + 0.015 * cpMean * t;
     const double rt = -std::sin(radians(2 * dTheta)) * rc;
-    return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2) + rt * (dC / sc) * (dH / sh));
+    return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2) +
+                     rt * (dC / sc) * (dH / sh));
 }
 
 }  // namespace tessaro
