@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QSet>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -21,14 +20,9 @@ namespace tessaro {
 
 namespace {
 
-QString number(double v) {
-    const double r = std::round(v * 1000) / 1000;
-    return QString::number(r == 0 ? 0.0 : r, 'g', 12);
-}
-
 // A length in CSS pixels: device pixels at a scale.
 QString px(double devicePixels, double scale) {
-    const QString n = number(devicePixels / scale);
+    const QString n = decimalText(devicePixels / scale, 3);
     return n == QLatin1String("0") ? n : n + QStringLiteral("px");
 }
 
@@ -869,11 +863,7 @@ QString cssButtonHtml(const ButtonExport& b, const QString& className, const Exp
                        : QStringLiteral(" role=\"link\" aria-disabled=\"true\"");
     else if (!button)
         open +=
-            QStringLiteral(" href=\"") +
-            markupText(b.link.isEmpty() || b.link == u'#' + b.baseName
-                           ? u'#' + QString::fromUtf8(QUrl::toPercentEncoding(b.baseName, "@-._~"))
-                           : linkForPage(b.link)) +
-            u'"';
+            QStringLiteral(" href=\"") + markupText(buttonHref(b.baseName, b.link)) + u'"';
     return open + QStringLiteral("><span>") + markupText(text, true) + QStringLiteral("</span></") +
            tag + u'>';
 }

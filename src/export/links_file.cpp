@@ -38,6 +38,12 @@ QString linkForPage(const QString& url) {
     return QString::fromUtf8(QUrl(url, QUrl::TolerantMode).toEncoded());
 }
 
+QString buttonHref(const QString& baseName, const QString& link) {
+    if (link.isEmpty() || link == u'#' + baseName)
+        return u'#' + QString::fromUtf8(QUrl::toPercentEncoding(baseName, "@-._~"));
+    return linkForPage(link);
+}
+
 LinksRead readLinks(const QByteArray& bytes) {
     LinksRead out;
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

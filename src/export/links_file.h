@@ -23,6 +23,10 @@ LinksRead readLinks(const QByteArray& bytes);
 // Why a URL cannot be a button's link, or an empty text when it can.
 QString linkProblem(const QString& url);
 
+// A button's href: its address as linkForPage gives it, or "#" and its name, percent-encoded,
+// when it has none of its own (an empty link, or its own name as a fragment).
+QString buttonHref(const QString& baseName, const QString& link);
+
 // A URL as it stands in an href: its characters outside URLs percent-encoded (the markup's own
 // escaping comes on top).
 QString linkForPage(const QString& url);

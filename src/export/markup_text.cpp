@@ -1,5 +1,7 @@
 #include "export/markup_text.h"
 
+#include <cmath>
+
 namespace tessaro {
 
 QString markupText(const QString& s, bool keepLineFeeds) {
@@ -25,6 +27,12 @@ QString markupText(const QString& s, bool keepLineFeeds) {
             out += c;
     }
     return out;
+}
+
+QString decimalText(double v, int places) {
+    const double unit = std::pow(10.0, places);
+    const double r = std::round(v * unit) / unit;
+    return QString::number(r == 0 ? 0.0 : r, 'g', 12);
 }
 
 }  // namespace tessaro

@@ -1,5 +1,5 @@
 #pragma once
-// export: text as it stands in the SVG and HTML the export writes.
+// export: text and numbers as they stand in the SVG, HTML and CSS the export writes.
 
 #include <QString>
 
@@ -9,5 +9,9 @@ namespace tessaro {
 // characters a document cannot hold (control characters, U+FFFE, U+FFFF) left out. Tabs stay;
 // line feeds stay when `keepLineFeeds` (a caption's lines in a pre-formatted element).
 QString markupText(const QString& s, bool keepLineFeeds = false);
+
+// A number as SVG and CSS write it: rounded to `places` decimals, no trailing zeros, never
+// "-0".
+QString decimalText(double v, int places);
 
 }  // namespace tessaro

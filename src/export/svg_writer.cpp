@@ -14,10 +14,7 @@ namespace tessaro {
 
 namespace {
 
-QString number(double v) {
-    const double r = std::round(v * 100) / 100;
-    return QString::number(r == 0 ? 0.0 : r, 'g', 12);
-}
+QString number(double v) { return decimalText(v, 2); }
 
 using Polygon = std::vector<QPointF>;
 

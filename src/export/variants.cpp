@@ -1,10 +1,8 @@
 #include "export/variants.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "imagefx/colour_difference.h"
-
 #include "model/caption_label.h"
 #include "model/form.h"
 #include "model/number_text.h"
@@ -53,15 +51,16 @@ const std::vector<ButtonState>& allStates() {
 RgbColor hoverColour(RgbColor c) {
     const bool dark = labOf(c).L < 50;
     const int target = dark ? 255 : 0;
-    const auto mix = [&](double t) {
-        auto m = [&](int v) { return std::clamp(v + roundEven((target - v) * t), 0, 255); };
+    // Mixed `k` 255ths of the way to white or black; a finer step moves no channel further.
+    const auto mix = [&](int k) {
+        auto m = [&](int v) { return v + roundEven((target - v) * (k / 255.0)); };
         return makeRgb(m(redPart(c)), m(greenPart(c)), m(bluePart(c)));
     };
     // The least mix that reaches the difference, found by halving.
-    double low = 0, high = 1;
-    for (int i = 0; i < 24; ++i) {
-        const double t = (low + high) / 2;
-        (colourDifference(c, mix(t)) >= kHoverDifference ? high : low) = t;
+    int low = 0, high = 255;
+    while (high - low > 1) {
+        const int k = (low + high) / 2;
+        (colourDifference(c, mix(k)) >= kHoverDifference ? high : low) = k;
     }
     return mix(high);
 }

@@ -1,6 +1,5 @@
 #include "export/web_export.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
 #include <QHash>
@@ -86,10 +85,10 @@ namespace {
 // Renders the design with its caption printed, the line split done in memory (the export makes
 // many images; the round trip through the scratch file gives the same lines).
 bool renderBurned(RenderContext& context, const Design& design, QImage& image, QString* why, QString* warning,
-                  RenderResult* kept = nullptr) {
+                  RenderResult* kept = nullptr, bool edgeCoverage = false) {
     RenderOptions options;
     options.captionThroughScratch = false;
-    options.edgeCoverage = kept != nullptr;
+    options.edgeCoverage = edgeCoverage;
     RenderResult r = renderDesign(design, context, options);
     if (warning) *warning = r.warnings().join(QStringLiteral("; "));
     if (!r.ok()) {
@@ -131,17 +130,22 @@ qint64 exportImageMemory(qint64 width, qint64 height, bool transparent) {
 }
 
 bool renderDesignImage(RenderContext& context, const Design& design, bool transparent, QImage& image, QString* why,
-                       QString* warning) {
+                       QString* warning, RenderResult* onOwnBacking) {
     RenderResult own;
     const bool exact = transparent && design.antialias;
-    if (!renderBurned(context, design, image, why, warning, exact ? &own : nullptr)) return false;
-    if (!transparent) return true;
+    if (!renderBurned(context, design, image, why, warning, exact || onOwnBacking ? &own : nullptr, exact))
+        return false;
+    if (!transparent) {
+        if (onOwnBacking) *onOwnBacking = std::move(own);
+        return true;
+    }
     Design other = design;
     other.colors[kBackingSlot] = secondBacking(design);
     QImage overOther;
     if (!renderBurned(context, other, overOther, why, nullptr)) return false;
     image = solveTransparency(image, design.colors[kBackingSlot], overOther, other.colors[kBackingSlot]);
     if (exact) exactEdge(image, own);
+    if (onOwnBacking) *onOwnBacking = std::move(own);
     return true;
 }
 
@@ -152,21 +156,7 @@ bool canWriteWebp() {
 
 QByteArray exportImageBytes(const QImage& image, const QString& format, const ExportChoices& choices) {
     if (format == QLatin1String("png")) return pngBytes(image, choices.optimize ? PngEffort::Best : PngEffort::Good);
-    if (format == QLatin1String("webp") || (format == QLatin1String("jpg") && choices.quality > 0)) {
-        // WebP keeps the alpha channel; at quality 100 (and without a quality) it is lossless.
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, format.toLatin1());
-        const bool webp = format == QLatin1String("webp");
-        writer.setQuality(choices.quality > 0 ? choices.quality : (webp ? 100 : 75));
-        const QImage source = webp ? (image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
-                                                              : image.convertToFormat(QImage::Format_RGB32))
-                                   : image.convertToFormat(QImage::Format_RGB888);
-        if (!writer.write(source)) return {};
-        return bytes;
-    }
-    return buttonImageBytes(image, format);
+    return buttonImageBytes(image, format, choices.quality);
 }
 
 namespace {
@@ -275,9 +265,15 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                 if (look) fail(cssFailureName(row.baseName, state, scale));
                 continue;
             }
+            // The render over the design's own backing, kept for the SVG and the CSS.
+            const bool drawnAsShapes = !shapes.isEmpty() || look;
+            RenderResult drawn;
+            bool haveDrawn = false;
             if (!images.isEmpty()) {
                 QImage image;
-                if (renderDesignImage(context, stated, choices.transparent, image, &why, &warning)) {
+                if (renderDesignImage(context, stated, choices.transparent, image, &why, &warning,
+                                      drawnAsShapes ? &drawn : nullptr)) {
+                    haveDrawn = drawnAsShapes;
                     for (const QString& f : images) {
                         const QString fileName = variantFileName(row.baseName, state, scale, f);
                         const QByteArray bytes = exportImageBytes(image, f, choices);
@@ -295,12 +291,12 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                     for (const QString& f : images) fail(variantFileName(row.baseName, state, scale, f));
                 }
             }
-            if (!shapes.isEmpty() || look) {
+            if (drawnAsShapes) {
                 // The SVG and the CSS from the render with its caption printed (its lines and
-                // places).
+                // places): the images' own render where they were made.
                 RenderOptions options;
                 options.captionThroughScratch = false;
-                const RenderResult r = renderDesign(stated, context, options);
+                const RenderResult r = haveDrawn ? std::move(drawn) : renderDesign(stated, context, options);
                 if (warning.isEmpty()) warning = r.warnings().join(QStringLiteral("; "));
                 why = r.outputFailure();
                 for (const QString& f : shapes) {

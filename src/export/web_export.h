@@ -101,9 +101,10 @@ struct ButtonExport {
 // Renders a design and burns its caption in: the image as it would be saved, opaque, or
 // transparent (rendered a second time over another backing). False, with the reason, when the
 // render was refused (size, memory) or the caption or smoothing could not go through its
-// scratch file. A cut-off caption is told in *warning.
+// scratch file. A cut-off caption is told in *warning. `onOwnBacking`, when given, receives the
+// render over the design's own backing (its face, caption lines and places).
 bool renderDesignImage(RenderContext& context, const Design& design, bool transparent, QImage& image,
-                       QString* why, QString* warning = nullptr);
+                       QString* why, QString* warning = nullptr, RenderResult* onOwnBacking = nullptr);
 
 // The file bytes of an exported image in a format, with the choices' quality and effort; empty
 // when it cannot be encoded.

@@ -28,10 +28,7 @@ QString url(const QString& fileName) {
     return QString::fromUtf8(QUrl::toPercentEncoding(fileName, "@-._~"));
 }
 
-// Where a button links: its address, or its own name as a fragment.
-QString href(const ButtonExport& b) {
-    return b.link.isEmpty() || b.link == u'#' + b.baseName ? u'#' + url(b.baseName) : linkForPage(b.link);
-}
+QString href(const ButtonExport& b) { return buttonHref(b.baseName, b.link); }
 
 bool wrote(const ButtonExport& b, const QString& format, ButtonState state) {
     return std::any_of(b.written.begin(), b.written.end(),
@@ -208,7 +205,10 @@ QString sheetCss(const std::vector<ButtonExport>& buttons, const ExportChoices& 
     return out;
 }
 
-QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
+namespace {
+
+// The page, with the style sheet's text it shows.
+QString pageHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& c, const QString& css) {
     QStringList scales;
     for (int s : c.scales) scales << QString::number(s) + u'x';
     QStringList states;
@@ -274,7 +274,7 @@ QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices&
                           "<section class=\"light\" aria-labelledby=\"code-title\">\n"
                           "<h2 id=\"code-title\">The CSS (buttons.css)</h2>\n"
                           "<pre tabindex=\"0\" aria-label=\"buttons.css\">") +
-           sheetCss(buttons, c).toHtmlEscaped() +
+           css.toHtmlEscaped() +
            QStringLiteral("</pre>\n"
                           "<h2>One button's HTML</h2>\n"
                           "<pre tabindex=\"0\" aria-label=\"One button's HTML\">") +
@@ -284,6 +284,12 @@ QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices&
                           "</main>\n"
                           "</body>\n"
                           "</html>\n");
+}
+
+}  // namespace
+
+QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
+    return pageHtml(buttons, c, sheetCss(buttons, c));
 }
 
 QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportChoices& c,
@@ -343,10 +349,10 @@ bool writeWebSheet(const QString& folder, const std::vector<ButtonExport>& butto
             setFiles.emplace_back(name, bytes);
         }
     }
-    return (!(choices.sheet || css || choices.sprite) ||
-            write(QStringLiteral("buttons.css"), sheetCss(buttons, choices).toUtf8())) &&
+    const QString style = choices.sheet || css || choices.sprite ? sheetCss(buttons, choices) : QString();
+    return (!(choices.sheet || css || choices.sprite) || write(QStringLiteral("buttons.css"), style.toUtf8())) &&
            (!css || write(QStringLiteral("buttons.html"), cssButtonsPage(buttons, choices).toUtf8())) &&
-           (!choices.sheet || write(QStringLiteral("index.html"), sheetHtml(buttons, choices).toUtf8())) &&
+           (!choices.sheet || write(QStringLiteral("index.html"), pageHtml(buttons, choices, style).toUtf8())) &&
            write(QStringLiteral("buttons.json"), manifestJson(buttons, choices, setFiles));
 }
 

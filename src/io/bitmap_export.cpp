@@ -27,16 +27,20 @@ QString imageFormatForName(const QString& path) {
     return known.contains(suffix) ? suffix : QString();
 }
 
-QByteArray buttonImageBytes(const QImage& image, const QString& format) {
+QByteArray buttonImageBytes(const QImage& image, const QString& format, int quality) {
     if (format == QLatin1String("bmp")) return bitmapFileBytes(image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format.toLatin1());
+    const bool webp = format == QLatin1String("webp");
     // WebP at quality 100 is lossless, as every other format a button is saved in but JPEG.
-    if (format == QLatin1String("webp")) writer.setQuality(100);
-    // The button is opaque: formats that keep colour get its 24 bits as they are.
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB888))) return {};
+    if (quality > 0 || webp) writer.setQuality(quality > 0 ? quality : 100);
+    // WebP keeps transparency; otherwise the button is opaque, and formats that keep colour get
+    // its 24 bits as they are.
+    const QImage source = webp && image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
+                                                          : image.convertToFormat(QImage::Format_RGB888);
+    if (!writer.write(source)) return {};
     return bytes;
 }
 

@@ -29,7 +29,9 @@ QByteArray buttonImageBytes(const Canvas& pic, const QString& format);
 QByteArray buttonImageFile(const Canvas& pic, const QString& path);
 
 // The same for an opaque button image as the engine gives it.
-QByteArray buttonImageBytes(const QImage& image, const QString& format);
+// `quality` (1 to 100) sets a lossy format's quality, 0 its default; WebP without one is
+// lossless, and keeps the image's alpha channel where it has one.
+QByteArray buttonImageBytes(const QImage& image, const QString& format, int quality = 0);
 QByteArray buttonImageFile(const QImage& image, const QString& path);
 
 // Writes the button image to path without ever leaving half a file there.
