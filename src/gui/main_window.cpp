@@ -19,6 +19,13 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTimer>
+#include <QActionGroup>
+#include <QDesktopServices>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTextDocument>
+#include <QUrl>
 
 #include "gui/about_box.h"
 #include "gui/bindings.h"
@@ -29,6 +36,7 @@
 #include "gui/image_panel.h"
 #include "gui/preview.h"
 #include "gui/widgets.h"
+#include "io/template_file.h"
 #include "render/pipeline.h"
 #include "ui/handlers.h"
 #include "ui/recent.h"
@@ -105,13 +113,21 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(8.25);
     setFont(f);
-    client_ = new QWidget(this);
+    // The controls' area keeps its size and scrolls where the window is made smaller than it
+    // (a small or high-density screen); a larger window gives the preview area the room.
+    auto* settings = new QScrollArea(this);
+    settings->setObjectName(QStringLiteral("SettingsArea"));
+    settings->setFrameShape(QFrame::NoFrame);
+    settings->setWidgetResizable(true);
+    client_ = new QWidget;
     client_->setMinimumSize(632, 620);
-    setCentralWidget(client_);
+    settings->setWidget(client_);
+    setCentralWidget(settings);
     buildMenus();
+    buildStatusBar();
     // A template file dropped anywhere on the window opens it.
     setAcceptDrops(true);
-    resize(632, 620 + menuBar()->sizeHint().height());
+    resize(632, 620 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
     // Tab follows the order the controls are made in: the button settings, the text settings,
     // the script lists and their buttons, the colour extraction, then the preview area.
@@ -121,13 +137,15 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     buildButtonSettings(frame1);
     buildTextSettings(frame2);
     buildFilesPanel(client_, form_);
-    buildImageFrame(frame3, form_);
+    pictureZoom_ = buildImageFrame(frame3, form_);
+    pictureZoom_->pointerColour = [this](RgbColor c) { showPointerColour(c); };
 
     // The preview area scrolls when the button is larger than the room the window has for it.
     previewArea_ = new PreviewArea(form_, client_);
     previewArea_->setObjectName(QStringLiteral("PreviewArea"));
     preview_ = previewArea_->preview();
     preview_->setObjectName(QStringLiteral("Picture1"));
+    preview_->pointerColour = [this](RgbColor c) { showPointerColour(c); };
     // What each control does, as its tooltip.
     applyControlTips(this);
 
@@ -196,6 +214,8 @@ void MainWindow::buildEditMenu() {
 
 void MainWindow::buildMenus() {
     // A menu item presses its button, so the button's click handling runs as after a mouse click.
+    // Within a menu every item has its own underlined letter; an item that asks for more (a
+    // file, a folder, choices) ends in "…".
     auto item = [this](QMenu* menu, const QString& text, CommandButton& button, QKeySequence keys = {}) {
         QAction* a = menu->addAction(text, this, [&button] { button.press(); });
         a->setShortcut(keys);
@@ -203,7 +223,8 @@ void MainWindow::buildMenus() {
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    item(file, QStringLiteral("&OpenTemplate"), form_.Command4, QKeySequence::Open)->setObjectName(QStringLiteral("mnuOpenTmplt"));
+    item(file, QStringLiteral("&OpenTemplate\u2026"), form_.Command4, QKeySequence::Open)
+        ->setObjectName(QStringLiteral("mnuOpenTmplt"));
     recent_ = file->addMenu(QStringLiteral("Open &Recent"));
     recent_->setObjectName(QStringLiteral("mnuRecent"));
     connect(file, &QMenu::aboutToShow, this, [this] { refreshRecentMenu(); });
@@ -215,17 +236,21 @@ void MainWindow::buildMenus() {
         self->updateDesignState();
     });
     refreshRecentMenu();
-    item(file, QStringLiteral("&Open Script File"), form_.Command2)->setObjectName(QStringLiteral("mnuOpenScript"));
+    item(file, QStringLiteral("Open S&cript File\u2026"), form_.Command2)->setObjectName(QStringLiteral("mnuOpenScript"));
     file->addSeparator();
-    item(file, QStringLiteral("&Save Template"), form_.Command1, QKeySequence::Save)->setObjectName(QStringLiteral("mnuSaveTmplt"));
-    item(file, QStringLiteral("&Save As Bitmap"), form_.Command5)->setObjectName(QStringLiteral("mnuSaveBitmap"));
+    item(file, QStringLiteral("&Save Template\u2026"), form_.Command1, QKeySequence::Save)
+        ->setObjectName(QStringLiteral("mnuSaveTmplt"));
+    QAction* saveAs = file->addAction(QStringLiteral("Save Template &As\u2026"), this, [this] { SaveTemplateAs(form_); });
+    saveAs->setObjectName(QStringLiteral("mnuSaveTmpltAs"));
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    item(file, QStringLiteral("Save As Bit&map\u2026"), form_.Command5)->setObjectName(QStringLiteral("mnuSaveBitmap"));
     file->addSeparator();
     item(file, QStringLiteral("&Batch Buttons"), form_.Command3)->setObjectName(QStringLiteral("mnuBatchBtns"));
     QAction* web = file->addAction(QStringLiteral("&Export for Web\u2026"), this, [this] { ExportForWeb(form_, lastExport_, this); });
     web->setObjectName(QStringLiteral("mnuExportWeb"));
     web->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
-    QAction* exitAction = file->addAction(QStringLiteral("&Exit Program"), this, [this] {
+    QAction* exitAction = file->addAction(QStringLiteral("E&xit Program"), this, [this] {
         if (!confirmDiscardChanges(form_)) return;
         QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
             .setValue(QStringLiteral("window/geometry"), saveGeometry());
@@ -235,11 +260,29 @@ void MainWindow::buildMenus() {
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     buildEditMenu();
+    buildViewMenu();
 
-    // View: the preview drawn as an anti-aliased export draws the button.
+    QAction* about = menuBar()->addAction(QStringLiteral("&About"), this, [this] { showAbout(); });
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    // Help: the help contents (F1) and, as in most programs, the about box once more.
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("mnuHelpMenu"));
+    QAction* help = helpMenu->addAction(QStringLiteral("&Help Contents"), this, [this] {
+        QString failure;
+        if (!showHelp(this, &failure))
+            platform_.messageBox(failure, windowTitle(), MsgButtons::Ok, MsgIcon::None);
+    });
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    QAction* aboutTessaro = helpMenu->addAction(QStringLiteral("&About Tessaro"), this, [this] { showAbout(); });
+    aboutTessaro->setObjectName(QStringLiteral("mnuAboutTessaro"));
+}
+
+void MainWindow::buildViewMenu() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
-    QAction* antialias = view->addAction(QStringLiteral("&Anti-aliased Preview"));
+    // The preview drawn as an anti-aliased export draws the button.
+    QAction* antialias = view->addAction(QStringLiteral("A&nti-aliased Preview"));
     antialias->setObjectName(QStringLiteral("mnuAntialiasPreview"));
     antialias->setCheckable(true);
     connect(antialias, &QAction::toggled, this, [this](bool on) {
@@ -247,15 +290,155 @@ void MainWindow::buildMenus() {
         RenderButton(form_);
     });
 
-    QAction* about = menuBar()->addAction(QStringLiteral("&About"), this, [this] { showAbout(); });
-    about->setObjectName(QStringLiteral("mnuAbout"));
-    QAction* help = menuBar()->addAction(QStringLiteral("&Help"), this, [this] {
-        QString failure;
-        if (!showHelp(this, &failure))
-            platform_.messageBox(failure, windowTitle(), MsgButtons::Ok, MsgIcon::None);
+    // The preview's zoom: whole screen pixels a pixel of the button, or Fit.
+    view->addSeparator();
+    QAction* in = view->addAction(QStringLiteral("Zoom &In"), this, [this] { previewArea_->zoomIn(); });
+    in->setObjectName(QStringLiteral("mnuZoomIn"));
+    in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* out = view->addAction(QStringLiteral("Zoom &Out"), this, [this] { previewArea_->zoomOut(); });
+    out->setObjectName(QStringLiteral("mnuZoomOut"));
+    out->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QAction* actual = view->addAction(QStringLiteral("&Actual Size"), this, [this] { previewArea_->setZoom(100); });
+    actual->setObjectName(QStringLiteral("mnuZoomActual"));
+    actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    auto* previewZooms = new QActionGroup(view);
+    const auto zoomItem = [this, view, previewZooms](const QString& text, int zoom, const QString& name) {
+        QAction* a = view->addAction(text, this, [this, zoom] { previewArea_->setZoom(zoom); });
+        a->setObjectName(name);
+        a->setCheckable(true);
+        a->setData(zoom);
+        previewZooms->addAction(a);
+        return a;
+    };
+    zoomItem(QStringLiteral("&Fit"), PreviewArea::kFitZoom, QStringLiteral("mnuZoomFit"));
+    for (int step : PreviewArea::zoomSteps())
+        zoomItem(QStringLiteral("&%1 %").arg(step), step, QStringLiteral("mnuZoom%1").arg(step))
+            ->setChecked(step == 100);
+
+    // The picture viewer's zoom, in a menu of its own: the same steps and Fit.
+    QMenu* viewer = view->addMenu(QStringLiteral("&Picture Viewer"));
+    viewer->setObjectName(QStringLiteral("mnuViewerZoom"));
+    QAction* vin = viewer->addAction(QStringLiteral("Zoom &In"), this, [this] { pictureZoom_->zoomIn(); });
+    vin->setObjectName(QStringLiteral("mnuViewerZoomIn"));
+    QAction* vout = viewer->addAction(QStringLiteral("Zoom &Out"), this, [this] { pictureZoom_->zoomOut(); });
+    vout->setObjectName(QStringLiteral("mnuViewerZoomOut"));
+    viewer->addSeparator();
+    auto* viewerZooms = new QActionGroup(viewer);
+    const auto viewerItem = [this, viewer, viewerZooms](const QString& text, int zoom, const QString& name) {
+        QAction* a = viewer->addAction(text, this, [this, zoom] { pictureZoom_->setZoom(zoom); });
+        a->setObjectName(name);
+        a->setCheckable(true);
+        a->setData(zoom);
+        viewerZooms->addAction(a);
+        return a;
+    };
+    viewerItem(QStringLiteral("&Fit"), PictureZoom::kFit, QStringLiteral("mnuViewerZoomFit"));
+    for (int step : PictureZoom::steps())
+        viewerItem(QStringLiteral("&%1 %").arg(step), step, QStringLiteral("mnuViewerZoom%1").arg(step))
+            ->setChecked(step == 100);
+
+    // The ticks follow the zoom however it changed (menu, keys, Ctrl and the wheel).
+    const auto tick = [](QActionGroup* group, int zoom) {
+        for (QAction* a : group->actions()) a->setChecked(a->data().toInt() == zoom);
+    };
+    connect(view, &QMenu::aboutToShow, this, [this, tick, previewZooms, viewerZooms] {
+        tick(previewZooms, previewArea_->zoom());
+        tick(viewerZooms, pictureZoom_->zoom());
     });
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    help->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+void MainWindow::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setSizeGripEnabled(true);
+    statusMessage_ = new QLabel(bar);
+    statusMessage_->setObjectName(QStringLiteral("StatusMessage"));
+    statusMessage_->setTextFormat(Qt::RichText);
+    statusMessage_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(statusMessage_, &QLabel::linkActivated, this, [this](const QString& link) {
+        if (openFolder) openFolder(QUrl(link).toLocalFile());
+    });
+    bar->addWidget(statusMessage_, 1);
+    statusColour_ = new QLabel(bar);
+    statusColour_->setObjectName(QStringLiteral("StatusColour"));
+    statusColour_->setTextFormat(Qt::RichText);
+    statusColour_->setMinimumWidth(QFontMetrics(statusColour_->font()).horizontalAdvance(QStringLiteral("\u2588\u2588 #FFFFFF  255, 255, 255")) + 8);
+    bar->addPermanentWidget(statusColour_);
+    statusSize_ = new QLabel(bar);
+    statusSize_->setObjectName(QStringLiteral("StatusSize"));
+    bar->addPermanentWidget(statusSize_);
+
+    openFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
+    form_.statusNote.connect([self = QPointer<MainWindow>(this)](const frmTessaro::StatusNote& note) {
+        if (self) self->showStatusNote(note.text, note.folder);
+    });
+    // The button's size, after every render.
+    const auto showSize = [self = QPointer<MainWindow>(this), this] {
+        if (!self) return;
+        statusSize_->setText(QStringLiteral("%1 \u00d7 %2 pixels")
+                                 .arg(form_.ButtonPic.canvas.width())
+                                 .arg(form_.ButtonPic.canvas.height()));
+    };
+    form_.rendered.connect(showSize);
+    form_.ButtonPic.changed.connect(showSize);
+    showSize();
+}
+
+void MainWindow::showStatusNote(const QString& text, const QString& folder) {
+    QString html = text.toHtmlEscaped();
+    if (!folder.isEmpty())
+        html += QStringLiteral(" \u2014 <a href=\"%1\">Open Folder</a>")
+                    .arg(QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded).toHtmlEscaped());
+    statusMessage_->setText(html);
+    statusMessage_->setToolTip(text);
+}
+
+void MainWindow::showPointerColour(RgbColor c) {
+    if (c == kNoColor) {
+        statusColour_->clear();
+        return;
+    }
+    const QString hex = QStringLiteral("#%1%2%3")
+                            .arg(redPart(c), 2, 16, QLatin1Char('0'))
+                            .arg(greenPart(c), 2, 16, QLatin1Char('0'))
+                            .arg(bluePart(c), 2, 16, QLatin1Char('0'))
+                            .toUpper();
+    statusColour_->setText(QStringLiteral("<span style=\"color:%1\">\u2588\u2588</span> %1 &nbsp;%2, %3, %4")
+                               .arg(hex)
+                               .arg(redPart(c))
+                               .arg(greenPart(c))
+                               .arg(bluePart(c)));
+}
+
+QString MainWindow::statusMessage() const {
+    QTextDocument doc;
+    doc.setHtml(statusMessage_->text());
+    return doc.toPlainText();
+}
+
+QString MainWindow::statusSize() const { return statusSize_->text(); }
+
+QString MainWindow::statusColour() const {
+    QTextDocument doc;
+    doc.setHtml(statusColour_->text());
+    return doc.toPlainText().section(u' ', 1).simplified();
+}
+
+void MainWindow::keepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen || isMaximized() || isFullScreen()) return;
+    const QRect free = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize border = frame.size() - size();
+    // Larger than the free area: made smaller, the settings scrolling inside.
+    const QSize fits = size().boundedTo(free.size() - border);
+    if (fits != size()) resize(fits);
+    QRect placed(frame.topLeft(), fits + border);
+    if (placed.right() > free.right()) placed.moveRight(free.right());
+    if (placed.bottom() > free.bottom()) placed.moveBottom(free.bottom());
+    if (placed.left() < free.left()) placed.moveLeft(free.left());
+    if (placed.top() < free.top()) placed.moveTop(free.top());
+    if (placed.topLeft() != frame.topLeft()) move(placed.topLeft());
 }
 
 void MainWindow::refreshRecentMenu() {

@@ -4,6 +4,7 @@
 #include "gui/export_dialog.h"
 #include <QElapsedTimer>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "gui/qt_platform.h"
@@ -11,11 +12,13 @@
 #include "ui/undo.h"
 
 class QGroupBox;
+class QLabel;
 class QMenu;
 
 namespace tessaro {
 
 class AboutBox;
+class PictureZoom;
 class PreviewArea;
 class PreviewWidget;
 
@@ -27,6 +30,7 @@ public:
 
     PreviewWidget* preview() const { return preview_; }
     PreviewArea* previewArea() const { return previewArea_; }
+    PictureZoom* pictureZoom() const { return pictureZoom_; }
     DesignHistory& history() { return *history_; }
     // Ends the user action in progress: records it as an undo step, updates the title's name
     // and changed mark and the Edit menu. Runs once control changes have settled.
@@ -43,6 +47,17 @@ public:
     // Puts the window where and as large as it was when it last closed (kept in the settings);
     // false when nothing was kept.
     bool restoreSavedGeometry();
+    // Keeps the whole window, frame included, on the screen it is on: moved, and made smaller
+    // (the settings then scroll) where it is larger than the screen's free area.
+    void keepOnScreen();
+
+    // The status bar: what the last file action did (with Open Folder where it wrote into a
+    // folder), the button's size, and the colour under the mouse over the preview or viewer.
+    QString statusMessage() const;
+    QString statusSize() const;
+    QString statusColour() const;
+    // Opens a folder in the desktop's file manager; replaced by tests.
+    std::function<void(const QString&)> openFolder;
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -54,6 +69,10 @@ protected:
 private:
     void buildMenus();
     void buildEditMenu();
+    void buildViewMenu();
+    void buildStatusBar();
+    void showStatusNote(const QString& text, const QString& folder);
+    void showPointerColour(RgbColor c);
     void scheduleEndOfAction();
     void updateDesignState();
     void showAbout();
@@ -68,6 +87,10 @@ private:
     QWidget* client_ = nullptr;
     PreviewArea* previewArea_ = nullptr;
     PreviewWidget* preview_ = nullptr;
+    PictureZoom* pictureZoom_ = nullptr;
+    QLabel* statusMessage_ = nullptr;
+    QLabel* statusSize_ = nullptr;
+    QLabel* statusColour_ = nullptr;
     QPointer<AboutBox> about_;  // the open about box, if any
     std::unique_ptr<DesignHistory> history_;
     QMenu* recent_ = nullptr;

@@ -6,9 +6,11 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QPainter>
 #include <QRegion>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include "raster/rounding.h"
 #include "raster/text.h"
@@ -86,28 +88,40 @@ QPoint PreviewWidget::buttonPosition() const {
 }
 
 void PreviewWidget::syncGeometry() {
-    // The area and the button together: from the leftmost to the rightmost of their edges.
+    // The area and the button together: from the leftmost to the rightmost of their edges,
+    // at the scale shown.
     const QPoint o = areaOrigin();
     const int w = std::max(whole(form_.Picture1.width()),
                            whole(form_.ButtonPic.left()) + form_.ButtonPic.canvas.width());
     const int h = std::max(whole(form_.Picture1.height()),
                            whole(form_.ButtonPic.top()) + form_.ButtonPic.canvas.height());
-    resize(o.x() + w, o.y() + h);
+    resize(std::max(1, static_cast<int>(std::ceil((o.x() + w) * scale_))),
+           std::max(1, static_cast<int>(std::ceil((o.y() + h) * scale_))));
+}
+
+void PreviewWidget::setScale(double scale) {
+    if (scale == scale_ || !(scale > 0)) return;
+    scale_ = scale;
+    syncGeometry();
+    update();
 }
 
 void PreviewWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // Drawn in the button's own pixels; the painter's scale makes each of them a block of
+    // whole screen pixels at 100 % and above (never a blur), and blends them only where a
+    // large button is fitted into a smaller area.
+    p.scale(scale_, scale_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, scale_ < 1);
     const RgbColor back = form_.Picture1.backColor();
     const QImage& surface = form_.ButtonPic.canvas.image();
     const QPoint at = buttonPosition();
+    const QRect whole(0, 0, static_cast<int>(std::ceil(width() / scale_)), static_cast<int>(std::ceil(height() / scale_)));
     // The back colour only where the button does not cover it.
-    QRegion around(rect());
+    QRegion around(whole);
     around -= QRect(at, surface.size());
     const QColor backColor(redPart(back), greenPart(back), bluePart(back));
     for (const QRect& r : around) p.fillRect(r, backColor);
-    // On a high-density screen each pixel of the button becomes a block of whole screen
-    // pixels (at a whole-number ratio), never a blur.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(at, surface);
     const CaptionPatch& patch = caption();
     if (!patch.image.isNull()) p.drawImage(at + patch.at, patch.image);
@@ -122,22 +136,38 @@ const CaptionPatch& PreviewWidget::caption() {
 }
 
 void PreviewWidget::mouseMoveEvent(QMouseEvent* e) {
-    // The pixel under the mouse, also where the mouse moves in parts of a pixel.
-    const QPoint pos = QPoint(static_cast<int>(std::floor(e->position().x())),
-                              static_cast<int>(std::floor(e->position().y()))) -
-                       areaOrigin();
+    // The pixel under the mouse, also where the mouse moves in parts of a pixel or the button
+    // is shown larger or smaller.
+    const QPoint pixel(static_cast<int>(std::floor(e->position().x() / scale_)),
+                       static_cast<int>(std::floor(e->position().y() / scale_)));
+    const QPoint pos = pixel - areaOrigin();
     const int bx = pos.x() - whole(form_.ButtonPic.left());
     const int by = pos.y() - whole(form_.ButtonPic.top());
     QString tip;
+    RgbColor shown = kNoColor;
     if (form_.ButtonPic.canvas.point(bx, by) != kNoColor) {
         form_.ButtonPic.mouseMove(bx, by);
         tip = form_.ButtonPic.toolTip();
+        // The colour shown there: the caption's where it is drawn over the face.
+        shown = form_.ButtonPic.canvas.point(bx, by);
+        const CaptionPatch& patch = caption();
+        const QPoint inPatch = QPoint(bx, by) - patch.at;
+        if (!patch.image.isNull() && patch.image.rect().contains(inPatch)) {
+            shown = fromQRgb(patch.image.pixel(inPatch));
+        }
     } else {
         form_.Picture1.mouseMove(pos.x(), pos.y());
         tip = form_.Picture1.toolTip();
+        shown = form_.Picture1.backColor();
     }
     setToolTip(tip);
     QToolTip::showText(e->globalPosition().toPoint(), tip, this);
+    if (pointerColour) pointerColour(shown);
+}
+
+void PreviewWidget::leaveEvent(QEvent* e) {
+    QWidget::leaveEvent(e);
+    if (pointerColour) pointerColour(kNoColor);
 }
 
 PreviewArea::PreviewArea(frmTessaro& form, QWidget* parent)
@@ -155,7 +185,6 @@ PreviewArea::PreviewArea(frmTessaro& form, QWidget* parent)
 }
 
 void PreviewArea::fit() {
-    preview_->syncGeometry();
     // The window's layout leaves 8 pixels above the area's place below the frames and 7 to 8
     // around it; the area is never larger than the window has room for.
     const QPoint at(8, 412);
@@ -164,11 +193,65 @@ void PreviewArea::fit() {
         room = room.boundedTo(
             QSize(parentWidget()->width() - at.x() - 7, parentWidget()->height() - at.y() - 8));
     setGeometry(QRect(at, room.expandedTo(QSize(1, 1))));
+    preview_->setScale(scaleFor(zoom_));
+    preview_->syncGeometry();
     // The button's middle in view.
+    const double s = preview_->scale();
     const QPoint middle = preview_->areaOrigin() +
                           QPoint(whole(form_.ButtonPic.left() + form_.ButtonPic.canvas.width() / 2.0),
                                  whole(form_.ButtonPic.top() + form_.ButtonPic.canvas.height() / 2.0));
-    ensureVisible(middle.x(), middle.y(), viewport()->width() / 2, viewport()->height() / 2);
+    ensureVisible(whole(middle.x() * s), whole(middle.y() * s), viewport()->width() / 2, viewport()->height() / 2);
+}
+
+const QVector<int>& PreviewArea::zoomSteps() {
+    static const QVector<int> steps{100, 200, 400, 800};
+    return steps;
+}
+
+double PreviewArea::scaleFor(int zoom) const {
+    if (zoom != kFitZoom) return zoom / 100.0;
+    // Fit: the largest whole scale (up to 8) at which the button fits in the area, or the
+    // fraction that fits a button larger than the area into it.
+    // The area around the button is shown too, so the view scrolls: room is left for the bars.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int bw = std::max(1, form_.ButtonPic.canvas.width());
+    const int bh = std::max(1, form_.ButtonPic.canvas.height());
+    const double fits = std::min(static_cast<double>(width() - bar) / bw, static_cast<double>(height() - bar) / bh);
+    if (fits >= 1) return std::min(8.0, std::floor(fits));
+    return std::max(fits, 1.0 / 64);
+}
+
+void PreviewArea::setZoom(int zoom) {
+    if (zoom != kFitZoom && !zoomSteps().contains(zoom)) return;
+    zoom_ = zoom;
+    fit();
+    if (zoomChanged) zoomChanged();
+}
+
+void PreviewArea::zoomIn() {
+    const double now = preview_->scale();
+    for (int step : zoomSteps())
+        if (step / 100.0 > now + 1e-9) return setZoom(step);
+    setZoom(zoomSteps().last());
+}
+
+void PreviewArea::zoomOut() {
+    const double now = preview_->scale();
+    for (auto it = zoomSteps().rbegin(); it != zoomSteps().rend(); ++it)
+        if (*it / 100.0 < now - 1e-9) return setZoom(*it);
+    // Below 100 % only Fit shows a button larger than the area smaller; below that, nothing.
+    setZoom(scaleFor(kFitZoom) < now - 1e-9 ? kFitZoom : zoom_);
+}
+
+void PreviewArea::wheelEvent(QWheelEvent* e) {
+    // Ctrl and the wheel zoom, as in picture programs; the wheel alone scrolls.
+    if (e->modifiers() & Qt::ControlModifier) {
+        if (e->angleDelta().y() > 0) zoomIn();
+        if (e->angleDelta().y() < 0) zoomOut();
+        e->accept();
+        return;
+    }
+    QScrollArea::wheelEvent(e);
 }
 
 bool PreviewArea::eventFilter(QObject* watched, QEvent* e) {

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QScrollArea>
 #include <QWidget>
+#include <functional>
 
 #include "model/form.h"
 
@@ -32,10 +33,17 @@ public:
     // Where the area's own top left corner lies in the widget: away from the widget's corner
     // only when the button reaches past the area's left or top edge.
     QPoint areaOrigin() const;
+    // How many screen pixels (a side) each pixel of the button takes: 1, 2, 4 or 8, or less
+    // than 1 where the whole button is fitted into a smaller area.
+    double scale() const { return scale_; }
+    void setScale(double scale);
+    // Told the colour shown under the mouse pointer as it moves, and kNoColor as it leaves.
+    std::function<void(RgbColor)> pointerColour;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
 
 private:
     const CaptionPatch& caption();
@@ -46,6 +54,7 @@ private:
     // changed; a paint draws the surface as it stands and this patch over it, copying neither.
     CaptionPatch caption_;
     bool stale_ = true;
+    double scale_ = 1;
 };
 
 // The preview area as the window shows it: as large as the area is, within what the window has
@@ -58,12 +67,28 @@ public:
     // view on the button.
     void fit();
 
+    // The zoom: kFitZoom, or a percentage of the button's size, one of zoomSteps().
+    static constexpr int kFitZoom = 0;
+    static const QVector<int>& zoomSteps();
+    int zoom() const { return zoom_; }
+    void setZoom(int zoom);
+    // The next step up or down from what is shown now (from Fit, the step above or below its
+    // scale); the largest and smallest steps stay where they are.
+    void zoomIn();
+    void zoomOut();
+    // The scale a zoom shows the button at in this area.
+    double scaleFor(int zoom) const;
+    // Told after every change of the zoom.
+    std::function<void()> zoomChanged;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     frmTessaro& form_;
     PreviewWidget* preview_;
+    int zoom_ = 100;
 };
 
 }  // namespace tessaro

@@ -128,6 +128,13 @@ QString batchDesignRow(RenderContext& context, const Design& design, const QStri
 
 void finishBatch(frmTessaro& form, const BatchOutcome& outcome) {
     if (outcome.written > 0) syncFolder(outcome.folder);
+    if (outcome.confirmed) {
+        QString note = outcome.written == 1 ? QStringLiteral("1 button written to %2")
+                                            : QStringLiteral("%1 buttons written to %2").arg(outcome.written);
+        note = note.arg(QDir::toNativeSeparators(outcome.folder));
+        if (!outcome.failures.empty()) note += QStringLiteral(", %1 not").arg(outcome.failures.size());
+        form.statusNote({note, outcome.written > 0 ? outcome.folder : QString()});
+    }
     if (!outcome.failures.empty())
         form.platform.messageBox(failureMessage(outcome), QStringLiteral("BATCH BUTTONS"), MsgButtons::Ok,
                                  MsgIcon::Exclamation);

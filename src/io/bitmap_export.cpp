@@ -99,9 +99,12 @@ FileOutcome SaveCurrentButtonAsBmp(frmTessaro& form) {
         form.platform.messageBox(
             QStringLiteral("The button could not be saved as \"%1\": %2.\nNo file was changed.").arg(outcome.path, why),
             QStringLiteral("SAVE BUTTON"), MsgButtons::Ok, MsgIcon::Exclamation);
+        form.statusNote({QStringLiteral("Button not saved: %1").arg(why), {}});
         return outcome;
     }
     outcome.done = true;
+    const QFileInfo file(outcome.path);
+    form.statusNote({QStringLiteral("Saved %1").arg(file.fileName()), file.absolutePath()});
     OfferTemplateSave(form);
     return outcome;
 }

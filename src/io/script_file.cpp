@@ -1,5 +1,7 @@
 #include "io/script_file.h"
 
+#include <QFileInfo>
+
 #include "io/app_folder.h"
 #include "model/design_rules.h"
 #include "model/text_codec.h"
@@ -69,6 +71,7 @@ FileOutcome OpenScriptFile(frmTessaro& form) {
     if (!readTextFile(outcome.path, kMaxScriptBytes, text, &why)) {
         outcome.reason = QStringLiteral("the file cannot be read: ") + why;
         tellScript(form, outcome.path, outcome.reason);
+        form.statusNote({QStringLiteral("Script %1 not read: %2").arg(QFileInfo(outcome.path).fileName(), why), {}});
         return outcome;
     }
     const ScriptRead read = parseScript(text);
@@ -79,6 +82,8 @@ FileOutcome OpenScriptFile(frmTessaro& form) {
         form.List2.addItem(row.caption);
     }
     form.scriptLineCount = QString::number(form.List1.count());
+    const QString name = QFileInfo(outcome.path).fileName();
+    form.statusNote({QStringLiteral("Script %1: %2").arg(name, rowsRead(read)), {}});
     if (read.lineWithoutComma > 0) {
         outcome.reason = QStringLiteral("line %1 has no comma; it and the lines after it were not read")
                              .arg(read.lineWithoutComma);

@@ -252,6 +252,13 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
     form.savedTemplate = read.complete ? templateText(form) : QString();
     // Only a template read to its end is one to open again.
     if (read.complete) form.templateFileUsed(path);
+    const QString name = QFileInfo(path).fileName();
+    form.statusNote({read.complete ? QStringLiteral("Opened %1").arg(name)
+                                   : QStringLiteral("Template %1 read up to record %2: %3")
+                                         .arg(name)
+                                         .arg(read.record)
+                                         .arg(read.reason),
+                     {}});
     return read;
 }
 
@@ -287,10 +294,12 @@ QString templateFailureText(const QString& path, const QString& reason) {
     return u'"' + path + QStringLiteral("\" is not a template Tessaro can read (") + reason + QStringLiteral(").");
 }
 
-FileOutcome SaveTemplate(frmTessaro& form) {
+namespace {
+
+FileOutcome saveTemplateOffering(frmTessaro& form, const QString& offered) {
     FileOutcome outcome;
     setUpTemplateDialog(form);
-    form.ComDlg.FileName = form.ButtonTempLabel.caption();
+    form.ComDlg.FileName = offered;
     form.ComDlg.Flags = 2;
     if (!form.ComDlg.ShowSave()) return outcome;
     outcome.chosen = true;
@@ -303,13 +312,26 @@ FileOutcome SaveTemplate(frmTessaro& form) {
             QStringLiteral("The template could not be saved as \"%1\": %2.\nNo file was changed.")
                 .arg(outcome.path, why),
             QStringLiteral("SAVE BUTTON TEMPLATE"), MsgButtons::Ok, MsgIcon::Exclamation);
+        form.statusNote({QStringLiteral("Template not saved: %1").arg(why), {}});
         return outcome;
     }
     outcome.done = true;
     form.savedTemplate = templateText(form);
     form.templatePath = outcome.path;
     form.templateFileUsed(outcome.path);
+    const QFileInfo saved(outcome.path);
+    form.statusNote({QStringLiteral("Saved %1").arg(saved.fileName()), saved.absolutePath()});
     return outcome;
+}
+
+}  // namespace
+
+FileOutcome SaveTemplate(frmTessaro& form) { return saveTemplateOffering(form, form.ButtonTempLabel.caption()); }
+
+FileOutcome SaveTemplateAs(frmTessaro& form) {
+    // The design's own file, in its folder, once it has one; else what Save Template offers.
+    return saveTemplateOffering(form, form.templatePath.isEmpty() ? form.ButtonTempLabel.caption()
+                                                                  : form.templatePath);
 }
 
 FileOutcome OpenTemplate(frmTessaro& form) {

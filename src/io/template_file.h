@@ -70,6 +70,9 @@ QString templateFailureText(const QString& path, const QString& reason);
 // the design. A save that fails is reported in a message box and leaves any earlier file
 // as it was.
 FileOutcome SaveTemplate(frmTessaro& form);
+// Save Template As: the same save, offering the design's own template file (the one last
+// opened or saved, with its folder) where there is one.
+FileOutcome SaveTemplateAs(frmTessaro& form);
 
 // Open Template (Command4): asks for a file and loads it. A read that stops part way keeps what
 // it read, is told in a message naming the file, the record and why, and the outcome says so.

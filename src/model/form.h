@@ -155,6 +155,13 @@ public:
     // Fires with the path of every template file read (in full or part way) or saved, for
     // the window's list of recent templates.
     Signal<const QString&> templateFileUsed;
+    // What a file operation just did, in a few words for the window's status bar ("Saved
+    // Home.but"), with the folder it wrote into when there is one to open.
+    struct StatusNote {
+        QString text;
+        QString folder;
+    };
+    Signal<const StatusNote&> statusNote;
     // The colour the caption is read against in the button as last drawn (its face, smoothing
     // included, under the caption); kNoColor before the first render. `drawnDesignFace` is the
     // colour the design gave that face then: once the design's changes, the drawing is stale.

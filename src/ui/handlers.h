@@ -34,6 +34,11 @@ void attachImageHandlers(frmTessaro& form);
 // Puts the picture at path into the viewer as Import Image/ Logo does once its dialog has
 // chosen the file; false (and nothing changed) when it does not load or is too large.
 bool ImportPictureFile(frmTessaro& form, const QString& path);
+// Picking by a pixel of the whole picture, for a viewer zoomed away from its 128 x 128 window:
+// while picking is on, the colour of the picture's pixel (x, y) is shown in the readouts, or
+// taken into the current colour slot, as a move or a release over the viewer does.
+void ShowPictureColour(frmTessaro& form, int x, int y);
+void TakePictureColour(frmTessaro& form, int x, int y);
 
 enum class WindowState { Normal, Minimised, Maximised };
 

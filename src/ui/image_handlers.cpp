@@ -2,6 +2,8 @@
 // 128 x 128 window that the two scroll bars move; while picking is on, the colour under the
 // mouse is shown and a release puts it into the current colour slot.
 
+#include <QFileInfo>
+
 #include "render/pipeline.h"
 #include "ui/color_readout.h"
 #include "ui/handlers.h"
@@ -33,6 +35,22 @@ void scrollViewer(frmTessaro& form, bool horizontal) {
     form.ClientPic.refresh();
 }
 
+// The colour under the mouse in the readouts and the tall swatch.
+void showPickedColour(frmTessaro& form, RgbColor c) {
+    if (c == kNoColor) return;  // outside the viewer: nothing to show
+    form.ClientSwatch.setBackColor(c);
+    form.HEXLabel.setCaption(hexReadout(c));
+    form.RGBLabel.setCaption(rgbReadout(c));
+}
+
+// The colour picked into the current colour slot, and the button drawn with it.
+void takePickedColour(frmTessaro& form, RgbColor c) {
+    if (c == kNoColor) return;
+    form.SelectedColor[static_cast<std::size_t>(form.currentSlot)].setColor(c);
+    selectColorSlot(form, form.currentSlot);
+    RenderButton(form);
+}
+
 }  // namespace
 
 bool ImportPictureFile(frmTessaro& form, const QString& path) {
@@ -62,6 +80,7 @@ bool ImportPictureFile(frmTessaro& form, const QString& path) {
     if (h >= kViewerSide) form.VScroll1.setMax(h - kViewerSide);
     viewer.setPicture(picture, false);
     form.ClientPic.refresh();
+    form.statusNote({QStringLiteral("Imported %1, %2 by %3 pixels").arg(QFileInfo(path).fileName()).arg(w).arg(h), {}});
     return true;
 }
 
@@ -73,21 +92,19 @@ void attachImageHandlers(frmTessaro& form) {
     form.VScroll1.scroll.connect([&form] { scrollViewer(form, false); });
 
     form.ClientPic.mouseMove.connect([&form](double x, double y) {
-        if (!form.Check3.ticked()) return;
-        const RgbColor c = form.ClientPic.canvas.point(x, y);
-        if (c == kNoColor) return;  // outside the viewer: nothing to show
-        form.ClientSwatch.setBackColor(c);
-        form.HEXLabel.setCaption(hexReadout(c));
-        form.RGBLabel.setCaption(rgbReadout(c));
+        if (form.Check3.ticked()) showPickedColour(form, form.ClientPic.canvas.point(x, y));
     });
     form.ClientPic.mouseUp.connect([&form](double x, double y) {
-        if (!form.Check3.ticked()) return;
-        const RgbColor c = form.ClientPic.canvas.point(x, y);
-        if (c == kNoColor) return;
-        form.SelectedColor[static_cast<std::size_t>(form.currentSlot)].setColor(c);
-        selectColorSlot(form, form.currentSlot);
-        RenderButton(form);
+        if (form.Check3.ticked()) takePickedColour(form, form.ClientPic.canvas.point(x, y));
     });
+}
+
+void ShowPictureColour(frmTessaro& form, int x, int y) {
+    if (form.Check3.ticked()) showPickedColour(form, form.ClientPic2.canvas.point(x, y));
+}
+
+void TakePictureColour(frmTessaro& form, int x, int y) {
+    if (form.Check3.ticked()) takePickedColour(form, form.ClientPic2.canvas.point(x, y));
 }
 
 }  // namespace tessaro
