@@ -13,10 +13,12 @@ RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libg
 # What the tests, the benchmarks and the package checks need besides: GoogleTest and Google
 # Benchmark, an X server for the real window, and the tools a distribution checks its files
 # with (desktop entry, software-centre data, file types, manual page, package), and the SVG
-# readers the SVGs are checked with.
+# readers the SVGs are checked with; a session bus, the accessibility bus and pyatspi for
+# reading the window as a screen reader does.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-apps
                desktop-file-utils appstream shared-mime-info groff-base lintian dpkg-dev file
-               chromium xdotool libxml2-utils librsvg2-bin webp pngcheck python3-jsonschema)
+               chromium xdotool libxml2-utils librsvg2-bin webp pngcheck python3-jsonschema
+               dbus at-spi2-core python3-pyatspi)
 PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
 
 # install_missing PACKAGE...: installs those of the packages that are not installed yet.

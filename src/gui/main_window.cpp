@@ -28,6 +28,7 @@
 #include <QUrl>
 
 #include "gui/about_box.h"
+#include "gui/accessible_names.h"
 #include "gui/bindings.h"
 #include "gui/tool_tips.h"
 #include "gui/busy_notice.h"
@@ -148,6 +149,8 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     preview_->pointerColour = [this](RgbColor c) { showPointerColour(c); };
     // What each control does, as its tooltip.
     applyControlTips(this);
+    // What a screen reader announces for each control, and the labels tied to their boxes.
+    applyAccessibleNames(this, form_);
 
     // Undo history: every change of a design control ends the user action once the event that
     // caused it is handled. The history starts from the design the window shows when the
@@ -547,19 +550,20 @@ void MainWindow::buildButtonSettings(QWidget* f) {
     checkBox(f, form_.Check4, "Check4", 8, 116, 116);
     checkBox(f, form_.Check5, "Check5", 8, 130, 116);
 
-    label(f, form_.Label1[13].caption(), 6, 148, 26, 14);
+    label(f, form_.Label1[13].caption(), 6, 148, 26, 14)->setObjectName(QStringLiteral("Label1_13"));
     lineEdit(f, form_.WidthText, "WidthText", 30, 146, 30, 16);
-    label(f, form_.Label1[14].caption(), 64, 148, 30, 14);
+    label(f, form_.Label1[14].caption(), 64, 148, 30, 14)->setObjectName(QStringLiteral("Label1_14"));
     lineEdit(f, form_.HeightText, "HeightText", 94, 146, 30, 16);
     lineEdit(f, form_.BevelSize, "BevelSize", 8, 166, 30, 16);
-    label(f, form_.Label1[7].caption(), 42, 168, 80, 14);
+    label(f, form_.Label1[7].caption(), 42, 168, 80, 14)->setObjectName(QStringLiteral("Label1_7"));
 
     for (int i = 0; i <= kInlaySlot; ++i) {
         const ColorSwatch& sw = form_.SelectedColor[static_cast<std::size_t>(i)];
         auto* w = new SwatchWidget(form_.SelectedColor[static_cast<std::size_t>(i)], f);
         w->setObjectName(QStringLiteral("SelectedColor(%1)").arg(i));
         w->setGeometry(static_cast<int>(sw.left()), static_cast<int>(sw.top()), 20, 16);
-        label(f, form_.Label1[static_cast<std::size_t>(i)].caption(), 36, static_cast<int>(sw.top()) + 1, 88, 14);
+        label(f, form_.Label1[static_cast<std::size_t>(i)].caption(), 36, static_cast<int>(sw.top()) + 1, 88, 14)
+            ->setObjectName(QStringLiteral("Label1_%1").arg(i));
     }
     new MarkerWidget(form_.Shape1, Qt::red, QSize(24, 20), f);
 
@@ -583,10 +587,11 @@ void MainWindow::buildTextSettings(QWidget* f) {
     face->setFont(smallFont());
     face->setAlignment(Qt::AlignCenter);
 
-    label(f, form_.Label1[15].caption(), 8, 116, 60, 14);
+    label(f, form_.Label1[15].caption(), 8, 116, 60, 14)->setObjectName(QStringLiteral("Label1_15"));
     place(new UpDownWidget(form_.UpDown2, Qt::Horizontal, f), 8, 130, 44, 18)->setObjectName(QStringLiteral("UpDown2"));
     place(new UpDownWidget(form_.UpDown1, Qt::Vertical, f), 58, 114, 18, 36)->setObjectName(QStringLiteral("UpDown1"));
     auto* inc = label(f, form_.Label2.caption(), 80, 114, 44, 20);
+    inc->setObjectName(QStringLiteral("Label2"));
     inc->setWordWrap(true);
     lineEdit(f, form_.IncTxt, "IncTxt", 84, 134, 24, 16);
 
@@ -596,11 +601,12 @@ void MainWindow::buildTextSettings(QWidget* f) {
         auto* w = new SwatchWidget(form_.SelectedColor[static_cast<std::size_t>(i)], f);
         w->setObjectName(QStringLiteral("SelectedColor(%1)").arg(i));
         w->setGeometry(static_cast<int>(sw.left()), static_cast<int>(sw.top()), 20, 16);
-        label(f, form_.Label1[static_cast<std::size_t>(i)].caption(), 36, static_cast<int>(sw.top()) + 1, 88, 14);
+        label(f, form_.Label1[static_cast<std::size_t>(i)].caption(), 36, static_cast<int>(sw.top()) + 1, 88, 14)
+            ->setObjectName(QStringLiteral("Label1_%1").arg(i));
     }
     new MarkerWidget(form_.Shape3, Qt::red, QSize(24, 20), f);
 
-    label(f, form_.TextLabel[0].caption(), 8, 240, 113, 14);
+    label(f, form_.TextLabel[0].caption(), 8, 240, 113, 14)->setObjectName(QStringLiteral("TextLabel_0"));
     for (int i = 0; i < 4; ++i)
         (new DropKindWidget(form_.DropButton[static_cast<std::size_t>(i)], i, f))
             ->setObjectName(QStringLiteral("DropButton(%1)").arg(i));
