@@ -11,8 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "gui/about_box.h"
 #include "gui/image_panel.h"
@@ -47,12 +47,11 @@ protected:
         EXPECT_NE(a, nullptr) << name;
         return a;
     }
-    // Follows the status bar's Open Folder link, as a click on it does.
+    // Clicks the status bar's Open Folder, where it is offered.
     bool clickOpenFolder() {
-        auto* label = window.findChild<QLabel*>(QStringLiteral("StatusMessage"));
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("href=\"([^\"]+)\"")).match(label->text());
-        if (!m.hasMatch()) return false;
-        emit label->linkActivated(m.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")));
+        auto* button = window.findChild<QToolButton*>(QStringLiteral("StatusOpenFolder"));
+        if (!button || !button->isVisible()) return false;
+        button->click();
         return true;
     }
     static void moveMouse(QWidget* w, QPointF at) {
@@ -172,7 +171,7 @@ TEST_F(WindowOverForm, TheStatusBarTellsWhatTheLastFileActionDid) {
         {"save template", [&] {
              s.platform.fileAnswers.push_back(folder + QStringLiteral("/Home.but"));
              action("mnuSaveTmplt")->trigger();
-         }, QStringLiteral("Saved Home.but \u2014 Open Folder"), folder},
+         }, QStringLiteral("Saved Home.but"), folder},
         {"template cut short", [&] {
              s.platform.fileAnswers.push_back(broken);
              action("mnuOpenTmplt")->trigger();
@@ -181,7 +180,7 @@ TEST_F(WindowOverForm, TheStatusBarTellsWhatTheLastFileActionDid) {
              s.platform.messageAnswers = {MsgResult::Cancel};
              s.platform.fileAnswers.push_back(folder + QStringLiteral("/home.bmp"));
              action("mnuSaveBitmap")->trigger();
-         }, QStringLiteral("Saved home.bmp \u2014 Open Folder"), folder},
+         }, QStringLiteral("Saved home.bmp"), folder},
         {"script", [&] {
              s.platform.fileAnswers.push_back(script);
              action("mnuOpenScript")->trigger();
@@ -189,7 +188,7 @@ TEST_F(WindowOverForm, TheStatusBarTellsWhatTheLastFileActionDid) {
         {"batch", [&] {
              s.platform.messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Cancel};
              action("mnuBatchBtns")->trigger();
-         }, QStringLiteral("3 buttons written to %1 \u2014 Open Folder")
+         }, QStringLiteral("3 buttons written to %1")
                 .arg(QDir::toNativeSeparators(s.file(QStringLiteral("Batched_Bmps")))),
          s.file(QStringLiteral("Batched_Bmps"))},
         {"import picture", [&] { ImportPictureFile(s.form, pictureFile); },

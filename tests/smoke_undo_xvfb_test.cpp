@@ -9,23 +9,45 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "gui/main_window.h"
+#include "gui/qt_platform.h"
 #include "support/xwd.h"
 
 namespace {
+
+// The heights of the window's menu bar and status bar, as the same window made here (same
+// fonts, same style) has them: the client's 620 rows lie between the two.
+struct WindowBars {
+    int menu = 0, status = 0;
+};
+WindowBars windowBars() {
+    tessaro::QtPlatform platform;
+    tessaro::frmTessaro form(platform);
+    tessaro::MainWindow window(form, platform);
+    return {window.menuBar()->sizeHint().height(), window.statusBar()->sizeHint().height()};
+}
+
 
 QString which(const char* tool) { return QStandardPaths::findExecutable(QLatin1String(tool)); }
 
 class RealSession {
 public:
-    explicit RealSession(const QString& xvfb) {
+    // An X server with one screen of `screen` ("WIDTHxHEIGHTxDEPTH") pixels; `scale` is the
+    // device pixel ratio the program draws at.
+    explicit RealSession(const QString& xvfb, const QString& screen = QStringLiteral("1024x768x24"), int scale = 1) {
         int number = 60 + static_cast<int>(QCoreApplication::applicationPid() % 100);
         while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) ++number;
         display_ = QStringLiteral(":%1").arg(number);
-        server_.start(xvfb, {display_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+        server_.start(xvfb, {display_, QStringLiteral("-screen"), QStringLiteral("0"), screen,
                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         started_ = server_.waitForStarted(5000);
         QThread::msleep(500);
@@ -34,7 +56,10 @@ public:
         env_.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env_.insert(QStringLiteral("TESSARO_HOME"), home_.path());
         env_.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path());
+        if (scale != 1) env_.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     }
+    // The program's settings file in this session.
+    QString settingsFile() const { return home_.filePath(QStringLiteral("Tessaro/Tessaro.conf")); }
     ~RealSession() {
         for (QProcess* p : {&app_, &server_}) {
             if (p->state() == QProcess::NotRunning) continue;
@@ -93,12 +118,14 @@ TEST(RealWindowUndo, CtrlZUndoesAShapeClick) {
     ASSERT_FALSE(id.isEmpty()) << "no Tessaro window appeared";
     QThread::msleep(800);
 
+    const WindowBars bars = windowBars();
     auto shot = [&] {
         QByteArray bytes;
         x.run(xwd, {QStringLiteral("-id"), id, QStringLiteral("-silent")}, &bytes);
         const QImage image = tessaro::test::readXwd(bytes);
-        // The preview area: the bottom 200 rows of the window, inside its 8-pixel margins.
-        return image.isNull() ? image : image.copy(8, image.height() - 205, 600, 190);
+        // The preview area: the bottom 200 rows of the window's client, inside its 8-pixel
+        // margins.
+        return image.isNull() ? image : image.copy(8, image.height() - bars.status - 205, 600, 190);
     };
     const QImage start = shot();
     ASSERT_FALSE(start.isNull()) << "could not read the screenshot";
@@ -109,8 +136,8 @@ TEST(RealWindowUndo, CtrlZUndoesAShapeClick) {
     const int left = QRegularExpression(QStringLiteral("Absolute upper-left X:\\s+(\\d+)")).match(info).captured(1).toInt();
     const int top = QRegularExpression(QStringLiteral("Absolute upper-left Y:\\s+(\\d+)")).match(info).captured(1).toInt();
     const int height = QRegularExpression(QStringLiteral("Height:\\s+(\\d+)")).match(info).captured(1).toInt();
-    ASSERT_GT(height, 620);
-    const int clientTop = top + height - 620;
+    ASSERT_EQ(height, bars.menu + 620 + bars.status) << "the window is its menu bar, client and status bar";
+    const int clientTop = top + height - 620 - bars.status;
     // "Button Settings" sits at (8, 48) in the client, the third shape option 16 + 28 rows down.
     const int shapeX = left + 8 + 8 + 20, shapeY = clientTop + 48 + 16 + 28 + 7;
     x.run(xdotool, {QStringLiteral("mousemove"), QString::number(shapeX), QString::number(shapeY),
@@ -148,6 +175,7 @@ TEST(RealWindowKeys, F1OpensTheHelpAndCtrlQClosesAskingFirstWhenChanged) {
         }
         return QString();
     };
+    const WindowBars bars = windowBars();
     const QString id = window(QStringLiteral("Tessaro Version 1\\.0   "));
     ASSERT_FALSE(id.isEmpty()) << "no Tessaro window appeared";
     QThread::msleep(800);
@@ -164,7 +192,7 @@ TEST(RealWindowKeys, F1OpensTheHelpAndCtrlQClosesAskingFirstWhenChanged) {
     const int top = QRegularExpression(QStringLiteral("Absolute upper-left Y:\\s+(\\d+)")).match(info).captured(1).toInt();
     const int height = QRegularExpression(QStringLiteral("Height:\\s+(\\d+)")).match(info).captured(1).toInt();
     x.run(xdotool, {QStringLiteral("mousemove"), QString::number(left + 36),
-                    QString::number(top + height - 620 + 48 + 16 + 28 + 7), QStringLiteral("click"), QStringLiteral("1")});
+                    QString::number(top + height - 620 - bars.status + 48 + 16 + 28 + 7), QStringLiteral("click"), QStringLiteral("1")});
     QThread::msleep(800);
     key("ctrl+q");
     EXPECT_FALSE(x.appEnds(1500)) << "Ctrl+Q closed a changed design without asking";
@@ -178,4 +206,52 @@ TEST(RealWindowKeys, F1OpensTheHelpAndCtrlQClosesAskingFirstWhenChanged) {
     EXPECT_FALSE(window(QStringLiteral("Tessaro Help\"")).isEmpty()) << "F1 opened no help window";
     key("ctrl+q");
     EXPECT_TRUE(x.appEnds(5000)) << "Ctrl+Q did not close the window";
+}
+
+TEST(RealWindowFit, TheWholeWindowOpensOnAHighDensityScreen) {
+    const QString xvfb = which("Xvfb"), xwininfo = which("xwininfo"), xdotool = which("xdotool");
+    if (xvfb.isEmpty() || xwininfo.isEmpty() || xdotool.isEmpty())
+        GTEST_SKIP() << "Xvfb, xwininfo or xdotool is not installed";
+    // Where a window left on a larger screen was kept: far to the right and below.
+    QWidget elsewhere;
+    elsewhere.setGeometry(2600, 1400, 632, 700);
+    const QByteArray farAway = elsewhere.saveGeometry();
+    const struct {
+        const char* screen;  // in device pixels, drawn at a ratio of 2
+        bool kept;           // started with the far-away place kept
+    } cases[] = {
+        {"2732x1536x24", false},  // 1366 x 768 logical
+        {"2732x1536x24", true},
+        {"1366x768x24", false},  // 683 x 384 logical: the settings scroll
+    };
+    for (const auto& c : cases) {
+        RealSession x(xvfb, QLatin1String(c.screen), 2);
+        ASSERT_TRUE(x.started());
+        if (c.kept) {
+            QSettings kept(x.settingsFile(), QSettings::IniFormat);
+            kept.setValue(QStringLiteral("window/geometry"), farAway);
+        }
+        ASSERT_TRUE(x.startApp());
+        QString id;
+        for (int i = 0; i < 40 && id.isEmpty(); ++i) {
+            QThread::msleep(250);
+            id = x.run(xdotool, {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("Tessaro Version 1\\.0   ")})
+                     .section(u'\n', 0, 0)
+                     .trimmed();
+        }
+        ASSERT_FALSE(id.isEmpty()) << "no Tessaro window appeared on " << c.screen;
+        QThread::msleep(800);
+        const QString info = x.run(xwininfo, {QStringLiteral("-id"), id});
+        const auto number = [&](const char* what) {
+            return QRegularExpression(QLatin1String(what) + QStringLiteral(":\\s+(-?\\d+)")).match(info).captured(1).toInt();
+        };
+        const QStringList size = QString::fromLatin1(c.screen).split(u'x');
+        const QRect screen(0, 0, size[0].toInt(), size[1].toInt());
+        const QRect window(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                           number("Height"));
+        EXPECT_TRUE(screen.contains(window)) << c.screen << (c.kept ? " (kept far away)" : "") << ": window at "
+                                             << window.x() << "," << window.y() << " " << window.width() << "x"
+                                             << window.height();
+        EXPECT_GT(window.height(), 300) << c.screen;
+    }
 }

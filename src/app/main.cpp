@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -72,13 +73,18 @@ int main(int argc, char** argv) {
     tessaro::MainWindow window(form, platform);
     platform.setMainWindow(&window);
     window.show();
-    // Where the window was when it last closed; centred on the screen the first time.
+    // Where the window was when it last closed; centred on the screen the first time. Either
+    // way the whole window, frame included, is on the screen it opens on (made smaller where
+    // the screen is, its settings then scrolling).
     const QScreen* screen = window.screen();
     if (!window.restoreSavedGeometry() && screen) {
-        const QRect area = screen->geometry();
+        const QRect area = screen->availableGeometry();
         window.move(area.x() + (area.width() - window.frameGeometry().width()) / 2,
                     area.y() + (area.height() - window.frameGeometry().height()) / 2);
     }
+    window.keepOnScreen();
+    // Once more when the window manager has framed it, the frame's size being known then.
+    QTimer::singleShot(200, &window, [&window] { window.keepOnScreen(); });
     tessaro::StartUp(form);
     if (!startTemplate.isEmpty()) tessaro::OpenStartTemplate(form, startTemplate);
     return app.exec();

@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QUrl>
 
 #include "gui/about_box.h"
@@ -120,6 +121,8 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     settings->setObjectName(QStringLiteral("SettingsArea"));
     settings->setFrameShape(QFrame::NoFrame);
     settings->setWidgetResizable(true);
+    // Tab goes to the controls; the area follows the focus to show the one that has it.
+    settings->setFocusPolicy(Qt::NoFocus);
     client_ = new QWidget;
     client_->setMinimumSize(632, 620);
     settings->setWidget(client_);
@@ -356,12 +359,18 @@ void MainWindow::buildStatusBar() {
     bar->setSizeGripEnabled(true);
     statusMessage_ = new QLabel(bar);
     statusMessage_->setObjectName(QStringLiteral("StatusMessage"));
-    statusMessage_->setTextFormat(Qt::RichText);
-    statusMessage_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(statusMessage_, &QLabel::linkActivated, this, [this](const QString& link) {
-        if (openFolder) openFolder(QUrl(link).toLocalFile());
-    });
+    statusMessage_->setTextFormat(Qt::PlainText);
     bar->addWidget(statusMessage_, 1);
+    // Offered beside a message about files written into a folder.
+    statusOpenFolder_ = new QToolButton(bar);
+    statusOpenFolder_->setObjectName(QStringLiteral("StatusOpenFolder"));
+    statusOpenFolder_->setText(QStringLiteral("Open Folder"));
+    statusOpenFolder_->setAutoRaise(true);
+    statusOpenFolder_->hide();
+    connect(statusOpenFolder_, &QToolButton::clicked, this, [this] {
+        if (openFolder && !statusFolder_.isEmpty()) openFolder(statusFolder_);
+    });
+    bar->addWidget(statusOpenFolder_);
     statusColour_ = new QLabel(bar);
     statusColour_->setObjectName(QStringLiteral("StatusColour"));
     statusColour_->setTextFormat(Qt::RichText);
@@ -388,12 +397,12 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::showStatusNote(const QString& text, const QString& folder) {
-    QString html = text.toHtmlEscaped();
-    if (!folder.isEmpty())
-        html += QStringLiteral(" \u2014 <a href=\"%1\">Open Folder</a>")
-                    .arg(QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded).toHtmlEscaped());
-    statusMessage_->setText(html);
+    statusMessage_->setText(text);
     statusMessage_->setToolTip(text);
+    statusFolder_ = folder;
+    statusOpenFolder_->setVisible(!folder.isEmpty());
+    if (!folder.isEmpty())
+        statusOpenFolder_->setToolTip(QStringLiteral("Open %1 in the file manager.").arg(QDir::toNativeSeparators(folder)));
 }
 
 void MainWindow::showPointerColour(RgbColor c) {
@@ -413,11 +422,9 @@ void MainWindow::showPointerColour(RgbColor c) {
                                .arg(bluePart(c)));
 }
 
-QString MainWindow::statusMessage() const {
-    QTextDocument doc;
-    doc.setHtml(statusMessage_->text());
-    return doc.toPlainText();
-}
+QString MainWindow::statusMessage() const { return statusMessage_->text(); }
+
+QString MainWindow::statusFolder() const { return statusOpenFolder_->isVisible() ? statusFolder_ : QString(); }
 
 QString MainWindow::statusSize() const { return statusSize_->text(); }
 

@@ -14,6 +14,7 @@
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QToolButton;
 
 namespace tessaro {
 
@@ -54,6 +55,7 @@ public:
     // The status bar: what the last file action did (with Open Folder where it wrote into a
     // folder), the button's size, and the colour under the mouse over the preview or viewer.
     QString statusMessage() const;
+    QString statusFolder() const;  // the folder Open Folder opens; empty while it is not offered
     QString statusSize() const;
     QString statusColour() const;
     // Opens a folder in the desktop's file manager; replaced by tests.
@@ -89,6 +91,8 @@ private:
     PreviewWidget* preview_ = nullptr;
     PictureZoom* pictureZoom_ = nullptr;
     QLabel* statusMessage_ = nullptr;
+    QToolButton* statusOpenFolder_ = nullptr;
+    QString statusFolder_;
     QLabel* statusSize_ = nullptr;
     QLabel* statusColour_ = nullptr;
     QPointer<AboutBox> about_;  // the open about box, if any

@@ -100,11 +100,14 @@ const std::vector<ControlTip>& controlTips() {
          "named above it."},
         {"Command6", "Import a picture or logo to pick colours from."},
         {"ClientPic",
-         "The imported picture. With Extract Image Colours ticked, click to pick a colour."},
+         "The imported picture. With Extract Image Colours ticked, click to pick a colour. "
+         "View > Picture Viewer, or Ctrl and the wheel, zooms it."},
         {"Picture1",
          "The button as it will be saved, on its backing colour. Point at it to see the colour "
          "under "
-         "the pointer."},
+         "the pointer. View > Zoom In and Zoom Out (Ctrl++, Ctrl+-), or Ctrl and the wheel, show "
+         "it larger."},
+        {"StatusOpenFolder", "Open the folder the last files were written into, in the file manager."},
         {"HScroll1", "Scroll the imported picture left and right."},
         {"VScroll1", "Scroll the imported picture up and down."},
     };
