@@ -91,7 +91,11 @@ TEST(HelpPage, TheKeysItNamesAreTheMenusKeys) {
         {"mnuRedo", "<b>Redo</b> (Ctrl+Shift+Z, or Ctrl+Y)"},
         {"mnuExportWeb", "<b>Export for Web…</b> (Ctrl+E)"},
         {"mnuExitProg", "<b>Exit Program</b> (Ctrl+Q)"},
-        {"mnuHelp", "<b>Help</b> (F1)"},
+        {"mnuHelp", "<b>Help Contents</b> (F1)"},
+        {"mnuSaveTmpltAs", "<b>Save Template As…</b> (Ctrl+Shift+S)"},
+        {"mnuZoomIn", "<b>Zoom In</b> (Ctrl++, or Ctrl+=)"},
+        {"mnuZoomOut", "<b>Zoom Out</b> (Ctrl+-)"},
+        {"mnuZoomActual", "<b>Actual Size</b> (Ctrl+0)"},
     };
     for (auto k : keys) {
         ASSERT_TRUE(page.contains(QString::fromUtf8(k.help))) << k.help;
