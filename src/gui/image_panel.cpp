@@ -143,8 +143,12 @@ protected:
             ShowPictureColour(form_, p.x(), p.y());
         }
         if (pointerColour) {
+            // The colour shown there: the viewer's own pixel at 100 %, else the picture's.
             const QPoint p = picturePixel(e->position());
-            pointerColour(p.x() < 0 ? kNoColor : form_.ClientPic2.canvas.point(p.x(), p.y()));
+            if (zoom_ == 100)
+                pointerColour(form_.ClientPic.canvas.point(std::floor(e->position().x()), std::floor(e->position().y())));
+            else
+                pointerColour(p.x() < 0 ? kNoColor : form_.ClientPic2.canvas.point(p.x(), p.y()));
         }
     }
     void mouseReleaseEvent(QMouseEvent* e) override {

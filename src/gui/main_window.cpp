@@ -288,7 +288,7 @@ void MainWindow::buildViewMenu() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
     // The preview drawn as an anti-aliased export draws the button.
-    QAction* antialias = view->addAction(QStringLiteral("A&nti-aliased Preview"));
+    QAction* antialias = view->addAction(QStringLiteral("&Anti-aliased Preview"));
     antialias->setObjectName(QStringLiteral("mnuAntialiasPreview"));
     antialias->setCheckable(true);
     connect(antialias, &QAction::toggled, this, [this](bool on) {
@@ -304,7 +304,7 @@ void MainWindow::buildViewMenu() {
     QAction* out = view->addAction(QStringLiteral("Zoom &Out"), this, [this] { previewArea_->zoomOut(); });
     out->setObjectName(QStringLiteral("mnuZoomOut"));
     out->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    QAction* actual = view->addAction(QStringLiteral("&Actual Size"), this, [this] { previewArea_->setZoom(100); });
+    QAction* actual = view->addAction(QStringLiteral("Actual &Size"), this, [this] { previewArea_->setZoom(100); });
     actual->setObjectName(QStringLiteral("mnuZoomActual"));
     actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     auto* previewZooms = new QActionGroup(view);
