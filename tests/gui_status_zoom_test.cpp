@@ -265,7 +265,7 @@ TEST_F(WindowOverForm, ThePreviewZoomsInWholeScreenPixels) {
     }
 
     // Fit: the largest whole scale (up to 8) at which the whole button is in view.
-    area->setZoom(PreviewArea::kFitZoom);
+    area->setZoom(kFitZoom);
     QCoreApplication::processEvents();
     const double fit = preview->scale();
     EXPECT_EQ(fit, std::floor(fit));
@@ -285,9 +285,9 @@ TEST_F(WindowOverForm, ThePreviewZoomsInWholeScreenPixels) {
         {"Ctrl+0 from 800 %", 800, [&] { action("mnuZoomActual")->trigger(); }, 1},
         {"Fit", 100, [&] { action("mnuZoomFit")->trigger(); }, fit},
         {"Ctrl++ from 800 %", 800, [&] { action("mnuZoomIn")->trigger(); }, 8},
-        {"Ctrl++ from Fit", PreviewArea::kFitZoom, [&] { action("mnuZoomIn")->trigger(); },
+        {"Ctrl++ from Fit", kFitZoom, [&] { action("mnuZoomIn")->trigger(); },
          fit >= 4 ? 8.0 : 4.0},
-        {"Ctrl+- from Fit", PreviewArea::kFitZoom, [&] { action("mnuZoomOut")->trigger(); },
+        {"Ctrl+- from Fit", kFitZoom, [&] { action("mnuZoomOut")->trigger(); },
          fit > 4 ? 4.0 : fit > 2 ? 2.0 : 1.0},
     };
     for (const auto& st : steps) {
@@ -299,7 +299,7 @@ TEST_F(WindowOverForm, ThePreviewZoomsInWholeScreenPixels) {
     s.form.Check4.setValue(0);
     s.form.WidthText.setText(QStringLiteral("1500"));
     QCoreApplication::processEvents();
-    area->setZoom(PreviewArea::kFitZoom);
+    area->setZoom(kFitZoom);
     ASSERT_GT(s.form.ButtonPic.canvas.width(), area->width()) << area->width();
     EXPECT_LT(preview->scale(), 1);
     EXPECT_LE(s.form.ButtonPic.canvas.width() * preview->scale(), area->width());
@@ -340,7 +340,7 @@ TEST_F(WindowOverForm, TheViewerZoomsAndPicksThePicturesPixelUnderTheMouse) {
         {400, 200, 80, {10.5, 7.5}, {52, 21}},
         {800, 0, 0, {127.9, 127.9}, {15, 15}},
         {200, 472, 272, {127.5, 127.5}, {299, 199}},
-        {PictureZoom::kFit, 0, 0, {64.2, 42.5}, {150, 99}},
+        {kFitZoom, 0, 0, {64.2, 42.5}, {150, 99}},
     };
     for (const auto& c : cases) {
         zoom->setZoom(c.zoom);
@@ -357,7 +357,7 @@ TEST_F(WindowOverForm, TheViewerZoomsAndPicksThePicturesPixelUnderTheMouse) {
         release(viewer, c.at);
         EXPECT_EQ(s.form.slotColor(1), expected) << c.zoom;
         // Drawn: at 100 % and above, the pixel under the mouse in its own colour on screen.
-        if (c.zoom != PictureZoom::kFit) {
+        if (c.zoom != kFitZoom) {
             QImage drawn(viewer->size(), QImage::Format_RGB32);
             viewer->render(&drawn);
             EXPECT_EQ(fromQRgb(drawn.pixel(static_cast<int>(c.at.x()), static_cast<int>(c.at.y()))), expected) << c.zoom;
@@ -369,10 +369,10 @@ TEST_F(WindowOverForm, TheViewerZoomsAndPicksThePicturesPixelUnderTheMouse) {
     EXPECT_EQ(h->value(), 30);
     EXPECT_EQ(h->maximum(), 300 - 128);
     // Zoom steps from Fit (a picture larger than the viewer fits at less than 1).
-    zoom->setZoom(PictureZoom::kFit);
+    zoom->setZoom(kFitZoom);
     EXPECT_LT(zoom->scale(), 1);
     zoom->zoomIn();
     EXPECT_EQ(zoom->zoom(), 100);
     zoom->zoomOut();
-    EXPECT_EQ(zoom->zoom(), PictureZoom::kFit);
+    EXPECT_EQ(zoom->zoom(), kFitZoom);
 }

@@ -88,7 +88,7 @@ public:
 
     int zoom() const override { return zoom_; }
     void setZoom(int zoom) override {
-        if (zoom != kFit && !steps().contains(zoom)) return;
+        if (zoom != kFit && !zoomSteps().contains(zoom)) return;
         zoom_ = zoom;
         hLink_.attached = vLink_.attached = zoom == 100;
         sync();
@@ -276,22 +276,8 @@ PictureZoom* buildImageFrame(QWidget* f, frmTessaro& form) {
     return viewer;
 }
 
-const QVector<int>& PictureZoom::steps() {
-    static const QVector<int> all{100, 200, 400, 800};
-    return all;
-}
+void PictureZoom::zoomIn() { setZoom(zoomStepIn(scale())); }
 
-void PictureZoom::zoomIn() {
-    for (int step : steps())
-        if (step / 100.0 > scale() + 1e-9) return setZoom(step);
-    setZoom(steps().last());
-}
-
-void PictureZoom::zoomOut() {
-    for (auto it = steps().rbegin(); it != steps().rend(); ++it)
-        if (*it / 100.0 < scale() - 1e-9) return setZoom(*it);
-    // Below 100 % only Fit shows the picture smaller.
-    setZoom(scaleFor(kFit) < scale() - 1e-9 ? kFit : zoom());
-}
+void PictureZoom::zoomOut() { setZoom(zoomStepOut(scale(), scaleFor(kFit), zoom())); }
 
 }  // namespace tessaro

@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "gui/zoom_steps.h"
 #include "model/form.h"
 
 namespace tessaro {
@@ -13,8 +14,7 @@ namespace tessaro {
 // picture.
 class PictureZoom {
 public:
-    static constexpr int kFit = 0;
-    static const QVector<int>& steps();  // 100, 200, 400, 800
+    static constexpr int kFit = kFitZoom;
 
     virtual ~PictureZoom() = default;
     virtual int zoom() const = 0;

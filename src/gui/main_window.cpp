@@ -102,6 +102,23 @@ QLineEdit* lineEdit(QWidget* parent, TextBox& box, const char* name, int x, int 
     return e;
 }
 
+// Fit and the zoom steps as a group of ticked choices at the end of `menu`, named prefix + "Fit"
+// or prefix + the step; choosing one calls `choose` with its zoom.
+QActionGroup* addZoomChoices(QMenu* menu, const QString& prefix, const std::function<void(int)>& choose) {
+    auto* group = new QActionGroup(menu);
+    const auto add = [&](const QString& text, int zoom, const QString& name) {
+        QAction* a = menu->addAction(text, menu, [choose, zoom] { choose(zoom); });
+        a->setObjectName(prefix + name);
+        a->setCheckable(true);
+        a->setChecked(zoom == 100);
+        a->setData(zoom);
+        group->addAction(a);
+    };
+    add(QStringLiteral("&Fit"), kFitZoom, QStringLiteral("Fit"));
+    for (int step : zoomSteps()) add(QStringLiteral("&%1 %").arg(step), step, QString::number(step));
+    return group;
+}
+
 }  // namespace
 
 QString MainWindow::windowTitleText() {
@@ -307,19 +324,7 @@ void MainWindow::buildViewMenu() {
     QAction* actual = view->addAction(QStringLiteral("Actual &Size"), this, [this] { previewArea_->setZoom(100); });
     actual->setObjectName(QStringLiteral("mnuZoomActual"));
     actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    auto* previewZooms = new QActionGroup(view);
-    const auto zoomItem = [this, view, previewZooms](const QString& text, int zoom, const QString& name) {
-        QAction* a = view->addAction(text, this, [this, zoom] { previewArea_->setZoom(zoom); });
-        a->setObjectName(name);
-        a->setCheckable(true);
-        a->setData(zoom);
-        previewZooms->addAction(a);
-        return a;
-    };
-    zoomItem(QStringLiteral("&Fit"), PreviewArea::kFitZoom, QStringLiteral("mnuZoomFit"));
-    for (int step : PreviewArea::zoomSteps())
-        zoomItem(QStringLiteral("&%1 %").arg(step), step, QStringLiteral("mnuZoom%1").arg(step))
-            ->setChecked(step == 100);
+    QActionGroup* previewZooms = addZoomChoices(view, QStringLiteral("mnuZoom"), [this](int zoom) { previewArea_->setZoom(zoom); });
 
     // The picture viewer's zoom, in a menu of its own: the same steps and Fit.
     QMenu* viewer = view->addMenu(QStringLiteral("&Picture Viewer"));
@@ -329,19 +334,8 @@ void MainWindow::buildViewMenu() {
     QAction* vout = viewer->addAction(QStringLiteral("Zoom &Out"), this, [this] { pictureZoom_->zoomOut(); });
     vout->setObjectName(QStringLiteral("mnuViewerZoomOut"));
     viewer->addSeparator();
-    auto* viewerZooms = new QActionGroup(viewer);
-    const auto viewerItem = [this, viewer, viewerZooms](const QString& text, int zoom, const QString& name) {
-        QAction* a = viewer->addAction(text, this, [this, zoom] { pictureZoom_->setZoom(zoom); });
-        a->setObjectName(name);
-        a->setCheckable(true);
-        a->setData(zoom);
-        viewerZooms->addAction(a);
-        return a;
-    };
-    viewerItem(QStringLiteral("&Fit"), PictureZoom::kFit, QStringLiteral("mnuViewerZoomFit"));
-    for (int step : PictureZoom::steps())
-        viewerItem(QStringLiteral("&%1 %").arg(step), step, QStringLiteral("mnuViewerZoom%1").arg(step))
-            ->setChecked(step == 100);
+    QActionGroup* viewerZooms =
+        addZoomChoices(viewer, QStringLiteral("mnuViewerZoom"), [this](int zoom) { pictureZoom_->setZoom(zoom); });
 
     // The ticks follow the zoom however it changed (menu, keys, Ctrl and the wheel).
     const auto tick = [](QActionGroup* group, int zoom) {

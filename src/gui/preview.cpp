@@ -203,11 +203,6 @@ void PreviewArea::fit() {
     ensureVisible(whole(middle.x() * s), whole(middle.y() * s), viewport()->width() / 2, viewport()->height() / 2);
 }
 
-const QVector<int>& PreviewArea::zoomSteps() {
-    static const QVector<int> steps{100, 200, 400, 800};
-    return steps;
-}
-
 double PreviewArea::scaleFor(int zoom) const {
     if (zoom != kFitZoom) return zoom / 100.0;
     // Fit: the largest whole scale (up to 8) at which the button fits in the area, or the
@@ -228,20 +223,9 @@ void PreviewArea::setZoom(int zoom) {
     if (zoomChanged) zoomChanged();
 }
 
-void PreviewArea::zoomIn() {
-    const double now = preview_->scale();
-    for (int step : zoomSteps())
-        if (step / 100.0 > now + 1e-9) return setZoom(step);
-    setZoom(zoomSteps().last());
-}
+void PreviewArea::zoomIn() { setZoom(zoomStepIn(preview_->scale())); }
 
-void PreviewArea::zoomOut() {
-    const double now = preview_->scale();
-    for (auto it = zoomSteps().rbegin(); it != zoomSteps().rend(); ++it)
-        if (*it / 100.0 < now - 1e-9) return setZoom(*it);
-    // Below 100 % only Fit shows a button larger than the area smaller; below that, nothing.
-    setZoom(scaleFor(kFitZoom) < now - 1e-9 ? kFitZoom : zoom_);
-}
+void PreviewArea::zoomOut() { setZoom(zoomStepOut(preview_->scale(), scaleFor(kFitZoom), zoom_)); }
 
 void PreviewArea::wheelEvent(QWheelEvent* e) {
     // Ctrl and the wheel zoom, as in picture programs; the wheel alone scrolls.

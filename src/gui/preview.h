@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "gui/zoom_steps.h"
 #include "model/form.h"
 
 namespace tessaro {
@@ -68,8 +69,6 @@ public:
     void fit();
 
     // The zoom: kFitZoom, or a percentage of the button's size, one of zoomSteps().
-    static constexpr int kFitZoom = 0;
-    static const QVector<int>& zoomSteps();
     int zoom() const { return zoom_; }
     void setZoom(int zoom);
     // The next step up or down from what is shown now (from Fit, the step above or below its
