@@ -103,7 +103,8 @@ TEST_F(ExportDialogTest, ChoicesRoundTripAndTransparencyOnlyForPng) {
     EXPECT_EQ(dialog.request().choices.formats, r.choices.formats);
     EXPECT_TRUE(dialog.transparent()->isEnabled());
     dialog.format()->setCurrentIndex(dialog.format()->findData(QStringLiteral("css")));
-    EXPECT_FALSE(dialog.transparent()->isEnabled()) << "a CSS button is transparent around its shape";
+    EXPECT_FALSE(dialog.transparent()->isEnabled())
+        << "a CSS button is transparent around its shape";
 
     dialog.format()->setCurrentIndex(dialog.format()->findData(QStringLiteral("jpg")));
     EXPECT_FALSE(dialog.transparent()->isEnabled());
@@ -136,19 +137,32 @@ TEST_F(ExportDialogTest, WritesWhatTheCommandLineWrites) {
         QString told;
         const ExportOutcome o = runWebExport(s.form, r, nullptr, keepText(&told));
         EXPECT_EQ(o.imagesWritten(), 8);
-        EXPECT_EQ(told, QStringLiteral("11 files were written in \"%1\": 8 images, with buttons.css, index.html and "
-                                       "buttons.json.")
-                            .arg(QDir::toNativeSeparators(r.folder)));
+        EXPECT_EQ(told,
+                  QStringLiteral(
+                      "11 files were written in \"%1\": 8 images, with buttons.css, index.html and "
+                      "buttons.json.")
+                      .arg(QDir::toNativeSeparators(r.folder)));
         EXPECT_EQ(takeDesign(s.form), before) << "the design is left as it was";
 
-        QStringList args{"render", "-t", templ, "--transparent", "--scales", "1,2", "--states",
-                         "normal,hover,pressed,disabled", "--sheet", "-o", work(QStringLiteral("command%1/web.png").arg(tag))};
+        QStringList args{"render",
+                         "-t",
+                         templ,
+                         "--transparent",
+                         "--scales",
+                         "1,2",
+                         "--states",
+                         "normal,hover,pressed,disabled",
+                         "--sheet",
+                         "-o",
+                         work(QStringLiteral("command%1/web.png").arg(tag))};
         if (antialias) args << QStringLiteral("--antialias");
         const tessaro::test::Result cli = run(args);
         ASSERT_EQ(cli.status, 0) << cli.err.toStdString();
-        expectSameFiles(work(QStringLiteral("window") + tag), work(QStringLiteral("command") + tag), 11);
+        expectSameFiles(work(QStringLiteral("window") + tag), work(QStringLiteral("command") + tag),
+                        11);
     }
-    EXPECT_NE(readBytes(work(QStringLiteral("window/web@2x.png"))), readBytes(work(QStringLiteral("window-aa/web@2x.png"))))
+    EXPECT_NE(readBytes(work(QStringLiteral("window/web@2x.png"))),
+              readBytes(work(QStringLiteral("window-aa/web@2x.png"))))
         << "the anti-aliased images differ";
 }
 
@@ -180,10 +194,14 @@ TEST_F(ExportDialogTest, EveryRowWritesWhatTheBatchWrites) {
              r.choices.scales = {1, 2};
              r.choices.states = {ButtonState::Normal, ButtonState::Pressed};
          },
-         {"--format", "jpg", "--scales", "1,2", "--states", "normal,pressed"}, 8, 9, false},
+         {"--format", "jpg", "--scales", "1,2", "--states", "normal,pressed"},
+         8,
+         9,
+         false},
         {"uniform width, links, css buttons, sprites",
          [&links](WebExportRequest& r) {
-             r.choices.formats = {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("css")};
+             r.choices.formats = {QStringLiteral("png"), QStringLiteral("svg"),
+                                  QStringLiteral("css")};
              r.choices.transparent = true;
              r.choices.states = {ButtonState::Normal, ButtonState::Hover};
              r.choices.sheet = true;
@@ -194,16 +212,22 @@ TEST_F(ExportDialogTest, EveryRowWritesWhatTheBatchWrites) {
              r.uniformWidth = true;
              r.links = links;
          },
-         {"--format", "png,svg,css", "--transparent", "--states", "normal,hover", "--sheet", "--sprite", "--optimize",
-          "--element", "button", "--lang", "pt-BR", "--uniform-width", "--links", links},
-         8, 13, true},
+         {"--format", "png,svg,css", "--transparent", "--states", "normal,hover", "--sheet",
+          "--sprite", "--optimize", "--element", "button", "--lang", "pt-BR", "--uniform-width",
+          "--links", links},
+         8,
+         13,
+         true},
         {"jpg at quality 40, uniform width",
          [](WebExportRequest& r) {
              r.choices.formats = {QStringLiteral("jpg")};
              r.choices.quality = 40;
              r.uniformWidth = true;
          },
-         {"--format", "jpg", "--quality", "40", "--uniform-width"}, 2, 3, true},
+         {"--format", "jpg", "--quality", "40", "--uniform-width"},
+         2,
+         3,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,31 +241,41 @@ TEST_F(ExportDialogTest, EveryRowWritesWhatTheBatchWrites) {
         dialog.setRequest(r);
         EXPECT_TRUE(dialog.exportButton()->isEnabled());
         QString told;
-        EXPECT_EQ(runWebExport(s.form, dialog.request(), nullptr, keepText(&told)).imagesWritten(), c.images);
-        EXPECT_TRUE(told.startsWith(QStringLiteral("%1 files were written").arg(c.files))) << told.toStdString();
+        EXPECT_EQ(runWebExport(s.form, dialog.request(), nullptr, keepText(&told)).imagesWritten(),
+                  c.images);
+        EXPECT_TRUE(told.startsWith(QStringLiteral("%1 files were written").arg(c.files)))
+            << told.toStdString();
 
-        QStringList args{"batch", "-t", templ, script, "-o", work(QStringLiteral("command-") + tag)};
+        QStringList args{"batch", "-t", templ,
+                         script,  "-o", work(QStringLiteral("command-") + tag)};
         args << c.options;
         const tessaro::test::Result cli = run(args);
         ASSERT_EQ(cli.status, 0) << cli.err.toStdString();
-        expectSameFiles(work(QStringLiteral("window-") + tag), work(QStringLiteral("command-") + tag), c.files);
+        expectSameFiles(work(QStringLiteral("window-") + tag),
+                        work(QStringLiteral("command-") + tag), c.files);
 
         const QJsonArray buttons =
-            QJsonDocument::fromJson(readBytes(work(QStringLiteral("window-") + tag + QStringLiteral("/buttons.json"))))
+            QJsonDocument::fromJson(
+                readBytes(work(QStringLiteral("window-") + tag + QStringLiteral("/buttons.json"))))
                 .object()
                 .value(QStringLiteral("buttons"))
                 .toArray();
         ASSERT_EQ(buttons.size(), 2);
-        EXPECT_EQ(buttons[0][QStringLiteral("width")] == buttons[1][QStringLiteral("width")], c.sameWidth)
+        EXPECT_EQ(buttons[0][QStringLiteral("width")] == buttons[1][QStringLiteral("width")],
+                  c.sameWidth)
             << "Home is narrower than About us unless the width is uniform";
-        if (!r.links.isEmpty()) EXPECT_EQ(buttons[1][QStringLiteral("link")].toString(), QStringLiteral("https://example.org/about"));
+        if (!r.links.isEmpty()) {
+            EXPECT_EQ(buttons[1][QStringLiteral("link")].toString(),
+                      QStringLiteral("https://example.org/about"));
+        }
     }
 }
 
 // The choices are kept in the settings and come back in a dialog opened later; they are in the
 // settings file, for the next run of the program.
 TEST_F(ExportDialogTest, RemembersEveryChoice) {
-    QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro")).remove(QStringLiteral("export"));
+    QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+        .remove(QStringLiteral("export"));
     StartedForm s;
     const QString links = work(QStringLiteral("links.txt"));
     ASSERT_TRUE(writeBytes(links, "home,index.html\n"));
@@ -279,7 +313,8 @@ TEST_F(ExportDialogTest, RemembersEveryChoice) {
         // Written to the settings file, which another run reads.
         QSettings kept(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
         kept.sync();
-        EXPECT_TRUE(readBytes(kept.fileName()).contains("lang=" + want.choices.lang.toUtf8())) << kept.fileName().toStdString();
+        EXPECT_TRUE(readBytes(kept.fileName()).contains("lang=" + want.choices.lang.toUtf8()))
+            << kept.fileName().toStdString();
         ExportDialog later(s.form, storedExportRequest());
         const WebExportRequest got = later.request();
         EXPECT_EQ(got.choices.formats, want.choices.formats);
@@ -297,7 +332,8 @@ TEST_F(ExportDialogTest, RemembersEveryChoice) {
         EXPECT_EQ(got.uniformWidth, want.uniformWidth);
         EXPECT_EQ(got.links, want.links);
         EXPECT_EQ(got.folder, want.folder);
-        EXPECT_EQ(got.name, QStringLiteral("button")) << "the name is the current button's, not a kept one";
+        EXPECT_EQ(got.name, QStringLiteral("button"))
+            << "the name is the current button's, not a kept one";
         EXPECT_TRUE(later.exportButton()->isEnabled());
     }
 }
@@ -311,9 +347,15 @@ TEST_F(ExportDialogTest, BadKeptValuesFallBackToTheDefaults) {
         QVariant value;
         std::function<bool(const WebExportRequest&)> isDefault;
     };
-    const auto sameFormats = [&](const WebExportRequest& r) { return r.choices.formats == defaults.formats; };
-    const auto sameScales = [&](const WebExportRequest& r) { return r.choices.scales == defaults.scales; };
-    const auto sameStates = [&](const WebExportRequest& r) { return r.choices.states == defaults.states; };
+    const auto sameFormats = [&](const WebExportRequest& r) {
+        return r.choices.formats == defaults.formats;
+    };
+    const auto sameScales = [&](const WebExportRequest& r) {
+        return r.choices.scales == defaults.scales;
+    };
+    const auto sameStates = [&](const WebExportRequest& r) {
+        return r.choices.states == defaults.states;
+    };
     const auto noQuality = [](const WebExportRequest& r) { return r.choices.quality == 0; };
     const Case cases[] = {
         {"formats", QStringLiteral("gif"), sameFormats},
@@ -330,14 +372,20 @@ TEST_F(ExportDialogTest, BadKeptValuesFallBackToTheDefaults) {
         {"quality", QStringLiteral("101"), noQuality},
         {"quality", QStringLiteral("-3"), noQuality},
         {"quality", QStringLiteral("high"), noQuality},
-        {"element", QStringLiteral("div"), [](const WebExportRequest& r) { return r.choices.element == QLatin1String("a"); }},
-        {"lang", QStringLiteral("en us!"), [](const WebExportRequest& r) { return r.choices.lang == QLatin1String("en"); }},
-        {"lang", QString(), [](const WebExportRequest& r) { return r.choices.lang == QLatin1String("en"); }},
-        {"sheet", QStringLiteral("perhaps"), [](const WebExportRequest& r) { return !r.choices.sheet; }},
-        {"optimize", QStringLiteral("2"), [](const WebExportRequest& r) { return !r.choices.optimize; }},
+        {"element", QStringLiteral("div"),
+         [](const WebExportRequest& r) { return r.choices.element == QLatin1String("a"); }},
+        {"lang", QStringLiteral("en us!"),
+         [](const WebExportRequest& r) { return r.choices.lang == QLatin1String("en"); }},
+        {"lang", QString(),
+         [](const WebExportRequest& r) { return r.choices.lang == QLatin1String("en"); }},
+        {"sheet", QStringLiteral("perhaps"),
+         [](const WebExportRequest& r) { return !r.choices.sheet; }},
+        {"optimize", QStringLiteral("2"),
+         [](const WebExportRequest& r) { return !r.choices.optimize; }},
         {"uniformWidth", QStringList{QStringLiteral("true"), QStringLiteral("false")},
          [](const WebExportRequest& r) { return !r.uniformWidth; }},
-        {"links", QStringLiteral("/no/such/folder/links.txt"), [](const WebExportRequest& r) { return r.links.isEmpty(); }},
+        {"links", QStringLiteral("/no/such/folder/links.txt"),
+         [](const WebExportRequest& r) { return r.links.isEmpty(); }},
         {"folder", 3.5, [](const WebExportRequest& r) { return r.folder.isEmpty(); }},
     };
     StartedForm s;
@@ -373,13 +421,14 @@ TEST_F(ExportDialogTest, ControlsHaveTipsAndTheirOwnLetters) {
     s.form.List1.addItem(QStringLiteral("home"));
     s.form.List2.addItem(QStringLiteral("Home"));
     ExportDialog dialog(s.form);
-    for (const char* name : {"exportQuality", "exportOptimize", "exportUniformWidth", "exportSprite", "exportElement",
-                             "exportLinks", "exportLang"})
+    for (const char* name : {"exportQuality", "exportOptimize", "exportUniformWidth",
+                             "exportSprite", "exportElement", "exportLinks", "exportLang"})
         EXPECT_NE(dialog.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
 
     int controls = 0;
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
-        if (w->focusPolicy() == Qt::NoFocus || qobject_cast<QLabel*>(w) || !w->objectName().startsWith(QLatin1String("export")))
+        if (w->focusPolicy() == Qt::NoFocus || qobject_cast<QLabel*>(w) ||
+            !w->objectName().startsWith(QLatin1String("export")))
             continue;
         ++controls;
         EXPECT_FALSE(w->toolTip().isEmpty()) << w->objectName().toStdString();
@@ -389,7 +438,8 @@ TEST_F(ExportDialogTest, ControlsHaveTipsAndTheirOwnLetters) {
     // Each letter after an & belongs to one caption; a label's letter moves to its box.
     std::map<QChar, QString> letters;
     const auto letterOf = [](const QString& text) {
-        const qsizetype at = QString(text).replace(QStringLiteral("&&"), QStringLiteral("__")).indexOf(u'&');
+        const qsizetype at =
+            QString(text).replace(QStringLiteral("&&"), QStringLiteral("__")).indexOf(u'&');
         return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
     };
     QStringList captions;
@@ -405,8 +455,9 @@ TEST_F(ExportDialogTest, ControlsHaveTipsAndTheirOwnLetters) {
         const QChar letter = letterOf(caption);
         if (letter.isNull()) continue;
         const auto [it, fresh] = letters.emplace(letter, caption);
-        EXPECT_TRUE(fresh) << "\"" << caption.toStdString() << "\" and \"" << it->second.toStdString()
-                           << "\" share Alt+" << QString(letter).toStdString();
+        EXPECT_TRUE(fresh) << "\"" << caption.toStdString() << "\" and \""
+                           << it->second.toStdString() << "\" share Alt+"
+                           << QString(letter).toStdString();
     }
     EXPECT_GE(letters.size(), 16u);
 
@@ -420,8 +471,11 @@ TEST_F(ExportDialogTest, ControlsHaveTipsAndTheirOwnLetters) {
     const struct {
         const char* format;
         bool quality, optimize, element;
-    } needs[] = {{"png", false, true, false}, {"jpg", true, false, false}, {"webp", true, false, false},
-                 {"svg", false, false, false}, {"png,svg,css", false, true, true}};
+    } needs[] = {{"png", false, true, false},
+                 {"jpg", true, false, false},
+                 {"webp", true, false, false},
+                 {"svg", false, false, false},
+                 {"png,svg,css", false, true, true}};
     for (auto n : needs) {
         dialog.format()->setCurrentIndex(dialog.format()->findData(QLatin1String(n.format)));
         EXPECT_EQ(quality->isEnabled(), n.quality) << n.format;
@@ -433,7 +487,8 @@ TEST_F(ExportDialogTest, ControlsHaveTipsAndTheirOwnLetters) {
     dialog.findChild<QRadioButton*>(QStringLiteral("exportEveryRow"))->setChecked(true);
     EXPECT_TRUE(uniform->isEnabled());
     // A language that is not a tag cannot be exported.
-    dialog.findChild<QLineEdit*>(QStringLiteral("exportLang"))->setText(QStringLiteral("english please"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("exportLang"))
+        ->setText(QStringLiteral("english please"));
     EXPECT_FALSE(dialog.exportButton()->isEnabled());
     dialog.findChild<QLineEdit*>(QStringLiteral("exportLang"))->setText(QStringLiteral("fr"));
     EXPECT_TRUE(dialog.exportButton()->isEnabled());
@@ -458,12 +513,16 @@ TEST_F(ExportDialogTest, EndsWithASummaryThatOpensTheFolder) {
         {"written", work(QStringLiteral("out")), QString(),
          QStringLiteral("3 files were written in \"%1\": 2 images, with buttons.json."), true},
         {"no folder", blocked + QStringLiteral("/sub"), QString(),
-         QStringLiteral("No file was written in \"%1\".\n\nThese were not written:\n\nthe folder '") + blocked +
-             QStringLiteral("/sub' cannot be made"),
+         QStringLiteral(
+             "No file was written in \"%1\".\n\nThese were not written:\n\nthe folder '") +
+             blocked + QStringLiteral("/sub' cannot be made"),
          false},
         {"links refused", work(QStringLiteral("out2")), badLinks,
-         QStringLiteral("No file was written in \"%1\".\n\nThese were not written:\n\nthe links file \"") + badLinks +
-             QStringLiteral("\": line 1: 'javascript:' addresses are not links a page follows safely; only http, "
+         QStringLiteral(
+             "No file was written in \"%1\".\n\nThese were not written:\n\nthe links file \"") +
+             badLinks +
+             QStringLiteral("\": line 1: 'javascript:' addresses are not links a page follows "
+                            "safely; only http, "
                             "https, relative and # addresses are taken; nothing was written"),
          false},
     };
@@ -545,10 +604,12 @@ TEST_F(ExportDialogTest, CancelLeavesOnlyWholeFilesTheManifestLists) {
     ASSERT_TRUE(outcome.cancelled);
     ASSERT_LT(outcome.buttons.size(), 24u);
     EXPECT_GE(minimumWidth, titleRoom) << "the progress window is wide enough for its whole title";
-    EXPECT_TRUE(told.startsWith(QStringLiteral("The export was cancelled after %1 of 24 buttons").arg(outcome.buttons.size())))
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The export was cancelled after %1 of 24 buttons")
+                                    .arg(outcome.buttons.size())))
         << told.toStdString();
 
-    const QJsonObject manifest = QJsonDocument::fromJson(readBytes(r.folder + QStringLiteral("/buttons.json"))).object();
+    const QJsonObject manifest =
+        QJsonDocument::fromJson(readBytes(r.folder + QStringLiteral("/buttons.json"))).object();
     ASSERT_FALSE(manifest.isEmpty());
     std::set<QString> listed{QStringLiteral("buttons.json")};
     const QJsonArray buttons = manifest.value(QStringLiteral("buttons")).toArray();
@@ -562,7 +623,8 @@ TEST_F(ExportDialogTest, CancelLeavesOnlyWholeFilesTheManifestLists) {
             if (name.endsWith(QLatin1String(".png"))) {
                 const QImage image = QImage::fromData(bytes, "PNG");
                 EXPECT_EQ(image.width(), f[QStringLiteral("width")].toInt()) << name.toStdString();
-                EXPECT_EQ(image.height(), f[QStringLiteral("height")].toInt()) << name.toStdString();
+                EXPECT_EQ(image.height(), f[QStringLiteral("height")].toInt())
+                    << name.toStdString();
             } else {
                 EXPECT_TRUE(bytes.trimmed().endsWith("</svg>")) << name.toStdString();
             }
@@ -570,9 +632,12 @@ TEST_F(ExportDialogTest, CancelLeavesOnlyWholeFilesTheManifestLists) {
     for (const QJsonValue& f : manifest.value(QStringLiteral("files")).toArray()) {
         const QString name = f[QStringLiteral("file")].toString();
         listed.insert(name);
-        EXPECT_EQ(readBytes(r.folder + u'/' + name).size(), f[QStringLiteral("bytes")].toInteger()) << name.toStdString();
-        if (name.endsWith(QLatin1String(".png")))
-            EXPECT_FALSE(QImage::fromData(readBytes(r.folder + u'/' + name), "PNG").isNull()) << name.toStdString();
+        EXPECT_EQ(readBytes(r.folder + u'/' + name).size(), f[QStringLiteral("bytes")].toInteger())
+            << name.toStdString();
+        if (name.endsWith(QLatin1String(".png"))) {
+            EXPECT_FALSE(QImage::fromData(readBytes(r.folder + u'/' + name), "PNG").isNull())
+                << name.toStdString();
+        }
     }
     EXPECT_GT(listed.size(), 10u);
     // Hidden names too: a file being written has one until it takes its own.

@@ -8,10 +8,10 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -85,8 +85,10 @@ TEST_F(ExportWindow, ExportingEveryRowInEveryStateChangesNothingInTheWindow) {
     QCoreApplication::processEvents();
     EXPECT_EQ(outcome.failures(), 0);
     EXPECT_EQ(outcome.imagesWritten(), 3 * 4 * 2);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3 * 4 * 2 + 1) << "the images and the manifest";
-    EXPECT_EQ(told, QStringLiteral("25 files were written in \"%1\": 24 images, with buttons.json.").arg(dir.path()))
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3 * 4 * 2 + 1)
+        << "the images and the manifest";
+    EXPECT_EQ(told, QStringLiteral("25 files were written in \"%1\": 24 images, with buttons.json.")
+                        .arg(dir.path()))
         << "the export ends with a summary";
 
     EXPECT_EQ(controlChanges, 0) << "no control changed value during the export";
@@ -106,7 +108,8 @@ TEST_F(ExportWindow, ExportingEveryRowInEveryStateChangesNothingInTheWindow) {
 }
 
 TEST_F(ExportWindow, TheMenusExportKeepsItsChoicesAndOpensTheFolder) {
-    QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro")).remove(QStringLiteral("export"));
+    QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+        .remove(QStringLiteral("export"));
     auto* menu = window.findChild<QAction*>(QStringLiteral("mnuExportWeb"));
     ASSERT_NE(menu, nullptr);
     QTemporaryDir dir;
@@ -143,7 +146,8 @@ TEST_F(ExportWindow, TheMenusExportKeepsItsChoicesAndOpensTheFolder) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(asked && summarized);
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4 + 1) << "two states at two scales, and the manifest";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4 + 1)
+        << "two states at two scales, and the manifest";
 
     // Opened again (as after a restart: the choices come from the settings), the dialog shows them.
     WebExportRequest shown;
@@ -159,5 +163,6 @@ TEST_F(ExportWindow, TheMenusExportKeepsItsChoicesAndOpensTheFolder) {
     EXPECT_EQ(shown.choices.states, want.choices.states);
     EXPECT_EQ(shown.choices.lang, want.choices.lang);
     EXPECT_EQ(shown.folder, want.folder);
-    QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro")).remove(QStringLiteral("export"));
+    QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
+        .remove(QStringLiteral("export"));
 }

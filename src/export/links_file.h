@@ -24,7 +24,8 @@ struct LinksRead {
 LinksRead readLinks(const QByteArray& bytes);
 
 struct LinksGiven {
-    QStringList problems;  // why the file cannot be used ("it cannot be read", "line 3: ..."); nothing was given then
+    QStringList problems;  // why the file cannot be used ("it cannot be read", "line 3: ...");
+                           // nothing was given then
     QStringList unused;    // save names the file gives a link to that no row saves
 };
 

@@ -47,11 +47,17 @@ struct DialogTip {
     const char* text;
 };
 const DialogTip kTips[] = {
-    {"exportFormat", "The files each button is written as; PNG, SVG and CSS writes the same set three ways"},
-    {"exportTransparent", "The backing around the button's shape left transparent (PNG, WebP and SVG only)"},
-    {"exportAntialias", "Curved edges drawn with partial coverage in the exact colours, without smoothing's blur"},
-    {"exportQuality", "WebP and JPG: lossy at this quality from 1 to 100; Default writes WebP lossless and JPG at 75"},
-    {"exportOptimize", "PNG: the smallest file the writer can make, trying every layout and filter (slower)"},
+    {"exportFormat",
+     "The files each button is written as; PNG, SVG and CSS writes the same set three ways"},
+    {"exportTransparent",
+     "The backing around the button's shape left transparent (PNG, WebP and SVG only)"},
+    {"exportAntialias",
+     "Curved edges drawn with partial coverage in the exact colours, without smoothing's blur"},
+    {"exportQuality",
+     "WebP and JPG: lossy at this quality from 1 to 100; Default writes WebP lossless and JPG at "
+     "75"},
+    {"exportOptimize",
+     "PNG: the smallest file the writer can make, trying every layout and filter (slower)"},
     {"exportScale1", "Each image at its own size (home.png)"},
     {"exportScale2", "Each image at twice its size, for screens of pixel ratio 2 (home@2x.png)"},
     {"exportScale3", "Each image at three times its size (home@3x.png)"},
@@ -63,16 +69,21 @@ const DialogTip kTips[] = {
     {"exportCurrent", "The button in the window, written under the name beside it"},
     {"exportName", "The current button's file name, without an extension"},
     {"exportEveryRow", "One button for each row of the loaded script, named by its save name"},
-    {"exportUniformWidth", "Every row's button as wide and as high as the largest caption needs, so that a "
-                           "navigation bar lines up (every row only)"},
-    {"exportSheet", "Also index.html and buttons.css: the buttons working in a page, with the CSS to copy"},
-    {"exportSprite", "Also one sheet of every image a format and scale (buttons.png), with buttons.css showing "
-                     "each button's state from it"},
+    {"exportUniformWidth",
+     "Every row's button as wide and as high as the largest caption needs, so that a "
+     "navigation bar lines up (every row only)"},
+    {"exportSheet",
+     "Also index.html and buttons.css: the buttons working in a page, with the CSS to copy"},
+    {"exportSprite",
+     "Also one sheet of every image a format and scale (buttons.png), with buttons.css showing "
+     "each button's state from it"},
     {"exportElement", "CSS buttons: each one a link (<a>) or a <button>"},
-    {"exportLinks", "A UTF-8 file of lines savename,URL giving each button its address; empty: each links to "
-                    "#its-name"},
+    {"exportLinks",
+     "A UTF-8 file of lines savename,URL giving each button its address; empty: each links to "
+     "#its-name"},
     {"exportLinksBrowse", "Choose the links file"},
-    {"exportLang", "The language of the captions in the pages and SVGs, as a tag such as en or pt-BR"},
+    {"exportLang",
+     "The language of the captions in the pages and SVGs, as a tag such as en or pt-BR"},
     {"exportFolder", "The folder the files are written into (made when missing)"},
     {"exportFolderBrowse", "Choose the folder"},
     {"exportStart", "Write the files"},
@@ -96,7 +107,9 @@ QLabel* labelFor(const QString& text, QWidget* box, QWidget* parent) {
 
 const QString kGroup = QStringLiteral("export/");
 
-QSettings settings() { return QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro")); }
+QSettings settings() {
+    return QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
+}
 
 // A kept text; a list (a hand-edited value with commas) is read back joined. Anything else is
 // missing.
@@ -124,7 +137,8 @@ std::vector<int> keptScales(const QString& text) {
     for (const QString& part : text.split(u',')) {
         bool ok = false;
         const int scale = part.trimmed().toInt(&ok);
-        if (!ok || scale < 1 || scale > 4 || std::find(out.begin(), out.end(), scale) != out.end()) return {};
+        if (!ok || scale < 1 || scale > 4 || std::find(out.begin(), out.end(), scale) != out.end())
+            return {};
         out.push_back(scale);
     }
     std::sort(out.begin(), out.end());
@@ -148,8 +162,8 @@ std::vector<ButtonState> keptStates(const QString& text) {
 
 QString listText(const QStringList& items) {
     if (items.size() < 2) return items.join(QString());
-    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           items.last();
+    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) +
+           QStringLiteral(" and ") + items.last();
 }
 
 }  // namespace
@@ -159,12 +173,15 @@ WebExportRequest storedExportRequest() {
     WebExportRequest r;
     const ExportChoices defaults;
     ExportChoices& c = r.choices;
-    if (const auto formats = keptText(s, QStringLiteral("formats")); formats && offeredFormats().contains(*formats))
+    if (const auto formats = keptText(s, QStringLiteral("formats"));
+        formats && offeredFormats().contains(*formats))
         c.formats = formats->split(u',');
     c.transparent = keptSwitch(s, QStringLiteral("transparent"), defaults.transparent);
-    if (const auto scales = keptText(s, QStringLiteral("scales")); scales && !keptScales(*scales).empty())
+    if (const auto scales = keptText(s, QStringLiteral("scales"));
+        scales && !keptScales(*scales).empty())
         c.scales = keptScales(*scales);
-    if (const auto states = keptText(s, QStringLiteral("states")); states && !keptStates(*states).empty())
+    if (const auto states = keptText(s, QStringLiteral("states"));
+        states && !keptStates(*states).empty())
         c.states = keptStates(*states);
     c.sheet = keptSwitch(s, QStringLiteral("sheet"), defaults.sheet);
     c.sprite = keptSwitch(s, QStringLiteral("sprite"), defaults.sprite);
@@ -177,7 +194,8 @@ WebExportRequest storedExportRequest() {
     if (const auto element = keptText(s, QStringLiteral("element"));
         element && (*element == QLatin1String("a") || *element == QLatin1String("button")))
         c.element = *element;
-    if (const auto lang = keptText(s, QStringLiteral("lang")); lang && !languageTag(*lang).isEmpty())
+    if (const auto lang = keptText(s, QStringLiteral("lang"));
+        lang && !languageTag(*lang).isEmpty())
         c.lang = languageTag(*lang);
     // Transparency that the kept formats cannot carry is dropped; formats this build cannot
     // write (WebP without its plugin) give way to the default.
@@ -189,7 +207,8 @@ WebExportRequest storedExportRequest() {
     r.antialias = keptSwitch(s, QStringLiteral("antialias"), false);
     r.uniformWidth = keptSwitch(s, QStringLiteral("uniformWidth"), false);
     // A links file that is no longer there is forgotten rather than refused at the next export.
-    if (const auto links = keptText(s, QStringLiteral("links")); links && QFileInfo(*links).isFile())
+    if (const auto links = keptText(s, QStringLiteral("links"));
+        links && QFileInfo(*links).isFile())
         r.links = *links;
     if (const auto folder = keptText(s, QStringLiteral("folder"))) r.folder = folder->trimmed();
     return r;
@@ -286,7 +305,8 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     everyRow_->setObjectName(QStringLiteral("exportEveryRow"));
     everyRow_->setEnabled(form.List1.count() > 0);
     layout->addRow(QString(), everyRow_);
-    uniformWidth_ = new QCheckBox(QStringLiteral("&Uniform width: every row as wide as the largest"), this);
+    uniformWidth_ =
+        new QCheckBox(QStringLiteral("&Uniform width: every row as wide as the largest"), this);
     uniformWidth_->setObjectName(QStringLiteral("exportUniformWidth"));
     layout->addRow(QString(), uniformWidth_);
 
@@ -294,7 +314,8 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
         QStringLiteral("Also write a &page that shows them (index.html, buttons.css)"), this);
     sheet_->setObjectName(QStringLiteral("exportSheet"));
     layout->addRow(QString(), sheet_);
-    sprite_ = new QCheckBox(QStringLiteral("Also write a sprite s&heet of every image (buttons.png)"), this);
+    sprite_ = new QCheckBox(
+        QStringLiteral("Also write a sprite s&heet of every image (buttons.png)"), this);
     sprite_->setObjectName(QStringLiteral("exportSprite"));
     layout->addRow(QString(), sprite_);
 
@@ -314,8 +335,9 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     linksRow->addWidget(linksBrowse);
     layout->addRow(labelFor(QStringLiteral("&Links file:"), links_, this), linksRow);
     connect(linksBrowse, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Links file"), links_->text(),
-                                                          QStringLiteral("Links (*.txt *.csv);;All files (*)"));
+        const QString file =
+            QFileDialog::getOpenFileName(this, QStringLiteral("Links file"), links_->text(),
+                                         QStringLiteral("Links (*.txt *.csv);;All files (*)"));
         if (!file.isEmpty()) links_->setText(file);
     });
 
@@ -403,7 +425,8 @@ WebExportRequest ExportDialog::request() const {
 
 void ExportDialog::setRequest(const WebExportRequest& r) {
     const int format = format_->findData(r.choices.formats.join(u','));
-    format_->setCurrentIndex(format >= 0 ? format : std::max(0, format_->findData(QStringLiteral("png"))));
+    format_->setCurrentIndex(format >= 0 ? format
+                                         : std::max(0, format_->findData(QStringLiteral("png"))));
     transparent_->setChecked(r.choices.transparent);
     quality_->setValue(r.choices.quality);
     optimize_->setChecked(r.choices.optimize);
@@ -446,40 +469,51 @@ void ExportDialog::update() {
 
 ExportSummary::ExportSummary(const ExportOutcome& outcome, int rows, const QString& folder,
                              const QStringList& problems, const QStringList& notes, QWidget* parent)
-    : QDialog(parent), folder_(folder), opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    : QDialog(parent),
+      folder_(folder),
+      opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("frmExportSummary"));
 
     // What was not written, in the order the export met it.
     QStringList failed;
-    for (const QString& c : outcome.collisions) failed << c + QStringLiteral("; nothing was written");
+    for (const QString& c : outcome.collisions)
+        failed << c + QStringLiteral("; nothing was written");
     if (!outcome.folderProblem.isEmpty()) failed << outcome.folderProblem;
     failed << problems;
     for (const ButtonExport& b : outcome.buttons)
-        for (const ExportFailure& f : b.failures) failed << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
-    if (!outcome.sheetProblem.isEmpty()) failed << QStringLiteral("the page: ") + outcome.sheetProblem;
+        for (const ExportFailure& f : b.failures)
+            failed << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
+    if (!outcome.sheetProblem.isEmpty())
+        failed << QStringLiteral("the page: ") + outcome.sheetProblem;
 
     const int images = outcome.imagesWritten();
     const int files = images + static_cast<int>(outcome.setFiles.size());
     QString text;
     if (outcome.cancelled)
-        text += QStringLiteral("The export was cancelled after %1 of %2 buttons; every file written is whole.\n\n")
-                    .arg(outcome.buttons.size())
-                    .arg(rows);
+        text +=
+            QStringLiteral(
+                "The export was cancelled after %1 of %2 buttons; every file written is whole.\n\n")
+                .arg(outcome.buttons.size())
+                .arg(rows);
     const QString where = QDir::toNativeSeparators(QDir(folder).absolutePath());
     if (files == 0) {
         text += QStringLiteral("No file was written in \"%1\".").arg(where);
     } else {
-        text += (files == 1 ? QStringLiteral("1 file was") : QStringLiteral("%1 files were").arg(files)) +
-                QStringLiteral(" written in \"%1\": ").arg(where) +
-                (images == 1 ? QStringLiteral("1 image") : QStringLiteral("%1 images").arg(images)) +
-                (outcome.setFiles.isEmpty() ? QString() : QStringLiteral(", with ") + listText(outcome.setFiles)) +
-                u'.';
+        text +=
+            (files == 1 ? QStringLiteral("1 file was")
+                        : QStringLiteral("%1 files were").arg(files)) +
+            QStringLiteral(" written in \"%1\": ").arg(where) +
+            (images == 1 ? QStringLiteral("1 image") : QStringLiteral("%1 images").arg(images)) +
+            (outcome.setFiles.isEmpty() ? QString()
+                                        : QStringLiteral(", with ") + listText(outcome.setFiles)) +
+            u'.';
     }
     if (!failed.isEmpty()) {
         text += QStringLiteral("\n\nThese were not written:\n");
         for (int i = 0; i < failed.size() && i < 20; ++i) text += u'\n' + failed[i];
-        if (failed.size() > 20) text += QStringLiteral("\n... and %1 more.").arg(failed.size() - 20);
+        if (failed.size() > 20)
+            text += QStringLiteral("\n... and %1 more.").arg(failed.size() - 20);
     }
     for (const QString& note : notes) text += QStringLiteral("\n\n") + note;
 
@@ -488,7 +522,8 @@ ExportSummary::ExportSummary(const ExportOutcome& outcome, int rows, const QStri
     auto* icon = new QLabel(this);
     const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(style()
-                        ->standardIcon(failed.isEmpty() ? QStyle::SP_MessageBoxInformation : QStyle::SP_MessageBoxWarning,
+                        ->standardIcon(failed.isEmpty() ? QStyle::SP_MessageBoxInformation
+                                                        : QStyle::SP_MessageBoxWarning,
                                        nullptr, this)
                         .pixmap(side, side));
     icon->setAlignment(Qt::AlignTop);
@@ -518,19 +553,22 @@ ExportSummary::ExportSummary(const ExportOutcome& outcome, int rows, const QStri
     });
 }
 
-QString ExportSummary::text() const { return text_->text(); }
+QString ExportSummary::text() const {
+    return text_->text();
+}
 
 // ---- The export --------------------------------------------------------------------------
 
 ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QWidget* parent,
                            const ShowSummary& show) {
     std::vector<ExportFailure> skipped;
-    std::vector<ExportRow> rows =
-        request.everyRow ? scriptRows(form, &skipped)
-                         : std::vector<ExportRow>{{request.name, takeDesign(form)}};
+    std::vector<ExportRow> rows = request.everyRow
+                                      ? scriptRows(form, &skipped)
+                                      : std::vector<ExportRow>{{request.name, takeDesign(form)}};
     for (ExportRow& row : rows) row.design.antialias = request.antialias;
     QStringList problems, notes;
-    for (const ExportFailure& f : skipped) problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
+    for (const ExportFailure& f : skipped)
+        problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
 
     // The links file as --links reads it: a refused line stops the export before anything is
     // written.
@@ -538,10 +576,12 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
     if (!request.links.isEmpty()) {
         const LinksGiven given = giveLinks(request.links, rows);
         for (const QString& p : given.problems)
-            problems << QStringLiteral("the links file \"%1\": %2; nothing was written").arg(request.links, p);
+            problems << QStringLiteral("the links file \"%1\": %2; nothing was written")
+                            .arg(request.links, p);
         linksTaken = given.problems.isEmpty();
         for (const QString& name : given.unused)
-            notes << QStringLiteral("The links file names \"%1\", which no button saves.").arg(name);
+            notes
+                << QStringLiteral("The links file names \"%1\", which no button saves.").arg(name);
     }
 
     RenderContext& window = renderContextOf(form);
@@ -549,12 +589,14 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
     if (linksTaken) {
         // The same sizing as --uniform-width, on the window's render context.
         if (request.everyRow && request.uniformWidth) makeUniformSize(window, rows);
-        QProgressDialog progress(QString(), QStringLiteral("Cancel"), 0, static_cast<int>(rows.size()), parent);
+        QProgressDialog progress(QString(), QStringLiteral("Cancel"), 0,
+                                 static_cast<int>(rows.size()), parent);
         // A long folder is shortened in its middle, where its parts are least telling.
         const QString folder = progress.fontMetrics().elidedText(
             QDir::toNativeSeparators(QDir(request.folder).absolutePath()), Qt::ElideMiddle,
             50 * progress.fontMetrics().averageCharWidth());
-        const QString label = QStringLiteral("Exporting %1 buttons into \"%2\"...").arg(rows.size()).arg(folder);
+        const QString label =
+            QStringLiteral("Exporting %1 buttons into \"%2\"...").arg(rows.size()).arg(folder);
         progress.setLabelText(label);
         progress.setObjectName(QStringLiteral("exportProgress"));
         progress.setWindowTitle(kTitle);
@@ -565,9 +607,10 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
         QFont bold = progress.font();
         bold.setBold(true);
         const int line = progress.fontMetrics().height();
-        progress.setMinimumWidth(std::max({progress.sizeHint().width(),
-                                           2 * QFontMetrics(bold).horizontalAdvance(kTitle) + 8 * line,
-                                           progress.fontMetrics().horizontalAdvance(label) + 4 * line}));
+        progress.setMinimumWidth(
+            std::max({progress.sizeHint().width(),
+                      2 * QFontMetrics(bold).horizontalAdvance(kTitle) + 8 * line,
+                      progress.fontMetrics().horizontalAdvance(label) + 4 * line}));
         // The rows are made on threads, each with a render context of its own; the window's
         // design, its controls and its undo history are left as they are.
         RowThreads pool;
@@ -575,16 +618,18 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
         pool.applicationFolder = form.platform.applicationFolder();
         pool.budget = &window.budget();
         pool.measurer = window.measurer;
-        outcome = exportButtons(rows, request.folder, request.choices, pool, [&progress](int done, int total) {
-            progress.setMaximum(total);
-            progress.setValue(done);
-            QApplication::processEvents();
-            return !progress.wasCanceled();
-        });
+        outcome = exportButtons(rows, request.folder, request.choices, pool,
+                                [&progress](int done, int total) {
+                                    progress.setMaximum(total);
+                                    progress.setValue(done);
+                                    QApplication::processEvents();
+                                    return !progress.wasCanceled();
+                                });
         progress.reset();
     }
 
-    ExportSummary summary(outcome, static_cast<int>(rows.size()), request.folder, problems, notes, parent);
+    ExportSummary summary(outcome, static_cast<int>(rows.size()), request.folder, problems, notes,
+                          parent);
     if (show)
         show(summary);
     else

@@ -32,8 +32,8 @@ struct WebExportRequest {
     bool everyRow = false;      // every row of the loaded script, else the current button
     bool antialias = false;     // anti-aliased edges
     bool uniformWidth = false;  // every row as wide and as high as the largest caption needs
-    QString links;              // a file of lines savename,URL; empty: each button links to #its-name
-    QString name;               // the current button's file name (without extension)
+    QString links;  // a file of lines savename,URL; empty: each button links to #its-name
+    QString name;   // the current button's file name (without extension)
     QString folder;
 };
 
@@ -47,7 +47,8 @@ class ExportDialog : public QDialog {
   public:
     // Opens with the choices of the last export (`last`), the current button's name and, until a
     // folder was chosen, the batch folder.
-    explicit ExportDialog(const frmTessaro& form, const WebExportRequest& last = {}, QWidget* parent = nullptr);
+    explicit ExportDialog(const frmTessaro& form, const WebExportRequest& last = {},
+                          QWidget* parent = nullptr);
 
     WebExportRequest request() const;
     // Sets every control from a request (used to open with the last choices, and by tests).
@@ -87,8 +88,8 @@ class ExportSummary : public QDialog {
     // `rows`: the buttons asked for; `problems`: what kept files from being written before the
     // export ran or beside it (rows left out, a links file refused); `notes`: what was written
     // but deserves a word.
-    ExportSummary(const ExportOutcome& outcome, int rows, const QString& folder, const QStringList& problems,
-                  const QStringList& notes, QWidget* parent = nullptr);
+    ExportSummary(const ExportOutcome& outcome, int rows, const QString& folder,
+                  const QStringList& problems, const QStringList& notes, QWidget* parent = nullptr);
 
     QString text() const;
     QPushButton* openFolderButton() const { return openFolder_; }
