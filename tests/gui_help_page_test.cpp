@@ -1,6 +1,6 @@
 // The help page against the window it describes: every control it names in bold is a control
-// of the window with that caption, its pictures and links are there, and the keys it names are
-// the menu's keys.
+// of the window with that caption, every choice of Export for Web it names in quotes is one of
+// that dialog's, its pictures and links are there, and the keys it names are the menu's keys.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include "gui/export_dialog.h"
 #include "gui/help_window.h"
 #include "gui/main_window.h"
 #include "support/qt_print.h"
@@ -61,6 +62,29 @@ TEST(HelpPage, NamesTheWindowsControlsByTheirCaptions) {
         const bool found = std::any_of(captions.begin(), captions.end(),
                                        [&](const QString& c) { return c.contains(wanted); });
         EXPECT_TRUE(found) << "the help names \"" << wanted.toStdString() << "\", which no control shows";
+    }
+}
+
+TEST(HelpPage, NamesExportForWebsChoicesByTheirCaptions) {
+    const QString page = helpPage();
+    ASSERT_FALSE(page.isEmpty()) << "help page not found";
+    const qsizetype from = page.indexOf(QStringLiteral("<p>In the window, <b>Export for Web"));
+    ASSERT_GE(from, 0);
+    const QString section = page.mid(from, page.indexOf(QStringLiteral("<h2"), from) - from);
+    QtPlatform platform;
+    frmTessaro form(platform);
+    const ExportDialog dialog(form);
+    const ExportSummary summary(ExportOutcome{}, 0, QStringLiteral("out"), {}, {});
+    QStringList captions = windowCaptions(dialog) + windowCaptions(summary);
+    for (QString& c : captions) c.remove(u'&');
+
+    const QStringList named = matches(section, QStringLiteral("\"([^\"<>]+)\""));
+    ASSERT_GE(named.size(), 10);
+    for (const QString& quoted : named) {
+        const QString name = quoted.simplified();
+        const bool found = std::any_of(captions.begin(), captions.end(),
+                                       [&](const QString& c) { return c.contains(name, Qt::CaseInsensitive); });
+        EXPECT_TRUE(found) << "the help names \"" << name.toStdString() << "\", which Export for Web does not show";
     }
 }
 

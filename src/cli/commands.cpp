@@ -349,28 +349,12 @@ bool namesSvg(const QString& output) { return output.endsWith(QLatin1String(".sv
 // file cannot be read or a line is refused; then nothing is written.
 bool applyLinks(const CommandArgs& a, std::vector<ExportRow>& rows) {
     if (a.linksPath.isEmpty()) return true;
-    constexpr qint64 kMaxLinksBytes = 4 * 1024 * 1024;
-    QFile file(a.linksPath);
-    const auto refuse = [&](const QString& why) {
-        err(QStringLiteral("--links '%1': %2; nothing was written").arg(a.linksPath, why));
-        return false;
-    };
-    if (!file.open(QIODevice::ReadOnly)) return refuse(QStringLiteral("it cannot be read"));
-    if (file.size() > kMaxLinksBytes) return refuse(QStringLiteral("it is larger than 4 MB"));
-    const LinksRead read = readLinks(file.readAll());
-    if (!read.problems.isEmpty()) {
-        for (const QString& p : read.problems) refuse(p);
-        return false;
-    }
-    QSet<QString> used;
-    for (ExportRow& row : rows)
-        if (read.links.contains(row.baseName)) {
-            row.link = read.links.value(row.baseName);
-            used.insert(row.baseName);
-        }
-    for (auto it = read.links.constBegin(); it != read.links.constEnd(); ++it)
-        if (!used.contains(it.key()))
-            err(QStringLiteral("warning: --links names '%1', which no row saves").arg(it.key()));
+    const LinksGiven given = giveLinks(a.linksPath, rows);
+    for (const QString& p : given.problems)
+        err(QStringLiteral("--links '%1': %2; nothing was written").arg(a.linksPath, p));
+    if (!given.problems.isEmpty()) return false;
+    for (const QString& name : given.unused)
+        err(QStringLiteral("warning: --links names '%1', which no row saves").arg(name));
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "export/links_file.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -86,6 +88,35 @@ LinksRead readLinks(const QByteArray& bytes) {
         seen.insert(name, number);
         out.links.insert(name, url);
     }
+    return out;
+}
+
+LinksGiven giveLinks(const QString& path, std::vector<ExportRow>& rows) {
+    constexpr qint64 kMaxLinksBytes = 4 * 1024 * 1024;
+    LinksGiven out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.problems << QStringLiteral("it cannot be read");
+        return out;
+    }
+    if (file.size() > kMaxLinksBytes) {
+        out.problems << QStringLiteral("it is larger than 4 MB");
+        return out;
+    }
+    const LinksRead read = readLinks(file.readAll());
+    if (!read.problems.isEmpty()) {
+        out.problems = read.problems;
+        return out;
+    }
+    QSet<QString> used;
+    for (ExportRow& row : rows)
+        if (read.links.contains(row.baseName)) {
+            row.link = read.links.value(row.baseName);
+            used.insert(row.baseName);
+        }
+    for (auto it = read.links.constBegin(); it != read.links.constEnd(); ++it)
+        if (!used.contains(it.key())) out.unused << it.key();
+    out.unused.sort();
     return out;
 }
 

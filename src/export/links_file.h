@@ -8,8 +8,11 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tessaro {
+
+struct ExportRow;
 
 struct LinksRead {
     QHash<QString, QString> links;  // export base name -> URL as written in a page
@@ -19,6 +22,17 @@ struct LinksRead {
 // Reads the file's bytes. A save name may end in .bmp or .png, as in a script; blank lines are
 // skipped.
 LinksRead readLinks(const QByteArray& bytes);
+
+struct LinksGiven {
+    QStringList problems;  // why the file cannot be used ("it cannot be read", "line 3: ...");
+                           // nothing was given then
+    QStringList unused;    // save names the file gives a link to that no row saves
+};
+
+// Reads the links file at `path` (at most 4 MB) and gives each row the address it names; a row
+// it does not name keeps its own. When the file cannot be read or a line is refused, no row is
+// given anything and the reasons are returned. Reads a file; thread-safe.
+LinksGiven giveLinks(const QString& path, std::vector<ExportRow>& rows);
 
 // Why a URL cannot be a button's link, or an empty text when it can.
 QString linkProblem(const QString& url);

@@ -3,35 +3,254 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
+#include "export/links_file.h"
 #include "io/app_folder.h"
 #include "io/batch.h"
 #include "render/pipeline.h"
 
 namespace tessaro {
 
+namespace {
+
+const QString kTitle = QStringLiteral("Export for Web");
+
+// The format choices the dialog offers: each format alone, and the same set as images, as SVG
+// and as HTML/CSS, shown side by side by the page.
+QStringList offeredFormats() {
+    QStringList out = exportFormats();
+    out << QStringLiteral("png,svg,css");
+    return out;
+}
+
+// What each control of the dialog does, by its object name.
+struct DialogTip {
+    const char* control;
+    const char* text;
+};
+const DialogTip kTips[] = {
+    {"exportFormat",
+     "The files each button is written as; PNG, SVG and CSS writes the same set three ways"},
+    {"exportTransparent",
+     "The backing around the button's shape left transparent (PNG, WebP and SVG only)"},
+    {"exportAntialias",
+     "Curved edges drawn with partial coverage in the exact colours, without smoothing's blur"},
+    {"exportQuality",
+     "WebP and JPG: lossy at this quality from 1 to 100; Default writes WebP lossless and JPG at "
+     "75"},
+    {"exportOptimize",
+     "PNG: the smallest file the writer can make, trying every layout and filter (slower)"},
+    {"exportScale1", "Each image at its own size (home.png)"},
+    {"exportScale2", "Each image at twice its size, for screens of pixel ratio 2 (home@2x.png)"},
+    {"exportScale3", "Each image at three times its size (home@3x.png)"},
+    {"exportScale4", "Each image at four times its size (home@4x.png)"},
+    {"exportState-normal", "The button as it rests (home.png)"},
+    {"exportState-hover", "The button under the pointer (home-hover.png)"},
+    {"exportState-pressed", "The button while held down (home-pressed.png)"},
+    {"exportState-disabled", "The button when it cannot be used (home-disabled.png)"},
+    {"exportCurrent", "The button in the window, written under the name beside it"},
+    {"exportName", "The current button's file name, without an extension"},
+    {"exportEveryRow", "One button for each row of the loaded script, named by its save name"},
+    {"exportUniformWidth",
+     "Every row's button as wide and as high as the largest caption needs, so that a "
+     "navigation bar lines up (every row only)"},
+    {"exportSheet",
+     "Also index.html and buttons.css: the buttons working in a page, with the CSS to copy"},
+    {"exportSprite",
+     "Also one sheet of every image a format and scale (buttons.png), with buttons.css showing "
+     "each button's state from it"},
+    {"exportElement", "CSS buttons: each one a link (<a>) or a <button>"},
+    {"exportLinks",
+     "A UTF-8 file of lines savename,URL giving each button its address; empty: each links to "
+     "#its-name"},
+    {"exportLinksBrowse", "Choose the links file"},
+    {"exportLang",
+     "The language of the captions in the pages and SVGs, as a tag such as en or pt-BR"},
+    {"exportFolder", "The folder the files are written into (made when missing)"},
+    {"exportFolderBrowse", "Choose the folder"},
+    {"exportStart", "Write the files"},
+    {"exportCancel", "Close without exporting; the choices are not kept"},
+};
+
+void applyTips(QWidget* dialog) {
+    for (const DialogTip& tip : kTips)
+        if (auto* w = dialog->findChild<QWidget*>(QLatin1String(tip.control)))
+            w->setToolTip(QString::fromUtf8(tip.text));
+}
+
+// A label tied to its box, so that its Alt+letter reaches the box.
+QLabel* labelFor(const QString& text, QWidget* box, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(box);
+    return label;
+}
+
+// ---- The settings ------------------------------------------------------------------------
+
+const QString kGroup = QStringLiteral("export/");
+
+QSettings settings() {
+    return QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
+}
+
+// A kept text; a list (a hand-edited value with commas) is read back joined. Anything else is
+// missing.
+std::optional<QString> keptText(const QSettings& s, const QString& key) {
+    const QVariant v = s.value(kGroup + key);
+    if (v.typeId() == QMetaType::QString) return v.toString();
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(u',');
+    if (v.typeId() == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
+    return std::nullopt;
+}
+
+bool keptSwitch(const QSettings& s, const QString& key, bool fallback) {
+    const QVariant v = s.value(kGroup + key);
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    const QString text = keptText(s, key).value_or(QString()).trimmed().toLower();
+    if (text == QLatin1String("true")) return true;
+    if (text == QLatin1String("false")) return false;
+    return fallback;
+}
+
+// The scales 1 to 4 of a text "1,2", each once, from small to large; nothing when any part is
+// not one.
+std::vector<int> keptScales(const QString& text) {
+    std::vector<int> out;
+    for (const QString& part : text.split(u',')) {
+        bool ok = false;
+        const int scale = part.trimmed().toInt(&ok);
+        if (!ok || scale < 1 || scale > 4 || std::find(out.begin(), out.end(), scale) != out.end())
+            return {};
+        out.push_back(scale);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The states of a text "normal,hover", each once, in the dialog's order; nothing when any
+// part is not a state.
+std::vector<ButtonState> keptStates(const QString& text) {
+    std::vector<ButtonState> named;
+    for (const QString& part : text.split(u',')) {
+        const std::optional<ButtonState> state = stateFromName(part.trimmed());
+        if (!state || std::find(named.begin(), named.end(), *state) != named.end()) return {};
+        named.push_back(*state);
+    }
+    std::vector<ButtonState> out;
+    for (ButtonState state : allStates())
+        if (std::find(named.begin(), named.end(), state) != named.end()) out.push_back(state);
+    return out;
+}
+
+QString listText(const QStringList& items) {
+    if (items.size() < 2) return items.join(QString());
+    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) +
+           QStringLiteral(" and ") + items.last();
+}
+
+}  // namespace
+
+WebExportRequest storedExportRequest() {
+    const QSettings s = settings();
+    WebExportRequest r;
+    const ExportChoices defaults;
+    ExportChoices& c = r.choices;
+    if (const auto formats = keptText(s, QStringLiteral("formats"));
+        formats && offeredFormats().contains(*formats))
+        c.formats = formats->split(u',');
+    c.transparent = keptSwitch(s, QStringLiteral("transparent"), defaults.transparent);
+    if (const auto scales = keptText(s, QStringLiteral("scales"));
+        scales && !keptScales(*scales).empty())
+        c.scales = keptScales(*scales);
+    if (const auto states = keptText(s, QStringLiteral("states"));
+        states && !keptStates(*states).empty())
+        c.states = keptStates(*states);
+    c.sheet = keptSwitch(s, QStringLiteral("sheet"), defaults.sheet);
+    c.sprite = keptSwitch(s, QStringLiteral("sprite"), defaults.sprite);
+    c.optimize = keptSwitch(s, QStringLiteral("optimize"), defaults.optimize);
+    if (const auto quality = keptText(s, QStringLiteral("quality"))) {
+        bool ok = false;
+        const int q = quality->trimmed().toInt(&ok);
+        if (ok && q >= 0 && q <= 100) c.quality = q;
+    }
+    if (const auto element = keptText(s, QStringLiteral("element"));
+        element && (*element == QLatin1String("a") || *element == QLatin1String("button")))
+        c.element = *element;
+    if (const auto lang = keptText(s, QStringLiteral("lang"));
+        lang && !languageTag(*lang).isEmpty())
+        c.lang = languageTag(*lang);
+    // Transparency that the kept formats cannot carry is dropped; formats this build cannot
+    // write (WebP without its plugin) give way to the default.
+    if (!choicesProblem(c).isEmpty()) c.transparent = false;
+    if (!choicesProblem(c).isEmpty()) c.formats = defaults.formats;
+    if (!choicesProblem(c).isEmpty()) c = defaults;
+
+    r.everyRow = keptSwitch(s, QStringLiteral("everyRow"), false);
+    r.antialias = keptSwitch(s, QStringLiteral("antialias"), false);
+    r.uniformWidth = keptSwitch(s, QStringLiteral("uniformWidth"), false);
+    // A links file that is no longer there is forgotten rather than refused at the next export.
+    if (const auto links = keptText(s, QStringLiteral("links"));
+        links && QFileInfo(*links).isFile())
+        r.links = *links;
+    if (const auto folder = keptText(s, QStringLiteral("folder"))) r.folder = folder->trimmed();
+    return r;
+}
+
+void storeExportRequest(const WebExportRequest& r) {
+    // Lists and numbers are kept as text, the form the settings file gives them back in.
+    QSettings s = settings();
+    const ExportChoices& c = r.choices;
+    QStringList scales, states;
+    for (int scale : c.scales) scales << QString::number(scale);
+    for (ButtonState state : c.states) states << stateName(state);
+    s.setValue(kGroup + QStringLiteral("formats"), c.formats.join(u','));
+    s.setValue(kGroup + QStringLiteral("transparent"), c.transparent);
+    s.setValue(kGroup + QStringLiteral("scales"), scales.join(u','));
+    s.setValue(kGroup + QStringLiteral("states"), states.join(u','));
+    s.setValue(kGroup + QStringLiteral("sheet"), c.sheet);
+    s.setValue(kGroup + QStringLiteral("sprite"), c.sprite);
+    s.setValue(kGroup + QStringLiteral("optimize"), c.optimize);
+    s.setValue(kGroup + QStringLiteral("quality"), QString::number(c.quality));
+    s.setValue(kGroup + QStringLiteral("element"), c.element);
+    s.setValue(kGroup + QStringLiteral("lang"), c.lang);
+    s.setValue(kGroup + QStringLiteral("everyRow"), r.everyRow);
+    s.setValue(kGroup + QStringLiteral("antialias"), r.antialias);
+    s.setValue(kGroup + QStringLiteral("uniformWidth"), r.uniformWidth);
+    s.setValue(kGroup + QStringLiteral("links"), r.links);
+    s.setValue(kGroup + QStringLiteral("folder"), r.folder);
+}
+
+// ---- The dialog --------------------------------------------------------------------------
+
 ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Export for Web"));
+    setWindowTitle(kTitle);
     setObjectName(QStringLiteral("frmExport"));
     auto* layout = new QFormLayout(this);
 
     format_ = new QComboBox(this);
     format_->setObjectName(QStringLiteral("exportFormat"));
-    for (const QString& f : exportFormats()) format_->addItem(f.toUpper(), f);
-    // The same set as images, as SVG and as HTML/CSS, shown side by side by the page.
-    format_->addItem(QStringLiteral("PNG, SVG and CSS"), QStringLiteral("png,svg,css"));
-    layout->addRow(QStringLiteral("&Format:"), format_);
+    for (const QString& f : offeredFormats())
+        format_->addItem(f.contains(u',') ? QStringLiteral("PNG, SVG and CSS") : f.toUpper(), f);
+    layout->addRow(labelFor(QStringLiteral("&Format:"), format_, this), format_);
 
     transparent_ = new QCheckBox(QStringLiteral("&Transparent backing (PNG, WebP and SVG)"), this);
     transparent_->setObjectName(QStringLiteral("exportTransparent"));
@@ -39,9 +258,22 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
 
     antialias_ = new QCheckBox(QStringLiteral("&Anti-aliased edges"), this);
     antialias_->setObjectName(QStringLiteral("exportAntialias"));
-    antialias_->setToolTip(QStringLiteral("Curved edges drawn with partial coverage in the exact colours, "
-                                          "without smoothing's blur"));
     layout->addRow(QString(), antialias_);
+
+    quality_ = new QSpinBox(this);
+    quality_->setObjectName(QStringLiteral("exportQuality"));
+    quality_->setRange(0, 100);
+    // 0 is the writers' own choice: WebP lossless, JPG at 75.
+    quality_->setSpecialValueText(QStringLiteral("Default"));
+    quality_->setMinimumWidth(quality_->fontMetrics().averageCharWidth() * 14);
+    auto* qualityRow = new QHBoxLayout;
+    qualityRow->addWidget(quality_);
+    qualityRow->addStretch(1);
+    layout->addRow(labelFor(QStringLiteral("&Quality (WebP, JPG):"), quality_, this), qualityRow);
+
+    optimize_ = new QCheckBox(QStringLiteral("&Smaller PNGs (slower)"), this);
+    optimize_->setObjectName(QStringLiteral("exportOptimize"));
+    layout->addRow(QString(), optimize_);
 
     auto* scaleRow = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
@@ -73,19 +305,59 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     everyRow_->setObjectName(QStringLiteral("exportEveryRow"));
     everyRow_->setEnabled(form.List1.count() > 0);
     layout->addRow(QString(), everyRow_);
+    uniformWidth_ =
+        new QCheckBox(QStringLiteral("&Uniform width: every row as wide as the largest"), this);
+    uniformWidth_->setObjectName(QStringLiteral("exportUniformWidth"));
+    layout->addRow(QString(), uniformWidth_);
 
     sheet_ = new QCheckBox(
         QStringLiteral("Also write a &page that shows them (index.html, buttons.css)"), this);
     sheet_->setObjectName(QStringLiteral("exportSheet"));
     layout->addRow(QString(), sheet_);
+    sprite_ = new QCheckBox(
+        QStringLiteral("Also write a sprite s&heet of every image (buttons.png)"), this);
+    sprite_->setObjectName(QStringLiteral("exportSprite"));
+    layout->addRow(QString(), sprite_);
+
+    element_ = new QComboBox(this);
+    element_->setObjectName(QStringLiteral("exportElement"));
+    element_->addItem(QStringLiteral("Link (<a>)"), QStringLiteral("a"));
+    element_->addItem(QStringLiteral("Button (<button>)"), QStringLiteral("button"));
+    layout->addRow(labelFor(QStringLiteral("CSS ele&ment:"), element_, this), element_);
+
+    links_ = new QLineEdit(this);
+    links_->setObjectName(QStringLiteral("exportLinks"));
+    links_->setPlaceholderText(QStringLiteral("none: each button links to #its-name"));
+    auto* linksBrowse = new QPushButton(QStringLiteral("Bro&wse..."), this);
+    linksBrowse->setObjectName(QStringLiteral("exportLinksBrowse"));
+    auto* linksRow = new QHBoxLayout;
+    linksRow->addWidget(links_);
+    linksRow->addWidget(linksBrowse);
+    layout->addRow(labelFor(QStringLiteral("&Links file:"), links_, this), linksRow);
+    connect(linksBrowse, &QPushButton::clicked, this, [this] {
+        const QString file =
+            QFileDialog::getOpenFileName(this, QStringLiteral("Links file"), links_->text(),
+                                         QStringLiteral("Links (*.txt *.csv);;All files (*)"));
+        if (!file.isEmpty()) links_->setText(file);
+    });
+
+    lang_ = new QLineEdit(this);
+    lang_->setObjectName(QStringLiteral("exportLang"));
+    lang_->setMaxLength(35);
+    lang_->setMaximumWidth(lang_->fontMetrics().averageCharWidth() * 16);
+    auto* langRow = new QHBoxLayout;
+    langRow->addWidget(lang_);
+    langRow->addStretch(1);
+    layout->addRow(labelFor(QStringLiteral("Lan&guage:"), lang_, this), langRow);
 
     folder_ = new QLineEdit(this);
     folder_->setObjectName(QStringLiteral("exportFolder"));
     auto* browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    browse->setObjectName(QStringLiteral("exportFolderBrowse"));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folder_);
     folderRow->addWidget(browse);
-    layout->addRow(QStringLiteral("Folder:"), folderRow);
+    layout->addRow(labelFor(QStringLiteral("F&older:"), folder_, this), folderRow);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString dir =
             QFileDialog::getExistingDirectory(this, QStringLiteral("Export into"), folder_->text());
@@ -95,9 +367,14 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setText(QStringLiteral("Export"));
+    ok_->setObjectName(QStringLiteral("exportStart"));
+    // Named here, as some desktops' "&Cancel" would take the current button's letter.
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("exportCancel"));
     layout->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    applyTips(this);
 
     WebExportRequest start = last;
     if (start.folder.isEmpty())
@@ -114,6 +391,7 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     connect(current_, &QRadioButton::toggled, this, [this] { update(); });
     connect(name_, &QLineEdit::textChanged, this, [this] { update(); });
     connect(folder_, &QLineEdit::textChanged, this, [this] { update(); });
+    connect(lang_, &QLineEdit::textChanged, this, [this] { update(); });
     update();
 }
 
@@ -129,16 +407,29 @@ WebExportRequest ExportDialog::request() const {
         if (states_[i]->isChecked())
             r.choices.states.push_back(allStates()[static_cast<std::size_t>(i)]);
     r.choices.sheet = sheet_->isChecked();
+    // A sprite sheet also writes buttons.css, so it is asked for only where it can be made.
+    r.choices.sprite = sprite_->isEnabled() && sprite_->isChecked();
+    // Quality, effort and element change only the formats they belong to; they are kept as set.
+    r.choices.quality = quality_->value();
+    r.choices.optimize = optimize_->isChecked();
+    r.choices.element = element_->currentData().toString();
+    r.choices.lang = lang_->text().trimmed();
     r.antialias = antialias_->isChecked();
     r.everyRow = everyRow_->isChecked();
+    r.uniformWidth = uniformWidth_->isChecked();
+    r.links = links_->text().trimmed();
     r.name = name_->text().trimmed();
     r.folder = folder_->text().trimmed();
     return r;
 }
 
 void ExportDialog::setRequest(const WebExportRequest& r) {
-    format_->setCurrentIndex(std::max(0, format_->findData(r.choices.formats.join(u','))));
+    const int format = format_->findData(r.choices.formats.join(u','));
+    format_->setCurrentIndex(format >= 0 ? format
+                                         : std::max(0, format_->findData(QStringLiteral("png"))));
     transparent_->setChecked(r.choices.transparent);
+    quality_->setValue(r.choices.quality);
+    optimize_->setChecked(r.choices.optimize);
     for (int i = 0; i < 4; ++i)
         scales_[i]->setChecked(std::find(r.choices.scales.begin(), r.choices.scales.end(), i + 1) !=
                                r.choices.scales.end());
@@ -147,8 +438,13 @@ void ExportDialog::setRequest(const WebExportRequest& r) {
                                          allStates()[static_cast<std::size_t>(i)]) !=
                                r.choices.states.end());
     sheet_->setChecked(r.choices.sheet);
+    sprite_->setChecked(r.choices.sprite);
+    element_->setCurrentIndex(std::max(0, element_->findData(r.choices.element)));
+    lang_->setText(r.choices.lang);
     antialias_->setChecked(r.antialias);
     (r.everyRow && everyRow_->isEnabled() ? everyRow_ : current_)->setChecked(true);
+    uniformWidth_->setChecked(r.uniformWidth);
+    links_->setText(r.links);
     name_->setText(r.name);
     folder_->setText(r.folder);
     update();
@@ -156,73 +452,197 @@ void ExportDialog::setRequest(const WebExportRequest& r) {
 
 void ExportDialog::update() {
     const QStringList formats = format_->currentData().toString().split(u',');
-    transparent_->setEnabled(formats.contains(QStringLiteral("png")) || formats.contains(QStringLiteral("webp")) ||
-                             formats.contains(QStringLiteral("svg")));
+    const auto has = [&formats](const char* f) { return formats.contains(QLatin1String(f)); };
+    transparent_->setEnabled(has("png") || has("webp") || has("svg"));
+    quality_->setEnabled(has("webp") || has("jpg"));
+    optimize_->setEnabled(has("png"));
+    element_->setEnabled(has("css"));
+    sprite_->setEnabled(has("png") || has("webp") || has("bmp") || has("jpg"));
     name_->setEnabled(current_->isChecked());
+    uniformWidth_->setEnabled(everyRow_->isChecked());
     const WebExportRequest r = request();
     const bool named = r.everyRow || (!r.name.isEmpty() && batchSaveNameProblem(r.name).isEmpty());
     ok_->setEnabled(choicesProblem(r.choices).isEmpty() && named && !r.folder.isEmpty());
 }
 
-ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QWidget* parent) {
-    std::vector<ExportFailure> skipped;
-    std::vector<ExportRow> rows =
-        request.everyRow ? scriptRows(form, &skipped)
-                         : std::vector<ExportRow>{{request.name, takeDesign(form)}};
-    for (ExportRow& row : rows) row.design.antialias = request.antialias;
-    QProgressDialog progress(QStringLiteral("Exporting buttons..."), QStringLiteral("Cancel"), 0,
-                             static_cast<int>(rows.size()), parent);
-    progress.setWindowTitle(QStringLiteral("Export for Web"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
-    // The rows are made on threads, each with a render context of its own; the window's design,
-    // its controls and its undo history are left as they are.
-    RenderContext& window = renderContextOf(form);
-    RowThreads pool;
-    pool.threads = availableCores();
-    pool.applicationFolder = form.platform.applicationFolder();
-    pool.budget = &window.budget();
-    pool.measurer = window.measurer;
-    const ExportOutcome outcome = exportButtons(rows, request.folder, request.choices, pool,
-                                                [&progress](int done, int total) {
-                                                    progress.setMaximum(total);
-                                                    progress.setValue(done);
-                                                    QApplication::processEvents();
-                                                    return !progress.wasCanceled();
-                                                });
-    progress.reset();
+// ---- The summary -------------------------------------------------------------------------
 
-    QStringList problems;
-    for (const QString& c : outcome.collisions) problems << c + QStringLiteral("; nothing was written");
-    if (!outcome.folderProblem.isEmpty()) problems << outcome.folderProblem;
-    for (const ExportFailure& f : skipped)
-        problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
+ExportSummary::ExportSummary(const ExportOutcome& outcome, int rows, const QString& folder,
+                             const QStringList& problems, const QStringList& notes, QWidget* parent)
+    : QDialog(parent),
+      folder_(folder),
+      opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    setWindowTitle(kTitle);
+    setObjectName(QStringLiteral("frmExportSummary"));
+
+    // What was not written, in the order the export met it.
+    QStringList failed;
+    for (const QString& c : outcome.collisions)
+        failed << c + QStringLiteral("; nothing was written");
+    if (!outcome.folderProblem.isEmpty()) failed << outcome.folderProblem;
+    failed << problems;
     for (const ButtonExport& b : outcome.buttons)
         for (const ExportFailure& f : b.failures)
-            problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
+            failed << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
     if (!outcome.sheetProblem.isEmpty())
-        problems << QStringLiteral("the page: ") + outcome.sheetProblem;
-    if (!problems.isEmpty()) {
-        QString text = QStringLiteral("%1 images were written; these were not:\n")
-                           .arg(outcome.imagesWritten());
-        for (int i = 0; i < problems.size() && i < 20; ++i) text += u'\n' + problems[i];
-        if (problems.size() > 20)
-            text += QStringLiteral("\n... and %1 more.").arg(problems.size() - 20);
-        form.platform.messageBox(text, QStringLiteral("EXPORT FOR WEB"), MsgButtons::Ok,
-                                 MsgIcon::Exclamation);
-    } else if (!outcome.cancelled) {
-        form.platform.messageBox(QStringLiteral("%1 images were written in \"").arg(outcome.imagesWritten()) +
-                                     request.folder + QStringLiteral("\"."),
-                                 QStringLiteral("EXPORT FOR WEB"), MsgButtons::Ok, MsgIcon::Information);
+        failed << QStringLiteral("the page: ") + outcome.sheetProblem;
+
+    const int images = outcome.imagesWritten();
+    const int files = images + static_cast<int>(outcome.setFiles.size());
+    QString text;
+    if (outcome.cancelled)
+        text +=
+            QStringLiteral(
+                "The export was cancelled after %1 of %2 buttons; every file written is whole.\n\n")
+                .arg(outcome.buttons.size())
+                .arg(rows);
+    const QString where = QDir::toNativeSeparators(QDir(folder).absolutePath());
+    if (files == 0) {
+        text += QStringLiteral("No file was written in \"%1\".").arg(where);
+    } else {
+        text +=
+            (files == 1 ? QStringLiteral("1 file was")
+                        : QStringLiteral("%1 files were").arg(files)) +
+            QStringLiteral(" written in \"%1\": ").arg(where) +
+            (images == 1 ? QStringLiteral("1 image") : QStringLiteral("%1 images").arg(images)) +
+            (outcome.setFiles.isEmpty() ? QString()
+                                        : QStringLiteral(", with ") + listText(outcome.setFiles)) +
+            u'.';
     }
+    if (!failed.isEmpty()) {
+        text += QStringLiteral("\n\nThese were not written:\n");
+        for (int i = 0; i < failed.size() && i < 20; ++i) text += u'\n' + failed[i];
+        if (failed.size() > 20)
+            text += QStringLiteral("\n... and %1 more.").arg(failed.size() - 20);
+    }
+    for (const QString& note : notes) text += QStringLiteral("\n\n") + note;
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* icon = new QLabel(this);
+    const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()
+                        ->standardIcon(failed.isEmpty() ? QStyle::SP_MessageBoxInformation
+                                                        : QStyle::SP_MessageBoxWarning,
+                                       nullptr, this)
+                        .pixmap(side, side));
+    icon->setAlignment(Qt::AlignTop);
+    top->addWidget(icon);
+    text_ = new QLabel(text, this);
+    text_->setObjectName(QStringLiteral("exportSummaryText"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    top->addWidget(text_, 1);
+    layout->addLayout(top);
+
+    auto* buttons = new QDialogButtonBox(this);
+    openFolder_ = buttons->addButton(QStringLiteral("&Open Folder"), QDialogButtonBox::ActionRole);
+    openFolder_->setObjectName(QStringLiteral("exportOpenFolder"));
+    openFolder_->setToolTip(QStringLiteral("Show the folder in the file manager"));
+    openFolder_->setEnabled(QFileInfo(folder).isDir());
+    close_ = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    close_->setObjectName(QStringLiteral("exportClose"));
+    close_->setDefault(true);
+    layout->addWidget(buttons);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(openFolder_, &QPushButton::clicked, this, [this] {
+        if (opener_) opener_(QUrl::fromLocalFile(QDir(folder_).absolutePath()));
+        accept();
+    });
+}
+
+QString ExportSummary::text() const {
+    return text_->text();
+}
+
+// ---- The export --------------------------------------------------------------------------
+
+ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QWidget* parent,
+                           const ShowSummary& show) {
+    std::vector<ExportFailure> skipped;
+    std::vector<ExportRow> rows = request.everyRow
+                                      ? scriptRows(form, &skipped)
+                                      : std::vector<ExportRow>{{request.name, takeDesign(form)}};
+    for (ExportRow& row : rows) row.design.antialias = request.antialias;
+    QStringList problems, notes;
+    for (const ExportFailure& f : skipped)
+        problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
+
+    // The links file as --links reads it: a refused line stops the export before anything is
+    // written.
+    bool linksTaken = true;
+    if (!request.links.isEmpty()) {
+        const LinksGiven given = giveLinks(request.links, rows);
+        for (const QString& p : given.problems)
+            problems << QStringLiteral("the links file \"%1\": %2; nothing was written")
+                            .arg(request.links, p);
+        linksTaken = given.problems.isEmpty();
+        for (const QString& name : given.unused)
+            notes
+                << QStringLiteral("The links file names \"%1\", which no button saves.").arg(name);
+    }
+
+    RenderContext& window = renderContextOf(form);
+    ExportOutcome outcome;
+    if (linksTaken) {
+        // The same sizing as --uniform-width, on the window's render context.
+        if (request.everyRow && request.uniformWidth) makeUniformSize(window, rows);
+        QProgressDialog progress(QString(), QStringLiteral("Cancel"), 0,
+                                 static_cast<int>(rows.size()), parent);
+        // A long folder is shortened in its middle, where its parts are least telling.
+        const QString folder = progress.fontMetrics().elidedText(
+            QDir::toNativeSeparators(QDir(request.folder).absolutePath()), Qt::ElideMiddle,
+            50 * progress.fontMetrics().averageCharWidth());
+        const QString label =
+            QStringLiteral("Exporting %1 buttons into \"%2\"...").arg(rows.size()).arg(folder);
+        progress.setLabelText(label);
+        progress.setObjectName(QStringLiteral("exportProgress"));
+        progress.setWindowTitle(kTitle);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(300);
+        // A window manager shows the title beside an icon and up to three buttons, most often in
+        // bold: the window is made wide enough for all of it, and for the label.
+        QFont bold = progress.font();
+        bold.setBold(true);
+        const int line = progress.fontMetrics().height();
+        progress.setMinimumWidth(
+            std::max({progress.sizeHint().width(),
+                      2 * QFontMetrics(bold).horizontalAdvance(kTitle) + 8 * line,
+                      progress.fontMetrics().horizontalAdvance(label) + 4 * line}));
+        // The rows are made on threads, each with a render context of its own; the window's
+        // design, its controls and its undo history are left as they are.
+        RowThreads pool;
+        pool.threads = availableCores();
+        pool.applicationFolder = form.platform.applicationFolder();
+        pool.budget = &window.budget();
+        pool.measurer = window.measurer;
+        outcome = exportButtons(rows, request.folder, request.choices, pool,
+                                [&progress](int done, int total) {
+                                    progress.setMaximum(total);
+                                    progress.setValue(done);
+                                    QApplication::processEvents();
+                                    return !progress.wasCanceled();
+                                });
+        progress.reset();
+    }
+
+    ExportSummary summary(outcome, static_cast<int>(rows.size()), request.folder, problems, notes,
+                          parent);
+    if (show)
+        show(summary);
+    else
+        summary.exec();
     return outcome;
 }
 
-void ExportForWeb(frmTessaro& form, WebExportRequest& last, QWidget* parent) {
-    ExportDialog dialog(form, last, parent);
+void ExportForWeb(frmTessaro& form, QWidget* parent) {
+    ExportDialog dialog(form, storedExportRequest(), parent);
     if (dialog.exec() != QDialog::Accepted) return;
-    last = dialog.request();
-    runWebExport(form, last, parent);
+    const WebExportRequest request = dialog.request();
+    storeExportRequest(request);
+    runWebExport(form, request, parent);
 }
 
 }  // namespace tessaro

@@ -269,7 +269,7 @@ void MainWindow::buildMenus() {
     item(file, QStringLiteral("Save As Bit&map\u2026"), form_.Command5)->setObjectName(QStringLiteral("mnuSaveBitmap"));
     file->addSeparator();
     item(file, QStringLiteral("&Batch Buttons"), form_.Command3)->setObjectName(QStringLiteral("mnuBatchBtns"));
-    QAction* web = file->addAction(QStringLiteral("&Export for Web\u2026"), this, [this] { ExportForWeb(form_, lastExport_, this); });
+    QAction* web = file->addAction(QStringLiteral("&Export for Web\u2026"), this, [this] { ExportForWeb(form_, this); });
     web->setObjectName(QStringLiteral("mnuExportWeb"));
     web->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();

@@ -83,8 +83,6 @@ private:
     void buildTextSettings(QWidget* frame);
 
     frmTessaro& form_;
-    // The choices of the last Export for Web, so that the dialog opens as it was left.
-    WebExportRequest lastExport_;
     QtPlatform& platform_;
     QWidget* client_ = nullptr;
     PreviewArea* previewArea_ = nullptr;
