@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "gui/about_box.h"
+#include "gui/export_dialog.h"
 #include "gui/image_panel.h"
 #include "gui/main_window.h"
 #include "gui/preview.h"
@@ -193,6 +194,14 @@ TEST_F(WindowOverForm, TheStatusBarTellsWhatTheLastFileActionDid) {
          s.file(QStringLiteral("Batched_Bmps"))},
         {"import picture", [&] { ImportPictureFile(s.form, pictureFile); },
          QStringLiteral("Imported pic.png, 60 by 40 pixels"), {}},
+        {"export for web", [&] {
+             WebExportRequest request;
+             request.name = QStringLiteral("home");
+             request.folder = s.file(QStringLiteral("site"));
+             request.choices.states = {ButtonState::Normal, ButtonState::Hover};
+             runWebExport(s.form, request, &window, [](ExportSummary&) {});
+         }, QStringLiteral("3 files written to %1").arg(QDir::toNativeSeparators(s.file(QStringLiteral("site")))),
+         s.file(QStringLiteral("site"))},
     };
     for (const auto& c : cases) {
         c.act();

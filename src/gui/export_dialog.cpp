@@ -628,6 +628,13 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
         progress.reset();
     }
 
+    // The window's status bar keeps what the export did once the summary is closed.
+    const int files = outcome.imagesWritten() + static_cast<int>(outcome.setFiles.size());
+    const QString where = QDir::toNativeSeparators(QDir(request.folder).absolutePath());
+    QString note = files == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files);
+    note += QStringLiteral(" written to ") + where;
+    if (outcome.cancelled) note += QStringLiteral(" (cancelled)");
+    form.statusNote({note, files > 0 ? QDir(request.folder).absolutePath() : QString()});
     ExportSummary summary(outcome, static_cast<int>(rows.size()), request.folder, problems, notes,
                           parent);
     if (show)
