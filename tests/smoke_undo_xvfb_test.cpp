@@ -20,6 +20,7 @@
 
 #include "gui/main_window.h"
 #include "gui/qt_platform.h"
+#include "support/x_server.h"
 #include "support/xwd.h"
 
 namespace {
@@ -44,13 +45,8 @@ public:
     // An X server with one screen of `screen` ("WIDTHxHEIGHTxDEPTH") pixels; `scale` is the
     // device pixel ratio the program draws at.
     explicit RealSession(const QString& xvfb, const QString& screen = QStringLiteral("1024x768x24"), int scale = 1) {
-        int number = 60 + static_cast<int>(QCoreApplication::applicationPid() % 100);
-        while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) ++number;
-        display_ = QStringLiteral(":%1").arg(number);
-        server_.start(xvfb, {display_, QStringLiteral("-screen"), QStringLiteral("0"), screen,
-                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        started_ = server_.waitForStarted(5000);
-        QThread::msleep(500);
+        display_ = tessaro::test::startXServer(server_, xvfb, screen);
+        started_ = !display_.isEmpty();
         env_ = QProcessEnvironment::systemEnvironment();
         env_.insert(QStringLiteral("DISPLAY"), display_);
         env_.remove(QStringLiteral("QT_QPA_PLATFORM"));

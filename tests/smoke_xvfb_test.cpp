@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "support/x_server.h"
 #include "support/xwd.h"
 
 namespace {
@@ -25,13 +26,8 @@ protected:
     void SetUp() override {
         xvfb = which("Xvfb"), xwininfo = which("xwininfo"), xwd = which("xwd");
         if (xvfb.isEmpty() || xwininfo.isEmpty() || xwd.isEmpty()) GTEST_SKIP() << "Xvfb, xwininfo or xwd is not installed";
-        int number = 90 + static_cast<int>(QCoreApplication::applicationPid() % 100);
-        while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) ++number;  // a free display
-        const QString display = QStringLiteral(":%1").arg(number);
-        server.start(xvfb, {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        ASSERT_TRUE(server.waitForStarted(5000));
-        QThread::msleep(500);
+        const QString display = tessaro::test::startXServer(server, xvfb);
+        ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
         env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));

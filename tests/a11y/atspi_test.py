@@ -29,11 +29,17 @@ def fail(message):
     print("FAIL: " + message)
 
 
-def free_display():
-    number = 100 + os.getpid() % 100
-    while os.path.exists("/tmp/.X%d-lock" % number) or os.path.exists("/tmp/.X11-unix/X%d" % number):
-        number += 1
-    return number
+def start_x_server():
+    """Starts Xvfb on a display it chooses itself (no race with other tests starting theirs);
+    returns the process and the display number."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as told:
+        number = told.readline().strip()
+    return server, int(number) if number.isdigit() else -1
 
 
 def wait_for(what, test, seconds=20.0):
@@ -53,11 +59,12 @@ def main():
     work = tempfile.mkdtemp(prefix="tessaro-atspi-")
     started = []
     try:
-        number = free_display()
+        server, number = start_x_server()
+        started.append(server)
+        if number < 0:
+            fail("the X server did not start")
+            return 1
         display = ":%d" % number
-        started.append(subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for("the X server", lambda: os.path.exists("/tmp/.X11-unix/X%d" % number), 10)
 
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)
