@@ -135,6 +135,8 @@ struct ExportOutcome {
     QString sheetProblem;   // the page could not be written
     QStringList setFiles;   // the files written for the whole set: buttons.css, buttons.html, index.html
     int imagesWritten() const;
+    // The images and the set's own files.
+    int filesWritten() const { return imagesWritten() + static_cast<int>(setFiles.size()); }
     int failures() const;
 };
 

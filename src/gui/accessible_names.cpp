@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "model/design_fields.h"
 #include "model/form.h"
 
 namespace tessaro {
@@ -164,12 +165,7 @@ const std::vector<LabelBuddy>& labelBuddies() {
 QString swatchAccessibleName(int slot, RgbColor color) {
     const QString slotName =
         slot >= 0 && slot < kSlots ? QLatin1String(kSlotNames[slot]) : QStringLiteral("Colour");
-    const QString hex = QStringLiteral("%1%2%3")
-                            .arg(redPart(color), 2, 16, QLatin1Char('0'))
-                            .arg(greenPart(color), 2, 16, QLatin1Char('0'))
-                            .arg(bluePart(color), 2, 16, QLatin1Char('0'))
-                            .toUpper();
-    return slotName + QStringLiteral(", #") + hex;
+    return slotName + QStringLiteral(", ") + colourText(color);
 }
 
 QString previewAccessibleName(int width, int height) {

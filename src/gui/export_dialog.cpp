@@ -488,7 +488,7 @@ ExportSummary::ExportSummary(const ExportOutcome& outcome, int rows, const QStri
         failed << QStringLiteral("the page: ") + outcome.sheetProblem;
 
     const int images = outcome.imagesWritten();
-    const int files = images + static_cast<int>(outcome.setFiles.size());
+    const int files = outcome.filesWritten();
     QString text;
     if (outcome.cancelled)
         text +=
@@ -629,7 +629,7 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
     }
 
     // The window's status bar keeps what the export did once the summary is closed.
-    const int files = outcome.imagesWritten() + static_cast<int>(outcome.setFiles.size());
+    const int files = outcome.filesWritten();
     const QString where = QDir::toNativeSeparators(QDir(request.folder).absolutePath());
     QString note = files == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files);
     note += QStringLiteral(" written to ") + where;

@@ -92,7 +92,6 @@ public:
         zoom_ = zoom;
         hLink_.attached = vLink_.attached = zoom == 100;
         sync();
-        if (zoomChanged) zoomChanged();
     }
     double scaleFor(int zoom) const override {
         if (zoom != kFit) return zoom / 100.0;

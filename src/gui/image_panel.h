@@ -28,8 +28,6 @@ public:
     void zoomOut();
     // Told the colour under the mouse pointer as it moves, and kNoColor as it leaves.
     std::function<void(RgbColor)> pointerColour;
-    // Told after every change of the zoom.
-    std::function<void()> zoomChanged;
 };
 
 // The frame "Extract Colours From Image": the picking switch, the import button, the readouts,

@@ -24,7 +24,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
 
@@ -39,6 +38,7 @@
 #include "gui/preview.h"
 #include "gui/widgets.h"
 #include "io/template_file.h"
+#include "model/design_fields.h"
 #include "render/pipeline.h"
 #include "ui/handlers.h"
 #include "ui/recent.h"
@@ -385,7 +385,6 @@ void MainWindow::buildStatusBar() {
                                  .arg(form_.ButtonPic.canvas.width())
                                  .arg(form_.ButtonPic.canvas.height()));
     };
-    form_.rendered.connect(showSize);
     form_.ButtonPic.changed.connect(showSize);
     showSize();
 }
@@ -401,19 +400,15 @@ void MainWindow::showStatusNote(const QString& text, const QString& folder) {
 
 void MainWindow::showPointerColour(RgbColor c) {
     if (c == kNoColor) {
+        pointerColourText_.clear();
         statusColour_->clear();
         return;
     }
-    const QString hex = QStringLiteral("#%1%2%3")
-                            .arg(redPart(c), 2, 16, QLatin1Char('0'))
-                            .arg(greenPart(c), 2, 16, QLatin1Char('0'))
-                            .arg(bluePart(c), 2, 16, QLatin1Char('0'))
-                            .toUpper();
-    statusColour_->setText(QStringLiteral("<span style=\"color:%1\">\u2588\u2588</span> %1 &nbsp;%2, %3, %4")
-                               .arg(hex)
-                               .arg(redPart(c))
-                               .arg(greenPart(c))
-                               .arg(bluePart(c)));
+    const QString hex = colourText(c);
+    pointerColourText_ = QStringLiteral("%1 %2, %3, %4").arg(hex).arg(redPart(c)).arg(greenPart(c)).arg(bluePart(c));
+    // A patch of the colour before its numbers.
+    statusColour_->setText(QStringLiteral("<span style=\"color:%1\">\u2588\u2588</span> %2")
+                               .arg(hex, pointerColourText_.toHtmlEscaped()));
 }
 
 QString MainWindow::statusMessage() const { return statusMessage_->text(); }
@@ -422,11 +417,7 @@ QString MainWindow::statusFolder() const { return statusOpenFolder_->isVisible()
 
 QString MainWindow::statusSize() const { return statusSize_->text(); }
 
-QString MainWindow::statusColour() const {
-    QTextDocument doc;
-    doc.setHtml(statusColour_->text());
-    return doc.toPlainText().section(u' ', 1).simplified();
-}
+QString MainWindow::statusColour() const { return pointerColourText_; }
 
 void MainWindow::keepOnScreen() {
     const QScreen* screen = this->screen();

@@ -1,7 +1,6 @@
 #pragma once
 #include <QMainWindow>
 
-#include "gui/export_dialog.h"
 #include <QElapsedTimer>
 #include <QPointer>
 #include <functional>
@@ -91,6 +90,7 @@ private:
     QLabel* statusMessage_ = nullptr;
     QToolButton* statusOpenFolder_ = nullptr;
     QString statusFolder_;
+    QString pointerColourText_;  // the colour under the mouse as the status bar tells it
     QLabel* statusSize_ = nullptr;
     QLabel* statusColour_ = nullptr;
     QPointer<AboutBox> about_;  // the open about box, if any

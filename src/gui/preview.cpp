@@ -220,7 +220,6 @@ void PreviewArea::setZoom(int zoom) {
     if (zoom != kFitZoom && !zoomSteps().contains(zoom)) return;
     zoom_ = zoom;
     fit();
-    if (zoomChanged) zoomChanged();
 }
 
 void PreviewArea::zoomIn() { setZoom(zoomStepIn(preview_->scale())); }

@@ -77,8 +77,6 @@ public:
     void zoomOut();
     // The scale a zoom shows the button at in this area.
     double scaleFor(int zoom) const;
-    // Told after every change of the zoom.
-    std::function<void()> zoomChanged;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
