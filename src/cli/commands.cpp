@@ -296,12 +296,6 @@ int writeToStdout(const RenderResult& r) {
     return outBytes(bytes) ? 0 : 1;
 }
 
-// "a", "a and b", "a, b and c".
-QString listText(const QStringList& items) {
-    if (items.size() < 2) return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
-}
-
 // Reports an export's failures on standard error; true when every image and the page were
 // written.
 bool reportExport(const ExportOutcome& o, const QString& folder, const std::vector<ExportFailure>& skipped = {}) {

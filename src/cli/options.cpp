@@ -38,29 +38,6 @@ const QString kOptimize = QStringLiteral("optimize");
 const QString kLinks = QStringLiteral("links");
 const QString kSprite = QStringLiteral("sprite");
 
-// "1,2,3": each scale 1 to 4, none twice.
-std::optional<std::vector<int>> readScales(const QString& text) {
-    std::vector<int> out;
-    for (const QString& part : text.split(u',')) {
-        bool ok = false;
-        const int n = part.trimmed().toInt(&ok);
-        if (!ok || n < 1 || n > 4 || std::find(out.begin(), out.end(), n) != out.end()) return std::nullopt;
-        out.push_back(n);
-    }
-    return out;
-}
-
-// "normal,hover": each a state's name, none twice.
-std::optional<std::vector<ButtonState>> readStates(const QString& text) {
-    std::vector<ButtonState> out;
-    for (const QString& part : text.split(u',')) {
-        const auto s = stateFromName(part.trimmed());
-        if (!s || std::find(out.begin(), out.end(), *s) != out.end()) return std::nullopt;
-        out.push_back(*s);
-    }
-    return out;
-}
-
 QString valueName(const DesignField& f) {
     switch (f.kind) {
         case FieldKind::Colour:

@@ -54,6 +54,32 @@ QString languageTag(const QString& text) {
     return tag.match(text).hasMatch() ? text : QString();
 }
 
+std::optional<std::vector<int>> readScales(const QString& text) {
+    std::vector<int> out;
+    for (const QString& part : text.split(u',')) {
+        bool ok = false;
+        const int n = part.trimmed().toInt(&ok);
+        if (!ok || n < 1 || n > 4 || std::find(out.begin(), out.end(), n) != out.end()) return std::nullopt;
+        out.push_back(n);
+    }
+    return out;
+}
+
+std::optional<std::vector<ButtonState>> readStates(const QString& text) {
+    std::vector<ButtonState> out;
+    for (const QString& part : text.split(u',')) {
+        const auto s = stateFromName(part.trimmed());
+        if (!s || std::find(out.begin(), out.end(), *s) != out.end()) return std::nullopt;
+        out.push_back(*s);
+    }
+    return out;
+}
+
+QString listText(const QStringList& items) {
+    if (items.size() < 2) return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+}
+
 std::vector<int> writtenScales(const ExportChoices& c, const QString& format) {
     if (format == QLatin1String("svg")) return {1};
     return c.scales;

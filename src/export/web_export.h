@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "export/css_look.h"
@@ -47,6 +48,14 @@ QString choicesProblem(const ExportChoices& choices);
 // A language tag as --lang takes it (letters, digits and hyphens, as "en" or "pt-BR"), or an
 // empty text when it is not one.
 QString languageTag(const QString& text);
+
+// Scales and states as lists take them ("1,2,3", "normal,hover"): each a scale from 1 to 4 or
+// a state's name, none twice, in the order given; nothing when any part is not one.
+std::optional<std::vector<int>> readScales(const QString& text);
+std::optional<std::vector<ButtonState>> readStates(const QString& text);
+
+// Items told as prose: "a", "a and b", "a, b and c".
+QString listText(const QStringList& items);
 
 // The scales at which a format is written: those chosen, but one file for an SVG, which scales.
 std::vector<int> writtenScales(const ExportChoices& choices, const QString& format);

@@ -130,42 +130,6 @@ bool keptSwitch(const QSettings& s, const QString& key, bool fallback) {
     return fallback;
 }
 
-// The scales 1 to 4 of a text "1,2", each once, from small to large; nothing when any part is
-// not one.
-std::vector<int> keptScales(const QString& text) {
-    std::vector<int> out;
-    for (const QString& part : text.split(u',')) {
-        bool ok = false;
-        const int scale = part.trimmed().toInt(&ok);
-        if (!ok || scale < 1 || scale > 4 || std::find(out.begin(), out.end(), scale) != out.end())
-            return {};
-        out.push_back(scale);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-// The states of a text "normal,hover", each once, in the dialog's order; nothing when any
-// part is not a state.
-std::vector<ButtonState> keptStates(const QString& text) {
-    std::vector<ButtonState> named;
-    for (const QString& part : text.split(u',')) {
-        const std::optional<ButtonState> state = stateFromName(part.trimmed());
-        if (!state || std::find(named.begin(), named.end(), *state) != named.end()) return {};
-        named.push_back(*state);
-    }
-    std::vector<ButtonState> out;
-    for (ButtonState state : allStates())
-        if (std::find(named.begin(), named.end(), state) != named.end()) out.push_back(state);
-    return out;
-}
-
-QString listText(const QStringList& items) {
-    if (items.size() < 2) return items.join(QString());
-    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) +
-           QStringLiteral(" and ") + items.last();
-}
-
 }  // namespace
 
 WebExportRequest storedExportRequest() {
@@ -177,12 +141,10 @@ WebExportRequest storedExportRequest() {
         formats && offeredFormats().contains(*formats))
         c.formats = formats->split(u',');
     c.transparent = keptSwitch(s, QStringLiteral("transparent"), defaults.transparent);
-    if (const auto scales = keptText(s, QStringLiteral("scales"));
-        scales && !keptScales(*scales).empty())
-        c.scales = keptScales(*scales);
-    if (const auto states = keptText(s, QStringLiteral("states"));
-        states && !keptStates(*states).empty())
-        c.states = keptStates(*states);
+    if (const auto scales = readScales(keptText(s, QStringLiteral("scales")).value_or(QString())))
+        c.scales = *scales;
+    if (const auto states = readStates(keptText(s, QStringLiteral("states")).value_or(QString())))
+        c.states = *states;
     c.sheet = keptSwitch(s, QStringLiteral("sheet"), defaults.sheet);
     c.sprite = keptSwitch(s, QStringLiteral("sprite"), defaults.sprite);
     c.optimize = keptSwitch(s, QStringLiteral("optimize"), defaults.optimize);
