@@ -180,6 +180,19 @@ TEST(RealWindowKeys, F1OpensTheHelpAndCtrlQClosesAskingFirstWhenChanged) {
         x.run(xdotool, {QStringLiteral("key"), QStringLiteral("--window"), id, QLatin1String(keys)});
         QThread::msleep(800);
     };
+    // Whether the title marks the design changed ("*"), waited for until it is `changed` (a
+    // loaded machine may take longer than a pause to handle a click or a key).
+    const auto markedChanged = [&](bool changed) {
+        QElapsedTimer timer;
+        timer.start();
+        bool marked = !changed;
+        while (timer.elapsed() < 10000) {
+            marked = x.run(xdotool, {QStringLiteral("getwindowname"), id}).trimmed().endsWith(u'*');
+            if (marked == changed) break;
+            QThread::msleep(200);
+        }
+        return marked;
+    };
 
     // A change to the design (the "Rounded Corners" shape, as above), then Ctrl+Q: the program
     // asks and stays; Escape cancels.
@@ -189,7 +202,7 @@ TEST(RealWindowKeys, F1OpensTheHelpAndCtrlQClosesAskingFirstWhenChanged) {
     const int height = QRegularExpression(QStringLiteral("Height:\\s+(\\d+)")).match(info).captured(1).toInt();
     x.run(xdotool, {QStringLiteral("mousemove"), QString::number(left + 36),
                     QString::number(top + height - 620 - bars.status + 48 + 16 + 28 + 7), QStringLiteral("click"), QStringLiteral("1")});
-    QThread::msleep(800);
+    ASSERT_TRUE(markedChanged(true)) << "the shape click did not change the design";
     key("ctrl+q");
     EXPECT_FALSE(x.appEnds(1500)) << "Ctrl+Q closed a changed design without asking";
     x.run(xdotool, {QStringLiteral("key"), QStringLiteral("Escape")});
@@ -198,6 +211,7 @@ TEST(RealWindowKeys, F1OpensTheHelpAndCtrlQClosesAskingFirstWhenChanged) {
 
     // The change taken back: F1 opens the help, and Ctrl+Q closes at once.
     key("ctrl+z");
+    ASSERT_FALSE(markedChanged(false)) << "Ctrl+Z did not take the change back";
     key("F1");
     EXPECT_FALSE(window(QStringLiteral("Tessaro Help\"")).isEmpty()) << "F1 opened no help window";
     key("ctrl+q");
