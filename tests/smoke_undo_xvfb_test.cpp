@@ -175,9 +175,18 @@ TEST(RealWindowKeys, F1OpensTheHelpAndCtrlQClosesAskingFirstWhenChanged) {
     const QString id = window(QStringLiteral("Tessaro Version 1\\.0   "));
     ASSERT_FALSE(id.isEmpty()) << "no Tessaro window appeared";
     QThread::msleep(800);
+    // Keys typed into the main window: the keyboard focus is moved there (from the help window,
+    // once it is open) and waited for, so that the program has the window active when they come.
     const auto key = [&](const char* keys) {
-        x.run(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
-        x.run(xdotool, {QStringLiteral("key"), QStringLiteral("--window"), id, QLatin1String(keys)});
+        const QString wanted = QString::number(id.toULongLong(nullptr, 16));
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            x.run(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+            QThread::msleep(200);
+        } while (x.run(xdotool, {QStringLiteral("getwindowfocus")}).trimmed() != wanted && timer.elapsed() < 5000);
+        QThread::msleep(300);
+        x.run(xdotool, {QStringLiteral("key"), QLatin1String(keys)});
         QThread::msleep(800);
     };
     // Whether the title marks the design changed ("*"), waited for until it is `changed` (a

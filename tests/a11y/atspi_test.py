@@ -33,8 +33,10 @@ def start_x_server():
     """Starts Xvfb on a display it chooses itself (no race with other tests starting theirs);
     returns the process and the display number."""
     read_end, write_end = os.pipe()
+    # -noreset: the server stays up when its first client (the accessibility bus launcher)
+    # leaves, instead of resetting while the program is connecting.
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                               "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as told:

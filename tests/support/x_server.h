@@ -13,8 +13,11 @@ namespace tessaro::test {
 // display (":N"), or an empty string when it did not start.
 inline QString startXServer(QProcess& server, const QString& xvfb,
                             const QString& screen = QStringLiteral("1024x768x24")) {
+    // -noreset: a tool that connects and leaves (xwininfo, xdotool) does not reset the server
+    // while the program is connecting.
     server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                        QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                        QStringLiteral("-noreset")});
     if (!server.waitForStarted(5000)) return {};
     QByteArray told;
     QElapsedTimer clock;
