@@ -77,7 +77,7 @@ const char* name(Outcome o) {
 }
 
 // The grid holds what Qt decodes from the file, in the plane order of the bit depth.
-::testing::AssertionResult gridMatchesQt(frmTessaro& form, const QString& path) {
+::testing::AssertionResult gridMatchesQt(tessaro::test::EffectsForm& form, const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(false);
     const QImage qt = reader.read().convertToFormat(QImage::Format_RGB32);
@@ -120,7 +120,7 @@ TEST(FixturesSweep, EveryBitmapIsReadAsQtReadsItOrRefused) {
 
         FakePlatform platform;
         platform.folder = tmp.path();
-        frmTessaro form(platform);
+        tessaro::test::EffectsForm form(platform);
         const QString scratch = scratchBitmapFile(effectsOf(form)).path;
         QFile::remove(scratch);
         ASSERT_TRUE(QFile::copy(path, scratch));

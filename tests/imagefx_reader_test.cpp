@@ -87,7 +87,7 @@ class ReaderTest : public ::testing::Test {
 
     QTemporaryDir tmp;
     FakePlatform platform;
-    frmTessaro form{platform};
+    EffectsForm form{platform};
 };
 
 }  // namespace

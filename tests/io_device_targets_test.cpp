@@ -1,6 +1,5 @@
 // Saving onto things that are not regular files: devices, named pipes and links to them are
-// written into and never replaced; a link planted where the scratch files live is never
-// written through.
+// written into and never replaced (the window's saves: ui_window_saves_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -17,11 +16,10 @@
 
 #include "io/files.h"
 #include "io/safe_save.h"
-#include "support/started_form.h"
+#include "support/files.h"
 
 using namespace tessaro;
 using tessaro::test::readBytes;
-using tessaro::test::StartedForm;
 using tessaro::test::writeBytes;
 
 namespace {
@@ -133,46 +131,3 @@ TEST(SafeSave, ARegularFileBehindALinkIsStillReplacedWhole) {
 
 // The window's own saves go the same way: a bitmap and a template chosen as /dev/null leave it
 // a device, /dev/full reports the disk full.
-TEST(SafeSave, WindowSavesOntoDevices) {
-    struct Case {
-        const char* path;
-        bool saved;
-    };
-    for (const Case& c : {Case{"/dev/null", true}, Case{"/dev/full", false}}) {
-        SCOPED_TRACE(c.path);
-        StartedForm s;
-        s.platform.fileAnswers = {QString::fromLatin1(c.path)};
-        s.platform.messageAnswers = {MsgResult::Cancel};
-        EXPECT_EQ(SaveCurrentButtonAsBmp(s.form).done, c.saved);
-        s.platform.fileAnswers = {QString::fromLatin1(c.path)};
-        EXPECT_EQ(SaveTemplate(s.form).done, c.saved);
-        EXPECT_EQ(kindOf(QString::fromLatin1(c.path)), static_cast<mode_t>(S_IFCHR));
-    }
-}
-
-// Links planted in the application folder under the scratch files' names, and links planted
-// inside the private scratch folder itself, are never written through by a render that uses
-// both scratch files (caption burn-in and smoothing).
-TEST(ScratchFile, PlantedLinksAreNeverWrittenThrough) {
-    StartedForm s;
-    const QString victim = s.file(QStringLiteral("victim.txt"));
-    ASSERT_TRUE(writeBytes(victim, "keep"));
-    for (const char* name : {"Temp.txt", "Temp2.bmp"})
-        ASSERT_TRUE(QFile::link(victim, s.file(QString::fromLatin1(name))));
-    const QString caption = s.platform.scratchFile(QStringLiteral("Temp.txt")).path;
-    const QString bitmap = s.platform.scratchFile(QStringLiteral("Temp2.bmp")).path;
-    ASSERT_FALSE(caption.isEmpty());
-    QFile::remove(caption);
-    QFile::remove(bitmap);
-    ASSERT_TRUE(QFile::link(victim, caption));
-    ASSERT_TRUE(QFile::link(victim, bitmap));
-
-    s.form.Check2.setValue(1);  // smoothing writes Temp2.bmp
-    s.platform.fileAnswers = {s.file(QStringLiteral("out.bmp"))};
-    s.platform.messageAnswers = {MsgResult::Ok, MsgResult::Cancel};
-    const FileOutcome saved = SaveCurrentButtonAsBmp(s.form);
-    EXPECT_FALSE(saved.done) << "a button whose scratch files are links is refused";
-    EXPECT_EQ(readBytes(victim), QByteArray("keep"));
-    EXPECT_EQ(kindOf(s.file(QStringLiteral("Temp.txt"))), static_cast<mode_t>(S_IFLNK));
-    EXPECT_EQ(kindOf(caption), static_cast<mode_t>(S_IFLNK));
-}

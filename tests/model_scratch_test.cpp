@@ -11,7 +11,7 @@
 
 #include "model/scratch_files.h"
 #include "support/fake_platform.h"
-#include "support/started_form.h"
+#include "support/files.h"
 
 using namespace tessaro;
 using tessaro::test::FakePlatform;

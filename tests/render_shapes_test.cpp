@@ -1,4 +1,4 @@
-// Faces of every shape drawn through the whole form: the straight lines of every ring pixel for
+// Faces of every shape drawn by the engine from the start-up design: the straight lines of every ring pixel for
 // pixel, the "Rectangle Gradient" surface pixel for pixel, and for the shapes with an inlay a
 // solid bevel that keeps the inlay inside it.
 
@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "support/face_form.h"
+#include "support/face_design.h"
 #include "support/grid.h"
 
 using namespace tessaro;
@@ -23,16 +23,17 @@ constexpr RgbColor kInlay = 0x00406080;
 
 enum Role { HiRamp, ShadowRamp, HiColor, ShadowColor, HiBright, ShadowBright };
 
-// The ring colours of the form's current colours and bevel, worked out independently of the
+// The ring colours of the design's colours and bevel, worked out independently of the
 // renderer: components rounded to nearest even, clamped at 255.
 struct Colours {
     int bevel[3], hi[3], shadow[3];
     double b;
 
-    explicit Colours(const frmTessaro& form, double bevelPixels) : b(bevelPixels) {
-        split(form.slotColor(kBevelSlot), bevel);
-        split(form.slotColor(form.Check7.ticked() ? kShadowSlot : kHiLightSlot), hi);
-        split(form.slotColor(form.Check7.ticked() ? kHiLightSlot : kShadowSlot), shadow);
+    explicit Colours(const Design& design, double bevelPixels) : b(bevelPixels) {
+        const auto slot = [&](int s) { return design.colors[static_cast<std::size_t>(s)]; };
+        split(slot(kBevelSlot), bevel);
+        split(slot(design.reverse == 1 ? kShadowSlot : kHiLightSlot), hi);
+        split(slot(design.reverse == 1 ? kHiLightSlot : kShadowSlot), shadow);
     }
     static void split(RgbColor c, int out[3]) {
         out[0] = redPart(c);
@@ -162,15 +163,15 @@ TEST(ShapeLines, EveryLineOfEveryRingPixelForPixel) {
         {kRoundedEnds, 6.5, false, 121, 40},
         {kRoundedRect, 4.25, true, 90, 31},
     };
-    FaceForm f;
-    f.form.SelectedColor[kInlaySlot].setColor(kInlay);
+    FaceRender f;
+    f.design.colors[kInlaySlot] = kInlay;
     for (const FaceDesign& d : designs) {
         SCOPED_TRACE(describe(d));
         const Canvas& pic = f.render(d);
         ASSERT_EQ(pic.width(), d.width);
         ASSERT_EQ(pic.height(), d.height);
         const double rx = d.width - 1, by = d.height - 1;
-        const Colours colour(f.form, d.bevel);
+        const Colours colour(f.design, d.bevel);
         PixelMap expected;
         // Rings beyond both sides of the surface put no line on it.
         for (double i = 1; i <= std::min(d.bevel, rx + by + 2); ++i) {
@@ -212,11 +213,11 @@ TEST(ShapeLines, RingOneOfTheWorkedExamples) {
         {kRoundedRect, true, 118, 118, 1, 31, ShadowRamp},
         {kRoundedRect, true, 16, 118, 32, 32, ShadowRamp},  // from 15.5 through 118
     };
-    FaceForm f;
-    f.form.SelectedColor[kInlaySlot].setColor(kInlay);
+    FaceRender f;
+    f.design.colors[kInlaySlot] = kInlay;
     for (const Span& s : spans) {
         const Canvas& pic = f.render({s.shape, 8, s.gradient, 120, 34});
-        const RgbColor want = Colours(f.form, 8)(s.role, 1);
+        const RgbColor want = Colours(f.design, 8)(s.role, 1);
         for (int y = s.y0; y <= s.y1; ++y)
             for (int x = s.x0; x <= s.x1; ++x)
                 ASSERT_EQ(pic.point(x, y), want)
@@ -240,8 +241,8 @@ TEST(ShapeFaces, SolidBevelAndInlayInside) {
     // Every whole bevel from 1 to 40, and fractional ones, which put centres between pixels.
     std::vector<double> bevels = {2.5, 8.25, 8.5, 8.75, 17.5};
     for (int b = 1; b <= 40; ++b) bevels.push_back(b);
-    FaceForm f;
-    f.form.SelectedColor[kInlaySlot].setColor(kInlay);
+    FaceRender f;
+    f.design.colors[kInlaySlot] = kInlay;
     int failures = 0;
     for (int shape : {kRectangle, kRoundedEnds, kRoundedCorners, kRoundedRect})
         for (const Size& size : sizes) {
@@ -254,7 +255,7 @@ TEST(ShapeFaces, SolidBevelAndInlayInside) {
                     if (shape == kRoundedCorners && bevel == 1) continue;  // see below
                     const FaceDesign d{shape, bevel, gradient, size.width, size.height};
                     const Canvas& pic = f.render(d);
-                    const RgbColor back = f.form.slotColor(kBackingSlot);
+                    const RgbColor back = f.slotColor(kBackingSlot);
                     const int w = pic.width(), h = pic.height();
                     auto broken = [&](int n, int len,
                                       auto at) {  // a background pixel between two others
@@ -347,15 +348,15 @@ TEST(RectangleGradient, WholeSurfacePixelForPixel) {
         {112, 24, 56, true}, {112, 24, 56, false}, {200, 40, 8, true}, {200, 40, 8, false},
         {40, 24, 20, true},  {60, 31, 0, true},    {60, 31, 0, false}, {120, 34, 100000000, true},
     };
-    FaceForm f;
+    FaceRender f;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " bevel " << c.bevel
                                           << (c.gradient ? " gradient" : " flat"));
         const Canvas& pic = f.render(
             {kRectangleGradient, static_cast<double>(c.bevel), c.gradient, c.width, c.height});
-        ASSERT_EQ(f.form.bevelPixels, c.bevel);
-        const auto want = gradientSurface(Colours(f.form, c.bevel), c.gradient, c.width, c.height,
-                                          c.bevel, f.form.slotColor(kBevelSlot));
+        ASSERT_EQ(f.result.bevelPixels, c.bevel);
+        const auto want = gradientSurface(Colours(f.design, c.bevel), c.gradient, c.width, c.height,
+                                          c.bevel, f.slotColor(kBevelSlot));
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x)
                 ASSERT_EQ(pic.point(x, y),
@@ -367,9 +368,9 @@ TEST(RectangleGradient, WholeSurfacePixelForPixel) {
 
 // The shape's own examples, stated column by column.
 TEST(RectangleGradient, WhereTheBandsMeet) {
-    FaceForm f;
+    FaceRender f;
     const Canvas& pic = f.render({kRectangleGradient, 56, true, 112, 24});
-    const Colours colour(f.form, 56);
+    const Colours colour(f.design, 56);
     for (int y = 0; y < 24; ++y) {
         for (int x = 0; x <= 54; ++x)
             ASSERT_EQ(pic.point(x, y), colour(HiRamp, x)) << x << ", " << y;
@@ -377,23 +378,23 @@ TEST(RectangleGradient, WhereTheBandsMeet) {
         ASSERT_EQ(pic.point(56, y), colour(HiRamp, 56)) << y;
         for (int x = 57; x <= 111; ++x)
             ASSERT_EQ(pic.point(x, y), colour(ShadowRamp, 111 - x)) << x << ", " << y;
-        ASSERT_EQ(pic.point(0, y), f.form.slotColor(kHiLightSlot));
-        ASSERT_EQ(pic.point(111, y), f.form.slotColor(kShadowSlot));
+        ASSERT_EQ(pic.point(0, y), f.slotColor(kHiLightSlot));
+        ASSERT_EQ(pic.point(111, y), f.slotColor(kShadowSlot));
     }
 
     // Bevel 0: ring 0 alone; the left column stops short of the bottom row.
     f.render({kRectangleGradient, 0, true, 60, 31});
-    EXPECT_EQ(pic.point(0, 29), f.form.slotColor(kHiLightSlot));
-    EXPECT_EQ(pic.point(0, 30), f.form.slotColor(kBevelSlot));
-    EXPECT_EQ(pic.point(59, 30), f.form.slotColor(kShadowSlot));
-    EXPECT_EQ(pic.point(30, 15), f.form.slotColor(kBevelSlot));
+    EXPECT_EQ(pic.point(0, 29), f.slotColor(kHiLightSlot));
+    EXPECT_EQ(pic.point(0, 30), f.slotColor(kBevelSlot));
+    EXPECT_EQ(pic.point(59, 30), f.slotColor(kShadowSlot));
+    EXPECT_EQ(pic.point(30, 15), f.slotColor(kBevelSlot));
 }
 
 // Without a bevel the curved shapes draw nothing, gap filling leaves the empty surface as it
 // is and the inlay covers the whole button.
 TEST(ShapeFaces, NoBevelGivesAPlainInlay) {
-    FaceForm f;
-    f.form.SelectedColor[kInlaySlot].setColor(kInlay);
+    FaceRender f;
+    f.design.colors[kInlaySlot] = kInlay;
     for (int shape : {kRoundedEnds, kRoundedCorners, kRoundedRect})
         for (double bevel : {0.0, -7.0}) {
             const Canvas& pic = f.render({shape, bevel, true, 50, 20});
@@ -409,11 +410,11 @@ TEST(ShapeFaces, NoBevelGivesAPlainInlay) {
 // background, and paints nothing. Inside, the right line (column 37 of 40) has grown two
 // pixels to the left: one from the right neighbour, one from two to the right.
 TEST(ShapeFaces, RoundedCornersBevelOneLeavesTheFaceBare) {
-    FaceForm f;
-    f.form.SelectedColor[kInlaySlot].setColor(kInlay);
+    FaceRender f;
+    f.design.colors[kInlaySlot] = kInlay;
     const Canvas& pic = f.render({kRoundedCorners, 1, true, 40, 16});
-    const RgbColor back = f.form.slotColor(kBackingSlot);
-    const RgbColor lit = Colours(f.form, 1)(HiRamp, 1), shaded = Colours(f.form, 1)(ShadowRamp, 1);
+    const RgbColor back = f.slotColor(kBackingSlot);
+    const RgbColor lit = Colours(f.design, 1)(HiRamp, 1), shaded = Colours(f.design, 1)(ShadowRamp, 1);
     EXPECT_EQ(pic.point(1, 0), lit);
     EXPECT_EQ(pic.point(0, 0), lit);
     for (int y = 0; y < 16; ++y)
@@ -430,13 +431,13 @@ TEST(ShapeFaces, RoundedCornersBevelOneLeavesTheFaceBare) {
 // A bevel too large to be a number (from a template) finishes like a merely huge one and draws
 // the same face: every ring that could reach the surface has the same place and colour.
 TEST(ShapeFaces, InfiniteBevelDrawsLikeAHugeOne) {
-    FaceForm f;
+    FaceRender f;
     for (int shape :
          {kRectangle, kRoundedEnds, kRoundedCorners, kRoundedRect, kRectangleGradient}) {
         const QImage huge = f.render({shape, 1e8, true, 120, 34}).image().copy();
-        f.form.BevelSize.setText(QStringLiteral("1e999"));
-        RenderButton(f.form);
-        EXPECT_TRUE(std::isinf(f.form.bevelPixels));
-        EXPECT_TRUE(f.form.ButtonPic.canvas.image() == huge) << "shape " << shape;
+        f.design.bevel = QStringLiteral("1e999");
+        f.render();
+        EXPECT_TRUE(std::isinf(f.result.bevelPixels));
+        EXPECT_TRUE(f.context.surface.image() == huge) << "shape " << shape;
     }
 }

@@ -1,30 +1,47 @@
 #pragma once
-// The image effects of a form's render context, called as the window's render calls them: the
-// reader and smoothing on ButtonPic, their notices shown in the platform's message boxes.
+// A form with image effects of its own, wired as the window wires its render's (the scratch
+// files and the pending events are the platform's), and the effects called as the window's
+// render calls them: the reader and smoothing on ButtonPic, their notices shown in the
+// platform's message boxes.
 
 #include "imagefx/bitmap_reader.h"
+#include "imagefx/module_state.h"
 #include "imagefx/smoothing.h"
 #include "model/form.h"
-#include "render/pipeline.h"
 
 namespace tessaro::test {
 
-inline EffectsContext& effectsOf(frmTessaro& form) { return renderContextOf(form).effects; }
+struct EffectsForm : frmTessaro {
+    explicit EffectsForm(Platform& platform) : frmTessaro(platform) {
+        Platform* p = &platform;
+        effects.scratchFile = [p](const QString& name, QString* why, bool recheck) {
+            return p->scratchFile(name, why, recheck);
+        };
+        effects.pendingEvents = [p] { p->processPendingEvents(); };
+        effects.applicationFolder = platform.applicationFolder();
+    }
+    EffectsContext effects;
+};
 
-inline void showNotices(frmTessaro& form) {
+inline EffectsContext& effectsOf(EffectsForm& form) {
+    form.effects.applicationFolder = form.platform.applicationFolder();
+    return form.effects;
+}
+
+inline void showNotices(EffectsForm& form) {
     EffectsContext& fx = effectsOf(form);
     for (const EffectsNotice& n : fx.notices)
         form.platform.messageBox(n.text, n.caption, MsgButtons::Ok, MsgIcon::Question);
     fx.notices.clear();
 }
 
-inline bool readBitmapPixels(frmTessaro& form) {
+inline bool readBitmapPixels(EffectsForm& form) {
     const bool ok = ReadBitmapPixels(effectsOf(form), form.ButtonPic.canvas);
     showNotices(form);
     return ok;
 }
 
-inline void smoothEdges(frmTessaro& form) {
+inline void smoothEdges(EffectsForm& form) {
     form.scratchFailure.clear();
     SmoothEdges(effectsOf(form), form.ButtonPic.canvas, form.Picture1.backColor(), form.shape(),
                 &form.scratchFailure);

@@ -1,11 +1,18 @@
 // Test entry point: Qt needs an application object, on the offscreen platform so that the
 // tests run without a display. The application's folder of a test run is a temporary folder,
 // never the user's own data folder, and the settings the program keeps go to a folder of the
-// run too.
+// run too. The window's tests (built with TESSARO_TEST_WIDGETS) get a QApplication, every other
+// test a QGuiApplication: the layers below the window use no widgets.
 
 #include <gtest/gtest.h>
 
+#ifdef TESSARO_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -33,7 +40,7 @@ int main(int argc, char** argv) {
     // Settings the program keeps go to a folder of this run, never the user's own.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "support/started_form.h"
+#include "support/files.h"
 #include "support/tool_run.h"
 
 using tessaro::test::readBytes;

@@ -460,26 +460,6 @@ TEST_F(DesignCommand, LowContrastWarnsAndMinContrastRefusesToWrite) {
     EXPECT_EQ(run({"show", "--min-contrast", "4", t}).status, 1);
 }
 
-TEST(CommandLine, QtWindowOptionsGoToTheWindow) {
-    struct Case {
-        QStringList args;
-        bool command;
-    } cases[] = {
-        {{}, false},
-        {{"-style", "fusion"}, false},
-        {{"-platform", "xcb"}, false},
-        {{"render", "-o", "x.bmp"}, true},
-        {{"show", "a.but"}, true},
-        {{"--help"}, true},
-        {{"--version"}, true},
-        {{"paint"}, true},  // an unknown command is reported, not opened as a window
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(isCommandLine(c.args), c.command) << c.args.join(u' ').toStdString();
-    EXPECT_EQ(rejectWindowArguments({}), 0);
-    EXPECT_EQ(rejectWindowArguments({QStringLiteral("--frob")}), 2);
-}
-
 TEST_F(DesignCommand, ShowStopsAtABadRecordAndSaysWhichAndWhy) {
     StartedForm s;
     QString text = templateText(s.form);

@@ -1,0 +1,105 @@
+// Whole files or none: safe saving keeps the old file or writes the new one whole, with its
+// mode; the rules for batch save names; what a killed run left behind is cleared away.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "io/files.h"
+#include "io/safe_save.h"
+#include "model/scratch_files.h"
+#include "support/files.h"
+
+using namespace tessaro;
+using tessaro::test::folderEntries;
+using tessaro::test::readBytes;
+using tessaro::test::writeBytes;
+
+TEST(Batch, SaveNameRules) {
+    struct Case { const char* name; bool ok; } cases[] = {
+        {"home", true}, {"", true}, {"a.b", true}, {"...", true}, {"ab:c", true}, {"x:y", false}, {"a/b", false},
+        {"/abs", false}, {"a\\b", false}, {"C:", false}, {"z:x", false}, {".", false}, {"..", false}};
+    for (auto c : cases)
+        EXPECT_EQ(batchSaveNameProblem(QString::fromLatin1(c.name)).isEmpty(), c.ok) << c.name;
+}
+
+TEST(SafeSave, ReplacesWholeFilesAndKeepsTheirMode) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.bin"));
+    QString why;
+    ASSERT_TRUE(saveFileSafely(path, "first", SaveOptions{}, &why)) << why.toStdString();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(saveFileSafely(path, "second", SaveOptions{false, true}, &why));
+    EXPECT_EQ(readBytes(path), QByteArray("second"));
+    const QFileDevice::Permissions p = QFile::permissions(path);
+    EXPECT_TRUE(p.testFlag(QFileDevice::WriteOwner));
+    EXPECT_FALSE(p.testFlag(QFileDevice::ReadOther)) << "the replaced file's mode, not a new file's";
+    EXPECT_FALSE(saveFileSafely(dir.path(), "x", SaveOptions{}, &why)) << "a folder is not replaced";
+    EXPECT_EQ(tessaro::test::folderEntries(dir.path()), QStringList({"f.bin"}));
+
+    // A chosen name that is a link writes the file it points to.
+    const QString target = dir.filePath(QStringLiteral("target.bin"));
+    ASSERT_TRUE(writeBytes(target, "old"));
+    ASSERT_TRUE(QFile::link(target, dir.filePath(QStringLiteral("link.bin"))));
+    ASSERT_TRUE(saveFileSafely(dir.filePath(QStringLiteral("link.bin")), "new", SaveOptions{}, &why));
+    EXPECT_EQ(readBytes(target), QByteArray("new"));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("link.bin"))).isSymLink());
+}
+
+TEST(SafeSave, FilesThatCanBeMadeAgainAreWrittenWholeAndTheFolderSyncedOnce) {
+    QTemporaryDir dir;
+    const SaveOptions quick{false, false};
+    struct Case {
+        QString name;
+        bool saved;
+    } cases[] = {
+        {QStringLiteral("new.bmp"), true},       // written beside its name, then renamed
+        {QStringLiteral("new.bmp"), true},       // there now: replaced whole
+        {QStringLiteral("missing/x.bmp"), false},  // no such folder
+        {QString(), false},                      // the folder itself
+    };
+    QByteArray content("first");
+    for (const Case& c : cases) {
+        const QString path = c.name.isEmpty() ? dir.path() : dir.filePath(c.name);
+        QString why;
+        EXPECT_EQ(saveFileSafely(path, content, quick, &why), c.saved) << c.name.toStdString();
+        EXPECT_EQ(why.isEmpty(), c.saved) << c.name.toStdString();
+        if (c.saved) {
+            EXPECT_EQ(readBytes(path), content);
+        }
+        content += "+";
+    }
+    EXPECT_EQ(tessaro::test::folderEntries(dir.path()), QStringList({"new.bmp"})) << "no file left behind";
+    EXPECT_TRUE(syncFolder(dir.path()));
+    EXPECT_FALSE(syncFolder(dir.filePath(QStringLiteral("missing"))));
+    EXPECT_FALSE(syncFolder(dir.filePath(QStringLiteral("new.bmp")))) << "a file is not a folder";
+}
+
+TEST(Leftovers, WhatAKilledRunLeftIsRemovedAndNothingOfARunningOneOrBehindALink) {
+    QTemporaryDir dir, outside;
+    // A process that has ended, and one that runs (this one).
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const QString dead = QString::number(ended), alive = QString::number(::getpid());
+    auto put = [&](const QString& name) { return writeBytes(dir.filePath(name), "x"); };
+    ASSERT_TRUE(put(QStringLiteral(".a.bmp.tessaro-%1-k3").arg(dead)));
+    ASSERT_TRUE(put(QStringLiteral(".b.png.tessaro-%1-k4").arg(alive)));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".scratch-%1-AbCdEf").arg(dead)));
+    ASSERT_TRUE(put(QStringLiteral(".scratch-%1-AbCdEf/Temp.txt").arg(dead)));
+    ASSERT_TRUE(writeBytes(outside.filePath(QStringLiteral("Temp.txt")), "keep"));
+    ASSERT_TRUE(QFile::link(outside.path(), dir.filePath(QStringLiteral(".scratch-%1-LiNkEd").arg(dead))));
+    ASSERT_TRUE(put(QStringLiteral("kept.bmp")));
+
+    EXPECT_EQ(removeLeftovers(dir.path()), 3);
+    EXPECT_EQ(tessaro::test::folderEntries(dir.path()),
+              QStringList({QStringLiteral(".b.png.tessaro-%1-k4").arg(alive), QStringLiteral("kept.bmp")}));
+    EXPECT_EQ(readBytes(outside.filePath(QStringLiteral("Temp.txt"))), QByteArray("keep"))
+        << "a link is removed, never followed";
+}
