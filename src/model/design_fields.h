@@ -42,8 +42,8 @@ enum class FieldKind {
 // numbers (x across, y down).
 using FieldValue = std::variant<QString, int, float, RgbColor, QPoint>;
 
-// A member's value as the table passes it: a font flag as 0 or 1, anything else as it is; and
-// back.
+// A member's value as the table passes it: a bool (a font flag, the anti-aliasing) as 0 or 1,
+// anything else as it is; and back.
 template <typename T>
 FieldValue toFieldValue(const T& v) {
     if constexpr (std::is_same_v<T, bool>)
