@@ -7,6 +7,7 @@
 
 #include "model/design_fields.h"
 #include "model/form.h"
+#include "model/form_fields.h"
 #include "model/headless_platform.h"
 
 using namespace tessaro;
@@ -189,15 +190,19 @@ TEST(DesignSnapshot, EveryRowReachesItsOwnControl) {
     int noControl = 0;
     for (const DesignField& f : designFields()) {
         SCOPED_TRACE(f.key);
-        if (!f.form.write) {
-            EXPECT_EQ(f.form.read, nullptr);
-            EXPECT_EQ(f.kind, FieldKind::CaptionLength)
-                << "only the worked-out length has no control";
+        const FormAccess& a = formAccess(f.id);
+        if (!a.write) {
+            // The worked-out length and how the button is drawn have no control; the window
+            // shows the anti-aliased drawing as its View setting, which no design writes back.
+            EXPECT_EQ(a.read != nullptr, f.id == Field::Antialias);
+            EXPECT_EQ(a.watch, nullptr);
+            EXPECT_TRUE(f.kind == FieldKind::CaptionLength || f.option == FieldOption::Drawing)
+                << "only the worked-out length and the drawing settings have no control";
             ++noControl;
             continue;
         }
         const std::size_t i = static_cast<std::size_t>(f.id);
-        f.form.watch(form, [&heard, i] { ++heard[i]; });
+        a.watch(form, [&heard, i] { ++heard[i]; });
 
         const Design before = takeDesign(form);
         Design wanted = before;
@@ -219,7 +224,7 @@ TEST(DesignSnapshot, EveryRowReachesItsOwnControl) {
         EXPECT_EQ(keysOf(changedFields(before, after)), keysOf(moved));
         EXPECT_GT(heard[i], heardBefore) << "the watched control tells of the change";
     }
-    EXPECT_EQ(noControl, 1);
+    EXPECT_EQ(noControl, 3);
 }
 
 TEST(DesignSnapshot, OptionsForADesignLeaveOutWhatTheProgramWorksOut) {

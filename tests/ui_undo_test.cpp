@@ -144,6 +144,22 @@ TEST(Undo, NewActionAfterUndoDropsTheRedo) {
     EXPECT_FALSE(history.commit()) << "nothing changed since the last step";
 }
 
+// The anti-aliased preview is a View setting: the design the form gives carries it, but it is
+// no step of its own, and undoing a step leaves it as it is.
+TEST(Undo, TheAntialiasedPreviewIsNoStep) {
+    StartedForm s;
+    DesignHistory history(s.form);
+    s.form.antialiasPreview = true;
+    EXPECT_TRUE(takeDesign(s.form).antialias);
+    EXPECT_FALSE(history.commit()) << "no control of the design changed";
+    kShape.run(s);
+    ASSERT_TRUE(history.commit());
+    ASSERT_TRUE(history.undo());
+    EXPECT_TRUE(s.form.antialiasPreview);
+    EXPECT_EQ(s.form.shape(), kRectangle);
+    EXPECT_FALSE(history.canUndo());
+}
+
 TEST(Unsaved, ChangedFollowsTheSavedTemplate) {
     StartedForm s;
     EXPECT_FALSE(designChanged(s.form)) << "the start-up design counts as saved";

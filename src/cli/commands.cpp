@@ -255,9 +255,7 @@ struct CommandDesign {
     bool build(const CommandArgs& a, const QString& script = {}) {
         if (!a.templatePath.isEmpty() && !openTemplate(a.templatePath)) return false;
         // How the buttons are drawn: before the changes, so that fitted sizes take the padding.
-        design.antialias = a.antialias;
-        design.paddingX = a.paddingX;
-        design.paddingY = a.paddingY;
+        for (const DesignChange& c : a.drawing) parseFieldText(design, *c.field, c.text);
         const Design before = design;
         if (!script.isEmpty()) {
             if (!openScript(script)) return false;

@@ -29,8 +29,6 @@ const QString kStates = QStringLiteral("states");
 const QString kSheet = QStringLiteral("sheet");
 const QString kKeepSize = QStringLiteral("keep-size");
 const QString kUniformWidth = QStringLiteral("uniform-width");
-const QString kAntialias = QStringLiteral("antialias");
-const QString kPadding = QStringLiteral("padding");
 const QString kElement = QStringLiteral("element");
 const QString kLang = QStringLiteral("lang");
 const QString kQuality = QStringLiteral("quality");
@@ -48,6 +46,8 @@ QString valueName(const DesignField& f) {
             return QStringLiteral("TEXT");
         case FieldKind::Text:
             return f.id == Field::Font ? QStringLiteral("NAME") : QStringLiteral("TEXT");
+        case FieldKind::PixelPair:
+            return QStringLiteral("H[,V]");
         default:
             return QStringLiteral("N");
     }
@@ -84,15 +84,16 @@ QString helpLine(const QString& names, const QString& description) {
     return out + u'\n';
 }
 
-QString designHelp() {
+// The help lines of the options of one group, in field order.
+QString fieldHelp(FieldOption group) {
     QString out;
     for (const DesignField& f : designFields()) {
-        if (!f.option) continue;
+        if (f.option != group) continue;
         QString names;
         if (f.shortKey) names = QStringLiteral("-%1, ").arg(QLatin1Char(f.shortKey));
         names += QStringLiteral("--%1").arg(QLatin1String(f.key));
         if (f.kind == FieldKind::Switch) {
-            names += QStringLiteral(", --%1").arg(QLatin1String(f.offKey));
+            if (f.offKey) names += QStringLiteral(", --%1").arg(QLatin1String(f.offKey));
         } else {
             names += u' ' + valueName(f);
         }
@@ -135,7 +136,7 @@ QString helpText() {
         "each as the change made in the window; without -t they start from the start-up design.\n"
         "A batch applies them after reading the script, which ticks Auto Width and Auto Align.\n"
         "A COLOUR is #RRGGBB, #RGB or a CSS colour name (\"navy\").\n");
-    out += designHelp();
+    out += fieldHelp(FieldOption::Design);
     out += QStringLiteral("\nOutput options:\n");
     out += helpLine(QStringLiteral("-t, --template IN.but"),
                     QStringLiteral("start from this template"));
@@ -151,14 +152,7 @@ QString helpText() {
                     QStringLiteral("batch: make N buttons at a time (default: one per core)"));
     out += helpLine(QStringLiteral("--json"), QStringLiteral("show: print the fields as JSON"));
     out += QStringLiteral("\nDrawing options (render, batch):\n");
-    out += helpLine(QStringLiteral("--antialias"),
-                    QStringLiteral("anti-aliased edges: curved outlines get partial coverage from the shape's "
-                                   "continuous outline, centred in the button, in the exact ring and face colours; "
-                                   "no smoothing, so no blur, no colour shift and no size limit (with "
-                                   "--transparent, the coverage becomes the alpha)"));
-    out += helpLine(QStringLiteral("--padding H[,V]"),
-                    QStringLiteral("add H pixels left and right of the caption and V above and below (V = H when "
-                                   "left out) to the fitted width and height; scaled with the image"));
+    out += fieldHelp(FieldOption::Drawing);
     out += QStringLiteral("\nExport options (render, batch):\n");
     out += helpLine(QStringLiteral("--transparent"),
                     QStringLiteral("PNG and SVG: the backing becomes transparency; where smoothing or the caption's "
@@ -229,7 +223,7 @@ QString recordTableHtml() {
     for (const DesignField& f : designFields()) {
         if (f.record == 0) continue;
         QString option;
-        if (!f.option) {
+        if (f.option == FieldOption::None) {
             option = QStringLiteral("(none: <code>%1</code> in <code>show</code>)")
                          .arg(QLatin1String(f.key));
         } else {
@@ -283,28 +277,33 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
     // What each option name stands for: a field, or one of the other options.
     QHash<QString, const DesignField*> fieldOf;
     QList<QCommandLineOption> options;
-    options << QCommandLineOption(QStringList{QStringLiteral("h"), kHelp});
-    if (kind.designOptions) {
-        options << QCommandLineOption(QStringList{QStringLiteral("t"), kTemplate}, QString(),
-                                      QStringLiteral("IN.but"));
-        options << QCommandLineOption(kNudge, QString(), QStringLiteral("DX,DY"));
+    auto addFieldOptions = [&](FieldOption group) {
         for (const DesignField& f : designFields()) {
-            if (!f.option) continue;
+            if (f.option != group) continue;
             if (f.kind == FieldKind::Switch) {
-                options << QCommandLineOption(QLatin1String(f.key))
-                        << QCommandLineOption(QLatin1String(f.offKey));
-                fieldOf.insert(QLatin1String(f.offKey), &f);
+                options << QCommandLineOption(QLatin1String(f.key));
+                if (f.offKey) {
+                    options << QCommandLineOption(QLatin1String(f.offKey));
+                    fieldOf.insert(QLatin1String(f.offKey), &f);
+                }
             } else {
                 options << QCommandLineOption(namesOf(f), QString(), valueName(f));
                 if (f.shortKey) fieldOf.insert(QString(QLatin1Char(f.shortKey)), &f);
             }
             fieldOf.insert(QLatin1String(f.key), &f);
         }
+    };
+    options << QCommandLineOption(QStringList{QStringLiteral("h"), kHelp});
+    if (kind.designOptions) {
+        options << QCommandLineOption(QStringList{QStringLiteral("t"), kTemplate}, QString(),
+                                      QStringLiteral("IN.but"));
+        options << QCommandLineOption(kNudge, QString(), QStringLiteral("DX,DY"));
+        addFieldOptions(FieldOption::Design);
         options << QCommandLineOption(kMinContrast, QString(), QStringLiteral("R"));
     }
+    if (kind.exportOptions) addFieldOptions(FieldOption::Drawing);
     if (kind.exportOptions)
-        options << QCommandLineOption(kAntialias) << QCommandLineOption(kPadding, QString(), QStringLiteral("H[,V]"))
-                << QCommandLineOption(kTransparent) << QCommandLineOption(kSheet)
+        options << QCommandLineOption(kTransparent) << QCommandLineOption(kSheet)
                 << QCommandLineOption(kScales, QString(), QStringLiteral("LIST"))
                 << QCommandLineOption(kStates, QString(), QStringLiteral("LIST"))
                 << QCommandLineOption(kFormat, QString(), QStringLiteral("LIST"))
@@ -360,7 +359,7 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
         const DesignField* f = fieldOf.value(name);
         const QString key = f ? QString::fromLatin1(f->key) : name;
         const bool flag = name == kHelp || name == kJson || name == kTransparent || name == kSheet || name == kOptimize || name == kSprite ||
-                          name == kKeepSize || name == kUniformWidth || name == kAntialias ||
+                          name == kKeepSize || name == kUniformWidth ||
                           (f && f->kind == FieldKind::Switch);
         QString value;
         if (!flag) {
@@ -397,17 +396,6 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
             if (name == kSheet) out.choices.sheet = true;
             if (name == kKeepSize) out.keepSize = true;
             if (name == kUniformWidth) out.uniformWidth = true;
-        } else if (name == kAntialias) {
-            out.antialias = true;
-        } else if (name == kPadding) {
-            const QStringList parts = value.split(u',');
-            bool okX = false, okY = parts.size() == 1;
-            const int x = parts.value(0).trimmed().toInt(&okX);
-            const int y = parts.size() == 2 ? parts[1].trimmed().toInt(&okY) : x;
-            if (parts.size() > 2 || !okX || !okY || x < 0 || y < 0 || x > 1000 || y > 1000)
-                return bad(QStringLiteral("H or H,V: whole numbers of pixels from 0 to 1000"));
-            out.paddingX = x;
-            out.paddingY = y;
         } else if (name == kFormat) {
             QStringList formats;
             for (const QString& part : value.split(u','))
@@ -478,7 +466,7 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
             Design scratch;
             const QString accepted = parseFieldText(scratch, f->id, value);
             if (!accepted.isEmpty()) return bad(accepted);
-            out.changes.push_back(DesignChange{f->id, value});
+            (f->option == FieldOption::Drawing ? out.drawing : out.changes).push_back(DesignChange{f->id, value});
         }
     }
     out.positionals = parser.positionalArguments();

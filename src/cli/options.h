@@ -50,9 +50,9 @@ struct CommandArgs {
     QString linksPath;  // --links FILE
     bool keepSize = false;
     bool uniformWidth = false;
-    // --antialias and --padding H[,V] (render, batch): how the buttons are drawn.
-    bool antialias = false;
-    int paddingX = 0, paddingY = 0;
+    // The drawing options (render, batch: --antialias, --padding), in the order given: how the
+    // buttons are drawn, set before the design's changes.
+    std::vector<DesignChange> drawing;
 };
 
 // Reads a command's arguments (those after the command's name). On a bad option or value,

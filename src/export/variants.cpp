@@ -4,6 +4,7 @@
 
 #include "imagefx/colour_difference.h"
 #include "model/caption_label.h"
+#include "model/design_fields.h"
 #include "model/form.h"
 #include "model/number_text.h"
 
@@ -102,22 +103,45 @@ Design stateDesign(const Design& placed, ButtonState state, int scale) {
 Design scaledDesign(const Design& rendered, QSize size, int scale, RenderContext& context) {
     Design d = rendered;
     if (scale == 1) return d;
-    d.width = writeNumber(static_cast<double>(size.width()) * scale);
-    d.height = writeNumber(static_cast<double>(size.height()) * scale);
+    // The button as drawn, made larger: its size is the size it was drawn at.
+    d.width = writeNumber(static_cast<double>(size.width()));
+    d.height = writeNumber(static_cast<double>(size.height()));
     d.autoWidth = 0;
     d.autoHeight = 0;
-    d.bevel = times(rendered.bevel, scale);
-    d.shadowDepth = times(rendered.shadowDepth, scale);
-    d.font.size = static_cast<float>(static_cast<double>(rendered.font.size) * scale);
-    if (d.autoAlign != 1) {
+    // Every length grows with the image; the caption's place last, as it depends on the font.
+    std::vector<const DesignField*> places;
+    for (const DesignField& f : designFields()) {
+        if (!f.scales) continue;
+        const FieldValue v = f.design.get(d);
+        switch (f.kind) {
+            case FieldKind::Size:
+            case FieldKind::Number:
+                f.design.set(d, times(std::get<QString>(v), scale));
+                break;
+            case FieldKind::FontSize:
+                f.design.set(d, static_cast<float>(static_cast<double>(std::get<float>(v)) * scale));
+                break;
+            case FieldKind::PixelPair:
+                f.design.set(d, std::get<QPoint>(v) * scale);
+                break;
+            case FieldKind::Position:
+                places.push_back(&f);
+                break;
+            default:
+                break;
+        }
+    }
+    if (d.autoAlign != 1 && !places.empty()) {
         // A placed caption keeps its centre: its label grows with the font by a little more or
         // less than the scale, so the corner is worked out from the centre.
         const QSizeF one = context.measure(rendered.font, rendered.caption);
         const QSizeF many = context.measure(d.font, d.caption);
-        const double cx = (static_cast<double>(rendered.textLeft) + one.width() / 2) * scale;
-        const double cy = (static_cast<double>(rendered.textTop) + one.height() / 2) * scale;
-        d.textLeft = static_cast<float>(cx - many.width() / 2);
-        d.textTop = static_cast<float>(cy - many.height() / 2);
+        for (const DesignField* f : places) {
+            const bool across = f->detail.axis == Axis::Across;
+            const double from = static_cast<double>(std::get<float>(f->design.get(rendered)));
+            const double centre = (from + (across ? one.width() : one.height()) / 2) * scale;
+            f->design.set(d, static_cast<float>(centre - (across ? many.width() : many.height()) / 2));
+        }
     }
     return d;
 }

@@ -45,8 +45,9 @@ Design stateDesign(const Design& placed, ButtonState state, int scale);
 
 // The design at `scale` times the size of `rendered`, a design as the form held it right after
 // its render, whose button surface was `size`: the width and height fixed at scale times that
-// size, the bevel, font size and shadow depth multiplied, and with auto align off the caption
-// placed so that its centre is scale times its 1x centre (measured as `context` measures).
+// size, every other length the field table marks as scaling multiplied (the bevel, font size,
+// shadow depth, padding), and with auto align off the caption placed so that its centre is
+// scale times its 1x centre (measured as `context` measures).
 Design scaledDesign(const Design& rendered, QSize size, int scale, RenderContext& context);
 
 // The largest side that smoothing accepts; a larger smoothed image is refused.

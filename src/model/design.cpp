@@ -1,19 +1,10 @@
-// Taking a design from the form's controls and giving it back as control changes.
+// Designs compared field by field, by the table of their fields.
 
 #include "model/design.h"
 
 #include "model/design_fields.h"
-#include "model/form.h"
 
 namespace tessaro {
-
-Design takeDesign(const frmTessaro& form) {
-    Design d;
-    for (const DesignField& f : designFields())
-        if (f.form.read) f.design.set(d, f.form.read(form));
-    d.antialias = form.antialiasPreview;
-    return d;
-}
 
 std::vector<Field> changedFields(const Design& from, const Design& to) {
     std::vector<Field> out;
@@ -22,13 +13,10 @@ std::vector<Field> changedFields(const Design& from, const Design& to) {
     return out;
 }
 
-void applyField(frmTessaro& form, const Design& d, Field field) {
-    const DesignField& f = designField(field);
-    if (f.form.write) f.form.write(form, f.design.get(d));
-}
-
-void applyDesign(frmTessaro& form, const Design& design) {
-    for (Field f : changedFields(takeDesign(form), design)) applyField(form, design, f);
+bool operator==(const Design& a, const Design& b) {
+    for (const DesignField& f : designFields())
+        if (!sameFieldValue(a, b, f.id)) return false;
+    return true;
 }
 
 }  // namespace tessaro

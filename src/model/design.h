@@ -1,8 +1,8 @@
 #pragma once
-// A design as a value: what a template keeps, plus the two settings a template does not keep
-// (reverse colours and the nudge step). A snapshot is taken from the form's controls and given
-// back to them as control changes, so whatever a control does when its value changes (render,
-// couple the bevel to the shape, enable a box) happens as if the user had made the change.
+// A design as a value: what a template keeps, plus the settings a template does not keep
+// (reverse colours, the nudge step, and how the button is drawn). Its fields, their names and
+// the forms of their values are the rows of model/design_fields.h; the form's controls that
+// hold them, model/form_fields.h.
 
 #include <QString>
 #include <array>
@@ -13,9 +13,8 @@
 
 namespace tessaro {
 
-class frmTessaro;
-
-// The fields of a design, in template record order; the last two are not kept in templates.
+// The fields of a design, in template record order; those after TextLeft are not kept in
+// templates.
 enum class Field {
     Name,
     Width,
@@ -48,8 +47,10 @@ enum class Field {
     TextLeft,
     Reverse,
     NudgeStep,
+    Antialias,
+    Padding,
 };
-inline constexpr int kFieldCount = static_cast<int>(Field::NudgeStep) + 1;
+inline constexpr int kFieldCount = static_cast<int>(Field::Padding) + 1;
 
 struct Design {
     QString name;           // the template label
@@ -73,22 +74,13 @@ struct Design {
     // width (x) and height (y).
     bool antialias = false;
     int paddingX = 0, paddingY = 0;
-
-    bool operator==(const Design&) const = default;
 };
 
-// The design the form's controls hold now.
-Design takeDesign(const frmTessaro& form);
+// Two designs are equal when every field holds the same value (changedFields finds none).
+bool operator==(const Design& a, const Design& b);
 
 // The fields whose values differ between two designs, in field order. The caption length
 // counts as changed with the caption.
 std::vector<Field> changedFields(const Design& from, const Design& to);
-
-// Writes one field of the design into its control as a change of that control.
-void applyField(frmTessaro& form, const Design& design, Field field);
-
-// Writes every field whose control holds another value, in field order. Each change runs the
-// control's own handling; to draw once, suspend rendering around the call and render after it.
-void applyDesign(frmTessaro& form, const Design& design);
 
 }  // namespace tessaro

@@ -1,18 +1,21 @@
 #pragma once
 // The one table of a design's fields: for each, its template record and the label written
 // after the value, the name people use (the command-line option without its dashes, the key
-// of `show` and of its JSON), what it means and the values it takes; and the value forms that
-// go with them: as people write it (options, `show`), as a template writes it, and as JSON.
-// Each row also carries what reads and writes its value: in a Design, and in the form's
-// controls. The template reader and writer, the command line, `show`, the help page, the
-// snapshot of the form and the undo history all read this table; a new field is one row here
-// (and whatever uses its value).
+// of `show` and of its JSON), what it means and the values it takes, and where a Design keeps
+// it; and the value forms that go with them: as people write it (options, `show`), as a
+// template writes it, and as JSON. The template reader and writer, the command line, `show`,
+// the help page and the undo history all read this table (the form's side of each row is in
+// model/form_fields.h); a new field is one row here (and whatever uses its value).
+//
+// The table's rows are in design_fields.cpp; the value forms (text, JSON, template values,
+// colour text, caption escapes) in field_codecs.cpp.
 
 #include <QJsonValue>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <span>
+#include <type_traits>
 #include <variant>
 
 #include "model/design.h"
@@ -30,28 +33,36 @@ enum class FieldKind {
     Caption,        // text of one or more lines
     FontSize,       // points, 1 to 1000
     Position,       // pixels within the button, fractional
+    PixelPair,      // two whole numbers of pixels, across and down: H,V, or H for both
 };
 
 // A field's value as a Design holds it: text (a name, a size or number as its box holds it,
 // the caption), a whole number (a check box's value, a font flag as 0 or 1, a choice's index),
-// a fractional number (the font size, the caption's position) or a colour.
-using FieldValue = std::variant<QString, int, float, RgbColor>;
+// a fractional number (the font size, the caption's position), a colour, or a pair of whole
+// numbers (x across, y down).
+using FieldValue = std::variant<QString, int, float, RgbColor, QPoint>;
+
+// A member's value as the table passes it: a bool (a font flag, the anti-aliasing) as 0 or 1,
+// anything else as it is; and back.
+template <typename T>
+FieldValue toFieldValue(const T& v) {
+    if constexpr (std::is_same_v<T, bool>)
+        return v ? 1 : 0;
+    else
+        return FieldValue(v);
+}
+template <typename T>
+T fromFieldValue(const FieldValue& v) {
+    if constexpr (std::is_same_v<T, bool>)
+        return std::get<int>(v) != 0;
+    else
+        return std::get<T>(v);
+}
 
 // Where a Design keeps a field.
 struct DesignAccess {
     FieldValue (*get)(const Design&) = nullptr;
     void (*set)(Design&, const FieldValue&) = nullptr;
-};
-
-// Where the form keeps a field: how to read it from its control, how to write it as a change
-// of that control (so that the control's own handling runs), and how to hear of its changes,
-// by the user or the program. Fields that share a control share its watch function, so that
-// whoever watches every field connects to the control once. All null for a field no control
-// holds.
-struct FormAccess {
-    FieldValue (*read)(const frmTessaro&) = nullptr;
-    void (*write)(frmTessaro&, const FieldValue&) = nullptr;
-    void (*watch)(frmTessaro&, const std::function<void()>& notify) = nullptr;
 };
 
 // How a template record holds a value, where the field's kind leaves it open.
@@ -62,10 +73,26 @@ enum class RecordForm {
     OneIsOn,    // a switch any value reads into: the number 1 is on, anything else off
 };
 
+// Which way a length of the button runs.
+enum class Axis {
+    Across,  // along the width
+    Down,    // along the height
+};
+
+// Which command-line options set a field.
+enum class FieldOption {
+    None,     // none: worked out by the program, or a setting of the window only
+    Design,   // a design option (render, batch, template): the change the window makes, in the
+              // order given after -t (and, for a batch, after the script)
+    Drawing,  // a drawing option (render, batch): how the buttons are drawn, set before any of
+              // the design's changes so that fitted sizes take it
+};
+
 // What a field's kind leaves open.
 struct FieldDetail {
-    double lo = 0, hi = 0;  // Size, Number: the values people may give, both included
-    bool whole = false;     // Size, Number: whole numbers only
+    double lo = 0, hi = 0;  // Size, Number, PixelPair: the values people may give, both included
+    bool whole = false;     // Size, Number: whole numbers only (a PixelPair always is)
+    Axis axis = Axis::Across;  // Position: the way the position runs
     int slot = -1;          // Colour: its colour slot
     RecordForm record = RecordForm::AsKind;
     const char* recordName = nullptr;  // Choice: what a template's index stands for, in refusals
@@ -81,10 +108,12 @@ struct DesignField {
     const char* meaning;  // what it is, for people
     const char* values;   // the values it takes, as people write them (a choice: its names)
     FieldKind kind;
-    bool option;  // whether the command line sets it
+    FieldOption option;  // which options set it
+    // Whether it is a length in pixels (or the font's points) that grows with the image: a
+    // design drawn at 2x has it doubled (export/variants.h scaledDesign).
+    bool scales;
     FieldDetail detail;
     DesignAccess design;  // CaptionLength reaches the caption it is worked out from
-    FormAccess form;
 };
 
 // Every field, in field order (template records 1 to 29 first).
@@ -137,8 +166,8 @@ QString unescapeCaption(const QString& text);
 // a centred position, the gradient's bevel), so that setting it would not stick.
 bool fieldIsDerived(const Design& design, Field id);
 
-// The options that make this design from the start-up design, one field after another in
-// field order, fields the program works out left out.
+// The design options that make this design from the start-up design, one field after another
+// in field order; the fields the program works out, and the drawing options, left out.
 QStringList designOptions(const Design& design);
 
 }  // namespace tessaro

@@ -1,8 +1,7 @@
 #include "model/design_rules.h"
 
 #include "model/design_fields.h"
-#include "model/form.h"
-#include "model/headless_platform.h"
+#include "model/form.h"  // Shape and Slot only
 #include "model/number_text.h"
 
 namespace tessaro {
@@ -17,11 +16,29 @@ FontSpec startupFont() {
     return caption;
 }
 
+std::array<RgbColor, 7> startupColours() {
+    return {
+        0x00FFFF00,  // bevel: cyan
+        0x00C000C0,  // hi-light: purple
+        0x00004000,  // shadow: dark green
+        0x00000000,  // backing: black
+        0x00FFFF00,  // inlay: cyan
+        0x00000000,  // text: black
+        0x00FFFFFF,  // text shadow: white
+    };
+}
+
 Design startupDesign() {
-    // The controls' own first values, then what start-up sets.
-    HeadlessPlatform platform;
-    const frmTessaro form(platform);
-    Design d = takeDesign(form);
+    // The controls' own first values (the shape, the switches, the caption's place and how the
+    // button is drawn are a Design's own defaults), then what start-up sets.
+    Design d;
+    d.name = QStringLiteral("Welome.but");
+    d.width = QStringLiteral("128");
+    d.height = QStringLiteral("128");
+    d.bevel = QStringLiteral("8");
+    d.colors = startupColours();
+    d.shadowDepth = QStringLiteral("1");
+    d.nudgeStep = QStringLiteral("2");
     d.font = startupFont();
     d.caption = startupCaption();
     d.shadowType = 0;

@@ -6,6 +6,7 @@
 // and the commands both use these, so no path imitates clicks. Toolkit-free, no rendering.
 
 #include <QString>
+#include <array>
 
 #include "model/design.h"
 
@@ -14,6 +15,8 @@ namespace tessaro {
 // The caption, font and shadow the window starts with.
 QString startupCaption();
 FontSpec startupFont();
+// The colours of the swatches at start-up, in slot order.
+std::array<RgbColor, 7> startupColours();
 // The design of the window at start-up, before its first render works out the fitted size and
 // the caption's place.
 Design startupDesign();

@@ -1,5 +1,7 @@
 #include "model/form.h"
 
+#include "model/design_rules.h"
+
 namespace tessaro {
 
 namespace {
@@ -22,28 +24,20 @@ std::array<Label, 16> nameLabels() {
             Label{QStringLiteral("Nudge Text")}};
 }
 
-constexpr RgbColor kDesignColors[7] = {
-    0x00FFFF00,  // bevel: cyan
-    0x00C000C0,  // hi-light: purple
-    0x00004000,  // shadow: dark green
-    0x00000000,  // backing: black
-    0x00FFFF00,  // inlay: cyan
-    0x00000000,  // text: black
-    0x00FFFFFF,  // text shadow: white
-};
 }  // namespace
 
+// The swatches start with the start-up design's colours.
 frmTessaro::frmTessaro(Platform& p)
     : platform(p),
       ComDlg(p),
       Label1(nameLabels()),
-      SelectedColor{ColorSwatch{kDesignColors[0], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[0]},
-                    ColorSwatch{kDesignColors[1], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[1]},
-                    ColorSwatch{kDesignColors[2], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[2]},
-                    ColorSwatch{kDesignColors[3], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[3]},
-                    ColorSwatch{kDesignColors[4], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[4]},
-                    ColorSwatch{kDesignColors[5], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[5]},
-                    ColorSwatch{kDesignColors[6], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[6]}},
+      SelectedColor{ColorSwatch{startupColours()[0], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[0]},
+                    ColorSwatch{startupColours()[1], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[1]},
+                    ColorSwatch{startupColours()[2], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[2]},
+                    ColorSwatch{startupColours()[3], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[3]},
+                    ColorSwatch{startupColours()[4], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[4]},
+                    ColorSwatch{startupColours()[5], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[5]},
+                    ColorSwatch{startupColours()[6], FrameLayout::kSwatchLeft, FrameLayout::kSwatchTop[6]}},
       Shape1(FrameLayout::kSwatchLeft - 2, FrameLayout::kSwatchTop[0] - 2, true),
       Shape3(FrameLayout::kSwatchLeft - 2, FrameLayout::kSwatchTop[5] - 2, false),
       Shape2(FrameLayout::kDropLeft0 - 2, FrameLayout::kDropTop - 2, true) {

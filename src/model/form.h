@@ -13,6 +13,7 @@
 #include "model/color_swatch.h"
 #include "model/command_button.h"
 #include "model/common_dialog.h"
+#include "model/form_fields.h"  // the form's controls as the fields of a design
 #include "model/label.h"
 #include "model/list_box.h"
 #include "model/marker.h"

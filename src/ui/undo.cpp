@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "model/design_fields.h"
+#include "model/form_fields.h"
 #include "render/pipeline.h"
 #include "ui/handlers.h"
 
@@ -15,7 +15,7 @@ DesignHistory::DesignHistory(frmTessaro& form) : form_(form), current_(takeDesig
 
 bool DesignHistory::commit(const UserAction& action) {
     const Design now = takeDesign(form_);
-    const std::vector<Field> fields = changedFields(current_, now);
+    const std::vector<Field> fields = changedControls(current_, now);
     if (fields.empty()) return false;
 
     // Drop the steps that were undone: a new action starts a new branch.
@@ -26,7 +26,7 @@ bool DesignHistory::commit(const UserAction& action) {
     if (merge) {
         // The step keeps its values from before the first keystroke.
         const Design before = last->before;
-        last->fields = changedFields(before, now);
+        last->fields = changedControls(before, now);
         last->after = now;
         last->timeMs = action.timeMs;
         if (last->fields.empty()) {
@@ -91,9 +91,10 @@ void DesignHistory::watchDesign(frmTessaro& form, const std::function<void()>& n
     // Fields held by one control share its watch function: each control is watched once.
     std::vector<decltype(FormAccess::watch)> watched;
     for (const DesignField& f : designFields()) {
-        if (!f.form.watch || std::ranges::find(watched, f.form.watch) != watched.end()) continue;
-        watched.push_back(f.form.watch);
-        f.form.watch(form, notify);
+        const auto watch = formAccess(f.id).watch;
+        if (!watch || std::ranges::find(watched, watch) != watched.end()) continue;
+        watched.push_back(watch);
+        watch(form, notify);
     }
 }
 

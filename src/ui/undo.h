@@ -53,7 +53,7 @@ public:
 
 private:
     struct Step {
-        std::vector<Field> fields;  // the fields that changed, in field order
+        std::vector<Field> fields;  // the changed fields the controls hold, in field order
         Design before, after;       // the whole design before and after the action
         std::optional<Field> typedInto;
         qint64 timeMs = 0;
