@@ -18,7 +18,7 @@
 #include "raster/canvas.h"
 #include "raster/memory_budget.h"
 #include "render/burn_in.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 #include "ui/handlers.h"
 
 namespace tessaro::fuzz {

@@ -11,12 +11,12 @@
 #include "imagefx/bitmap_reader.h"
 #include "imagefx/color_parts.h"
 #include "imagefx/smoothing.h"
-#include "render/pipeline.h"
 #include "support/bmp_bytes.h"
 #include "support/fake_platform.h"
 #include "support/form_effects.h"
 #include "support/grid.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 using namespace tessaro::test;

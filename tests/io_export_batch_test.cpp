@@ -11,7 +11,7 @@
 #include "io/safe_save.h"
 #include "model/scratch_files.h"
 #include "render/burn_in.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 #include "support/started_form.h"
 
 using namespace tessaro;

@@ -11,7 +11,7 @@
 #include "io/files.h"
 #include "model/text_codec.h"
 #include "render/burn_in.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 #include "support/started_form.h"
 
 using namespace tessaro;

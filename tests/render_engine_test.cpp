@@ -11,7 +11,7 @@
 #include "io/bitmap_export.h"
 #include "model/design_rules.h"
 #include "render/engine.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 #include "support/started_form.h"
 
 using namespace tessaro;

@@ -11,7 +11,7 @@
 #include "io/files.h"
 #include "model/text_codec.h"
 #include "raster/memory_budget.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 #include "support/started_form.h"
 
 using namespace tessaro;

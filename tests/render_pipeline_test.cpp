@@ -4,11 +4,11 @@
 #include "model/number_text.h"
 #include "raster/rounding.h"
 #include "render/face_context.h"
-#include "render/pipeline.h"
 #include "support/fake_platform.h"
 #include "support/form_fixture.h"
 #include "support/grid.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 using tessaro::test::dumpRegion;

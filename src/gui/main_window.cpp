@@ -39,7 +39,7 @@
 #include "gui/widgets.h"
 #include "io/template_file.h"
 #include "model/design_fields.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 #include "ui/handlers.h"
 #include "ui/recent.h"
 #include "ui/unsaved.h"

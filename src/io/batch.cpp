@@ -5,7 +5,7 @@
 #include "io/app_folder.h"
 #include "io/bitmap_export.h"
 #include "render/burn_in.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 #include "model/scratch_files.h"
 
 namespace tessaro {

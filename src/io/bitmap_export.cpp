@@ -7,7 +7,7 @@
 
 #include "io/template_file.h"
 #include "render/burn_in.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 
 namespace tessaro {
 

@@ -11,7 +11,7 @@
 #include "model/design_fields.h"
 #include "model/number_text.h"
 #include "model/text_codec.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 
 namespace tessaro {
 

@@ -1,7 +1,7 @@
 #include "io/template_file.h"
 #include "model/design_rules.h"
 #include "model/number_text.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 #include "ui/handlers.h"
 
 namespace tessaro {

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "model/design_fields.h"
-#include "render/pipeline.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 namespace tessaro {
 

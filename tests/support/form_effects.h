@@ -5,7 +5,7 @@
 #include "imagefx/bitmap_reader.h"
 #include "imagefx/smoothing.h"
 #include "model/form.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 
 namespace tessaro::test {
 
