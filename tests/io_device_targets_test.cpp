@@ -18,6 +18,7 @@
 #include "io/files.h"
 #include "io/safe_save.h"
 #include "support/started_form.h"
+#include "ui/file_actions.h"
 
 using namespace tessaro;
 using tessaro::test::readBytes;

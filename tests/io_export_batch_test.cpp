@@ -11,8 +11,8 @@
 #include "io/safe_save.h"
 #include "model/scratch_files.h"
 #include "render/burn_in.h"
-#include "ui/render_button.h"
 #include "support/started_form.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 using tessaro::test::folderEntries;

@@ -11,8 +11,9 @@
 #include "io/bitmap_export.h"
 #include "model/design_rules.h"
 #include "render/engine.h"
-#include "ui/render_button.h"
 #include "support/started_form.h"
+#include "ui/bitmap_save.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 using tessaro::test::readBytes;
