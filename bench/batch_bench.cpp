@@ -19,6 +19,7 @@
 #include "io/files.h"
 #include "model/form.h"
 #include "model/headless_platform.h"
+#include "ui/file_actions.h"
 #include "ui/handlers.h"
 #include "bench_script.h"
 

@@ -4,9 +4,9 @@
 
 #include "model/form.h"
 #include "model/headless_platform.h"
-#include "render/pipeline.h"
 #include "render/steps.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 

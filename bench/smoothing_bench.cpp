@@ -9,8 +9,8 @@
 #include "imagefx/smoothing.h"
 #include "model/form.h"
 #include "model/headless_platform.h"
-#include "render/pipeline.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 

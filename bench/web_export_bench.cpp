@@ -12,9 +12,9 @@
 
 #include "export/transparency.h"
 #include "export/web_export.h"
-#include "render/pipeline.h"
 #include "model/headless_platform.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 #include "bench_script.h"
 
 using namespace tessaro;

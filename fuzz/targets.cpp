@@ -18,8 +18,9 @@
 #include "raster/canvas.h"
 #include "raster/memory_budget.h"
 #include "render/burn_in.h"
-#include "render/pipeline.h"
+#include "ui/file_actions.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 namespace tessaro::fuzz {
 

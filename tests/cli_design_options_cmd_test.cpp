@@ -14,6 +14,7 @@
 #include "model/design_fields.h"
 #include "support/command_run.h"
 #include "support/started_form.h"
+#include "ui/file_actions.h"
 
 using namespace tessaro;
 using tessaro::test::readBytes;

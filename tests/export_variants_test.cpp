@@ -12,8 +12,8 @@
 #include "imagefx/colour_difference.h"
 #include "model/design_rules.h"
 #include "render/burn_in.h"
-#include "render/pipeline.h"
 #include "support/started_form.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 using tessaro::test::StartedForm;

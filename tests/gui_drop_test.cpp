@@ -20,6 +20,7 @@
 #include "model/text_codec.h"
 #include "support/started_form.h"
 #include "ui/handlers.h"
+#include "ui/template_actions.h"
 
 using namespace tessaro;
 

@@ -24,9 +24,9 @@
 #include <set>
 
 #include "gui/export_dialog.h"
-#include "render/pipeline.h"
 #include "support/command_run.h"
 #include "support/started_form.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 using tessaro::test::folderEntries;

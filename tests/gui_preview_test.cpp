@@ -10,8 +10,8 @@
 #include "io/files.h"
 #include "render/burn_in.h"
 #include "raster/rounding.h"
-#include "render/pipeline.h"
 #include "support/started_form.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 using tessaro::test::StartedForm;

@@ -18,6 +18,7 @@
 #include "io/template_file.h"
 #include "model/text_codec.h"
 #include "support/started_form.h"
+#include "ui/file_actions.h"
 #include "ui/handlers.h"
 
 using namespace tessaro;

@@ -25,6 +25,7 @@
 #include "raster/rounding.h"
 #include "support/started_form.h"
 #include "ui/handlers.h"
+#include "ui/template_actions.h"
 
 using namespace tessaro;
 using tessaro::test::StartedForm;

@@ -15,6 +15,7 @@
 #include "io/template_file.h"
 #include "support/shown_window.h"
 #include "ui/handlers.h"
+#include "ui/template_actions.h"
 
 using namespace tessaro;
 

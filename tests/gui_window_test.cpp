@@ -15,8 +15,8 @@
 #include "gui/main_window.h"
 #include "gui/preview.h"
 #include "render/engine.h"
-#include "render/pipeline.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 

@@ -5,9 +5,9 @@
 
 #include "model/form.h"
 #include "render/burn_in.h"
-#include "render/pipeline.h"
 #include "support/fake_platform.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 using tessaro::test::FakePlatform;

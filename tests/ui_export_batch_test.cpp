@@ -11,8 +11,9 @@
 #include "io/safe_save.h"
 #include "model/scratch_files.h"
 #include "render/burn_in.h"
-#include "render/pipeline.h"
+#include "ui/file_actions.h"
 #include "support/started_form.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 using tessaro::test::folderEntries;

@@ -11,8 +11,9 @@
 #include "io/files.h"
 #include "model/text_codec.h"
 #include "render/burn_in.h"
-#include "render/pipeline.h"
 #include "support/started_form.h"
+#include "ui/file_actions.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 using tessaro::test::StartedForm;

@@ -7,7 +7,8 @@
 #include "io/files.h"
 #include "model/text_codec.h"
 #include "raster/memory_budget.h"
-#include "render/pipeline.h"
+#include "ui/file_actions.h"
+#include "ui/render_button.h"
 #include "support/budget_env.h"
 #include "support/started_form.h"
 

@@ -6,7 +6,7 @@
 
 #include "model/form.h"
 #include "model/number_text.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 #include "support/fake_platform.h"
 #include "support/form_fixture.h"
 #include "ui/handlers.h"

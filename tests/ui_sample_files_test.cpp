@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "io/app_folder.h"
+#include "ui/file_actions.h"
 #include "support/started_form.h"
 
 using namespace tessaro;

@@ -2,6 +2,7 @@
 
 #include "io/files.h"
 #include "model/text_codec.h"
+#include "ui/file_actions.h"
 #include "support/started_form.h"
 
 using namespace tessaro;

@@ -9,7 +9,7 @@
 
 #include "imagefx/color_parts.h"
 #include "imagefx/module_state.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 #include "support/fake_platform.h"
 #include "support/grid.h"
 #include "ui/handlers.h"

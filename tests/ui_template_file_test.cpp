@@ -8,6 +8,7 @@
 #include "io/files.h"
 #include "model/text_codec.h"
 #include "support/started_form.h"
+#include "ui/file_actions.h"
 
 using namespace tessaro;
 using tessaro::test::folderEntries;

@@ -6,6 +6,7 @@
 
 #include "io/template_file.h"
 #include "support/started_form.h"
+#include "ui/template_actions.h"
 #include "ui/undo.h"
 #include "ui/unsaved.h"
 

@@ -7,7 +7,8 @@
 #include <QImage>
 
 #include "io/files.h"
-#include "render/pipeline.h"
+#include "ui/file_actions.h"
+#include "ui/render_button.h"
 #include "support/engine_designs.h"
 #include "support/started_form.h"
 

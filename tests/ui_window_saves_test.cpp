@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "io/files.h"
+#include "ui/file_actions.h"
 #include "support/started_form.h"
 
 using namespace tessaro;

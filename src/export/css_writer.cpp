@@ -7,7 +7,7 @@
 #include "export/links_file.h"
 #include "export/markup_text.h"
 #include "model/design_fields.h"
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "raster/text.h"
 #include "render/outline.h"
 

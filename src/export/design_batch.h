@@ -1,7 +1,8 @@
 #pragma once
 // export: a batch made from a design value on threads: every script row's caption on the
-// design, rendered with its caption burnt in and saved into the folder, as the window's batch
-// saves it row after row. No form is used; the files are byte for byte the window's.
+// design, rendered with its caption burnt in and saved into the folder. The `batch` command and
+// the window's Batch All Buttons both run it, so their files are the same byte for byte. No
+// form is used.
 
 #include <QStringList>
 #include <functional>

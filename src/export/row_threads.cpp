@@ -71,6 +71,7 @@ int runRowsOnThreads(const RowJob& job, const RowThreads& pool) {
         RenderContext context(pool.applicationFolder, budget);
         context.measurer = pool.measurer;
         context.effects.carrySums = false;
+        if (pool.setUpContext) pool.setUpContext(context);
         for (int row = 0; row < n; ++row) {
             if (stopAsked()) return row;
             job.make(context, row);
@@ -90,6 +91,7 @@ int runRowsOnThreads(const RowJob& job, const RowThreads& pool) {
         RenderContext context(pool.applicationFolder, budget);
         context.measurer = pool.measurer;
         context.effects.carrySums = false;
+        if (pool.setUpContext) pool.setUpContext(context);
         for (;;) {
             if (stop.load() || stopAsked()) break;
             const std::size_t g = nextGroup.fetch_add(1);

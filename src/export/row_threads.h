@@ -37,6 +37,9 @@ struct RowThreads {
     QString applicationFolder;
     MemoryBudget* budget = nullptr;
     CaptionLabel::Measurer measurer;
+    // Run on every context before its first row, on the thread that uses it; empty for none.
+    // (The window gives a pool of one thread the scratch files of its own platform.)
+    std::function<void(RenderContext& context)> setUpContext;
     // Set (not zero) when the work must stop, a signal's number say: no row is started after
     // it, the rows under way are finished.
     const std::atomic<int>* stop = nullptr;

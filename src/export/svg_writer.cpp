@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "export/markup_text.h"
-#include "model/form.h"
 #include "model/design_fields.h"
+#include "model/design_kinds.h"
 #include "render/outline.h"
 
 namespace tessaro {

@@ -5,7 +5,7 @@
 #include "imagefx/colour_difference.h"
 #include "model/caption_label.h"
 #include "model/design_fields.h"
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "model/number_text.h"
 
 namespace tessaro {

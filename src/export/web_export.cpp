@@ -15,6 +15,7 @@
 #include "io/batch.h"
 #include "io/bitmap_export.h"
 #include "io/safe_save.h"
+#include "model/design_kinds.h"
 #include "render/burn_in.h"
 #include "model/scratch_files.h"
 
@@ -483,10 +484,6 @@ std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, 
         rows.push_back(std::move(row));
     }
     return rows;
-}
-
-std::vector<ExportRow> scriptRows(const frmTessaro& form, std::vector<ExportFailure>* skipped) {
-    return scriptRows(takeDesign(form), form.List1.items(), form.List2.items(), skipped);
 }
 
 }  // namespace tessaro

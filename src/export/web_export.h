@@ -18,7 +18,6 @@
 #include "export/css_look.h"
 #include "export/variants.h"
 #include "export/row_threads.h"
-#include "model/form.h"
 #include "render/engine.h"
 
 namespace tessaro {
@@ -168,7 +167,5 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
 // used is left out and reported in `skipped`.
 std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, const QStringList& captions,
                                   std::vector<ExportFailure>* skipped = nullptr);
-// The rows of the script loaded in the form, on the form's current design.
-std::vector<ExportRow> scriptRows(const frmTessaro& form, std::vector<ExportFailure>* skipped = nullptr);
 
 }  // namespace tessaro

@@ -25,7 +25,7 @@
 #include "export/links_file.h"
 #include "io/app_folder.h"
 #include "io/batch.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 
 namespace tessaro {
 
@@ -525,7 +525,7 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
                            const ShowSummary& show) {
     std::vector<ExportFailure> skipped;
     std::vector<ExportRow> rows = request.everyRow
-                                      ? scriptRows(form, &skipped)
+                                      ? scriptRows(takeDesign(form), form.List1.items(), form.List2.items(), &skipped)
                                       : std::vector<ExportRow>{{request.name, takeDesign(form)}};
     for (ExportRow& row : rows) row.design.antialias = request.antialias;
     QStringList problems, notes;

@@ -37,11 +37,11 @@
 #include "gui/image_panel.h"
 #include "gui/preview.h"
 #include "gui/widgets.h"
-#include "io/template_file.h"
 #include "model/design_fields.h"
-#include "render/pipeline.h"
 #include "ui/handlers.h"
 #include "ui/recent.h"
+#include "ui/render_button.h"
+#include "ui/template_actions.h"
 #include "ui/unsaved.h"
 
 namespace tessaro {

@@ -15,7 +15,7 @@
 #include "raster/rounding.h"
 #include "raster/text.h"
 #include "render/burn_in.h"
-#include "render/pipeline.h"
+#include "ui/render_button.h"
 
 namespace tessaro {
 

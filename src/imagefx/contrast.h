@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "model/design.h"
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "raster/color.h"
 
 namespace tessaro {

@@ -7,7 +7,7 @@
 // image and are not smoothed.
 
 #include "imagefx/module_state.h"
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "raster/canvas.h"
 
 namespace tessaro {

@@ -1,12 +1,6 @@
 #include "io/batch.h"
 
-#include <QDir>
-
-#include "io/app_folder.h"
 #include "io/bitmap_export.h"
-#include "render/burn_in.h"
-#include "render/pipeline.h"
-#include "model/scratch_files.h"
 
 namespace tessaro {
 
@@ -15,7 +9,20 @@ namespace {
 // Failures listed by name in the closing message; the rest are counted.
 constexpr std::size_t kListedFailures = 20;
 
-QString failureMessage(const BatchOutcome& outcome) {
+}  // namespace
+
+QString savedCountText(int written) {
+    return written == 1 ? QStringLiteral("1 button was saved") : QStringLiteral("%1 buttons were saved").arg(written);
+}
+
+QString batchConfirmationText(const QString& rowCount) {
+    return QStringLiteral("This wiil create ") + rowCount +
+           QStringLiteral(" buttons using the SCRIPT FILE currently opened and Save them as BMP's. Before doing so "
+                          "please confirm ALL OF THE SETTINGS ARE CORRECT! Is the AutoWidth ticked?  Is the Auto "
+                          "AlignText ticked? For more in depth information please read the HELP FILE! Thankyou  ");
+}
+
+QString batchFailureText(const BatchOutcome& outcome) {
     QString text = outcome.failures.size() == 1
                        ? QStringLiteral("1 button could not be saved in \"%1\":\n").arg(outcome.folder)
                        : QStringLiteral("%1 buttons could not be saved in \"%2\":\n")
@@ -29,19 +36,6 @@ QString failureMessage(const BatchOutcome& outcome) {
         text += QStringLiteral("\n... and %1 more.").arg(outcome.failures.size() - kListedFailures);
     text += QStringLiteral("\n\n") + savedCountText(outcome.written) + u'.';
     return text;
-}
-
-}  // namespace
-
-QString savedCountText(int written) {
-    return written == 1 ? QStringLiteral("1 button was saved") : QStringLiteral("%1 buttons were saved").arg(written);
-}
-
-QString batchConfirmationText(const QString& rowCount) {
-    return QStringLiteral("This wiil create ") + rowCount +
-           QStringLiteral(" buttons using the SCRIPT FILE currently opened and Save them as BMP's. Before doing so "
-                          "please confirm ALL OF THE SETTINGS ARE CORRECT! Is the AutoWidth ticked?  Is the Auto "
-                          "AlignText ticked? For more in depth information please read the HELP FILE! Thankyou  ");
 }
 
 QString batchSaveNameProblem(const QString& saveName) {
@@ -60,47 +54,6 @@ QString batchFileName(const QString& saveName) {
         saveName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         return saveName;
     return saveName + QStringLiteral(".bmp");
-}
-
-bool confirmBatch(frmTessaro& form) {
-    return form.platform.messageBox(batchConfirmationText(form.scriptLineCount), QStringLiteral("BATCH BUTTONS"),
-                                    MsgButtons::OkCancel, MsgIcon::Question) == MsgResult::Ok;
-}
-
-QString prepareBatchFolder(const frmTessaro& form, const BatchOptions& options, bool* ready) {
-    const QString folder = options.folder.isEmpty()
-                               ? form.platform.applicationFolder() + u'/' + QLatin1String(kBatchFolder)
-                               : options.folder;
-    // A missing batch folder is made; if it cannot be, every row reports so.
-    const bool made = QDir().mkpath(folder);
-    // Half-written files a killed run left in the folder go first.
-    if (made) removeLeftovers(folder);
-    if (ready) *ready = made;
-    return folder;
-}
-
-QString batchRow(frmTessaro& form, int row, const QString& folder, bool folderReady) {
-    // The bitmaps can be made again: no flush per file (the folder is synced once at the end),
-    // and a link in the folder is replaced, never written through.
-    SaveOptions quick;
-    quick.durable = false;
-    quick.followLink = false;
-    const QString caption = row < form.List2.count() ? form.List2.items()[row] : QString();
-    form.TextOnButton.setText(QString());
-    form.TextOnButton.setText(caption);
-    RenderButton(form);
-    const bool burned = BurnInText(form) && form.renderFailure().isEmpty();
-    const QString saveName = form.List1.items()[row];
-    const QString fileName = batchFileName(saveName);
-    form.ButtonNameLabel.setCaption(fileName);
-
-    QString why = batchSaveNameProblem(saveName);
-    if (why.isEmpty() && !burned) why = form.renderFailure();
-    if (why.isEmpty() && !folderReady) why = QStringLiteral("the folder cannot be made");
-    if (why.isEmpty() && !saveButtonImage(form.ButtonPic.canvas, folder + u'/' + fileName, quick, &why) &&
-        why.isEmpty())
-        why = QStringLiteral("the file cannot be written");
-    return why;
 }
 
 QString batchDesignRow(RenderContext& context, const Design& design, const QString& saveName,
@@ -124,50 +77,6 @@ QString batchDesignRow(RenderContext& context, const Design& design, const QStri
     const QString path = folder + u'/' + batchFileName(saveName);
     if (!saveButtonImage(r.image, path, quick, &why) && why.isEmpty()) why = QStringLiteral("the file cannot be written");
     return why;
-}
-
-void finishBatch(frmTessaro& form, const BatchOutcome& outcome) {
-    if (outcome.written > 0) syncFolder(outcome.folder);
-    if (outcome.confirmed) {
-        QString note = outcome.written == 1 ? QStringLiteral("1 button written to %2")
-                                            : QStringLiteral("%1 buttons written to %2").arg(outcome.written);
-        note = note.arg(QDir::toNativeSeparators(outcome.folder));
-        if (!outcome.failures.empty()) note += QStringLiteral(", %1 not").arg(outcome.failures.size());
-        form.statusNote({note, outcome.written > 0 ? outcome.folder : QString()});
-    }
-    if (!outcome.failures.empty())
-        form.platform.messageBox(failureMessage(outcome), QStringLiteral("BATCH BUTTONS"), MsgButtons::Ok,
-                                 MsgIcon::Exclamation);
-    else if (outcome.written > 0)
-        form.platform.messageBox(savedCountText(outcome.written) + QStringLiteral(" in \"") + outcome.folder + QStringLiteral("\"."),
-                                 QStringLiteral("BATCH BUTTONS"), MsgButtons::Ok, MsgIcon::Information);
-    OfferTemplateSave(form);
-}
-
-BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
-    BatchOutcome outcome;
-    if (!confirmBatch(form)) return outcome;
-    outcome.confirmed = true;
-    bool folderReady = false;
-    outcome.folder = prepareBatchFolder(form, options, &folderReady);
-
-    const int n = form.List1.count();
-    outcome.rows = n;
-    for (int i = 0; i < n; ++i) {
-        form.platform.setProgress(i + 1, n);
-        const QString why = batchRow(form, i, outcome.folder, folderReady);
-        ++outcome.made;
-        if (options.rowMade) options.rowMade(form, i);
-        if (why.isEmpty()) {
-            ++outcome.written;
-        } else {
-            outcome.failures.push_back({i + 1, batchFileName(form.List1.items()[i]), why});
-        }
-        if (options.progress) options.progress(i + 1, n);
-    }
-    form.platform.setProgress(0, 0);
-    finishBatch(form, outcome);
-    return outcome;
 }
 
 }  // namespace tessaro

@@ -5,10 +5,6 @@
 #include <QImage>
 #include <QImageWriter>
 
-#include "io/template_file.h"
-#include "render/burn_in.h"
-#include "render/pipeline.h"
-
 namespace tessaro {
 
 QStringList writableImageExtensions() {
@@ -64,49 +60,6 @@ bool saveButtonImage(const QImage& image, const QString& path, const SaveOptions
 
 bool saveButtonImage(const Canvas& pic, const QString& path, const SaveOptions& options, QString* why) {
     return saveButtonImage(pic.image(), path, options, why);
-}
-
-void OfferTemplateSave(frmTessaro& form) {
-    const MsgResult answer = form.platform.messageBox(QStringLiteral("Do you want to SAVE the Button Template."),
-                                                      QStringLiteral("SAVE BUTTON TEMPLATE"),
-                                                      MsgButtons::OkCancel, MsgIcon::Question);
-    if (answer == MsgResult::Ok) SaveTemplate(form);
-}
-
-FileOutcome SaveCurrentButtonAsBmp(frmTessaro& form) {
-    FileOutcome outcome;
-    CommonDialog& dlg = form.ComDlg;
-    dlg.CancelError = true;
-    dlg.Filter = QStringLiteral("Button Bitmap Files|*.bmp");
-    dlg.DefaultExt = QStringLiteral("bmp");
-    dlg.Flags = 2;
-    dlg.FileName = form.ButtonNameLabel.caption();
-    if (!dlg.ShowSave()) {
-        RenderButton(form);
-        return outcome;
-    }
-    outcome.chosen = true;
-    outcome.path = dlg.FileName;
-
-    // A button whose caption or smoothing could not go through its scratch file is not saved.
-    QString why;
-    const bool burned = BurnInText(form) && form.renderFailure().isEmpty();
-    if (!burned) why = form.renderFailure();
-    const bool saved = burned && saveButtonImage(form.ButtonPic.canvas, outcome.path, SaveOptions{}, &why);
-    RenderButton(form);
-    if (!saved) {
-        outcome.reason = why;
-        form.platform.messageBox(
-            QStringLiteral("The button could not be saved as \"%1\": %2.\nNo file was changed.").arg(outcome.path, why),
-            QStringLiteral("SAVE BUTTON"), MsgButtons::Ok, MsgIcon::Exclamation);
-        form.statusNote({QStringLiteral("Button not saved: %1").arg(why), {}});
-        return outcome;
-    }
-    outcome.done = true;
-    const QFileInfo file(outcome.path);
-    form.statusNote({QStringLiteral("Saved %1").arg(file.fileName()), file.absolutePath()});
-    OfferTemplateSave(form);
-    return outcome;
 }
 
 }  // namespace tessaro

@@ -1,14 +1,14 @@
 #pragma once
-// Save Current Button As BMP: the caption burnt into the image, the image saved where the user
-// chooses, the preview rendered again, and the offer to save the template.
+// The button's image as a file: the formats it can be written in, its bytes in each, and
+// saving it whole. Save Current Button As BMP, which drives the form, is ui/bitmap_save.h.
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
-#include "io/file_outcome.h"
 #include "io/safe_save.h"
-#include "model/form.h"
+#include "raster/canvas.h"
 
 namespace tessaro {
 
@@ -37,12 +37,5 @@ QByteArray buttonImageFile(const QImage& image, const QString& path);
 // Writes the button image to path without ever leaving half a file there.
 bool saveButtonImage(const Canvas& pic, const QString& path, const SaveOptions& options, QString* why);
 bool saveButtonImage(const QImage& image, const QString& path, const SaveOptions& options, QString* why);
-
-// The prompt shown after a bitmap save and after a batch: OK runs Save Template.
-void OfferTemplateSave(frmTessaro& form);
-
-// Save Current Button As BMP (Command5). A save that fails is reported in a message box, the
-// button is rendered again, and the template prompt is not shown.
-FileOutcome SaveCurrentButtonAsBmp(frmTessaro& form);
 
 }  // namespace tessaro

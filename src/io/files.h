@@ -1,9 +1,9 @@
 #pragma once
-// io: where the user's work is kept. Template files (a design in 29 records), script files
-// (save names and captions for a batch), saving the current button as a bitmap, batch
-// generation from a script, the application's folder with its subfolders and samples, and
-// saving files so that a failure never leaves half a file. The operations work on the form
-// and ask the user only through its Platform.
+// io: file formats and saving. Template files (a design in 29 records), script files (save
+// names and captions for a batch), the button's image as a file, the rules and rows of a batch
+// from a script, the application's folder with its subfolders and samples, and saving files so
+// that a failure never leaves half a file. Nothing here drives the form: the window's routines
+// that open and save files on it are in ui/file_actions.h.
 
 #include "io/app_folder.h"
 #include "io/batch.h"

@@ -13,6 +13,7 @@
 #include "model/color_swatch.h"
 #include "model/command_button.h"
 #include "model/common_dialog.h"
+#include "model/design_kinds.h"
 #include "model/form_fields.h"  // the form's controls as the fields of a design
 #include "model/label.h"
 #include "model/list_box.h"
@@ -26,12 +27,6 @@
 #include "model/up_down.h"
 
 namespace tessaro {
-
-// Shapes, in the order of the shape options.
-enum Shape { kRectangle = 0, kRoundedEnds = 1, kRoundedCorners = 2, kRoundedRect = 3, kRectangleGradient = 4 };
-
-// Colour slots, in the order of the swatches.
-enum Slot { kBevelSlot = 0, kHiLightSlot, kShadowSlot, kBackingSlot, kInlaySlot, kTextSlot, kTextShadowSlot };
 
 // Where the swatches and the shadow-kind pictures sit in their frames; the markers frame
 // them at 2 pixels outside.
@@ -173,7 +168,7 @@ public:
     // View > Anti-aliased Preview: the button is drawn as an anti-aliased export draws it.
     bool antialiasPreview = false;
 
-    // The window's render context (render/pipeline.h makes it on first use): what carries from
+    // The window's render context (ui/render_button.h makes it on first use): what carries from
     // one render of this form to the next. Held here without its type, which lives above.
     std::shared_ptr<void> renderContext;
 

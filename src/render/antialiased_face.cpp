@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "render/outline.h"
 #include "render/steps.h"
 

@@ -2,7 +2,7 @@
 // colours, draws the selected shape, closes the gaps of curved shapes and flood-fills the
 // inlay. A failing element is skipped and the next runs.
 
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "render/gap_fill.h"
 #include "render/shapes.h"
 #include "render/steps.h"

@@ -5,7 +5,7 @@
 #include "render/engine.h"
 
 #include "imagefx/smoothing.h"
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "render/steps.h"
 
 namespace tessaro {

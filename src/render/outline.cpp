@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "render/face_context.h"
 
 namespace tessaro {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "model/number_text.h"
 #include "raster/rounding.h"
 #include "render/steps.h"

@@ -2,7 +2,7 @@
 // font and size, reads the shadow depth and positions the pair (centred on the button while
 // auto-align is on; otherwise only the shadow follows the caption).
 
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "model/number_text.h"
 #include "render/steps.h"
 

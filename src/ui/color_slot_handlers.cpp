@@ -4,9 +4,9 @@
 // to the colour under the mouse.
 
 #include "model/design.h"
-#include "render/pipeline.h"
 #include "ui/color_readout.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 namespace tessaro {
 

@@ -2,7 +2,7 @@
 // File, Save Current Button As BMP, Batch All Buttons from Script File, and the click and
 // scroll of the captions list.
 
-#include "io/files.h"
+#include "ui/file_actions.h"
 #include "ui/handlers.h"
 #include "ui/unsaved.h"
 

@@ -1,7 +1,12 @@
 #pragma once
 // ui: the event handling of the main window's controls, free of any widget toolkit. Each
 // attach function connects one panel's handlers to the form's control events; the window and
-// the command line attach the same handlers to the same form.
+// the command line attach the same handlers to the same form. Beside the handlers live the
+// window's render glue (ui/render_button.h: the form's design through the engine and the
+// results written back) and every routine that drives the form through a file
+// (ui/file_actions.h: templates, scripts, the bitmap save and the batch, which runs the
+// command's batch from export/). Nothing in raster/, imagefx/, render/, io/ or export/ knows
+// the form.
 
 #include <QStringList>
 

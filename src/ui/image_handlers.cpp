@@ -4,9 +4,9 @@
 
 #include <QFileInfo>
 
-#include "render/pipeline.h"
 #include "ui/color_readout.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 namespace tessaro {
 

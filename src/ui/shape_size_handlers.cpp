@@ -3,8 +3,8 @@
 
 #include "model/design_rules.h"
 #include "model/number_text.h"
-#include "render/pipeline.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 namespace tessaro {
 

@@ -1,8 +1,8 @@
-#include "io/template_file.h"
 #include "model/design_rules.h"
 #include "model/number_text.h"
-#include "render/pipeline.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
+#include "ui/template_actions.h"
 
 namespace tessaro {
 

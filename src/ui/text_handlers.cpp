@@ -6,8 +6,8 @@
 
 #include "model/number_text.h"
 #include "raster/rounding.h"
-#include "render/pipeline.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 namespace tessaro {
 

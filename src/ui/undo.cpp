@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
+#include "model/design_fields.h"
 #include "model/form_fields.h"
-#include "render/pipeline.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 namespace tessaro {
 

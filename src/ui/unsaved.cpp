@@ -1,10 +1,10 @@
 // The unsaved-changes state of the design and the question asked before it is lost.
 
+#include "ui/file_actions.h"
 #include "ui/unsaved.h"
 
 #include <QFileInfo>
 
-#include "io/files.h"
 
 namespace tessaro {
 

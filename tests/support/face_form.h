@@ -4,9 +4,9 @@
 
 #include "model/form.h"
 #include "model/number_text.h"
-#include "render/pipeline.h"
 #include "support/fake_platform.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 namespace tessaro::test {
 

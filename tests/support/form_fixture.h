@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "model/form.h"
-#include "render/pipeline.h"
 #include "support/fake_platform.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 namespace tessaro::test {
 

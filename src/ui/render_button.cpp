@@ -1,13 +1,14 @@
 // The window's render through the engine: the form's design in, the render's results written
 // back into the form's controls, labels and surfaces.
 
+#include "ui/render_button.h"
+
 #include <cmath>
 
 #include "imagefx/contrast.h"
 #include "model/design.h"
 #include "raster/rounding.h"
 #include "render/burn_in.h"
-#include "render/pipeline.h"
 #include "render/steps.h"
 
 namespace tessaro {

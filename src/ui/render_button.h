@@ -1,10 +1,10 @@
 #pragma once
-// The window's render: RenderButton takes the design the form's controls hold, renders it with
-// the window's RenderContext (renderDesign) and writes what the render settled back into the
-// form: the fitted size into the size boxes, the gradient's bevel into its box, the caption
+// The window's render glue: RenderButton takes the design the form's controls hold, renders it
+// with the window's RenderContext (renderDesign) and writes what the render settled back into
+// the form: the fitted size into the size boxes, the gradient's bevel into its box, the caption
 // labels' colours, extents and places, the preview area's size and the button's place in it,
-// and the image. The busy notice and the hourglass are shown around it. These are adapters
-// between the form and the engine; nothing in the engine knows the form.
+// and the image. The busy notice and the hourglass are shown around it. These adapt the form
+// to the engine, which knows nothing of the form; they live with the window's other routines.
 
 #include <functional>
 

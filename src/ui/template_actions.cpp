@@ -1,0 +1,169 @@
+// Templates in the window: the form's design to records and back, and the dialogs of Open
+// Template and Save Template. A load runs under renderSuspended with one render at the end.
+
+#include "ui/template_actions.h"
+
+#include <QFileInfo>
+
+#include "io/app_folder.h"
+#include "io/safe_save.h"
+#include "model/design_fields.h"
+#include "model/text_codec.h"
+#include "ui/render_button.h"
+
+namespace tessaro {
+
+QString templateText(const frmTessaro& form) {
+    return templateText(takeDesign(form));
+}
+
+void applyTemplateRecords(frmTessaro& form, const TemplateParse& parsed) {
+    for (const DesignField& f : designFields()) {
+        if (f.record == 0 || f.record > parsed.records) continue;
+        switch (f.id) {
+            case Field::Name:
+                break;  // read and ignored
+            case Field::Smoothing:
+                form.templateSmoothing = parsed.design.smoothing == 1;
+                break;
+            case Field::Caption:
+                form.TextOnButton.setText(QString());
+                form.TextOnButton.setText(parsed.design.caption);
+                break;
+            default:
+                applyField(form, parsed.design, f.id);
+        }
+    }
+}
+
+TemplateRead applyTemplateText(frmTessaro& form, const QString& text) {
+    const TemplateParse parsed = parseTemplateText(text);
+    applyTemplateRecords(form, parsed);
+    return parsed.read;
+}
+
+TemplateRead loadTemplate(frmTessaro& form, const QString& path,
+                          std::vector<TemplateWarning>* warnings) {
+    form.renderSuspended = true;
+    form.Check2.setValue(0);
+
+    TemplateRead read;
+    QString text, why;
+    const bool readable = readTextFile(path, kMaxTemplateBytes, text, &why);
+    if (readable) {
+        const TemplateParse parsed = parseTemplateText(text);
+        applyTemplateRecords(form, parsed);
+        read = parsed.read;
+        if (warnings) *warnings = parsed.warnings;
+    } else {
+        read.record = 1;
+        read.reason = QStringLiteral("the file cannot be read: %1").arg(why);
+    }
+
+    // The closing steps, after a full read or a failed one alike. A file that did not load
+    // whole is drawn within a small memory limit: a broken file never costs much.
+    form.renderSuspended = false;
+    form.ButtonTempLabel.setCaption(QFileInfo(path).fileName());
+    const qint64 limit = form.memoryLimit;
+    if (!read.complete) form.memoryLimit = kFailedTemplateMemory;
+    if (form.templateSmoothing) form.Check2.setValue(1);
+    RenderButton(form);
+    form.memoryLimit = limit;
+    // Read in full, the design is the template's; read part way, it holds what the file does
+    // not, so it counts as changed.
+    form.templatePath = path;
+    form.savedTemplate = read.complete ? templateText(form) : QString();
+    // Only a template read to its end is one to open again.
+    if (read.complete) form.templateFileUsed(path);
+    const QString name = QFileInfo(path).fileName();
+    form.statusNote({read.complete ? QStringLiteral("Opened %1").arg(name)
+                                   : QStringLiteral("Template %1 read up to record %2: %3")
+                                         .arg(name)
+                                         .arg(read.record)
+                                         .arg(read.reason),
+                     {}});
+    return read;
+}
+
+namespace {
+
+void setUpTemplateDialog(frmTessaro& form) {
+    CommonDialog& dlg = form.ComDlg;
+    dlg.CancelError = true;
+    dlg.Filter = QStringLiteral("Button Templates|*.but");
+    dlg.DefaultExt = QStringLiteral("but");
+    dlg.InitDir = subfolderForDialog(form.platform.applicationFolder(), kTemplateFolder);
+}
+
+FileOutcome loadChosenTemplate(frmTessaro& form, const QString& path) {
+    FileOutcome outcome;
+    outcome.chosen = true;
+    outcome.path = path;
+    const TemplateRead read = loadTemplate(form, path);
+    outcome.done = read.complete;
+    if (!read.complete) {
+        outcome.reason = QStringLiteral("record %1: ").arg(read.record) + read.reason;
+        // The design keeps what was read before the record that stopped the load; the user
+        // hears which file, which record and why.
+        form.platform.messageBox(templateFailureText(path, outcome.reason),
+                                 QStringLiteral("OPEN BUTTON TEMPLATE"), MsgButtons::Ok,
+                                 MsgIcon::Exclamation);
+    }
+    return outcome;
+}
+
+FileOutcome saveTemplateOffering(frmTessaro& form, const QString& offered) {
+    FileOutcome outcome;
+    setUpTemplateDialog(form);
+    form.ComDlg.FileName = offered;
+    form.ComDlg.Flags = 2;
+    if (!form.ComDlg.ShowSave()) return outcome;
+    outcome.chosen = true;
+    outcome.path = form.ComDlg.FileName;
+
+    QString why;
+    if (!saveFileSafely(outcome.path, encodeText(templateText(form)), SaveOptions{}, &why)) {
+        outcome.reason = why;
+        form.platform.messageBox(
+            QStringLiteral("The template could not be saved as \"%1\": %2.\nNo file was changed.")
+                .arg(outcome.path, why),
+            QStringLiteral("SAVE BUTTON TEMPLATE"), MsgButtons::Ok, MsgIcon::Exclamation);
+        form.statusNote({QStringLiteral("Template not saved: %1").arg(why), {}});
+        return outcome;
+    }
+    outcome.done = true;
+    form.savedTemplate = templateText(form);
+    form.templatePath = outcome.path;
+    form.templateFileUsed(outcome.path);
+    const QFileInfo saved(outcome.path);
+    form.statusNote({QStringLiteral("Saved %1").arg(saved.fileName()), saved.absolutePath()});
+    return outcome;
+}
+
+}  // namespace
+
+FileOutcome SaveTemplate(frmTessaro& form) {
+    return saveTemplateOffering(form, form.ButtonTempLabel.caption());
+}
+
+FileOutcome SaveTemplateAs(frmTessaro& form) {
+    // The design's own file, in its folder, once it has one; else what Save Template offers.
+    return saveTemplateOffering(
+        form, form.templatePath.isEmpty() ? form.ButtonTempLabel.caption() : form.templatePath);
+}
+
+FileOutcome OpenTemplate(frmTessaro& form) {
+    FileOutcome outcome;
+    setUpTemplateDialog(form);
+    form.ComDlg.FileName.clear();
+    if (!form.ComDlg.ShowOpen()) return outcome;
+    return loadChosenTemplate(form, form.ComDlg.FileName);
+}
+
+FileOutcome OpenTemplateFile(frmTessaro& form, const QString& path) {
+    setUpTemplateDialog(form);
+    form.ComDlg.FileName = path;
+    return loadChosenTemplate(form, path);
+}
+
+}  // namespace tessaro
