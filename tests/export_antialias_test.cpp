@@ -12,7 +12,7 @@
 #include "export/variants.h"
 #include "export/web_export.h"
 #include "model/design_rules.h"
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "model/number_text.h"
 #include "render/engine.h"
 #include "render/steps.h"

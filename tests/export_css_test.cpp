@@ -12,7 +12,7 @@
 #include "export/variants.h"
 #include "model/design_fields.h"
 #include "model/design_rules.h"
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "render/engine.h"
 #include "render/outline.h"
 

@@ -10,7 +10,7 @@
 #include "export/svg_writer.h"
 #include "export/variants.h"
 #include "model/design_rules.h"
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "render/engine.h"
 #include "render/outline.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "model/number_text.h"
 #include "raster/rounding.h"
 #include "render/face_context.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <tuple>
 
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "render/face_context.h"
 
 namespace tessaro {

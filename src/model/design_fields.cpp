@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "model/form.h"  // Shape and Slot only
+#include "model/design_kinds.h"
 #include "raster/canvas.h"
 
 namespace tessaro {

@@ -1,7 +1,7 @@
 #include "model/design_rules.h"
 
 #include "model/design_fields.h"
-#include "model/form.h"  // Shape and Slot only
+#include "model/design_kinds.h"
 #include "model/number_text.h"
 
 namespace tessaro {

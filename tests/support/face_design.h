@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "model/design_rules.h"
-#include "model/form.h"
+#include "model/design_kinds.h"
 #include "model/number_text.h"
 #include "render/engine.h"
 
