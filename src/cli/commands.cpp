@@ -13,7 +13,9 @@
 #include <csignal>
 #include <cstdio>
 
+#include "cli/command_design.h"
 #include "cli/options.h"
+#include "cli/terminal.h"
 #include "export/written_contrast.h"
 #include "imagefx/contrast.h"
 #include "export/design_batch.h"
@@ -86,24 +88,6 @@ int stoppedBySignal(int made, int rows, const QString& folder) {
 const QStringList kCommands{QStringLiteral("render"), QStringLiteral("batch"),
                             QStringLiteral("template"), QStringLiteral("show")};
 
-// A message as the terminal should show it: control characters (a name may hold escape
-// sequences, bells or a null) written as \xNN, so that they are seen and never acted on.
-QString printable(const QString& s) {
-    QString out;
-    out.reserve(s.size());
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
-            out += QStringLiteral("\\x%1").arg(static_cast<int>(u), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
-void err(const QString& s) {
-    std::fprintf(stderr, "tessaro: %s\n", printable(s).toLocal8Bit().constData());
-}
 // Writes to standard output; false (and said on standard error) when it cannot be written
 // whole, a full disk or a closed pipe say.
 bool outBytes(const QByteArray& bytes) {
@@ -167,120 +151,6 @@ bool contrastPasses(const Design& design, std::optional<double> minimum, const Q
     }
     return passes;
 }
-
-void reportWarnings(const QString& path, const std::vector<TemplateWarning>& warnings) {
-    for (const TemplateWarning& w : warnings)
-        err(QStringLiteral("warning: %1: record %2: %3").arg(path).arg(w.record).arg(w.text));
-}
-
-// The design a command works on, built from -t, the script and the design options by the
-// window's rules (model/design_rules.h), and the render context that settles and renders it.
-// Nothing is drawn while the design is built: each step only works out what the program
-// derives (the fitted size, the gradient's bevel, the caption's place), which later rules read.
-struct CommandDesign {
-    MemoryBudget budget;
-    RenderContext context{applicationFolder(), &budget};
-    Design design;
-    QStringList names, captions;  // the script's rows
-
-    CommandDesign() {
-        context.effects.carrySums = false;
-        design = settleDesign(startupDesign(), context);
-    }
-
-    // -t: the template's records into the design; false (reported) when it could not be read to
-    // its end. A caption length that does not fit its caption is reported and the file read as
-    // it stands.
-    bool openTemplate(const QString& path) {
-        QString text, why;
-        TemplateParse parsed;
-        if (readTextFile(path, kMaxTemplateBytes, text, &why)) {
-            parsed = parseTemplateText(text);
-            reportWarnings(path, parsed.warnings);
-        } else {
-            parsed.read.record = 1;
-            parsed.read.reason = QStringLiteral("the file cannot be read: %1").arg(why);
-        }
-        if (!parsed.read.complete) {
-            err(QStringLiteral("template '%1' could not be read: record %2: %3")
-                    .arg(path)
-                    .arg(parsed.read.record)
-                    .arg(parsed.read.reason));
-            return false;
-        }
-        design = settleDesign(
-            withTemplateRecords(design, parsed.design, parsed.records, QFileInfo(path).fileName()), context);
-        return true;
-    }
-
-    // The script's rows; false (reported) when it could not be read whole.
-    bool openScript(const QString& path) {
-        QString text, why;
-        if (!readTextFile(path, kMaxScriptBytes, text, &why)) {
-            err(QStringLiteral("script '%1' could not be read: %2").arg(path, why));
-            return false;
-        }
-        const ScriptRead read = parseScript(text);
-        if (const QString warning = blankLineWarning(read); !warning.isEmpty())
-            err(QStringLiteral("warning: script '") + path + QStringLiteral("': ") + warning + QStringLiteral("; ") +
-                rowsRead(read));
-        for (const ScriptRow& row : read.rows) {
-            names << row.saveName;
-            captions << row.caption;
-        }
-        if (read.lineWithoutComma > 0) {
-            err(QStringLiteral("script '%1' could not be read: line %2 has no comma; it and the lines after it were "
-                               "not read")
-                    .arg(path)
-                    .arg(read.lineWithoutComma));
-            return false;
-        }
-        return true;
-    }
-
-    // One design option, by the rule of the control that holds it.
-    void change(const DesignChange& c) {
-        if (!c.field) {
-            nudgeCaption(design, c.dx, c.dy);
-        } else {
-            changeDesignField(design, *c.field, c.text);
-        }
-        design = settleDesign(design, context);
-    }
-
-    // -t, then (for a batch) the script, then every design change in order; false (reported)
-    // when the template or the script could not be read. The script comes before the options
-    // because reading it ticks Auto Width and Auto Align and unticks Auto Height, which would
-    // undo a --width or a --nudge given on the command line.
-    bool build(const CommandArgs& a, const QString& script = {}) {
-        if (!a.templatePath.isEmpty() && !openTemplate(a.templatePath)) return false;
-        // How the buttons are drawn: before the changes, so that fitted sizes take the padding.
-        design.antialias = a.antialias;
-        design.paddingX = a.paddingX;
-        design.paddingY = a.paddingY;
-        const Design before = design;
-        if (!script.isEmpty()) {
-            if (!openScript(script)) return false;
-            readScriptSwitches(design);
-            // --keep-size: the template's sizes, as they were before the script ticked Auto Width.
-            if (a.keepSize)
-                for (Field f : {Field::AutoWidth, Field::AutoHeight, Field::Width, Field::Height})
-                    copyField(design, before, f);
-            design = settleDesign(design, context);
-        }
-        for (const DesignChange& c : a.changes) change(c);
-        return true;
-    }
-
-    RowThreads threads(int jobs) {
-        RowThreads pool;
-        pool.stop = &stopSignal;
-        pool.threads = jobs > 0 ? jobs : availableCores();
-        pool.applicationFolder = applicationFolder();
-        pool.budget = &budget;
-        return pool;
-    }
-};
 
 // The button, caption burnt in, as a PNG on standard output.
 int writeToStdout(const RenderResult& r) {
@@ -380,7 +250,7 @@ int runRenderExport(const CommandArgs& a) {
         return 1;
     std::vector<ExportRow> rows{{base, built.design, QString()}};
     if (!applyLinks(a, rows)) return 1;
-    return reportExport(exportButtons(rows, out.absolutePath(), choices, built.threads(1)), out.absolutePath()) ? 0 : 1;
+    return reportExport(exportButtons(rows, out.absolutePath(), choices, built.threads(1, &stopSignal)), out.absolutePath()) ? 0 : 1;
 }
 
 int runRender(const CommandArgs& a) {
@@ -431,7 +301,7 @@ int runPlainBatch(const CommandArgs& a, CommandDesign& built) {
         };
     }
     const BatchOutcome outcome =
-        batchOnThreads(built.design, built.names, built.captions, folder, built.threads(a.jobs), progress);
+        batchOnThreads(built.design, built.names, built.captions, folder, built.threads(a.jobs, &stopSignal), progress);
     for (const BatchRowFailure& w : outcome.warnings)
         warnIfCaptionCut(w.reason, QStringLiteral("row %1 ('%2')").arg(w.row).arg(w.fileName));
     for (const BatchRowFailure& f : outcome.failures)
@@ -470,7 +340,7 @@ int runBatch(const CommandArgs& a) {
     if (a.uniformWidth) makeUniformSize(built.context, rows);
     const QString folder =
         a.output.isEmpty() ? applicationFolder() + u'/' + QLatin1String(kBatchFolder) : a.output;
-    const ExportOutcome outcome = exportButtons(rows, folder, choices, built.threads(a.jobs), terminalProgress());
+    const ExportOutcome outcome = exportButtons(rows, folder, choices, built.threads(a.jobs, &stopSignal), terminalProgress());
     const bool fine = reportExport(outcome, QDir(folder).absolutePath(), skipped);
     if (stopSignal.load() != 0 && outcome.cancelled)
         return stoppedBySignal(static_cast<int>(outcome.buttons.size()), static_cast<int>(rows.size()), folder);
