@@ -212,10 +212,10 @@ bool namesSvg(const QString& output) { return output.endsWith(QLatin1String(".sv
 // Gives each row the address --links names for it. False, with every bad line told, when the
 // file cannot be read or a line is refused; then nothing is written.
 bool applyLinks(const CommandArgs& a, std::vector<ExportRow>& rows) {
-    if (a.linksPath.isEmpty()) return true;
-    const LinksGiven given = giveLinks(a.linksPath, rows);
+    if (a.links.isEmpty()) return true;
+    const LinksGiven given = giveLinks(a.links, rows);
     for (const QString& p : given.problems)
-        err(QStringLiteral("--links '%1': %2; nothing was written").arg(a.linksPath, p));
+        err(QStringLiteral("--links '%1': %2; nothing was written").arg(a.links, p));
     if (!given.problems.isEmpty()) return false;
     for (const QString& name : given.unused)
         err(QStringLiteral("warning: --links names '%1', which no row saves").arg(name));
