@@ -111,92 +111,40 @@ QSettings settings() {
     return QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
 }
 
-// A kept text; a list (a hand-edited value with commas) is read back joined. Anything else is
-// missing.
-std::optional<QString> keptText(const QSettings& s, const QString& key) {
-    const QVariant v = s.value(kGroup + key);
-    if (v.typeId() == QMetaType::QString) return v.toString();
-    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(u',');
-    if (v.typeId() == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
-    return std::nullopt;
-}
-
-bool keptSwitch(const QSettings& s, const QString& key, bool fallback) {
-    const QVariant v = s.value(kGroup + key);
-    if (v.typeId() == QMetaType::Bool) return v.toBool();
-    const QString text = keptText(s, key).value_or(QString()).trimmed().toLower();
-    if (text == QLatin1String("true")) return true;
-    if (text == QLatin1String("false")) return false;
-    return fallback;
-}
-
 }  // namespace
 
 WebExportRequest storedExportRequest() {
     const QSettings s = settings();
     WebExportRequest r;
+    // The dialog offers its own sets of formats only, and forgets a links file that is no longer
+    // there rather than refuse it at the next export.
+    static_cast<ExportSettings&>(r) =
+        readKeptExportSettings(s, kGroup, [](const ExportOption& o, const QString& text) {
+            if (o.id == ExportOptionId::Formats) return offeredFormats().contains(text);
+            if (o.id == ExportOptionId::Links) return QFileInfo(text).isFile();
+            return true;
+        });
     const ExportChoices defaults;
     ExportChoices& c = r.choices;
-    if (const auto formats = keptText(s, QStringLiteral("formats"));
-        formats && offeredFormats().contains(*formats))
-        c.formats = formats->split(u',');
-    c.transparent = keptSwitch(s, QStringLiteral("transparent"), defaults.transparent);
-    if (const auto scales = readScales(keptText(s, QStringLiteral("scales")).value_or(QString())))
-        c.scales = *scales;
-    if (const auto states = readStates(keptText(s, QStringLiteral("states")).value_or(QString())))
-        c.states = *states;
-    c.sheet = keptSwitch(s, QStringLiteral("sheet"), defaults.sheet);
-    c.sprite = keptSwitch(s, QStringLiteral("sprite"), defaults.sprite);
-    c.optimize = keptSwitch(s, QStringLiteral("optimize"), defaults.optimize);
-    if (const auto quality = keptText(s, QStringLiteral("quality"))) {
-        bool ok = false;
-        const int q = quality->trimmed().toInt(&ok);
-        if (ok && q >= 0 && q <= 100) c.quality = q;
-    }
-    if (const auto element = keptText(s, QStringLiteral("element"));
-        element && (*element == QLatin1String("a") || *element == QLatin1String("button")))
-        c.element = *element;
-    if (const auto lang = keptText(s, QStringLiteral("lang"));
-        lang && !languageTag(*lang).isEmpty())
-        c.lang = languageTag(*lang);
     // Transparency that the kept formats cannot carry is dropped; formats this build cannot
     // write (WebP without its plugin) give way to the default.
     if (!choicesProblem(c).isEmpty()) c.transparent = false;
     if (!choicesProblem(c).isEmpty()) c.formats = defaults.formats;
     if (!choicesProblem(c).isEmpty()) c = defaults;
 
-    r.everyRow = keptSwitch(s, QStringLiteral("everyRow"), false);
-    r.antialias = keptSwitch(s, QStringLiteral("antialias"), false);
-    r.uniformWidth = keptSwitch(s, QStringLiteral("uniformWidth"), false);
-    // A links file that is no longer there is forgotten rather than refused at the next export.
-    if (const auto links = keptText(s, QStringLiteral("links"));
-        links && QFileInfo(*links).isFile())
-        r.links = *links;
-    if (const auto folder = keptText(s, QStringLiteral("folder"))) r.folder = folder->trimmed();
+    r.everyRow = keptSwitch(s, kGroup + QStringLiteral("everyRow")).value_or(false);
+    r.antialias = keptSwitch(s, kGroup + QStringLiteral("antialias")).value_or(false);
+    if (const auto folder = keptText(s, kGroup + QStringLiteral("folder")))
+        r.folder = folder->trimmed();
     return r;
 }
 
 void storeExportRequest(const WebExportRequest& r) {
     // Lists and numbers are kept as text, the form the settings file gives them back in.
     QSettings s = settings();
-    const ExportChoices& c = r.choices;
-    QStringList scales, states;
-    for (int scale : c.scales) scales << QString::number(scale);
-    for (ButtonState state : c.states) states << stateName(state);
-    s.setValue(kGroup + QStringLiteral("formats"), c.formats.join(u','));
-    s.setValue(kGroup + QStringLiteral("transparent"), c.transparent);
-    s.setValue(kGroup + QStringLiteral("scales"), scales.join(u','));
-    s.setValue(kGroup + QStringLiteral("states"), states.join(u','));
-    s.setValue(kGroup + QStringLiteral("sheet"), c.sheet);
-    s.setValue(kGroup + QStringLiteral("sprite"), c.sprite);
-    s.setValue(kGroup + QStringLiteral("optimize"), c.optimize);
-    s.setValue(kGroup + QStringLiteral("quality"), QString::number(c.quality));
-    s.setValue(kGroup + QStringLiteral("element"), c.element);
-    s.setValue(kGroup + QStringLiteral("lang"), c.lang);
+    keepExportSettings(s, kGroup, r);
     s.setValue(kGroup + QStringLiteral("everyRow"), r.everyRow);
     s.setValue(kGroup + QStringLiteral("antialias"), r.antialias);
-    s.setValue(kGroup + QStringLiteral("uniformWidth"), r.uniformWidth);
-    s.setValue(kGroup + QStringLiteral("links"), r.links);
     s.setValue(kGroup + QStringLiteral("folder"), r.folder);
 }
 
