@@ -19,6 +19,7 @@
 #include "export/written_contrast.h"
 #include "imagefx/contrast.h"
 #include "export/design_batch.h"
+#include "export/export_plan.h"
 #include "export/row_threads.h"
 #include "export/links_file.h"
 #include "export/web_export.h"
@@ -209,17 +210,23 @@ ExportProgress terminalProgress() {
 // Whether -o names an SVG, which is written as the export writes it.
 bool namesSvg(const QString& output) { return output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
 
-// Gives each row the address --links names for it. False, with every bad line told, when the
-// file cannot be read or a line is refused; then nothing is written.
-bool applyLinks(const CommandArgs& a, std::vector<ExportRow>& rows) {
-    if (a.links.isEmpty()) return true;
-    const LinksGiven given = giveLinks(a.links, rows);
-    for (const QString& p : given.problems)
+// What the links file did: a warning for each save name it gives an address to that no row
+// saves, told before the rows are made.
+ExportHooks linksWarnings() {
+    ExportHooks hooks;
+    hooks.ready = [](const ExportRun& run) {
+        for (const QString& name : run.links.unused)
+            err(QStringLiteral("warning: --links names '%1', which no row saves").arg(name));
+    };
+    return hooks;
+}
+
+// False, with every bad line told, when the links file could not be read or a line was
+// refused; then nothing was written.
+bool linksTaken(const CommandArgs& a, const ExportRun& run) {
+    for (const QString& p : run.links.problems)
         err(QStringLiteral("--links '%1': %2; nothing was written").arg(a.links, p));
-    if (!given.problems.isEmpty()) return false;
-    for (const QString& name : given.unused)
-        err(QStringLiteral("warning: --links names '%1', which no row saves").arg(name));
-    return true;
+    return !run.linksRefused();
 }
 
 // render with states, scales, transparency, the page or formats: every file beside -o, named
@@ -248,9 +255,13 @@ int runRenderExport(const CommandArgs& a) {
     if (!built.build(a)) return 1;
     if (!contrastPasses(built.design, a.minContrast, {}, writtenContrast(built.design, built.context, choices.states)))
         return 1;
-    std::vector<ExportRow> rows{{base, built.design, QString()}};
-    if (!applyLinks(a, rows)) return 1;
-    return reportExport(exportButtons(rows, out.absolutePath(), choices, built.threads(1, &stopSignal)), out.absolutePath()) ? 0 : 1;
+    ExportPlan plan{{{base, built.design, QString()}}, {}, out.absolutePath(), a};
+    plan.settings.choices = choices;
+    plan.settings.jobs = 1;  // one row
+    const ExportRun run =
+        runExportPlan(std::move(plan), built.context, built.threads(1, &stopSignal), linksWarnings());
+    if (!linksTaken(a, run)) return 1;
+    return reportExport(run.outcome, out.absolutePath()) ? 0 : 1;
 }
 
 int runRender(const CommandArgs& a) {
@@ -334,16 +345,21 @@ int runBatch(const CommandArgs& a) {
     if (!a.formatGiven) choices.formats = {choices.transparent ? QStringLiteral("png") : QStringLiteral("bmp")};
     if (const QString problem = choicesProblem(choices); !problem.isEmpty())
         return badArguments(QStringLiteral("tessaro batch: ") + problem);
-    std::vector<ExportFailure> skipped;
-    std::vector<ExportRow> rows = scriptRows(built.design, built.names, built.captions, &skipped);
-    if (!applyLinks(a, rows)) return 1;
-    if (a.uniformWidth) makeUniformSize(built.context, rows);
     const QString folder =
         a.output.isEmpty() ? applicationFolder() + u'/' + QLatin1String(kBatchFolder) : a.output;
-    const ExportOutcome outcome = exportButtons(rows, folder, choices, built.threads(a.jobs, &stopSignal), terminalProgress());
-    const bool fine = reportExport(outcome, QDir(folder).absolutePath(), skipped);
-    if (stopSignal.load() != 0 && outcome.cancelled)
-        return stoppedBySignal(static_cast<int>(outcome.buttons.size()), static_cast<int>(rows.size()), folder);
+    ExportPlan plan;
+    plan.rows = scriptRows(built.design, built.names, built.captions, &plan.skipped);
+    plan.folder = folder;
+    plan.settings = a;
+    plan.settings.choices = choices;
+    ExportHooks hooks = linksWarnings();
+    hooks.progress = terminalProgress();
+    const ExportRun run =
+        runExportPlan(std::move(plan), built.context, built.threads(a.jobs, &stopSignal), hooks);
+    if (!linksTaken(a, run)) return 1;
+    const bool fine = reportExport(run.outcome, QDir(folder).absolutePath(), run.skipped);
+    if (stopSignal.load() != 0 && run.outcome.cancelled)
+        return stoppedBySignal(static_cast<int>(run.outcome.buttons.size()), run.rows, folder);
     return fine ? 0 : 1;
 }
 
