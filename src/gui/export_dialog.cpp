@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "export/links_file.h"
+#include "export/export_plan.h"
 #include "io/app_folder.h"
 #include "io/batch.h"
 #include "render/pipeline.h"
@@ -471,72 +471,69 @@ QString ExportSummary::text() const {
 
 ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QWidget* parent,
                            const ShowSummary& show) {
-    std::vector<ExportFailure> skipped;
-    std::vector<ExportRow> rows = request.everyRow
-                                      ? scriptRows(form, &skipped)
-                                      : std::vector<ExportRow>{{request.name, takeDesign(form)}};
-    for (ExportRow& row : rows) row.design.antialias = request.antialias;
-    QStringList problems, notes;
-    for (const ExportFailure& f : skipped)
-        problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
+    ExportPlan plan;
+    plan.rows = request.everyRow ? scriptRows(form, &plan.skipped)
+                                 : std::vector<ExportRow>{{request.name, takeDesign(form)}};
+    for (ExportRow& row : plan.rows) row.design.antialias = request.antialias;
+    plan.folder = request.folder;
+    plan.settings = request;
+    // Uniform width is for every row only; the rows are made one per core.
+    plan.settings.uniformWidth = request.everyRow && request.uniformWidth;
+    plan.settings.jobs = 0;
 
-    // The links file as --links reads it: a refused line stops the export before anything is
-    // written.
-    bool linksTaken = true;
-    if (!request.links.isEmpty()) {
-        const LinksGiven given = giveLinks(request.links, rows);
-        for (const QString& p : given.problems)
-            problems << QStringLiteral("the links file \"%1\": %2; nothing was written")
-                            .arg(request.links, p);
-        linksTaken = given.problems.isEmpty();
-        for (const QString& name : given.unused)
-            notes
-                << QStringLiteral("The links file names \"%1\", which no button saves.").arg(name);
-    }
-
-    RenderContext& window = renderContextOf(form);
-    ExportOutcome outcome;
-    if (linksTaken) {
-        // The same sizing as --uniform-width, on the window's render context.
-        if (request.everyRow && request.uniformWidth) makeUniformSize(window, rows);
-        QProgressDialog progress(QString(), QStringLiteral("Cancel"), 0,
-                                 static_cast<int>(rows.size()), parent);
+    // The progress window, once the links are given and the rows sized.
+    std::optional<QProgressDialog> progress;
+    ExportHooks hooks;
+    hooks.ready = [&progress, &request, parent](const ExportRun& run) {
+        progress.emplace(QString(), QStringLiteral("Cancel"), 0, run.rows, parent);
         // A long folder is shortened in its middle, where its parts are least telling.
-        const QString folder = progress.fontMetrics().elidedText(
+        const QString folder = progress->fontMetrics().elidedText(
             QDir::toNativeSeparators(QDir(request.folder).absolutePath()), Qt::ElideMiddle,
-            50 * progress.fontMetrics().averageCharWidth());
+            50 * progress->fontMetrics().averageCharWidth());
         const QString label =
-            QStringLiteral("Exporting %1 buttons into \"%2\"...").arg(rows.size()).arg(folder);
-        progress.setLabelText(label);
-        progress.setObjectName(QStringLiteral("exportProgress"));
-        progress.setWindowTitle(kTitle);
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(300);
+            QStringLiteral("Exporting %1 buttons into \"%2\"...").arg(run.rows).arg(folder);
+        progress->setLabelText(label);
+        progress->setObjectName(QStringLiteral("exportProgress"));
+        progress->setWindowTitle(kTitle);
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(300);
         // A window manager shows the title beside an icon and up to three buttons, most often in
         // bold: the window is made wide enough for all of it, and for the label.
-        QFont bold = progress.font();
+        QFont bold = progress->font();
         bold.setBold(true);
-        const int line = progress.fontMetrics().height();
-        progress.setMinimumWidth(
-            std::max({progress.sizeHint().width(),
+        const int line = progress->fontMetrics().height();
+        progress->setMinimumWidth(
+            std::max({progress->sizeHint().width(),
                       2 * QFontMetrics(bold).horizontalAdvance(kTitle) + 8 * line,
-                      progress.fontMetrics().horizontalAdvance(label) + 4 * line}));
-        // The rows are made on threads, each with a render context of its own; the window's
-        // design, its controls and its undo history are left as they are.
-        RowThreads pool;
-        pool.threads = availableCores();
-        pool.applicationFolder = form.platform.applicationFolder();
-        pool.budget = &window.budget();
-        pool.measurer = window.measurer;
-        outcome = exportButtons(rows, request.folder, request.choices, pool,
-                                [&progress](int done, int total) {
-                                    progress.setMaximum(total);
-                                    progress.setValue(done);
-                                    QApplication::processEvents();
-                                    return !progress.wasCanceled();
-                                });
-        progress.reset();
-    }
+                      progress->fontMetrics().horizontalAdvance(label) + 4 * line}));
+    };
+    hooks.progress = [&progress](int done, int total) {
+        progress->setMaximum(total);
+        progress->setValue(done);
+        QApplication::processEvents();
+        return !progress->wasCanceled();
+    };
+    // The rows are made on threads, each with a render context of its own; the window's design,
+    // its controls and its undo history are left as they are. The uniform size is measured on
+    // the window's render context, as --uniform-width measures it on the command's.
+    RenderContext& window = renderContextOf(form);
+    RowThreads pool;
+    pool.applicationFolder = form.platform.applicationFolder();
+    pool.budget = &window.budget();
+    pool.measurer = window.measurer;
+    const ExportRun run = runExportPlan(std::move(plan), window, pool, hooks);
+    if (progress) progress->reset();
+    progress = std::nullopt;
+    const ExportOutcome& outcome = run.outcome;
+
+    QStringList problems, notes;
+    for (const ExportFailure& f : run.skipped)
+        problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
+    for (const QString& p : run.links.problems)
+        problems << QStringLiteral("the links file \"%1\": %2; nothing was written")
+                        .arg(request.links, p);
+    for (const QString& name : run.links.unused)
+        notes << QStringLiteral("The links file names \"%1\", which no button saves.").arg(name);
 
     // The window's status bar keeps what the export did once the summary is closed.
     const int files = outcome.filesWritten();
@@ -545,8 +542,7 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
     note += QStringLiteral(" written to ") + where;
     if (outcome.cancelled) note += QStringLiteral(" (cancelled)");
     form.statusNote({note, files > 0 ? QDir(request.folder).absolutePath() : QString()});
-    ExportSummary summary(outcome, static_cast<int>(rows.size()), request.folder, problems, notes,
-                          parent);
+    ExportSummary summary(outcome, run.rows, request.folder, problems, notes, parent);
     if (show)
         show(summary);
     else
