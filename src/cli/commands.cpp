@@ -13,12 +13,14 @@
 #include <csignal>
 #include <cstdio>
 
+#include "cli/command_design.h"
 #include "cli/options.h"
+#include "cli/terminal.h"
 #include "export/written_contrast.h"
 #include "imagefx/contrast.h"
 #include "export/design_batch.h"
+#include "export/export_plan.h"
 #include "export/row_threads.h"
-#include "export/links_file.h"
 #include "export/web_export.h"
 #include "io/app_folder.h"
 #include "io/files.h"
@@ -26,9 +28,7 @@
 #include "io/batch.h"
 #include "io/bitmap_export.h"
 #include "io/safe_save.h"
-#include "io/script_file.h"
 #include "io/template_file.h"
-#include "model/design_rules.h"
 #include "model/form.h"
 #include "model/text_codec.h"
 #include "render/engine.h"
@@ -86,24 +86,6 @@ int stoppedBySignal(int made, int rows, const QString& folder) {
 const QStringList kCommands{QStringLiteral("render"), QStringLiteral("batch"),
                             QStringLiteral("template"), QStringLiteral("show")};
 
-// A message as the terminal should show it: control characters (a name may hold escape
-// sequences, bells or a null) written as \xNN, so that they are seen and never acted on.
-QString printable(const QString& s) {
-    QString out;
-    out.reserve(s.size());
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
-            out += QStringLiteral("\\x%1").arg(static_cast<int>(u), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
-void err(const QString& s) {
-    std::fprintf(stderr, "tessaro: %s\n", printable(s).toLocal8Bit().constData());
-}
 // Writes to standard output; false (and said on standard error) when it cannot be written
 // whole, a full disk or a closed pipe say.
 bool outBytes(const QByteArray& bytes) {
@@ -168,118 +150,6 @@ bool contrastPasses(const Design& design, std::optional<double> minimum, const Q
     return passes;
 }
 
-void reportWarnings(const QString& path, const std::vector<TemplateWarning>& warnings) {
-    for (const TemplateWarning& w : warnings)
-        err(QStringLiteral("warning: %1: record %2: %3").arg(path).arg(w.record).arg(w.text));
-}
-
-// The design a command works on, built from -t, the script and the design options by the
-// window's rules (model/design_rules.h), and the render context that settles and renders it.
-// Nothing is drawn while the design is built: each step only works out what the program
-// derives (the fitted size, the gradient's bevel, the caption's place), which later rules read.
-struct CommandDesign {
-    MemoryBudget budget;
-    RenderContext context{applicationFolder(), &budget};
-    Design design;
-    QStringList names, captions;  // the script's rows
-
-    CommandDesign() {
-        context.effects.carrySums = false;
-        design = settleDesign(startupDesign(), context);
-    }
-
-    // -t: the template's records into the design; false (reported) when it could not be read to
-    // its end. A caption length that does not fit its caption is reported and the file read as
-    // it stands.
-    bool openTemplate(const QString& path) {
-        QString text, why;
-        TemplateParse parsed;
-        if (readTextFile(path, kMaxTemplateBytes, text, &why)) {
-            parsed = parseTemplateText(text);
-            reportWarnings(path, parsed.warnings);
-        } else {
-            parsed.read.record = 1;
-            parsed.read.reason = QStringLiteral("the file cannot be read: %1").arg(why);
-        }
-        if (!parsed.read.complete) {
-            err(QStringLiteral("template '%1' could not be read: record %2: %3")
-                    .arg(path)
-                    .arg(parsed.read.record)
-                    .arg(parsed.read.reason));
-            return false;
-        }
-        design = settleDesign(
-            withTemplateRecords(design, parsed.design, parsed.records, QFileInfo(path).fileName()), context);
-        return true;
-    }
-
-    // The script's rows; false (reported) when it could not be read whole.
-    bool openScript(const QString& path) {
-        QString text, why;
-        if (!readTextFile(path, kMaxScriptBytes, text, &why)) {
-            err(QStringLiteral("script '%1' could not be read: %2").arg(path, why));
-            return false;
-        }
-        const ScriptRead read = parseScript(text);
-        if (const QString warning = blankLineWarning(read); !warning.isEmpty())
-            err(QStringLiteral("warning: script '") + path + QStringLiteral("': ") + warning + QStringLiteral("; ") +
-                rowsRead(read));
-        for (const ScriptRow& row : read.rows) {
-            names << row.saveName;
-            captions << row.caption;
-        }
-        if (read.lineWithoutComma > 0) {
-            err(QStringLiteral("script '%1' could not be read: line %2 has no comma; it and the lines after it were "
-                               "not read")
-                    .arg(path)
-                    .arg(read.lineWithoutComma));
-            return false;
-        }
-        return true;
-    }
-
-    // One design option, by the rule of the control that holds it.
-    void change(const DesignChange& c) {
-        if (!c.field) {
-            nudgeCaption(design, c.dx, c.dy);
-        } else {
-            changeDesignField(design, *c.field, c.text);
-        }
-        design = settleDesign(design, context);
-    }
-
-    // -t, then (for a batch) the script, then every design change in order; false (reported)
-    // when the template or the script could not be read. The script comes before the options
-    // because reading it ticks Auto Width and Auto Align and unticks Auto Height, which would
-    // undo a --width or a --nudge given on the command line.
-    bool build(const CommandArgs& a, const QString& script = {}) {
-        if (!a.templatePath.isEmpty() && !openTemplate(a.templatePath)) return false;
-        // How the buttons are drawn: before the changes, so that fitted sizes take the padding.
-        for (const DesignChange& c : a.drawing) parseFieldText(design, *c.field, c.text);
-        const Design before = design;
-        if (!script.isEmpty()) {
-            if (!openScript(script)) return false;
-            readScriptSwitches(design);
-            // --keep-size: the template's sizes, as they were before the script ticked Auto Width.
-            if (a.keepSize)
-                for (Field f : {Field::AutoWidth, Field::AutoHeight, Field::Width, Field::Height})
-                    copyField(design, before, f);
-            design = settleDesign(design, context);
-        }
-        for (const DesignChange& c : a.changes) change(c);
-        return true;
-    }
-
-    RowThreads threads(int jobs) {
-        RowThreads pool;
-        pool.stop = &stopSignal;
-        pool.threads = jobs > 0 ? jobs : availableCores();
-        pool.applicationFolder = applicationFolder();
-        pool.budget = &budget;
-        return pool;
-    }
-};
-
 // The button, caption burnt in, as a PNG on standard output.
 int writeToStdout(const RenderResult& r) {
     if (!r.ok()) {
@@ -337,17 +207,23 @@ ExportProgress terminalProgress() {
 // Whether -o names an SVG, which is written as the export writes it.
 bool namesSvg(const QString& output) { return output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
 
-// Gives each row the address --links names for it. False, with every bad line told, when the
-// file cannot be read or a line is refused; then nothing is written.
-bool applyLinks(const CommandArgs& a, std::vector<ExportRow>& rows) {
-    if (a.linksPath.isEmpty()) return true;
-    const LinksGiven given = giveLinks(a.linksPath, rows);
-    for (const QString& p : given.problems)
-        err(QStringLiteral("--links '%1': %2; nothing was written").arg(a.linksPath, p));
-    if (!given.problems.isEmpty()) return false;
-    for (const QString& name : given.unused)
-        err(QStringLiteral("warning: --links names '%1', which no row saves").arg(name));
-    return true;
+// What the links file did: a warning for each save name it gives an address to that no row
+// saves, told before the rows are made.
+ExportHooks linksWarnings() {
+    ExportHooks hooks;
+    hooks.ready = [](const ExportRun& run) {
+        for (const QString& name : run.links.unused)
+            err(QStringLiteral("warning: --links names '%1', which no row saves").arg(name));
+    };
+    return hooks;
+}
+
+// False, with every bad line told, when the links file could not be read or a line was
+// refused; then nothing was written.
+bool linksTaken(const CommandArgs& a, const ExportRun& run) {
+    for (const QString& p : run.links.problems)
+        err(QStringLiteral("--links '%1': %2; nothing was written").arg(a.links, p));
+    return !run.linksRefused();
 }
 
 // render with states, scales, transparency, the page or formats: every file beside -o, named
@@ -376,9 +252,13 @@ int runRenderExport(const CommandArgs& a) {
     if (!built.build(a)) return 1;
     if (!contrastPasses(built.design, a.minContrast, {}, writtenContrast(built.design, built.context, choices.states)))
         return 1;
-    std::vector<ExportRow> rows{{base, built.design, QString()}};
-    if (!applyLinks(a, rows)) return 1;
-    return reportExport(exportButtons(rows, out.absolutePath(), choices, built.threads(1)), out.absolutePath()) ? 0 : 1;
+    ExportPlan plan{{{base, built.design, QString()}}, {}, out.absolutePath(), a};
+    plan.settings.choices = choices;
+    plan.settings.jobs = 1;  // one row
+    const ExportRun run =
+        runExportPlan(std::move(plan), built.context, built.threads(1, &stopSignal), linksWarnings());
+    if (!linksTaken(a, run)) return 1;
+    return reportExport(run.outcome, out.absolutePath()) ? 0 : 1;
 }
 
 int runRender(const CommandArgs& a) {
@@ -429,7 +309,7 @@ int runPlainBatch(const CommandArgs& a, CommandDesign& built) {
         };
     }
     const BatchOutcome outcome =
-        batchOnThreads(built.design, built.names, built.captions, folder, built.threads(a.jobs), progress);
+        batchOnThreads(built.design, built.names, built.captions, folder, built.threads(a.jobs, &stopSignal), progress);
     for (const BatchRowFailure& w : outcome.warnings)
         warnIfCaptionCut(w.reason, QStringLiteral("row %1 ('%2')").arg(w.row).arg(w.fileName));
     for (const BatchRowFailure& f : outcome.failures)
@@ -462,16 +342,21 @@ int runBatch(const CommandArgs& a) {
     if (!a.formatGiven) choices.formats = {choices.transparent ? QStringLiteral("png") : QStringLiteral("bmp")};
     if (const QString problem = choicesProblem(choices); !problem.isEmpty())
         return badArguments(QStringLiteral("tessaro batch: ") + problem);
-    std::vector<ExportFailure> skipped;
-    std::vector<ExportRow> rows = scriptRows(built.design, built.names, built.captions, &skipped);
-    if (!applyLinks(a, rows)) return 1;
-    if (a.uniformWidth) makeUniformSize(built.context, rows);
     const QString folder =
         a.output.isEmpty() ? applicationFolder() + u'/' + QLatin1String(kBatchFolder) : a.output;
-    const ExportOutcome outcome = exportButtons(rows, folder, choices, built.threads(a.jobs), terminalProgress());
-    const bool fine = reportExport(outcome, QDir(folder).absolutePath(), skipped);
-    if (stopSignal.load() != 0 && outcome.cancelled)
-        return stoppedBySignal(static_cast<int>(outcome.buttons.size()), static_cast<int>(rows.size()), folder);
+    ExportPlan plan;
+    plan.rows = scriptRows(built.design, built.names, built.captions, &plan.skipped);
+    plan.folder = folder;
+    plan.settings = a;
+    plan.settings.choices = choices;
+    ExportHooks hooks = linksWarnings();
+    hooks.progress = terminalProgress();
+    const ExportRun run =
+        runExportPlan(std::move(plan), built.context, built.threads(a.jobs, &stopSignal), hooks);
+    if (!linksTaken(a, run)) return 1;
+    const bool fine = reportExport(run.outcome, QDir(folder).absolutePath(), run.skipped);
+    if (stopSignal.load() != 0 && run.outcome.cancelled)
+        return stoppedBySignal(static_cast<int>(run.outcome.buttons.size()), run.rows, folder);
     return fine ? 0 : 1;
 }
 

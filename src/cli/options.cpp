@@ -19,22 +19,8 @@ const QString kNudge = QStringLiteral("nudge");
 const QString kTemplate = QStringLiteral("template");
 const QString kOutput = QStringLiteral("output");
 const QString kMinContrast = QStringLiteral("min-contrast");
-const QString kJobs = QStringLiteral("jobs");
 const QString kJson = QStringLiteral("json");
 const QString kHelp = QStringLiteral("help");
-const QString kFormat = QStringLiteral("format");
-const QString kTransparent = QStringLiteral("transparent");
-const QString kScales = QStringLiteral("scales");
-const QString kStates = QStringLiteral("states");
-const QString kSheet = QStringLiteral("sheet");
-const QString kKeepSize = QStringLiteral("keep-size");
-const QString kUniformWidth = QStringLiteral("uniform-width");
-const QString kElement = QStringLiteral("element");
-const QString kLang = QStringLiteral("lang");
-const QString kQuality = QStringLiteral("quality");
-const QString kOptimize = QStringLiteral("optimize");
-const QString kLinks = QStringLiteral("links");
-const QString kSprite = QStringLiteral("sprite");
 
 QString valueName(const DesignField& f) {
     switch (f.kind) {
@@ -82,6 +68,11 @@ QString helpLine(const QString& names, const QString& description) {
         first = false;
     }
     return out + u'\n';
+}
+
+// An export option's line of the help.
+QString optionHelp(const ExportOption& o) {
+    return helpLine(o.helpNames(), QString::fromUtf8(o.help));
 }
 
 // The help lines of the options of one group, in field order.
@@ -148,51 +139,13 @@ QString helpText() {
         helpLine(QStringLiteral("--min-contrast R"),
                  QStringLiteral(
                      "fail (status 1, nothing written) when the caption's contrast is below R:1"));
-    out += helpLine(QStringLiteral("-j, --jobs N"),
-                    QStringLiteral("batch: make N buttons at a time (default: one per core)"));
+    out += optionHelp(exportOption(ExportOptionId::Jobs));
     out += helpLine(QStringLiteral("--json"), QStringLiteral("show: print the fields as JSON"));
     out += QStringLiteral("\nDrawing options (render, batch):\n");
     out += fieldHelp(FieldOption::Drawing);
     out += QStringLiteral("\nExport options (render, batch):\n");
-    out += helpLine(QStringLiteral("--transparent"),
-                    QStringLiteral("PNG and SVG: the backing becomes transparency; where smoothing or the caption's "
-                                   "edge blends with it, partial transparency"));
-    out += helpLine(QStringLiteral("--scales LIST"),
-                    QStringLiteral("also write the button at these scales, from 1 to 4 (1,2,3): home.png, "
-                                   "home@2x.png, home@3x.png; every length in pixels is multiplied"));
-    out += helpLine(QStringLiteral("--states LIST"),
-                    QStringLiteral("write these states (normal,hover,pressed,disabled): home.png, home-hover.png, "
-                                   "home-pressed.png, home-disabled.png, the scale after the state "
-                                   "(home-pressed@2x.png)"));
-    out += helpLine(QStringLiteral("--sheet"),
-                    QStringLiteral("also write index.html and buttons.css: the set as links with their states "
-                                   "and scales, on a light and a dark background"));
-    out += helpLine(QStringLiteral("--format LIST"),
-                    QStringLiteral("png, webp, bmp, jpg, svg or css, several as png,svg,css (batch: default bmp, or png "
-                                   "with --transparent; render: the extension of -o). An SVG is one file a state at "
-                                   "any scale, its rings as shapes and its caption as text; css writes buttons.css "
-                                   "and buttons.html, every button a link styled to look as its images"));
-    out += helpLine(QStringLiteral("--quality Q"),
-                    QStringLiteral("WebP and JPG: lossy at quality Q from 1 to 100 (WebP is lossless without it, "
-                                   "and at 100)"));
-    out += helpLine(QStringLiteral("--optimize"),
-                    QStringLiteral("PNG: the smallest file the writer can make, slower"));
-    out += helpLine(QStringLiteral("--sprite"),
-                    QStringLiteral("also one sheet of every image a scale and format (buttons.png, buttons@2x.png) "
-                                   "with buttons.css showing each button's state from it"));
-    out += helpLine(QStringLiteral("--links FILE"),
-                    QStringLiteral("each button's address, from lines savename,URL (UTF-8): http, https, relative "
-                                   "or #name; a row without a line links to #its-name"));
-    out += helpLine(QStringLiteral("--element a|button"),
-                    QStringLiteral("css: each button an <a> link (the default) or a <button>"));
-    out += helpLine(QStringLiteral("--lang TAG"),
-                    QStringLiteral("the language of the captions in the pages and SVGs (default en)"));
-    out += helpLine(QStringLiteral("--keep-size"),
-                    QStringLiteral("batch: keep the template's width, height and auto sizes (reading a script "
-                                   "ticks Auto Width otherwise)"));
-    out += helpLine(QStringLiteral("--uniform-width"),
-                    QStringLiteral("batch: every button as wide and as high as the script's largest caption "
-                                   "needs"));
+    for (const ExportOption& o : exportOptions())
+        if (o.use != ExportOptionUse::Workers) out += optionHelp(o);
     out += QStringLiteral("\nGeneral options:\n");
     out += helpLine(QStringLiteral("-h, --help"), QStringLiteral("print this help"));
     out += helpLine(QStringLiteral("--version"), QStringLiteral("print the version"));
@@ -302,21 +255,20 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
         options << QCommandLineOption(kMinContrast, QString(), QStringLiteral("R"));
     }
     if (kind.exportOptions) addFieldOptions(FieldOption::Drawing);
-    if (kind.exportOptions)
-        options << QCommandLineOption(kTransparent) << QCommandLineOption(kSheet)
-                << QCommandLineOption(kScales, QString(), QStringLiteral("LIST"))
-                << QCommandLineOption(kStates, QString(), QStringLiteral("LIST"))
-                << QCommandLineOption(kFormat, QString(), QStringLiteral("LIST"))
-                << QCommandLineOption(kElement, QString(), QStringLiteral("a|button"))
-                << QCommandLineOption(kLang, QString(), QStringLiteral("TAG"))
-                << QCommandLineOption(kQuality, QString(), QStringLiteral("Q")) << QCommandLineOption(kOptimize)
-                << QCommandLineOption(kSprite)
-                << QCommandLineOption(kLinks, QString(), QStringLiteral("FILE"));
-    if (kind.setOptions) options << QCommandLineOption(kKeepSize) << QCommandLineOption(kUniformWidth);
+    // The export options this command takes, from their table.
+    for (const ExportOption& o : exportOptions()) {
+        const bool taken = o.use == ExportOptionUse::Export ? kind.exportOptions
+                           : o.use == ExportOptionUse::Set  ? kind.setOptions
+                                                            : kind.name == QLatin1String("batch");
+        if (!taken) continue;
+        QStringList names;
+        if (o.shortName) names << QString(QLatin1Char(o.shortName));
+        names << QLatin1String(o.name);
+        options << (o.isSwitch() ? QCommandLineOption(names)
+                                 : QCommandLineOption(names, QString(), QLatin1String(o.valueName)));
+    }
     if (kind.name == QLatin1String("show"))
         options << QCommandLineOption(kMinContrast, QString(), QStringLiteral("R"));
-    if (kind.name == QLatin1String("batch"))
-        options << QCommandLineOption(QStringList{QStringLiteral("j"), kJobs}, QString(), QStringLiteral("N"));
     if (kind.output)
         options << QCommandLineOption(QStringList{QStringLiteral("o"), kOutput}, QString(),
                                       QStringLiteral("FILE"));
@@ -351,15 +303,14 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
         if (name == u"t") return kTemplate;
         if (name == u"o") return kOutput;
         if (name == u"h") return kHelp;
-        if (name == u"j") return kJobs;
         return name;
     };
     for (const QString& written : parser.optionNames()) {
-        const QString name = canonical(written);
-        const DesignField* f = fieldOf.value(name);
+        const ExportOption* option = exportOptionNamed(written);
+        const QString name = option ? QString::fromLatin1(option->name) : canonical(written);
+        const DesignField* f = option ? nullptr : fieldOf.value(name);
         const QString key = f ? QString::fromLatin1(f->key) : name;
-        const bool flag = name == kHelp || name == kJson || name == kTransparent || name == kSheet || name == kOptimize || name == kSprite ||
-                          name == kKeepSize || name == kUniformWidth ||
+        const bool flag = name == kHelp || name == kJson || (option && option->isSwitch()) ||
                           (f && f->kind == FieldKind::Switch);
         QString value;
         if (!flag) {
@@ -385,62 +336,11 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
             if (value.isEmpty()) return bad(QStringLiteral("a file name"));
             into = value;
             if (name == kOutput) out.hasOutput = true;
-        } else if (name == kJobs) {
-            bool ok = false;
-            const int n = value.toInt(&ok);
-            if (!ok || n < 1 || n > 64) return bad(QStringLiteral("a number of workers from 1 to 64"));
-            out.jobs = n;
-        } else if (name == kTransparent || name == kSheet || name == kKeepSize || name == kUniformWidth) {
-            out.exporting = true;
-            if (name == kTransparent) out.choices.transparent = true;
-            if (name == kSheet) out.choices.sheet = true;
-            if (name == kKeepSize) out.keepSize = true;
-            if (name == kUniformWidth) out.uniformWidth = true;
-        } else if (name == kFormat) {
-            QStringList formats;
-            for (const QString& part : value.split(u','))
-                if (const QString f = part.trimmed().toLower(); exportFormats().contains(f) && !formats.contains(f))
-                    formats << f;
-                else
-                    return bad(QStringLiteral("a list of %1, each once, such as png,svg,css").arg(exportFormats().join(u',')));
-            out.exporting = true;
-            out.formatGiven = true;
-            out.choices.formats = formats;
-        } else if (name == kQuality) {
-            bool ok = false;
-            const int q = value.toInt(&ok);
-            if (!ok || q < 1 || q > 100) return bad(QStringLiteral("a quality from 1 to 100"));
-            out.exporting = true;
-            out.choices.quality = q;
-        } else if (name == kOptimize) {
-            out.exporting = true;
-            out.choices.optimize = true;
-        } else if (name == kSprite) {
-            out.exporting = true;
-            out.choices.sprite = true;
-        } else if (name == kLinks) {
-            if (value.isEmpty()) return bad(QStringLiteral("a file of lines savename,URL"));
-            out.exporting = true;
-            out.linksPath = value;
-        } else if (name == kElement) {
-            if (value != QLatin1String("a") && value != QLatin1String("button")) return bad(QStringLiteral("a or button"));
-            out.exporting = true;
-            out.choices.element = value;
-        } else if (name == kLang) {
-            if (languageTag(value).isEmpty()) return bad(QStringLiteral("a language tag such as en or pt-BR"));
-            out.exporting = true;
-            out.choices.lang = value;
-        } else if (name == kScales) {
-            const auto scales = readScales(value);
-            if (!scales) return bad(QStringLiteral("a list of scales from 1 to 4, such as 1,2,3"));
-            out.exporting = true;
-            out.choices.scales = *scales;
-        } else if (name == kStates) {
-            const auto states = readStates(value);
-            if (!states)
-                return bad(QStringLiteral("a list of normal, hover, pressed and disabled, such as normal,hover"));
-            out.exporting = true;
-            out.choices.states = *states;
+        } else if (option) {
+            const QString accepted = option->read(out, flag ? QStringLiteral("true") : value);
+            if (!accepted.isEmpty()) return bad(accepted);
+            if (option->exports()) out.exporting = true;
+            if (option->id == ExportOptionId::Formats) out.formatGiven = true;
         } else if (name == kMinContrast) {
             const auto r = numberText(value);
             if (!r || *r < 1 || *r > 21)

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "export/web_export.h"
+#include "export/export_options.h"
 #include "model/design.h"
 
 namespace tessaro {
@@ -33,23 +33,20 @@ struct DesignChange {
     double dx = 0, dy = 0;  // a nudge
 };
 
-struct CommandArgs {
+// The export options (export/export_options.h: choices, --links, --uniform-width, --keep-size,
+// -j) are the settings the command's arguments give.
+struct CommandArgs : ExportSettings {
     QString templatePath;  // -t
     QString output;        // -o
     bool hasOutput = false;
     std::optional<double> minContrast;
-    int jobs = 0;  // -j: batch workers; 0 for one per core
     bool json = false;
     bool help = false;
     QStringList positionals;
     std::vector<DesignChange> changes;  // in the order given
-    // The export options; `exporting` when any of them was given.
+    // `exporting` when any export option but -j was given.
     bool exporting = false;
     bool formatGiven = false;
-    ExportChoices choices;
-    QString linksPath;  // --links FILE
-    bool keepSize = false;
-    bool uniformWidth = false;
     // The drawing options (render, batch: --antialias, --padding), in the order given: how the
     // buttons are drawn, set before the design's changes.
     std::vector<DesignChange> drawing;

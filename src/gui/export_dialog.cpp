@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "export/links_file.h"
+#include "export/export_plan.h"
 #include "io/app_folder.h"
 #include "io/batch.h"
 #include "ui/render_button.h"
@@ -111,92 +111,40 @@ QSettings settings() {
     return QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
 }
 
-// A kept text; a list (a hand-edited value with commas) is read back joined. Anything else is
-// missing.
-std::optional<QString> keptText(const QSettings& s, const QString& key) {
-    const QVariant v = s.value(kGroup + key);
-    if (v.typeId() == QMetaType::QString) return v.toString();
-    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(u',');
-    if (v.typeId() == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
-    return std::nullopt;
-}
-
-bool keptSwitch(const QSettings& s, const QString& key, bool fallback) {
-    const QVariant v = s.value(kGroup + key);
-    if (v.typeId() == QMetaType::Bool) return v.toBool();
-    const QString text = keptText(s, key).value_or(QString()).trimmed().toLower();
-    if (text == QLatin1String("true")) return true;
-    if (text == QLatin1String("false")) return false;
-    return fallback;
-}
-
 }  // namespace
 
 WebExportRequest storedExportRequest() {
     const QSettings s = settings();
     WebExportRequest r;
+    // The dialog offers its own sets of formats only, and forgets a links file that is no longer
+    // there rather than refuse it at the next export.
+    static_cast<ExportSettings&>(r) =
+        readKeptExportSettings(s, kGroup, [](const ExportOption& o, const QString& text) {
+            if (o.id == ExportOptionId::Formats) return offeredFormats().contains(text);
+            if (o.id == ExportOptionId::Links) return QFileInfo(text).isFile();
+            return true;
+        });
     const ExportChoices defaults;
     ExportChoices& c = r.choices;
-    if (const auto formats = keptText(s, QStringLiteral("formats"));
-        formats && offeredFormats().contains(*formats))
-        c.formats = formats->split(u',');
-    c.transparent = keptSwitch(s, QStringLiteral("transparent"), defaults.transparent);
-    if (const auto scales = readScales(keptText(s, QStringLiteral("scales")).value_or(QString())))
-        c.scales = *scales;
-    if (const auto states = readStates(keptText(s, QStringLiteral("states")).value_or(QString())))
-        c.states = *states;
-    c.sheet = keptSwitch(s, QStringLiteral("sheet"), defaults.sheet);
-    c.sprite = keptSwitch(s, QStringLiteral("sprite"), defaults.sprite);
-    c.optimize = keptSwitch(s, QStringLiteral("optimize"), defaults.optimize);
-    if (const auto quality = keptText(s, QStringLiteral("quality"))) {
-        bool ok = false;
-        const int q = quality->trimmed().toInt(&ok);
-        if (ok && q >= 0 && q <= 100) c.quality = q;
-    }
-    if (const auto element = keptText(s, QStringLiteral("element"));
-        element && (*element == QLatin1String("a") || *element == QLatin1String("button")))
-        c.element = *element;
-    if (const auto lang = keptText(s, QStringLiteral("lang"));
-        lang && !languageTag(*lang).isEmpty())
-        c.lang = languageTag(*lang);
     // Transparency that the kept formats cannot carry is dropped; formats this build cannot
     // write (WebP without its plugin) give way to the default.
     if (!choicesProblem(c).isEmpty()) c.transparent = false;
     if (!choicesProblem(c).isEmpty()) c.formats = defaults.formats;
     if (!choicesProblem(c).isEmpty()) c = defaults;
 
-    r.everyRow = keptSwitch(s, QStringLiteral("everyRow"), false);
-    r.antialias = keptSwitch(s, QStringLiteral("antialias"), false);
-    r.uniformWidth = keptSwitch(s, QStringLiteral("uniformWidth"), false);
-    // A links file that is no longer there is forgotten rather than refused at the next export.
-    if (const auto links = keptText(s, QStringLiteral("links"));
-        links && QFileInfo(*links).isFile())
-        r.links = *links;
-    if (const auto folder = keptText(s, QStringLiteral("folder"))) r.folder = folder->trimmed();
+    r.everyRow = keptSwitch(s, kGroup + QStringLiteral("everyRow")).value_or(false);
+    r.antialias = keptSwitch(s, kGroup + QStringLiteral("antialias")).value_or(false);
+    if (const auto folder = keptText(s, kGroup + QStringLiteral("folder")))
+        r.folder = folder->trimmed();
     return r;
 }
 
 void storeExportRequest(const WebExportRequest& r) {
     // Lists and numbers are kept as text, the form the settings file gives them back in.
     QSettings s = settings();
-    const ExportChoices& c = r.choices;
-    QStringList scales, states;
-    for (int scale : c.scales) scales << QString::number(scale);
-    for (ButtonState state : c.states) states << stateName(state);
-    s.setValue(kGroup + QStringLiteral("formats"), c.formats.join(u','));
-    s.setValue(kGroup + QStringLiteral("transparent"), c.transparent);
-    s.setValue(kGroup + QStringLiteral("scales"), scales.join(u','));
-    s.setValue(kGroup + QStringLiteral("states"), states.join(u','));
-    s.setValue(kGroup + QStringLiteral("sheet"), c.sheet);
-    s.setValue(kGroup + QStringLiteral("sprite"), c.sprite);
-    s.setValue(kGroup + QStringLiteral("optimize"), c.optimize);
-    s.setValue(kGroup + QStringLiteral("quality"), QString::number(c.quality));
-    s.setValue(kGroup + QStringLiteral("element"), c.element);
-    s.setValue(kGroup + QStringLiteral("lang"), c.lang);
+    keepExportSettings(s, kGroup, r);
     s.setValue(kGroup + QStringLiteral("everyRow"), r.everyRow);
     s.setValue(kGroup + QStringLiteral("antialias"), r.antialias);
-    s.setValue(kGroup + QStringLiteral("uniformWidth"), r.uniformWidth);
-    s.setValue(kGroup + QStringLiteral("links"), r.links);
     s.setValue(kGroup + QStringLiteral("folder"), r.folder);
 }
 
@@ -523,72 +471,69 @@ QString ExportSummary::text() const {
 
 ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QWidget* parent,
                            const ShowSummary& show) {
-    std::vector<ExportFailure> skipped;
-    std::vector<ExportRow> rows = request.everyRow
-                                      ? scriptRows(takeDesign(form), form.List1.items(), form.List2.items(), &skipped)
-                                      : std::vector<ExportRow>{{request.name, takeDesign(form)}};
-    for (ExportRow& row : rows) row.design.antialias = request.antialias;
-    QStringList problems, notes;
-    for (const ExportFailure& f : skipped)
-        problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
+    ExportPlan plan;
+    plan.rows = request.everyRow ? scriptRows(takeDesign(form), form.List1.items(), form.List2.items(), &plan.skipped)
+                                 : std::vector<ExportRow>{{request.name, takeDesign(form)}};
+    for (ExportRow& row : plan.rows) row.design.antialias = request.antialias;
+    plan.folder = request.folder;
+    plan.settings = request;
+    // Uniform width is for every row only; the rows are made one per core.
+    plan.settings.uniformWidth = request.everyRow && request.uniformWidth;
+    plan.settings.jobs = 0;
 
-    // The links file as --links reads it: a refused line stops the export before anything is
-    // written.
-    bool linksTaken = true;
-    if (!request.links.isEmpty()) {
-        const LinksGiven given = giveLinks(request.links, rows);
-        for (const QString& p : given.problems)
-            problems << QStringLiteral("the links file \"%1\": %2; nothing was written")
-                            .arg(request.links, p);
-        linksTaken = given.problems.isEmpty();
-        for (const QString& name : given.unused)
-            notes
-                << QStringLiteral("The links file names \"%1\", which no button saves.").arg(name);
-    }
-
-    RenderContext& window = renderContextOf(form);
-    ExportOutcome outcome;
-    if (linksTaken) {
-        // The same sizing as --uniform-width, on the window's render context.
-        if (request.everyRow && request.uniformWidth) makeUniformSize(window, rows);
-        QProgressDialog progress(QString(), QStringLiteral("Cancel"), 0,
-                                 static_cast<int>(rows.size()), parent);
+    // The progress window, once the links are given and the rows sized.
+    std::optional<QProgressDialog> progress;
+    ExportHooks hooks;
+    hooks.ready = [&progress, &request, parent](const ExportRun& run) {
+        progress.emplace(QString(), QStringLiteral("Cancel"), 0, run.rows, parent);
         // A long folder is shortened in its middle, where its parts are least telling.
-        const QString folder = progress.fontMetrics().elidedText(
+        const QString folder = progress->fontMetrics().elidedText(
             QDir::toNativeSeparators(QDir(request.folder).absolutePath()), Qt::ElideMiddle,
-            50 * progress.fontMetrics().averageCharWidth());
+            50 * progress->fontMetrics().averageCharWidth());
         const QString label =
-            QStringLiteral("Exporting %1 buttons into \"%2\"...").arg(rows.size()).arg(folder);
-        progress.setLabelText(label);
-        progress.setObjectName(QStringLiteral("exportProgress"));
-        progress.setWindowTitle(kTitle);
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(300);
+            QStringLiteral("Exporting %1 buttons into \"%2\"...").arg(run.rows).arg(folder);
+        progress->setLabelText(label);
+        progress->setObjectName(QStringLiteral("exportProgress"));
+        progress->setWindowTitle(kTitle);
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(300);
         // A window manager shows the title beside an icon and up to three buttons, most often in
         // bold: the window is made wide enough for all of it, and for the label.
-        QFont bold = progress.font();
+        QFont bold = progress->font();
         bold.setBold(true);
-        const int line = progress.fontMetrics().height();
-        progress.setMinimumWidth(
-            std::max({progress.sizeHint().width(),
+        const int line = progress->fontMetrics().height();
+        progress->setMinimumWidth(
+            std::max({progress->sizeHint().width(),
                       2 * QFontMetrics(bold).horizontalAdvance(kTitle) + 8 * line,
-                      progress.fontMetrics().horizontalAdvance(label) + 4 * line}));
-        // The rows are made on threads, each with a render context of its own; the window's
-        // design, its controls and its undo history are left as they are.
-        RowThreads pool;
-        pool.threads = availableCores();
-        pool.applicationFolder = form.platform.applicationFolder();
-        pool.budget = &window.budget();
-        pool.measurer = window.measurer;
-        outcome = exportButtons(rows, request.folder, request.choices, pool,
-                                [&progress](int done, int total) {
-                                    progress.setMaximum(total);
-                                    progress.setValue(done);
-                                    QApplication::processEvents();
-                                    return !progress.wasCanceled();
-                                });
-        progress.reset();
-    }
+                      progress->fontMetrics().horizontalAdvance(label) + 4 * line}));
+    };
+    hooks.progress = [&progress](int done, int total) {
+        progress->setMaximum(total);
+        progress->setValue(done);
+        QApplication::processEvents();
+        return !progress->wasCanceled();
+    };
+    // The rows are made on threads, each with a render context of its own; the window's design,
+    // its controls and its undo history are left as they are. The uniform size is measured on
+    // the window's render context, as --uniform-width measures it on the command's.
+    RenderContext& window = renderContextOf(form);
+    RowThreads pool;
+    pool.applicationFolder = form.platform.applicationFolder();
+    pool.budget = &window.budget();
+    pool.measurer = window.measurer;
+    const ExportRun run = runExportPlan(std::move(plan), window, pool, hooks);
+    if (progress) progress->reset();
+    progress = std::nullopt;
+    const ExportOutcome& outcome = run.outcome;
+
+    QStringList problems, notes;
+    for (const ExportFailure& f : run.skipped)
+        problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
+    for (const QString& p : run.links.problems)
+        problems << QStringLiteral("the links file \"%1\": %2; nothing was written")
+                        .arg(request.links, p);
+    for (const QString& name : run.links.unused)
+        notes << QStringLiteral("The links file names \"%1\", which no button saves.").arg(name);
 
     // The window's status bar keeps what the export did once the summary is closed.
     const int files = outcome.filesWritten();
@@ -597,8 +542,7 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
     note += QStringLiteral(" written to ") + where;
     if (outcome.cancelled) note += QStringLiteral(" (cancelled)");
     form.statusNote({note, files > 0 ? QDir(request.folder).absolutePath() : QString()});
-    ExportSummary summary(outcome, static_cast<int>(rows.size()), request.folder, problems, notes,
-                          parent);
+    ExportSummary summary(outcome, run.rows, request.folder, problems, notes, parent);
     if (show)
         show(summary);
     else

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <functional>
 
+#include "export/export_options.h"
 #include "export/web_export.h"
 #include "model/form.h"
 
@@ -27,13 +28,12 @@ class QSpinBox;
 
 namespace tessaro {
 
-struct WebExportRequest {
-    ExportChoices choices;
-    bool everyRow = false;      // every row of the loaded script, else the current button
-    bool antialias = false;     // anti-aliased edges
-    bool uniformWidth = false;  // every row as wide and as high as the largest caption needs
-    QString links;  // a file of lines savename,URL; empty: each button links to #its-name
-    QString name;   // the current button's file name (without extension)
+// The export options (choices, links file, uniform width: export/export_options.h), and what the
+// dialog adds to them. Its rows are made one per core.
+struct WebExportRequest : ExportSettings {
+    bool everyRow = false;   // every row of the loaded script, else the current button
+    bool antialias = false;  // anti-aliased edges
+    QString name;            // the current button's file name (without extension)
     QString folder;
 };
 

@@ -1,0 +1,103 @@
+#include "cli/command_design.h"
+
+#include <QFileInfo>
+
+#include "cli/terminal.h"
+#include "io/app_folder.h"
+#include "io/script_file.h"
+#include "io/template_file.h"
+#include "model/design_fields.h"
+#include "model/design_rules.h"
+#include "model/text_codec.h"
+
+namespace tessaro {
+
+CommandDesign::CommandDesign() : context(applicationFolder(), &budget) {
+    context.effects.carrySums = false;
+    design = settleDesign(startupDesign(), context);
+}
+
+bool CommandDesign::openTemplate(const QString& path) {
+    QString text, why;
+    TemplateParse parsed;
+    if (readTextFile(path, kMaxTemplateBytes, text, &why)) {
+        parsed = parseTemplateText(text);
+        reportWarnings(path, parsed.warnings);
+    } else {
+        parsed.read.record = 1;
+        parsed.read.reason = QStringLiteral("the file cannot be read: %1").arg(why);
+    }
+    if (!parsed.read.complete) {
+        err(QStringLiteral("template '%1' could not be read: record %2: %3")
+                .arg(path)
+                .arg(parsed.read.record)
+                .arg(parsed.read.reason));
+        return false;
+    }
+    design = settleDesign(
+        withTemplateRecords(design, parsed.design, parsed.records, QFileInfo(path).fileName()),
+        context);
+    return true;
+}
+
+bool CommandDesign::openScript(const QString& path) {
+    QString text, why;
+    if (!readTextFile(path, kMaxScriptBytes, text, &why)) {
+        err(QStringLiteral("script '%1' could not be read: %2").arg(path, why));
+        return false;
+    }
+    const ScriptRead read = parseScript(text);
+    if (const QString warning = blankLineWarning(read); !warning.isEmpty())
+        err(QStringLiteral("warning: script '") + path + QStringLiteral("': ") + warning +
+            QStringLiteral("; ") + rowsRead(read));
+    for (const ScriptRow& row : read.rows) {
+        names << row.saveName;
+        captions << row.caption;
+    }
+    if (read.lineWithoutComma > 0) {
+        err(QStringLiteral("script '%1' could not be read: line %2 has no comma; it and the lines "
+                           "after it were not read")
+                .arg(path)
+                .arg(read.lineWithoutComma));
+        return false;
+    }
+    return true;
+}
+
+void CommandDesign::change(const DesignChange& c) {
+    if (!c.field) {
+        nudgeCaption(design, c.dx, c.dy);
+    } else {
+        changeDesignField(design, *c.field, c.text);
+    }
+    design = settleDesign(design, context);
+}
+
+bool CommandDesign::build(const CommandArgs& a, const QString& script) {
+    if (!a.templatePath.isEmpty() && !openTemplate(a.templatePath)) return false;
+    // How the buttons are drawn: before the changes, so that fitted sizes take the padding.
+    for (const DesignChange& c : a.drawing) parseFieldText(design, *c.field, c.text);
+    const Design before = design;
+    if (!script.isEmpty()) {
+        if (!openScript(script)) return false;
+        readScriptSwitches(design);
+        // --keep-size: the template's sizes, as they were before the script ticked Auto Width.
+        if (a.keepSize)
+            for (Field f : {Field::AutoWidth, Field::AutoHeight, Field::Width, Field::Height})
+                copyField(design, before, f);
+        design = settleDesign(design, context);
+    }
+    for (const DesignChange& c : a.changes) change(c);
+    return true;
+}
+
+RowThreads CommandDesign::threads(int jobs, const std::atomic<int>* stop) {
+    RowThreads pool;
+    pool.stop = stop;
+    pool.threads = jobs > 0 ? jobs : availableCores();
+    pool.applicationFolder = applicationFolder();
+    pool.budget = &budget;
+    return pool;
+}
+
+}  // namespace tessaro
