@@ -31,7 +31,7 @@ TEST(ScaledFields, EveryScalingFieldGrowsAndNoOtherChanges) {
     d.font.bold = false;
     d.font.italic = d.font.strikeout = d.font.underline = true;
     d.shadowType = 2;
-    d.shadowDepth = QStringLiteral("-2");
+    d.shadowDepthText = QStringLiteral("-2");
     d.textTop = 4.5f;
     d.textLeft = 7;
     d.reverse = 1;

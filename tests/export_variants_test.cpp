@@ -46,7 +46,7 @@ Design designFor(const frmTessaro& form, int shape, bool smooth,
     d.font.name = QStringLiteral("Liberation Sans");
     d.font.size = 12;
     d.font.bold = true;
-    d.shadowDepth = QStringLiteral("1");
+    d.shadowDepthText = QStringLiteral("1");
     return d;
 }
 
@@ -169,7 +169,7 @@ TEST(Scales, NTimesImageIsExactlyNTimesTheSizeWithItsCaptionCentreScaled) {
         d.autoAlign = c.autoAlign;
         d.textLeft = 17.5f;
         d.textTop = 6;
-        d.shadowDepth = QStringLiteral("2");
+        d.shadowDepthText = QStringLiteral("2");
         RenderContext& context = renderContextOf(s.form);
         const RenderResult r1 = renderDesign(d, context);
         ASSERT_TRUE(r1.ok());
@@ -180,7 +180,7 @@ TEST(Scales, NTimesImageIsExactlyNTimesTheSizeWithItsCaptionCentreScaled) {
             const Design scaled = scaledDesign(rendered, one.size(), n, renderContextOf(s.form));
             EXPECT_EQ(scaled.font.size, rendered.font.size * n) << c.what;
             EXPECT_EQ(scaled.bevel.toDouble(), rendered.bevel.toDouble() * n) << c.what;
-            EXPECT_EQ(scaled.shadowDepth.toDouble(), rendered.shadowDepth.toDouble() * n) << c.what;
+            EXPECT_EQ(scaled.shadowDepthText.toDouble(), rendered.shadowDepthText.toDouble() * n) << c.what;
             const RenderResult rn = renderDesign(scaled, context);
             ASSERT_TRUE(rn.ok());
             EXPECT_EQ(rn.image.size(), one.size() * n) << c.what << " at " << n << "x";

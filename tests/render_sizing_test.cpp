@@ -100,7 +100,7 @@ TEST_F(DesignRender, PlacementWorkedExamples) {
     };
     for (auto c : cases) {
         design.shadowType = c.kind;
-        design.shadowDepth = QString::fromLatin1(c.depth);
+        design.shadowDepthText = QString::fromLatin1(c.depth);
         const CaptionPlacement p = placeCaption(design, context, pic().width(), pic().height());
         EXPECT_EQ(p.textLeft, c.tl) << c.kind << " " << c.depth;
         EXPECT_EQ(p.textTop, c.tt) << c.kind << " " << c.depth;
@@ -118,7 +118,7 @@ TEST_F(DesignRender, PlacementWithoutAutoAlignMovesOnlyTheShadowAndBadKindsPlace
     design.autoAlign = 0;
     design.textLeft = 3;
     design.textTop = 4;
-    design.shadowDepth = QStringLiteral("2");
+    design.shadowDepthText = QStringLiteral("2");
     CaptionPlacement p = placeCaption(design, context, pic().width(), pic().height());
     EXPECT_EQ(p.textLeft, 3);
     EXPECT_EQ(p.shadowLeft, 5);
@@ -131,7 +131,7 @@ TEST_F(DesignRender, PlacementWithoutAutoAlignMovesOnlyTheShadowAndBadKindsPlace
     // A caption larger than a fixed button sticks out equally on both sides.
     design.autoAlign = 1;
     design.shadowType = 0;
-    design.shadowDepth = QStringLiteral("0");
+    design.shadowDepthText = QStringLiteral("0");
     design.autoWidth = 0;
     design.width = QStringLiteral("50");
     render();

@@ -63,7 +63,7 @@ struct Design {
     QString caption;                   // lines CR LF apart
     FontSpec font;
     int shadowType = 0;  // 0 right below, 1 left below, 2 left above, 3 right above
-    QString shadowDepth;
+    QString shadowDepthText;  // the drop shadow depth as its box holds it
     float textTop = 0, textLeft = 0;
     int reverse = 0;
     QString nudgeStep;

@@ -135,7 +135,7 @@ constexpr DesignField kFields[] = {
     {Field::ShadowDepth, 27, "shadow-depth", nullptr, 0, ",BUTTON TEXT DROP SHADOW DEPTH",
      "drop shadow offset in pixels", "-16384 to 16384", FieldKind::Number, FieldOption::Design, true,
      {.lo = -kMaxSurfaceSide, .hi = kMaxSurfaceSide},
-     held<&Design::shadowDepth>},
+     held<&Design::shadowDepthText>},
     {Field::TextTop, 28, "text-top", nullptr, 0, ",BUTTON TEXT TOP",
      "top of the caption in the button, in pixels; a number turns auto align off", "a number",
      FieldKind::Position, FieldOption::Design, true,

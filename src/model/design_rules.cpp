@@ -37,7 +37,7 @@ Design startupDesign() {
     d.height = QStringLiteral("128");
     d.bevel = QStringLiteral("8");
     d.colors = startupColours();
-    d.shadowDepth = QStringLiteral("1");
+    d.shadowDepthText = QStringLiteral("1");
     d.nudgeStep = QStringLiteral("2");
     d.font = startupFont();
     d.caption = startupCaption();

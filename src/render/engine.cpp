@@ -80,7 +80,7 @@ RenderResult renderDesign(const Design& design, RenderContext& context, const Re
     else
         drawButtonFace(d, context.surface, result.bevelPixels);
     Canvas& pic = context.surface;
-    result.caption = placeCaption(d, context, pic.width(), pic.height(), &result.shadowDepth);
+    result.caption = placeCaption(d, context, pic.width(), pic.height(), &result.placedShadowDepth);
     result.rendered.textLeft = result.caption.textLeft;
     result.rendered.textTop = result.caption.textTop;
     if (d.smoothing != 0 && !d.antialias) smoothInto(d, context, result);

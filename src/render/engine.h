@@ -117,7 +117,8 @@ struct RenderResult {
     // follows the width, the caption's place while Auto Align is ticked.
     Design rendered;
     double bevelPixels = 0;
-    double shadowDepth = 0;
+    // The caption's drop shadow depth in pixels, as text placement read it from the design.
+    double placedShadowDepth = 0;
     // The preview area around the button (Picture1) and the button's place in it.
     double previewWidth = 617, previewHeight = 200;
     double buttonLeft = 0, buttonTop = 0;
@@ -161,9 +162,10 @@ Design settleDesign(const Design& design, RenderContext& context);
 QSize designButtonSize(const Design& design, RenderContext& context, QString* problem = nullptr);
 
 // Text placement alone, on a button of width x height: the caption and its shadow coloured,
-// sized and placed (centred while Auto Align is ticked), and the shadow depth read.
+// sized and placed (centred while Auto Align is ticked), and the shadow depth read into
+// *placedShadowDepth.
 CaptionPlacement placeCaption(const Design& design, RenderContext& context, double width, double height,
-                              double* shadowDepth = nullptr);
+                              double* placedShadowDepth = nullptr);
 
 // The offset of the drop shadow from the caption for a shadow kind 0 to 3 and a depth.
 struct ShadowOffset {

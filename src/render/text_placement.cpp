@@ -19,12 +19,12 @@ bool shadowOffset(int shadowType, double d, ShadowOffset& out) {
 }
 
 bool designShadowOffset(const Design& d, ShadowOffset& offset, double* depth) {
-    const double v = readNumber(d.shadowDepth);
+    const double v = readNumber(d.shadowDepthText);
     if (depth) *depth = v;
     return shadowOffset(d.shadowType, v, offset);
 }
 
-CaptionPlacement placeCaption(const Design& d, RenderContext& context, double W, double H, double* shadowDepth) {
+CaptionPlacement placeCaption(const Design& d, RenderContext& context, double W, double H, double* placedShadowDepth) {
     CaptionPlacement p;
     const QSizeF extent = context.measure(d.font, d.caption);
     p.width = static_cast<float>(extent.width());
@@ -37,7 +37,7 @@ CaptionPlacement placeCaption(const Design& d, RenderContext& context, double W,
     p.shadowTop = context.shadowTop;
 
     ShadowOffset o{};
-    if (!designShadowOffset(d, o, shadowDepth)) return p;
+    if (!designShadowOffset(d, o, placedShadowDepth)) return p;
     const double w = p.width, h = p.height;
     if (d.autoAlign != 0) {
         p.textTop = static_cast<float>((H - (h + o.dy)) / 2);

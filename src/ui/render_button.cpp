@@ -78,7 +78,7 @@ void writeBack(frmTessaro& form, RenderContext& context, const Design& design, c
     if (form.Check5.ticked()) form.HeightText.setText(r.rendered.height);
     form.Picture1.setBackColor(design.colors[kBackingSlot]);
     writePlacement(form, design, r.caption);
-    form.shadowDepth = r.shadowDepth;
+    form.shadowDepth = r.placedShadowDepth;
     form.designRefusal = r.refusal;
     form.scratchFailure = r.scratchFailure;
     form.captionWarning = r.captionWarning;

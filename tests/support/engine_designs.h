@@ -41,7 +41,7 @@ inline std::vector<EngineCase> designTable() {
                 d.caption = captions[i % 3];
                 d.bevel = QString::fromLatin1(bevels[i % 6]);
                 d.shadowType = i % 4;
-                d.shadowDepth = QString::number(1 + i % 3);
+                d.shadowDepthText = QString::number(1 + i % 3);
                 d.font.name = QStringLiteral("Liberation Sans");
                 d.font.size = 9.0f + static_cast<float>(i % 4) * 2.5f;
                 d.font.italic = i % 5 == 0;
