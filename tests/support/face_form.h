@@ -4,18 +4,12 @@
 
 #include "model/form.h"
 #include "model/number_text.h"
+#include "support/face_design.h"
 #include "support/fake_platform.h"
 #include "ui/handlers.h"
 #include "ui/render_button.h"
 
 namespace tessaro::test {
-
-struct FaceDesign {
-    int shape = kRectangle;
-    double bevel = 8;
-    bool gradient = true;
-    int width = 0, height = 0;  // 0: auto size
-};
 
 class FaceForm {
   public:
