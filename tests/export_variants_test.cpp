@@ -591,7 +591,8 @@ TEST(States, HoverIsVisibleOnEveryKindOfDesign) {
         inMemory.captionThroughScratch = false;
         const RenderResult normal = renderDesign(placed, context, inMemory);
         const RenderResult hover = renderDesign(stateDesign(placed, ButtonState::Hover, 1), context, inMemory);
-        ASSERT_TRUE(normal.ok() && hover.ok()) << normal.outputFailure().toStdString() << hover.outputFailure().toStdString();
+        ASSERT_TRUE(normal.ok() && hover.ok())
+            << normal.failure().reason().toStdString() << hover.failure().reason().toStdString();
         double sum = 0;
         int n = 0;
         for (int y = 0; y < normal.image.height(); ++y)

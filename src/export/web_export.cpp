@@ -119,7 +119,7 @@ bool renderBurned(RenderContext& context, const Design& design, QImage& image, Q
     RenderResult r = renderDesign(design, context, options);
     if (warning) *warning = r.warnings().join(QStringLiteral("; "));
     if (!r.ok()) {
-        if (why) *why = r.outputFailure();
+        if (why) *why = r.failure().reason();
         return false;
     }
     image = r.image;
@@ -325,7 +325,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                 options.captionThroughScratch = false;
                 const RenderResult r = haveDrawn ? std::move(drawn) : renderDesign(stated, context, options);
                 if (warning.isEmpty()) warning = r.warnings().join(QStringLiteral("; "));
-                why = r.outputFailure();
+                why = r.failure().reason();
                 for (const QString& f : shapes) {
                     const QString fileName = variantFileName(row.baseName, state, scale, f);
                     QString failed = why;

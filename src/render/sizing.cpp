@@ -120,14 +120,17 @@ void planButtonSize(const Design& d, RenderContext& context, RenderResult& resul
     const bool badWidth = !want.autoWidth && !sideFits(want.width);
     const bool badHeight = !want.autoHeight && !sideFits(want.height);
     if (badWidth || badHeight)
-        result.sizeProblem = sizeProblemText(want.width, want.height);
+        result.sizing = Status::failure(sizeProblemText(want.width, want.height));
 
     // A button that would need more memory than it may take keeps the surface it has; the
     // render goes on, and the refusal stops it from being saved.
     W = pic.width();
     H = pic.height();
-    result.refusal = tooLarge.isEmpty() ? memoryRefusal(context, want.width, want.height) : tooLarge;
-    if (result.refusal.isEmpty()) {
+    const QString refusal =
+        tooLarge.isEmpty() ? memoryRefusal(context, want.width, want.height) : tooLarge;
+    if (!refusal.isEmpty()) {
+        result.sizing = Status::failure(refusal, Status::kRefused);
+    } else {
         if (sideFits(want.width)) W = static_cast<int>(toPixel(want.width));
         // The gradient's bevel follows the width (in the window, writing the box renders the
         // button once more, nested, with that bevel).
