@@ -79,6 +79,13 @@ TEST(RenderEngine, RefusesWhatItCannotDrawAndSaysWhy) {
             << r.failure().reason().toStdString();
         EXPECT_EQ(r.sizing.code(), c.code) << c.width;
         EXPECT_TRUE(r.scratch.ok()) << c.width;
+        // The size alone, without drawing: the surface's refusal; the memory is the render's to
+        // judge.
+        const Result<QSize> size = designButtonSize(d, context);
+        if (c.code == Status::kFailed)
+            EXPECT_EQ(size.reason(), r.failure().reason()) << c.width;
+        else
+            EXPECT_EQ(size.valueOr(QSize()), QSize(6000, 6000));
     }
     d.width = QStringLiteral("300");
     d.height = QStringLiteral("40");

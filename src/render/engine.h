@@ -163,9 +163,9 @@ RenderResult renderDesign(const Design& design, RenderContext& context, const Re
 // (the fitted width and height, the gradient's bevel, the placed caption), without drawing.
 Design settleDesign(const Design& design, RenderContext& context);
 
-// The size the design's button takes (fitted or typed), without drawing it; an empty size, with
-// the reason in *problem, when the surface would refuse it.
-QSize designButtonSize(const Design& design, RenderContext& context, QString* problem = nullptr);
+// The size the design's button takes (fitted or typed), without drawing it; a failure, with the
+// reason, when the surface would refuse it.
+Result<QSize> designButtonSize(const Design& design, RenderContext& context);
 
 // Text placement alone, on a button of width x height: the caption and its shadow coloured,
 // sized and placed (centred while Auto Align is ticked), and the shadow depth read into
