@@ -171,7 +171,7 @@ TEST(Antialias, TransparentImagesCompositeToTheOpaqueRender) {
     for (const Look& l : kLooks) {
         SCOPED_TRACE(l.what);
         const Design base = settleDesign(designOf(l, true), context);
-        const QSize one = designButtonSize(base, context);
+        const QSize one = designButtonSize(base, context).valueOr(QSize());
         for (int scale = 1; scale <= 4; ++scale) {
             const Design scaled = scaledDesign(base, one, scale, context);
             for (ButtonState state : allStates()) {

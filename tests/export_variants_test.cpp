@@ -1,31 +1,37 @@
-// States, scales and transparency: each image a variant of the design, rendered by the engine,
-// and the form's design left as it was.
+// States, scales and transparency: each image a variant of the design, rendered by the engine
+// (that an export leaves the window's design as it was: ui_web_export_test.cpp).
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "export/transparency.h"
 #include "export/web_export.h"
 #include "imagefx/colour_difference.h"
+#include "model/design_kinds.h"
 #include "model/design_rules.h"
 #include "render/burn_in.h"
-#include "support/started_form.h"
-#include "ui/render_button.h"
+#include "support/files.h"
 
 using namespace tessaro;
-using tessaro::test::StartedForm;
 
 namespace {
 
-// Threads for an export with the form's application folder and way of measuring.
-RowThreads threadsOf(StartedForm& s, int threads = 1) {
+// A render context in an application folder of its own, as the window starts with one.
+struct Exporter {
+    QTemporaryDir dir;
+    RenderContext context{dir.path()};
+};
+
+// Threads for an export with the context's application folder and way of measuring.
+RowThreads threadsOf(Exporter& s, int threads = 1) {
     RowThreads pool;
     pool.threads = threads;
-    pool.applicationFolder = s.platform.applicationFolder();
-    pool.measurer = renderContextOf(s.form).measurer;
+    pool.applicationFolder = s.dir.path();
+    pool.measurer = s.context.measurer;
     return pool;
 }
 
@@ -33,10 +39,11 @@ constexpr RgbColor rgb(int r, int g, int b) {
     return makeRgb(r, g, b);
 }
 
-// A design with seven colours apart from each other, on a shape, smoothed or not.
-Design designFor(const frmTessaro& form, int shape, bool smooth,
+// The design the window starts with, settled as its first render leaves it, with seven colours
+// apart from each other, on a shape, smoothed or not.
+Design designFor(Exporter& s, int shape, bool smooth,
                  const QString& caption = QStringLiteral("Home")) {
-    Design d = takeDesign(form);
+    Design d = settleDesign(startupDesign(), s.context);
     d.shape = shape;
     d.smoothing = smooth ? 1 : 0;
     d.bevel = QStringLiteral("4");
@@ -77,16 +84,16 @@ TEST(Transparency, CompositedOverAColourIsTheRenderOnThatBacking) {
                                  rgb(192, 128, 64),  rgb(127, 127, 127), rgb(30, 200, 120)};
     for (int shape = 0; shape <= 4; ++shape) {
         for (bool smooth : {false, true}) {
-            StartedForm s;
-            const Design d = designFor(s.form, shape, smooth);
+            Exporter s;
+            const Design d = designFor(s, shape, smooth);
             QImage transparent;
-            ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), d, true, transparent, nullptr));
+            ASSERT_TRUE(renderDesignImage(s.context, d, true, transparent, nullptr));
             ASSERT_TRUE(transparent.hasAlphaChannel());
             for (RgbColor c : backings) {
                 Design onC = d;
                 onC.colors[kBackingSlot] = c;
                 QImage opaque;
-                ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), onC, false, opaque, nullptr));
+                ASSERT_TRUE(renderDesignImage(s.context, onC, false, opaque, nullptr));
                 ASSERT_EQ(opaque.size(), transparent.size());
                 QPoint at;
                 const int worst = largestDifference(compositeOver(transparent, c), opaque, &at);
@@ -104,11 +111,11 @@ TEST(Transparency, BackingIsClearAndTheFaceOpaqueAndUnchanged) {
         bool smooth;
     } cases[] = {{0, false}, {1, false}, {2, true}, {3, false}};
     for (const Case& c : cases) {
-        StartedForm s;
-        const Design d = designFor(s.form, c.shape, c.smooth);
+        Exporter s;
+        const Design d = designFor(s, c.shape, c.smooth);
         QImage opaque, transparent;
-        ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), d, false, opaque, nullptr));
-        ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), d, true, transparent, nullptr));
+        ASSERT_TRUE(renderDesignImage(s.context, d, false, opaque, nullptr));
+        ASSERT_TRUE(renderDesignImage(s.context, d, true, transparent, nullptr));
         EXPECT_EQ(qAlpha(transparent.pixel(0, 0)), 0) << "the corner shows only the backing";
         int opaqueSame = 0, opaqueDifferent = 0, partial = 0;
         for (int y = 0; y < opaque.height(); ++y)
@@ -128,8 +135,8 @@ TEST(Transparency, BackingIsClearAndTheFaceOpaqueAndUnchanged) {
 }
 
 TEST(Transparency, SecondBackingIsFarAndUnused) {
-    StartedForm s;
-    Design d = designFor(s.form, 0, false);
+    Exporter s;
+    Design d = designFor(s, 0, false);
     const RgbColor samples[] = {rgb(0, 0, 0), rgb(255, 255, 255), rgb(200, 20, 130)};
     for (RgbColor own : samples) {
         d.colors[kBackingSlot] = own;
@@ -160,8 +167,8 @@ TEST(Scales, NTimesImageIsExactlyNTimesTheSizeWithItsCaptionCentreScaled) {
         {"placed caption", 3, false, true, false, QStringLiteral("About")},
     };
     for (const Case& c : cases) {
-        StartedForm s;
-        Design d = designFor(s.form, c.shape, false, c.caption);
+        Exporter s;
+        Design d = designFor(s, c.shape, false, c.caption);
         d.autoWidth = c.autoWidth;
         d.autoHeight = c.autoHeight;
         d.width = QStringLiteral("131");
@@ -170,14 +177,14 @@ TEST(Scales, NTimesImageIsExactlyNTimesTheSizeWithItsCaptionCentreScaled) {
         d.textLeft = 17.5f;
         d.textTop = 6;
         d.shadowDepthText = QStringLiteral("2");
-        RenderContext& context = renderContextOf(s.form);
+        RenderContext& context = s.context;
         const RenderResult r1 = renderDesign(d, context);
         ASSERT_TRUE(r1.ok());
         const QImage one = r1.image;
         const Design rendered = r1.rendered;
         const QPointF centre1 = captionCentre(r1);
         for (int n = 2; n <= 4; ++n) {
-            const Design scaled = scaledDesign(rendered, one.size(), n, renderContextOf(s.form));
+            const Design scaled = scaledDesign(rendered, one.size(), n, s.context);
             EXPECT_EQ(scaled.font.size, rendered.font.size * n) << c.what;
             EXPECT_EQ(scaled.bevel.toDouble(), rendered.bevel.toDouble() * n) << c.what;
             EXPECT_EQ(scaled.shadowDepthText.toDouble(), rendered.shadowDepthText.toDouble() * n) << c.what;
@@ -192,15 +199,16 @@ TEST(Scales, NTimesImageIsExactlyNTimesTheSizeWithItsCaptionCentreScaled) {
 }
 
 TEST(Scales, TwiceTheBevelHasTwiceTheRings) {
-    StartedForm s;
-    Design d = designFor(s.form, 0, false, QString());
+    Exporter s;
+    Design d = designFor(s, 0, false, QString());
     d.gradient = 0;  // flat rings: the bevel colour's run from the edge is the bevel's width
     QImage one;
-    ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), d, false, one, nullptr));
+    ASSERT_TRUE(renderDesignImage(s.context, d, false, one, nullptr));
     const QSize size = one.size();
     QImage two;
-    ASSERT_TRUE(
-        renderDesignImage(renderContextOf(s.form), scaledDesign(settleDesign(d, renderContextOf(s.form)), size, 2, renderContextOf(s.form)), false, two, nullptr));
+    ASSERT_TRUE(renderDesignImage(s.context,
+                                  scaledDesign(settleDesign(d, s.context), size, 2, s.context),
+                                  false, two, nullptr));
     auto run = [](const QImage& img) {
         const int y = img.height() / 2;
         const QRgb inlay = img.pixel(img.width() / 2, y);
@@ -250,8 +258,8 @@ TEST(States, ColoursFollowTheirRules) {
 }
 
 TEST(States, EachStateChangesOnlyWhatItShould) {
-    StartedForm s;
-    const Design d = designFor(s.form, 1, false);
+    Exporter s;
+    const Design d = designFor(s, 1, false);
     struct Case {
         ButtonState state;
     } cases[] = {{ButtonState::Normal},
@@ -288,8 +296,8 @@ TEST(States, EachStateChangesOnlyWhatItShould) {
 }
 
 TEST(States, RenderedStatesShowTheirColoursAndThePressedCaptionMoves) {
-    StartedForm s;
-    Design d = designFor(s.form, 0, false, QString());
+    Exporter s;
+    Design d = designFor(s, 0, false, QString());
     d.gradient = 0;
     QTemporaryDir dir;
     ExportChoices choices;
@@ -353,7 +361,7 @@ TEST(States, RenderedStatesShowTheirColoursAndThePressedCaptionMoves) {
     }
 }
 
-TEST(Export, FileNamesAndTheDesignLeftAsItWas) {
+TEST(Export, FileNamesAndEveryVariantWritten) {
     struct Name {
         ButtonState state;
         int scale;
@@ -369,26 +377,20 @@ TEST(Export, FileNamesAndTheDesignLeftAsItWas) {
     for (const Name& n : names)
         EXPECT_EQ(variantFileName(QStringLiteral("home"), n.state, n.scale, n.format), n.want);
 
-    StartedForm s;
-    s.form.TextOnButton.setText(QStringLiteral("Kept"));
-    s.form.Check2.setValue(1);
-    RenderButton(s.form);
-    const Design before = takeDesign(s.form);
-    const QImage imageBefore = s.form.ButtonPic.canvas.image();
+    Exporter s;
     QTemporaryDir dir;
     ExportChoices choices;
     choices.states = allStates();
     choices.scales = {1, 2, 3};
     choices.transparent = true;
-    const ExportOutcome o = exportButtons({{QStringLiteral("x"), designFor(s.form, 2, true)}}, dir.path(), choices, threadsOf(s));
+    const ExportOutcome o = exportButtons({{QStringLiteral("x"), designFor(s, 2, true)}},
+                                          dir.path(), choices, threadsOf(s));
     EXPECT_EQ(o.imagesWritten(), 12);
-    EXPECT_EQ(takeDesign(s.form), before);
-    EXPECT_EQ(s.form.ButtonPic.canvas.image(), imageBefore);
 }
 
 TEST(Export, SmoothedImagePastTheLimitIsRefusedAndTheOthersWritten) {
-    StartedForm s;
-    Design d = designFor(s.form, 0, true);
+    Exporter s;
+    Design d = designFor(s, 0, true);
     d.autoWidth = 0;
     d.width = QStringLiteral("400");
     QTemporaryDir dir;
@@ -403,8 +405,8 @@ TEST(Export, SmoothedImagePastTheLimitIsRefusedAndTheOthersWritten) {
 }
 
 TEST(Export, UniformSizeIsTheLargestCaptionsSize) {
-    StartedForm s;
-    const Design base = designFor(s.form, 1, false);
+    Exporter s;
+    const Design base = designFor(s, 1, false);
     std::vector<ExportRow> rows;
     for (const char* c : {"A", "Much longer caption", "Two\r\nlines"}) {
         Design d = base;
@@ -414,26 +416,26 @@ TEST(Export, UniformSizeIsTheLargestCaptionsSize) {
     int widest = 0, highest = 0;
     for (const ExportRow& r : rows) {
         QImage img;
-        ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), r.design, false, img, nullptr));
+        ASSERT_TRUE(renderDesignImage(s.context, r.design, false, img, nullptr));
         widest = std::max(widest, img.width());
         highest = std::max(highest, img.height());
     }
-    makeUniformSize(renderContextOf(s.form), rows);
+    makeUniformSize(s.context, rows);
     for (const ExportRow& r : rows) {
         QImage img;
-        ASSERT_TRUE(renderDesignImage(renderContextOf(s.form), r.design, false, img, nullptr));
+        ASSERT_TRUE(renderDesignImage(s.context, r.design, false, img, nullptr));
         EXPECT_EQ(img.size(), QSize(widest, highest)) << r.baseName.toStdString();
     }
 }
 
 TEST(Export, QuickPngReadsBackAsTheSamePixels) {
-    StartedForm s;
+    Exporter s;
     for (bool transparent : {false, true}) {
         for (bool smooth : {false, true}) {
             QImage image;
-            ASSERT_TRUE(renderDesignImage(
-                renderContextOf(s.form), designFor(s.form, 2, smooth, QStringLiteral("Two\r\nlines")), transparent,
-                image, nullptr));
+            ASSERT_TRUE(renderDesignImage(s.context,
+                                          designFor(s, 2, smooth, QStringLiteral("Two\r\nlines")),
+                                          transparent, image, nullptr));
             const QByteArray bytes = exportImageBytes(image, QStringLiteral("png"));
             QImage back;
             ASSERT_TRUE(back.loadFromData(bytes, "PNG"));
@@ -444,12 +446,11 @@ TEST(Export, QuickPngReadsBackAsTheSamePixels) {
     }
 }
 
-TEST(Export, ProgressCanStopAfterARowAndTheDesignComesBack) {
-    StartedForm s;
-    const Design before = takeDesign(s.form);
+TEST(Export, ProgressCanStopAfterARow) {
+    Exporter s;
     std::vector<ExportRow> rows;
     for (const char* name : {"one", "two", "three"}) {
-        Design d = designFor(s.form, 1, false, QString::fromLatin1(name));
+        Design d = designFor(s, 1, false, QString::fromLatin1(name));
         rows.push_back({QString::fromLatin1(name), d});
     }
     QTemporaryDir dir;
@@ -464,18 +465,17 @@ TEST(Export, ProgressCanStopAfterARowAndTheDesignComesBack) {
     EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
               (QStringList{"buttons.css", "buttons.json", "index.html", "one.png", "two.png"}));
-    EXPECT_EQ(takeDesign(s.form), before);
 }
 
 TEST(WebExport, ThreadsWriteTheFilesOfTheOneThreadExport) {
     // Rows shared among threads, every state and two scales, transparent, some anti-aliased,
     // with the page, as PNG and as SVG: the same files, byte for byte.
-    StartedForm s;
+    Exporter s;
     std::vector<ExportRow> rows;
     const char* names[] = {"home", "about", "blog", "faq", "shop", "news", "help"};
     int n = 0;
     for (const char* name : names) {
-        Design d = designFor(s.form, n % 5, n % 2 == 1, QStringLiteral("Row %1").arg(n));
+        Design d = designFor(s, n % 5, n % 2 == 1, QStringLiteral("Row %1").arg(n));
         d.antialias = n % 3 == 0;
         rows.push_back({QString::fromLatin1(name), d});
         ++n;
@@ -489,7 +489,6 @@ TEST(WebExport, ThreadsWriteTheFilesOfTheOneThreadExport) {
         choices.states = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed, ButtonState::Disabled};
         choices.sheet = true;
         QTemporaryDir one, many;
-        const Design before = takeDesign(s.form);
         const ExportOutcome a = exportButtons(rows, one.path(), choices, threadsOf(s));
         std::vector<std::pair<int, int>> told;
         const ExportOutcome b = exportButtons(rows, many.path(), choices, threadsOf(s, 3),
@@ -497,7 +496,6 @@ TEST(WebExport, ThreadsWriteTheFilesOfTheOneThreadExport) {
                                                   told.emplace_back(done, total);
                                                   return true;
                                               });
-        EXPECT_EQ(takeDesign(s.form), before);
         EXPECT_EQ(a.imagesWritten(), b.imagesWritten());
         EXPECT_EQ(b.failures(), 0);
         ASSERT_FALSE(told.empty());
@@ -515,8 +513,8 @@ TEST(WebExport, ThreadsWriteTheFilesOfTheOneThreadExport) {
 }
 
 TEST(WebExport, RowsThatWouldWriteTheSameFileAreRefusedBeforeAnythingIsWritten) {
-    StartedForm s;
-    const Design d = designFor(s.form, 1, false);
+    Exporter s;
+    const Design d = designFor(s, 1, false);
     ExportChoices states;
     states.states = allStates();
     ExportChoices scales;
@@ -558,8 +556,8 @@ TEST(WebExport, RowsThatWouldWriteTheSameFileAreRefusedBeforeAnythingIsWritten) 
 // Hover is plainly different from normal for every kind of design: over the button's face the
 // mean CIEDE2000 difference between the two renders is at least 5.
 TEST(States, HoverIsVisibleOnEveryKindOfDesign) {
-    StartedForm s;  // smoothing works through the application folder's scratch files
-    RenderContext& context = renderContextOf(s.form);
+    Exporter s;  // smoothing works through the application folder's scratch files
+    RenderContext& context = s.context;
     const struct {
         const char* name;
         RgbColor inlay, bevel, hilight, shadow;
@@ -591,7 +589,8 @@ TEST(States, HoverIsVisibleOnEveryKindOfDesign) {
         inMemory.captionThroughScratch = false;
         const RenderResult normal = renderDesign(placed, context, inMemory);
         const RenderResult hover = renderDesign(stateDesign(placed, ButtonState::Hover, 1), context, inMemory);
-        ASSERT_TRUE(normal.ok() && hover.ok()) << normal.outputFailure().toStdString() << hover.outputFailure().toStdString();
+        ASSERT_TRUE(normal.ok() && hover.ok())
+            << normal.failure().reason().toStdString() << hover.failure().reason().toStdString();
         double sum = 0;
         int n = 0;
         for (int y = 0; y < normal.image.height(); ++y)

@@ -65,13 +65,27 @@ TEST(RenderEngine, RefusesWhatItCannotDrawAndSaysWhy) {
         const char* width;
         const char* height;
         const char* says;
-    } cases[] = {{"6000", "6000", "needs"}, {"20000", "30", "1 to 16384"}, {"0", "30", "1 to 16384"}};
+        // A memory refusal is told from a size the surface refuses, which the window draws with.
+        Status::Code code;
+    } cases[] = {{"6000", "6000", "needs", Status::kRefused},
+                 {"20000", "30", "1 to 16384", Status::kFailed},
+                 {"0", "30", "1 to 16384", Status::kFailed}};
     for (const Refusal& c : cases) {
         d.width = QString::fromLatin1(c.width);
         d.height = QString::fromLatin1(c.height);
         const RenderResult r = renderDesign(d, context);
         EXPECT_FALSE(r.ok()) << c.width;
-        EXPECT_TRUE(r.outputFailure().contains(QLatin1String(c.says))) << r.outputFailure().toStdString();
+        EXPECT_TRUE(r.failure().reason().contains(QLatin1String(c.says)))
+            << r.failure().reason().toStdString();
+        EXPECT_EQ(r.sizing.code(), c.code) << c.width;
+        EXPECT_TRUE(r.scratch.ok()) << c.width;
+        // The size alone, without drawing: the surface's refusal; the memory is the render's to
+        // judge.
+        const Result<QSize> size = designButtonSize(d, context);
+        if (c.code == Status::kFailed)
+            EXPECT_EQ(size.reason(), r.failure().reason()) << c.width;
+        else
+            EXPECT_EQ(size.valueOr(QSize()), QSize(6000, 6000));
     }
     d.width = QStringLiteral("300");
     d.height = QStringLiteral("40");

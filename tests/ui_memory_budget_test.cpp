@@ -25,6 +25,11 @@ int sizeMessages(const test::FakePlatform& p) {
     return n;
 }
 
+// The refusal the form's last render was given, empty when it was not refused.
+QString refusalOf(const frmTessaro& form) {
+    return form.renderStatus.code() == Status::kRefused ? form.renderStatus.reason() : QString();
+}
+
 }  // namespace
 
 TEST(MemoryBudget, DesignsBeyondTheBudgetAreRefusedBeforeAllocating) {
@@ -54,7 +59,7 @@ TEST(MemoryBudget, DesignsBeyondTheBudgetAreRefusedBeforeAllocating) {
         if (c.fits) {
             EXPECT_EQ(pic.width(), QString::fromLatin1(c.width).toInt());
             EXPECT_EQ(pic.height(), QString::fromLatin1(c.height).toInt());
-            EXPECT_TRUE(s.form.designRefusal.isEmpty()) << s.form.designRefusal.toStdString();
+            EXPECT_TRUE(refusalOf(s.form).isEmpty()) << refusalOf(s.form).toStdString();
             EXPECT_EQ(sizeMessages(s.platform), 0);
             continue;
         }
@@ -62,9 +67,10 @@ TEST(MemoryBudget, DesignsBeyondTheBudgetAreRefusedBeforeAllocating) {
         EXPECT_LT(qint64{pic.width()} * pic.height(), qint64{QString::fromLatin1(c.width).toInt()} *
                                                           QString::fromLatin1(c.height).toInt());
         EXPECT_LE(buttonMemory(pic.width(), pic.height()), memoryBudget());
-        EXPECT_TRUE(s.form.designRefusal.contains(QStringLiteral("%1 x %2 pixels").arg(c.width, c.height)))
-            << s.form.designRefusal.toStdString();
-        EXPECT_TRUE(s.form.designRefusal.contains(QLatin1String("TESSARO_MAX_MEMORY")));
+        EXPECT_TRUE(
+            refusalOf(s.form).contains(QStringLiteral("%1 x %2 pixels").arg(c.width, c.height)))
+            << refusalOf(s.form).toStdString();
+        EXPECT_TRUE(refusalOf(s.form).contains(QLatin1String("TESSARO_MAX_MEMORY")));
         EXPECT_EQ(sizeMessages(s.platform), 1) << "told once";
         RenderButton(s.form);
         EXPECT_EQ(sizeMessages(s.platform), 1) << "not again at the next render of the same design";
@@ -74,13 +80,13 @@ TEST(MemoryBudget, DesignsBeyondTheBudgetAreRefusedBeforeAllocating) {
         s.platform.messageAnswers.clear();
         const FileOutcome saved = SaveCurrentButtonAsBmp(s.form);
         EXPECT_FALSE(saved.done);
-        EXPECT_EQ(saved.reason, s.form.designRefusal);
+        EXPECT_EQ(saved.reason, refusalOf(s.form));
         EXPECT_FALSE(QFileInfo::exists(s.file(QStringLiteral("out.bmp"))));
 
         // A size within the budget draws again and clears the refusal.
         s.form.WidthText.setText(QStringLiteral("100"));
         s.form.HeightText.setText(QStringLiteral("30"));
-        EXPECT_TRUE(s.form.designRefusal.isEmpty());
+        EXPECT_TRUE(refusalOf(s.form).isEmpty());
         EXPECT_EQ(pic.width(), 100);
         EXPECT_EQ(pic.height(), 30);
     }
@@ -121,7 +127,7 @@ TEST(MemoryBudget, ATemplateThatFailsToLoadRendersWithinAFewMegabytes) {
         if (!c.complete) {
             EXPECT_LE(buttonMemory(pic.width(), pic.height()), kFailedTemplateMemory);
         }
-        EXPECT_EQ(s.form.designRefusal.contains(QLatin1String("did not load whole")), !c.drawn);
+        EXPECT_EQ(refusalOf(s.form).contains(QLatin1String("did not load whole")), !c.drawn);
         EXPECT_EQ(s.form.memoryLimit, 0) << "the small limit holds for that render only";
     }
 }

@@ -153,7 +153,7 @@ bool contrastPasses(const Design& design, std::optional<double> minimum, const Q
 // The button, caption burnt in, as a PNG on standard output.
 int writeToStdout(const RenderResult& r) {
     if (!r.ok()) {
-        err(QStringLiteral("cannot write the button: %1").arg(r.outputFailure()));
+        err(QStringLiteral("cannot write the button: %1").arg(r.failure().reason()));
         return 1;
     }
     const QByteArray bytes = buttonImageBytes(r.image, QStringLiteral("png"));
@@ -282,7 +282,7 @@ int runRender(const CommandArgs& a) {
         warnIfCaptionCut(r.warnings().join(QStringLiteral("; ")), {});
         return writeToStdout(r);
     }
-    QString why = r.outputFailure();
+    QString why = r.failure().reason();
     if (why.isEmpty() && !saveButtonImage(r.image, a.output, SaveOptions{}, &why) && why.isEmpty())
         why = QStringLiteral("the file cannot be written");
     if (!why.isEmpty()) {

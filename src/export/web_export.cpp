@@ -119,7 +119,7 @@ bool renderBurned(RenderContext& context, const Design& design, QImage& image, Q
     RenderResult r = renderDesign(design, context, options);
     if (warning) *warning = r.warnings().join(QStringLiteral("; "));
     if (!r.ok()) {
-        if (why) *why = r.outputFailure();
+        if (why) *why = r.failure().reason();
         return false;
     }
     image = r.image;
@@ -232,11 +232,11 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
     // The 1x size every scale multiplies, and the design as a render settles it; nothing is
     // drawn for them.
     const Design rendered = settleDesign(row.design, context);
-    QString sizeProblem;
-    const QSize one = designButtonSize(row.design, context, &sizeProblem);
+    const Result<QSize> sized = designButtonSize(row.design, context);
+    const QSize one = sized.valueOr(QSize());
     out.size = one;
     if (one.isEmpty()) {
-        for (int scale : renderedScales(choices)) failAll(scale, sizeProblem);
+        for (int scale : renderedScales(choices)) failAll(scale, sized.reason());
         return out;
     }
 
@@ -325,7 +325,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                 options.captionThroughScratch = false;
                 const RenderResult r = haveDrawn ? std::move(drawn) : renderDesign(stated, context, options);
                 if (warning.isEmpty()) warning = r.warnings().join(QStringLiteral("; "));
-                why = r.outputFailure();
+                why = r.failure().reason();
                 for (const QString& f : shapes) {
                     const QString fileName = variantFileName(row.baseName, state, scale, f);
                     QString failed = why;
@@ -356,7 +356,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
 void makeUniformSize(RenderContext& context, std::vector<ExportRow>& rows) {
     int width = 0, height = 0;
     for (const ExportRow& row : rows) {
-        const QSize size = designButtonSize(row.design, context);
+        const QSize size = designButtonSize(row.design, context).valueOr(QSize());
         width = std::max(width, size.width());
         height = std::max(height, size.height());
     }

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "base/status.h"
 #include "model/caption_label.h"
 #include "model/check_box.h"
 #include "model/color_swatch.h"
@@ -121,14 +122,13 @@ public:
     int currentSlot = 0;
     bool templateSmoothing = false;
     QString scriptLineCount;
-    // Why the smoothing of the last render, or a burn-in since, could not use its scratch
-    // file; empty when they could (cleared at the start of every render). Saving refuses a button that is missing its caption or its
-    // smoothing for that reason.
-    QString scratchFailure;
-    // Why the last render could not give the button its size: the design would take more
-    // memory than the budget allows (cleared at the start of every render). Such a button is
-    // never saved.
-    QString designRefusal;
+    // What keeps the last render's button from being saved, if anything (success otherwise;
+    // reset at the start of every render). kRefused: the render could not give the button its
+    // size (more memory than the budget allows, or a caption larger than a caption can measure);
+    // such a button is never saved, and the window says so once. kFailed: the smoothing of the last
+    // render, or a burn-in since, could not use its scratch file, and the button is missing its
+    // smoothing or its caption. A refusal is kept over a scratch failure after it.
+    Status renderStatus;
     // The memory a render may give the button surface, in bytes; 0 stands for the budget set
     // for the program (memoryBudget()). A template that fails to load renders under a small
     // limit, so that a broken file never costs much.
@@ -136,12 +136,6 @@ public:
     // The refusal last shown in a message box, so that the same one is not shown at every
     // render.
     QString shownRefusal;
-    // Set by the last render when auto-sizing wanted a button larger than the largest surface
-    // (kMaxSurfaceSide a side), so that the caption does not fit and is cut off; empty
-    // otherwise. The commands warn of it.
-    QString captionWarning;
-    // What keeps the last render's button from being saved, if anything.
-    const QString& renderFailure() const { return designRefusal.isEmpty() ? scratchFailure : designRefusal; }
     // The records of the template last opened or saved (or of the design the window started
     // with), and that template's path (empty before any); the design is changed while its
     // records differ. Save Template and every template load keep them; empty records after a

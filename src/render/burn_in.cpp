@@ -102,7 +102,8 @@ bool burnInCaption(const Design& design, RenderContext& context, RenderResult& r
     bool overflow = false;
     const int lineCount = countLineFeeds(caption, overflow);
     if (overflow) {
-        result.scratchFailure = QStringLiteral("the caption has more than %1 lines").arg(lineCount + 1);
+        result.scratch = Status::failure(
+            QStringLiteral("the caption has more than %1 lines").arg(lineCount + 1));
         return false;
     }
 
@@ -125,8 +126,9 @@ bool burnInCaption(const Design& design, RenderContext& context, RenderResult& r
             const QString path = scratch.isNull()
                                      ? context.effects.applicationFolder + u'/' + QLatin1String(kCaptionScratchFile)
                                      : scratch.path;
-            result.scratchFailure =
-                QStringLiteral("the caption's scratch file \"%1\" could not be used: %2").arg(path, why);
+            result.scratch = Status::failure(
+                QStringLiteral("the caption's scratch file \"%1\" could not be used: %2")
+                    .arg(path, why));
             return false;
         }
         lines = splitTextLines(decodeText(back), false);

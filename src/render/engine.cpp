@@ -42,18 +42,13 @@ QStringList RenderResult::warnings() const {
     return out;
 }
 
-QString RenderResult::outputFailure() const {
-    if (!refusal.isEmpty()) return refusal;
-    if (!sizeProblem.isEmpty()) return sizeProblem;
-    return scratchFailure;
-}
-
 namespace {
 
 void smoothInto(const Design& design, RenderContext& context, RenderResult& result) {
-    QString why;
-    if (!SmoothEdges(context.effects, context.surface, design.colors[kBackingSlot], design.shape, &why))
-        result.scratchFailure = why;
+    if (Status smoothed = SmoothEdges(context.effects, context.surface, design.colors[kBackingSlot],
+                                      design.shape);
+        !smoothed.ok())
+        result.scratch = std::move(smoothed);
     for (EffectsNotice& n : context.effects.notices) result.notices.push_back(std::move(n));
     context.effects.notices.clear();
 }

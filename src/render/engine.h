@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/status.h"
 #include "imagefx/module_state.h"
 #include "model/caption_label.h"
 #include "model/design.h"
@@ -126,16 +127,21 @@ struct RenderResult {
     // The lines the burn-in printed (or would print), in order: every line's shadow, then text.
     std::vector<PrintedLine> lines;
 
-    // Why the button could not be given its size: more memory than the budget allows. The
-    // surface kept its previous size; such a button is never saved.
-    QString refusal;
-    // A size the surface refused (not a whole number of pixels from 1 to 16384): the surface
-    // kept that side. The window goes on with it; every other output refuses it.
-    QString sizeProblem;
-    // Why smoothing or the burn-in could not use its scratch file (then the button lacks its
-    // smoothing or its caption).
-    QString scratchFailure;
-    // The caption does not fit the largest button and is cut off.
+    // What keeps the button from being saved, each from the step that found it; success when
+    // nothing did.
+    //
+    // Sizing: kRefused when the button could not be given its size, because it would need more
+    // memory than the budget allows or its caption measures more than a caption can (the
+    // surface kept its previous size; such a button is never saved, not even by the window);
+    // kFailed for a typed size the surface refused (not a whole number of pixels from 1 to
+    // 16384: the surface kept that side, and the window goes on with it while every other
+    // output refuses it). A refusal is kept over a refused size.
+    Status sizing;
+    // Smoothing or the burn-in could not use its scratch file, or the caption has more lines
+    // than can be printed: the button lacks its smoothing or its caption (kFailed).
+    Status scratch;
+    // The caption does not fit the largest button and is cut off: a warning, the button is
+    // saved all the same.
     QString captionWarning;
     // Messages the image effects would show ("Rastrix Error").
     std::vector<EffectsNotice> notices;
@@ -145,9 +151,9 @@ struct RenderResult {
     QStringList warnings() const;
 
     // What keeps the button from being saved by any output but the window, if anything: the
-    // refusal, a refused size, then the scratch failure.
-    QString outputFailure() const;
-    bool ok() const { return outputFailure().isEmpty(); }
+    // sizing's failure, then the scratch failure.
+    const Status& failure() const { return sizing.ok() ? scratch : sizing; }
+    bool ok() const { return failure().ok(); }
 };
 
 // The whole render of one design.
@@ -157,9 +163,9 @@ RenderResult renderDesign(const Design& design, RenderContext& context, const Re
 // (the fitted width and height, the gradient's bevel, the placed caption), without drawing.
 Design settleDesign(const Design& design, RenderContext& context);
 
-// The size the design's button takes (fitted or typed), without drawing it; an empty size, with
-// the reason in *problem, when the surface would refuse it.
-QSize designButtonSize(const Design& design, RenderContext& context, QString* problem = nullptr);
+// The size the design's button takes (fitted or typed), without drawing it; a failure, with the
+// reason, when the surface would refuse it.
+Result<QSize> designButtonSize(const Design& design, RenderContext& context);
 
 // Text placement alone, on a button of width x height: the caption and its shadow coloured,
 // sized and placed (centred while Auto Align is ticked), and the shadow depth read into

@@ -84,17 +84,13 @@ QString sizeProblemText(double width, double height) {
 
 qint64 buttonMemory(qint64 width, qint64 height) { return width * height * kButtonBytesPerPixel; }
 
-QSize designButtonSize(const Design& design, RenderContext& context, QString* problem) {
+Result<QSize> designButtonSize(const Design& design, RenderContext& context) {
     const WantedSize s = wantedSize(design, context, readNumber(design.bevel));
-    if (const QString tooLarge = captionTooLarge(s); !tooLarge.isEmpty()) {
-        if (problem) *problem = tooLarge;
-        return {};
-    }
-    if (!sideFits(s.width) || !sideFits(s.height)) {
-        if (problem) *problem = sizeProblemText(s.width, s.height);
-        return {};
-    }
-    return {static_cast<int>(toPixel(s.width)), static_cast<int>(toPixel(s.height))};
+    if (const QString tooLarge = captionTooLarge(s); !tooLarge.isEmpty())
+        return Status::failure(tooLarge, Status::kRefused);
+    if (!sideFits(s.width) || !sideFits(s.height))
+        return Status::failure(sizeProblemText(s.width, s.height));
+    return QSize(static_cast<int>(toPixel(s.width)), static_cast<int>(toPixel(s.height)));
 }
 
 void planButtonSize(const Design& d, RenderContext& context, RenderResult& result, int& W, int& H) {
@@ -120,14 +116,17 @@ void planButtonSize(const Design& d, RenderContext& context, RenderResult& resul
     const bool badWidth = !want.autoWidth && !sideFits(want.width);
     const bool badHeight = !want.autoHeight && !sideFits(want.height);
     if (badWidth || badHeight)
-        result.sizeProblem = sizeProblemText(want.width, want.height);
+        result.sizing = Status::failure(sizeProblemText(want.width, want.height));
 
     // A button that would need more memory than it may take keeps the surface it has; the
     // render goes on, and the refusal stops it from being saved.
     W = pic.width();
     H = pic.height();
-    result.refusal = tooLarge.isEmpty() ? memoryRefusal(context, want.width, want.height) : tooLarge;
-    if (result.refusal.isEmpty()) {
+    const QString refusal =
+        tooLarge.isEmpty() ? memoryRefusal(context, want.width, want.height) : tooLarge;
+    if (!refusal.isEmpty()) {
+        result.sizing = Status::failure(refusal, Status::kRefused);
+    } else {
         if (sideFits(want.width)) W = static_cast<int>(toPixel(want.width));
         // The gradient's bevel follows the width (in the window, writing the box renders the
         // button once more, nested, with that bevel).

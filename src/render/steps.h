@@ -28,7 +28,7 @@ void drawAntialiasedFace(const Design& design, Canvas& surface, double bevelPixe
 bool designShadowOffset(const Design& design, ShadowOffset& offset, double* depth = nullptr);
 
 // Prints the caption into `image` (the burn-in), its lines split through the scratch file or
-// in memory; the lines printed go to result.lines. False, with result.scratchFailure set, when
+// in memory; the lines printed go to result.lines. False, with result.scratch set, when
 // the scratch file could not be made, written or read back (nothing is printed then).
 bool burnInCaption(const Design& design, RenderContext& context, RenderResult& result, QImage& image,
                    bool throughScratch);

@@ -34,8 +34,8 @@ FileOutcome SaveCurrentButtonAsBmp(frmTessaro& form) {
 
     // A button whose caption or smoothing could not go through its scratch file is not saved.
     QString why;
-    const bool burned = BurnInText(form) && form.renderFailure().isEmpty();
-    if (!burned) why = form.renderFailure();
+    const bool burned = BurnInText(form) && form.renderStatus.ok();
+    if (!burned) why = form.renderStatus.reason();
     const bool saved =
         burned && saveButtonImage(form.ButtonPic.canvas, outcome.path, SaveOptions{}, &why);
     RenderButton(form);

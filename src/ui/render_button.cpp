@@ -79,9 +79,9 @@ void writeBack(frmTessaro& form, RenderContext& context, const Design& design, c
     form.Picture1.setBackColor(design.colors[kBackingSlot]);
     writePlacement(form, design, r.caption);
     form.shadowDepth = r.placedShadowDepth;
-    form.designRefusal = r.refusal;
-    form.scratchFailure = r.scratchFailure;
-    form.captionWarning = r.captionWarning;
+    // The window draws with a size the surface refused; a refusal and a scratch failure keep
+    // the button from being saved.
+    form.renderStatus = r.sizing.code() == Status::kRefused ? r.sizing : r.scratch;
 }
 
 }  // namespace
@@ -105,9 +105,7 @@ void RenderButton(frmTessaro& form) {
     Platform& platform = form.platform;
     platform.setBusyPointer(true);
     platform.showBusy();
-    form.scratchFailure.clear();
-    form.designRefusal.clear();
-    form.captionWarning.clear();
+    form.renderStatus = Status::success();
     RenderContext& context = prepare(form);
     const Design design = takeDesign(form);
     if (form.renderSuspended) {
@@ -116,7 +114,7 @@ void RenderButton(frmTessaro& form) {
             RenderResult r;
             smoothSurface(design, context, r);
             form.ButtonPic.canvas = context.surface;
-            form.scratchFailure = r.scratchFailure;
+            form.renderStatus = r.scratch;
             showNotices(form, r.notices);
         }
     } else {
@@ -136,11 +134,12 @@ void RenderButton(frmTessaro& form) {
                            form.slotColor(kTextSlot), kNoColor);
     form.rendered();
     // A design too large for the memory budget is told once, not at every render.
-    if (form.designRefusal.isEmpty()) {
+    const Status& status = form.renderStatus;
+    if (status.code() != Status::kRefused) {
         form.shownRefusal.clear();
-    } else if (form.designRefusal != form.shownRefusal) {
-        form.shownRefusal = form.designRefusal;
-        platform.messageBox(QStringLiteral("The button cannot be drawn: %1.").arg(form.designRefusal),
+    } else if (status.reason() != form.shownRefusal) {
+        form.shownRefusal = status.reason();
+        platform.messageBox(QStringLiteral("The button cannot be drawn: %1.").arg(status.reason()),
                             QStringLiteral("BUTTON SIZE"), MsgButtons::Ok, MsgIcon::Exclamation);
     }
 }
@@ -178,7 +177,8 @@ bool BurnInText(frmTessaro& form, const std::function<void(const PrintedLine&)>&
     r.caption = placementOf(form);
     QImage image = form.ButtonPic.canvas.image();
     if (!burnInCaption(design, context, r, image, true)) {
-        form.scratchFailure = r.scratchFailure;
+        // A refusal of the render stays what keeps the button from being saved.
+        if (form.renderStatus.code() != Status::kRefused) form.renderStatus = r.scratch;
         return false;
     }
     form.ButtonPic.canvas.image() = image;

@@ -27,9 +27,9 @@ void PlaceButtonText(frmTessaro& form);
 void resizeButtonSurface(frmTessaro& form, double width, double height);
 
 // Prints the caption and its shadow into the image of ButtonPic. Does nothing while
-// renderSuspended is set. False, with the reason in form.scratchFailure, when the caption could
-// not be printed because its scratch file could not be made, written or read back (nothing is
-// printed then).
+// renderSuspended is set. False, with the reason in form.renderStatus (unless the render was
+// refused, which stays there), when the caption could not be printed because its scratch file
+// could not be made, written or read back (nothing is printed then).
 bool BurnInText(frmTessaro& form);
 // The same, telling `printed` about every line right after it is printed.
 bool BurnInText(frmTessaro& form, const std::function<void(const PrintedLine&)>& printed);

@@ -70,7 +70,7 @@ inline std::vector<EngineCase> designTable() {
 
 inline QByteArray engineBytes(const Design& d, RenderContext& context) {
     const RenderResult r = renderDesign(d, context);
-    EXPECT_TRUE(r.ok()) << r.outputFailure().toStdString();
+    EXPECT_TRUE(r.ok()) << r.failure().reason().toStdString();
     return bitmapFileBytes(r.image);
 }
 

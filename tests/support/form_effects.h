@@ -42,9 +42,10 @@ inline bool readBitmapPixels(EffectsForm& form) {
 }
 
 inline void smoothEdges(EffectsForm& form) {
-    form.scratchFailure.clear();
-    SmoothEdges(effectsOf(form), form.ButtonPic.canvas, form.Picture1.backColor(), form.shape(),
-                &form.scratchFailure);
+    // A refusal of the render stays what keeps the button from being saved.
+    const Status smoothed = SmoothEdges(effectsOf(form), form.ButtonPic.canvas,
+                                        form.Picture1.backColor(), form.shape());
+    if (form.renderStatus.code() != Status::kRefused) form.renderStatus = smoothed;
     showNotices(form);
 }
 

@@ -99,12 +99,12 @@ inline BatchOutcome rowAfterRow(StartedForm& s, const QString& folder) {
         s.form.TextOnButton.setText(QString());
         s.form.TextOnButton.setText(s.form.List2.items()[row]);
         RenderButton(s.form);
-        const bool burned = BurnInText(s.form) && s.form.renderFailure().isEmpty();
+        const bool burned = BurnInText(s.form) && s.form.renderStatus.ok();
         const QString saveName = s.form.List1.items()[row];
         const QString fileName = batchFileName(saveName);
         s.form.ButtonNameLabel.setCaption(fileName);
         QString why = batchSaveNameProblem(saveName);
-        if (why.isEmpty() && !burned) why = s.form.renderFailure();
+        if (why.isEmpty() && !burned) why = s.form.renderStatus.reason();
         if (why.isEmpty() && !saveButtonImage(s.form.ButtonPic.canvas, folder + u'/' + fileName, quick, &why) &&
             why.isEmpty())
             why = QStringLiteral("the file cannot be written");
