@@ -18,7 +18,7 @@
 
 using namespace tessaro;
 using tessaro::test::folderEntries;
-using tessaro::test::Result;
+using tessaro::test::RunResult;
 using tessaro::test::readBytes;
 using tessaro::test::StartedForm;
 using tessaro::test::writeBytes;
@@ -56,12 +56,12 @@ protected:
 }  // namespace
 
 TEST_F(CommandTest, HelpVersionAndBadArguments) {
-    const Result help = run({QStringLiteral("--help")});
+    const RunResult help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains(QLatin1String("tessaro render [-t IN.but] [design options] -o OUT.bmp")));
     EXPECT_TRUE(help.out.contains(QLatin1String("tessaro batch [-t IN.but] [design options] SCRIPT.txt [-o DIR]")));
     EXPECT_EQ(run({QStringLiteral("batch"), QStringLiteral("--help")}).status, 0);
-    const Result version = run({QStringLiteral("--version")});
+    const RunResult version = run({QStringLiteral("--version")});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.trimmed(), QStringLiteral("tessaro 1.0"));
 
@@ -75,7 +75,7 @@ TEST_F(CommandTest, HelpVersionAndBadArguments) {
                                {"batch", "a.txt", "-j"},
                                {"paint"}};
     for (const QStringList& args : bad) {
-        const Result r = run(args);
+        const RunResult r = run(args);
         EXPECT_EQ(r.status, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.err.endsWith(QLatin1String("\nTry 'tessaro --help'.\n"))) << r.err.toStdString();
         EXPECT_EQ(r.err.count(u'\n'), 2) << "one line and the pointer to the help, not the usage: " << r.err.toStdString();
@@ -100,7 +100,7 @@ TEST_F(CommandTest, RenderWritesWhatTheWindowWrites) {
         QStringList args{QStringLiteral("render")};
         if (!c.templ.isEmpty()) args << QStringLiteral("-t") << c.templ;
         args << c.extra << QStringLiteral("-o") << cliOut;
-        const Result r = run(args);
+        const RunResult r = run(args);
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
 
         StartedForm w;
@@ -136,7 +136,7 @@ TEST_F(CommandTest, BatchWritesWhatTheWindowsBatchWrites) {
     const QString script = work(QStringLiteral("script.txt"));
     ASSERT_TRUE(writeBytes(script, "home,Home\nabout,About Us, Ltd\ncontact,Contact\n"));
 
-    const Result r = run({QStringLiteral("batch"), QStringLiteral("-t"), templ, script});
+    const RunResult r = run({QStringLiteral("batch"), QStringLiteral("-t"), templ, script});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QString cliFolder = home.filePath(QStringLiteral("Batched_Bmps"));
     EXPECT_FALSE(r.err.contains(QLatin1String(" of 3 buttons"))) << "no progress when standard error is not a terminal";
@@ -178,7 +178,7 @@ TEST_F(CommandTest, BatchWritesWhatTheWindowsBatchWrites) {
 TEST_F(CommandTest, FailuresAreNamedAndGiveStatusOne) {
     const QString script = work(QStringLiteral("script.txt"));
     ASSERT_TRUE(writeBytes(script, "good,Good\r\n../bad,Bad\r\nalso good,Also\r\n"));
-    Result r = run({QStringLiteral("batch"), script});
+    RunResult r = run({QStringLiteral("batch"), script});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains(QLatin1String("row 2 ('../bad.bmp')"))) << r.err.toStdString();
     EXPECT_EQ(folderEntries(home.filePath(QStringLiteral("Batched_Bmps"))), QStringList({"also good.bmp", "good.bmp"}));
@@ -238,7 +238,7 @@ TEST_F(CommandTest, OutputFormatFollowsTheExtension) {
     const QImage reference = QImage(bmpPath).convertToFormat(QImage::Format_RGB32);
     for (const Case& c : written) {
         const QString out = work(QLatin1String(c.name));
-        const Result r = run({"render", "-c", "Format", "-o", out});
+        const RunResult r = run({"render", "-c", "Format", "-o", out});
         ASSERT_EQ(r.status, 0) << c.name << r.err.toStdString();
         EXPECT_TRUE(readBytes(out).startsWith(c.magic)) << c.name;
         const QImage img = QImage(out).convertToFormat(QImage::Format_RGB32);
@@ -249,7 +249,7 @@ TEST_F(CommandTest, OutputFormatFollowsTheExtension) {
     }
     // Extensions nobody can write here are refused before anything is made.
     for (const char* name : {"b.xyz", "b.heic"}) {
-        const Result r = run({"render", "-o", work(QLatin1String(name))});
+        const RunResult r = run({"render", "-o", work(QLatin1String(name))});
         EXPECT_EQ(r.status, 2) << name;
         EXPECT_TRUE(r.err.contains(QLatin1String("bmp, ")) && r.err.contains(QLatin1String("png"))) << r.err.toStdString();
         EXPECT_EQ(r.err.count(u'\n'), 2) << "one line and the pointer to --help: " << r.err.toStdString();
@@ -277,7 +277,7 @@ TEST_F(CommandTest, BatchKeepsTheExtensionTheScriptNames) {
     const QString script = work(QStringLiteral("names.txt"));
     ASSERT_TRUE(writeBytes(script, "home.png,Home\r\nabout.BMP,About\r\nplain,Plain\r\nv1.2,Version\r\n"));
     const QString out = work(QStringLiteral("out"));
-    const Result r = run({"batch", script, "-o", out});
+    const RunResult r = run({"batch", script, "-o", out});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(folderEntries(out), QStringList({"about.BMP", "home.png", "plain.bmp", "v1.2.bmp"}));
     EXPECT_TRUE(readBytes(out + QStringLiteral("/home.png")).startsWith("\x89PNG"));
@@ -345,7 +345,7 @@ TEST_F(CommandTest, RenderOntoDevicesWritesIntoThem) {
     const Case cases[] = {{"/dev/null", 0, ""}, {"/dev/full", 1, "No space left on device"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
-        const Result r = run({"render", "-o", c.target});
+        const RunResult r = run({"render", "-o", c.target});
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.message))) << r.err.toStdString();
         EXPECT_TRUE(QFileInfo(QString::fromLatin1(c.target)).exists());
@@ -393,7 +393,7 @@ TEST_F(CommandTest, DesignsBeyondTheMemoryBudgetAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Result r = run(c.args);
+        const RunResult r = run(c.args);
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.message))) << r.err.toStdString();
     }
@@ -423,7 +423,7 @@ TEST_F(CommandTest, ACaptionThatDoesNotFitIsWarnedOf) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Result r = run(c.args);
+        const RunResult r = run(c.args);
         EXPECT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_EQ(r.err.count(QStringLiteral("warning")), c.warned.size()) << r.err.toStdString();
         for (const QString& w : c.warned) EXPECT_TRUE(r.err.contains(w)) << r.err.toStdString();
@@ -439,7 +439,7 @@ TEST_F(CommandTest, ACaptionThatDoesNotFitIsWarnedOf) {
 TEST_F(CommandTest, ACaptionTooWideToMeasureIsRefused) {
     const QString huge(30000, u'W');
     const QString out = work(QStringLiteral("huge.png"));
-    const Result r = run({"render", "--font-size", "1000", "-c", huge, "-o", out});
+    const RunResult r = run({"render", "--font-size", "1000", "-c", huge, "-o", out});
     EXPECT_EQ(r.status, 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String("the caption measures 3774"))) << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out));
@@ -536,7 +536,7 @@ TEST_F(CommandTest, ControlCharactersInNamesAreShownEscapedInMessages) {
     const QString script = work(QStringLiteral("esc.txt"));
     ASSERT_TRUE(tessaro::test::writeBytes(script, QByteArray("x\x1b]0;owned\x07/y,c\r\n")));
     for (const QStringList& extra : {QStringList{}, QStringList{QStringLiteral("--states"), QStringLiteral("normal")}}) {
-        const tessaro::test::Result r =
+        const tessaro::test::RunResult r =
             run(QStringList{QStringLiteral("batch"), script, QStringLiteral("-o"), work(QStringLiteral("out"))} + extra);
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.err.contains(QLatin1String("x\\x1b]0;owned\\x07/y"))) << r.err.toStdString();

@@ -18,7 +18,7 @@
 
 using namespace tessaro;
 using tessaro::test::readBytes;
-using tessaro::test::Result;
+using tessaro::test::RunResult;
 using tessaro::test::StartedForm;
 using tessaro::test::writeBytes;
 
@@ -35,7 +35,7 @@ class DesignCommand : public tessaro::test::CommandTest {
         return out;
     }
     QJsonObject showJson(const QString& path) {
-        const Result r = run({QStringLiteral("show"), QStringLiteral("--json"), path});
+        const RunResult r = run({QStringLiteral("show"), QStringLiteral("--json"), path});
         EXPECT_EQ(r.status, 0) << r.err.toStdString();
         QJsonParseError e{};
         const QJsonDocument doc = QJsonDocument::fromJson(r.outBytes, &e);
@@ -167,7 +167,7 @@ TEST_F(DesignCommand, TemplateThenRenderEqualsRenderEqualsTheWindow) {
         const QString viaTemplate = work(QStringLiteral("via%1.bmp").arg(n));
         const QString window = work(QStringLiteral("window%1.bmp").arg(n++));
 
-        Result r = run(QStringList{QStringLiteral("render")} + c.options +
+        RunResult r = run(QStringList{QStringLiteral("render")} + c.options +
                        QStringList{QStringLiteral("-o"), direct});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         r = run(QStringList{QStringLiteral("template")} + c.options +
@@ -195,7 +195,7 @@ TEST_F(DesignCommand, OptionsApplyAfterTheTemplateInTheOrderGiven) {
                   .status,
               0);
     // -t comes first wherever it stands; later options win over earlier ones.
-    const Result r = run({"template", "--inlay-colour", "#405060", "-t", base, "--inlay-colour",
+    const RunResult r = run({"template", "--inlay-colour", "#405060", "-t", base, "--inlay-colour",
                           "#708090", "--width", "70", "--auto-width", "-o", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const TemplateParse p = parseTemplateText(r.out);
@@ -214,7 +214,7 @@ TEST_F(DesignCommand, OptionsApplyAfterTheTemplateInTheOrderGiven) {
               readBytes(file));
     // -- ends the options: a script whose name begins with a dash.
     ASSERT_TRUE(writeBytes(work(QStringLiteral("-rows.txt")), "one,One\r\n"));
-    const Result batch =
+    const RunResult batch =
         run({"batch", "-o", work(QStringLiteral("out")), "--", work(QStringLiteral("-rows.txt"))});
     EXPECT_EQ(batch.status, 0) << batch.err.toStdString();
     EXPECT_TRUE(QFileInfo::exists(work(QStringLiteral("out/one.bmp"))));
@@ -262,7 +262,7 @@ TEST_F(DesignCommand, EveryBadOptionOrValueIsOneLineAndStatusTwo) {
         {{"paint"}, "unknown command 'paint'"},
     };
     for (const Case& c : cases) {
-        const Result r = run(c.args);
+        const RunResult r = run(c.args);
         const QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
         EXPECT_EQ(r.status, 2) << c.args.join(u' ').toStdString();
         ASSERT_EQ(lines.size(), 2)
@@ -279,7 +279,7 @@ TEST_F(DesignCommand, ShowPrintsEveryFieldOfEverySample) {
     const QStringList files = samples();
     ASSERT_EQ(files.size(), 4);
     for (const QString& path : files) {
-        const Result r = run({QStringLiteral("show"), path});
+        const RunResult r = run({QStringLiteral("show"), path});
         EXPECT_EQ(r.status, 0) << path.toStdString() << r.err.toStdString();
         const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 30) << r.out.toStdString();
@@ -294,7 +294,7 @@ TEST_F(DesignCommand, ShowPrintsEveryFieldOfEverySample) {
         EXPECT_EQ(showJson(path).value(QLatin1String("fields")).toObject().size(), 29);
     }
     // Colours as #RRGGBB and the caption's lines as \n.
-    const Result two =
+    const RunResult two =
         run({QStringLiteral("show"), files.filter(QStringLiteral("Two Lines")).value(0)});
     EXPECT_TRUE(two.out.contains(QLatin1String("\n11  bevel-colour       #00FFFF\n")))
         << two.out.toStdString();
@@ -307,7 +307,7 @@ TEST_F(DesignCommand, ShowJsonToOptionsToTemplateChangesNothing) {
         SCOPED_TRACE(path.toStdString());
         const QJsonObject first = showJson(path).value(QLatin1String("fields")).toObject();
         const QString made = work(QStringLiteral("made.but"));
-        Result r = run(QStringList{QStringLiteral("template")} + optionsFromJson(first) +
+        RunResult r = run(QStringList{QStringLiteral("template")} + optionsFromJson(first) +
                        QStringList{"-o", made});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         const QJsonObject second = showJson(made).value(QLatin1String("fields")).toObject();
@@ -358,7 +358,7 @@ TEST_F(DesignCommand, ACaptionLengthThatDoesNotFitIsReportedAndReadAsItStands) {
         text.replace(records16And17, c.records);
         const QString path = work(QStringLiteral("odd.but"));
         ASSERT_TRUE(writeBytes(path, text.toUtf8()));
-        const Result shown = run({QStringLiteral("show"), path});
+        const RunResult shown = run({QStringLiteral("show"), path});
         EXPECT_EQ(shown.status, c.status) << shown.err.toStdString();
         EXPECT_TRUE(shown.err.contains(
             QStringLiteral("warning: %1: record 16: the caption length").arg(path)))
@@ -369,7 +369,7 @@ TEST_F(DesignCommand, ACaptionLengthThatDoesNotFitIsReportedAndReadAsItStands) {
                 shown.out.contains(QStringLiteral("17  caption            ") + c.caption + u'\n'))
                 << shown.out.toStdString();
         }
-        const Result rendered = run({"render", "-t", path, "-o", work(QStringLiteral("odd.bmp"))});
+        const RunResult rendered = run({"render", "-t", path, "-o", work(QStringLiteral("odd.bmp"))});
         EXPECT_TRUE(rendered.err.contains(QLatin1String(c.warning))) << rendered.err.toStdString();
     }
     // The first case is still read to its end, and rendered.
@@ -410,13 +410,13 @@ TEST_F(DesignCommand, LowContrastWarnsAndMinContrastRefusesToWrite) {
     for (const Case& c : cases) {
         const QString out = work(QStringLiteral("c.bmp"));
         QFile::remove(out);
-        const Result r = run(QStringList{"render"} + grey + c.extra + QStringList{"-o", out});
+        const RunResult r = run(QStringList{"render"} + grey + c.extra + QStringList{"-o", out});
         EXPECT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_TRUE(QFileInfo::exists(out));
         EXPECT_EQ(r.err.contains(QLatin1String("warning: the text colour")), c.warns)
             << c.extra.join(u' ').toStdString() << ": " << r.err.toStdString();
     }
-    const Result warned =
+    const RunResult warned =
         run(QStringList{"render"} + grey + QStringList{"-o", work(QStringLiteral("w.bmp"))});
     EXPECT_TRUE(
         warned.err.contains(QLatin1String("the text colour #808080 on the inlay colour #00FFFF has "
@@ -435,7 +435,7 @@ TEST_F(DesignCommand, LowContrastWarnsAndMinContrastRefusesToWrite) {
             QStringList{"--min-contrast", "4", script, "-o", work(QStringLiteral("rows"))},
     };
     for (const QStringList& args : refused) {
-        const Result r = run(args);
+        const RunResult r = run(args);
         EXPECT_EQ(r.status, 1) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String("below the 4:1 asked for")))
             << r.err.toStdString();
@@ -452,7 +452,7 @@ TEST_F(DesignCommand, LowContrastWarnsAndMinContrastRefusesToWrite) {
     // show warns too, and fails below a minimum.
     const QString t = work(QStringLiteral("grey.but"));
     ASSERT_EQ(run(QStringList{"template"} + grey + QStringList{"-o", t}).status, 0);
-    const Result shown = run({"show", t});
+    const RunResult shown = run({"show", t});
     EXPECT_EQ(shown.status, 0);
     EXPECT_TRUE(shown.out.contains(
         QLatin1String("contrast: text on inlay 3.14:1 (4.5:1 needed), text on text shadow 3.94:1")))
@@ -468,7 +468,7 @@ TEST_F(DesignCommand, ShowStopsAtABadRecordAndSaysWhichAndWhy) {
     const QString path = work(QStringLiteral("bad.but"));
     ASSERT_TRUE(writeBytes(path, text.toUtf8()));
 
-    const Result r = run({QStringLiteral("show"), path});
+    const RunResult r = run({QStringLiteral("show"), path});
     EXPECT_EQ(r.status, 1);
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << "records 1 to 3, and no contrast without colours: "
@@ -478,7 +478,7 @@ TEST_F(DesignCommand, ShowStopsAtABadRecordAndSaysWhichAndWhy) {
         r.err.contains(QStringLiteral("%1: record 4: the shape index '5' is not 0 to 4").arg(path)))
         << r.err.toStdString();
 
-    const Result j = run({QStringLiteral("show"), QStringLiteral("--json"), path});
+    const RunResult j = run({QStringLiteral("show"), QStringLiteral("--json"), path});
     EXPECT_EQ(j.status, 1);
     const QJsonObject doc = QJsonDocument::fromJson(j.outBytes).object();
     EXPECT_EQ(doc.value(QLatin1String("fields")).toObject().keys(),
@@ -487,7 +487,7 @@ TEST_F(DesignCommand, ShowStopsAtABadRecordAndSaysWhichAndWhy) {
               4);
     EXPECT_FALSE(doc.contains(QLatin1String("contrast")));
 
-    const Result missing = run({QStringLiteral("show"), work(QStringLiteral("none.but"))});
+    const RunResult missing = run({QStringLiteral("show"), work(QStringLiteral("none.but"))});
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.err.contains(QLatin1String("could not be read")))
         << missing.err.toStdString();
@@ -498,7 +498,7 @@ TEST_F(DesignCommand, BatchOptionsComeAfterTheScriptsOwnSettings) {
     const QString script = work(QStringLiteral("rows.txt"));
     ASSERT_TRUE(writeBytes(script, "a,A\r\nlonger,A longer caption\r\n"));
     const QString folder = work(QStringLiteral("fixed"));
-    const Result r = run({"batch", "--width", "77", "--nudge", "0,3", script, "-o", folder});
+    const RunResult r = run({"batch", "--width", "77", "--nudge", "0,3", script, "-o", folder});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QImage a(folder + QStringLiteral("/a.bmp")), longer(folder + QStringLiteral("/longer.bmp"));
     EXPECT_EQ(a.width(), 77);

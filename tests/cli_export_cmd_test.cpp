@@ -14,7 +14,7 @@
 #include "support/command_run.h"
 #include "support/started_form.h"
 
-using tessaro::test::Result;
+using tessaro::test::RunResult;
 using tessaro::test::writeBytes;
 
 namespace {
@@ -52,7 +52,7 @@ TEST_F(ExportCommandTest, BadExportOptionsAreOneLineWithStatusTwo) {
         {"template", "--states", "hover", "-o", "t.but"},
     };
     for (const QStringList& args : bad) {
-        const Result r = run(args);
+        const RunResult r = run(args);
         EXPECT_EQ(r.status, 2) << args.join(u' ').toStdString();
         EXPECT_EQ(r.err.count(u'\n'), 2) << r.err.toStdString();
         EXPECT_TRUE(r.err.endsWith(QLatin1String("\nTry 'tessaro --help'.\n")))
@@ -62,7 +62,7 @@ TEST_F(ExportCommandTest, BadExportOptionsAreOneLineWithStatusTwo) {
 }
 
 TEST_F(ExportCommandTest, RenderWritesEveryStateAndScaleBesideItsName) {
-    const Result r = run({"render", "--caption", "Home", "--shape", "rounded-ends", "--smooth",
+    const RunResult r = run({"render", "--caption", "Home", "--shape", "rounded-ends", "--smooth",
                           "--transparent", "--states", "normal,hover,pressed,disabled", "--scales",
                           "1,2,3", "-o", work(QStringLiteral("site/home.png"))});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
@@ -83,7 +83,7 @@ TEST_F(ExportCommandTest, RenderWritesEveryStateAndScaleBesideItsName) {
 }
 
 TEST_F(ExportCommandTest, SmoothedScalePastTheLimitIsRefusedWithStatusOne) {
-    const Result r = run({"render", "--smooth", "--width", "400", "--scales", "1,2,3", "-o",
+    const RunResult r = run({"render", "--smooth", "--width", "400", "--scales", "1,2,3", "-o",
                           work(QStringLiteral("w/wide.png"))});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains(QLatin1String("wide@3x.png"))) << r.err.toStdString();
@@ -96,7 +96,7 @@ TEST_F(ExportCommandTest, SmoothedScalePastTheLimitIsRefusedWithStatusOne) {
 TEST_F(ExportCommandTest, BatchMakesAUniformSetWithItsPage) {
     const QString s = script("home,Home\r\nabout,About us\r\ncontact,Contact\r\n");
     const QString dir = work(QStringLiteral("nav"));
-    const Result r =
+    const RunResult r =
         run({"batch", s, "--uniform-width", "--format", "png", "--transparent", "--scales", "1,2",
              "--states", "normal,hover,pressed,disabled", "--sheet", "-o", dir});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
@@ -189,7 +189,7 @@ TEST_F(ExportCommandTest, ContrastIsJudgedOnTheWrittenImages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString out = work(QStringLiteral("%1.png").arg(QString::fromLatin1(c.what).replace(u' ', u'-')));
-        const Result r = run(QStringList{"render"} + design + c.options + QStringList{"-o", out});
+        const RunResult r = run(QStringList{"render"} + design + c.options + QStringList{"-o", out});
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
         for (const QString& s : c.said) EXPECT_TRUE(r.err.contains(s)) << r.err.toStdString();
         for (const QString& s : c.notSaid) EXPECT_FALSE(r.err.contains(s)) << r.err.toStdString();
@@ -206,7 +206,7 @@ TEST_F(ExportCommandTest, ContrastIsJudgedOnTheWrittenImages) {
 // Anti-aliased scales have no smoothing limit; padding widens and heightens fitted buttons (and
 // a uniform set shares it), at every scale.
 TEST_F(ExportCommandTest, AntialiasedScalesAndPadding) {
-    const Result r = run({"render", "--smooth", "--shape", "rounded-ends", "--width", "400", "--antialias", "--scales",
+    const RunResult r = run({"render", "--smooth", "--shape", "rounded-ends", "--width", "400", "--antialias", "--scales",
                           "1,2,3", "-o", work(QStringLiteral("aa/wide.png"))});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(files(work(QStringLiteral("aa"))), (QStringList{"buttons.json", "wide.png", "wide@2x.png", "wide@3x.png"}));
@@ -229,7 +229,7 @@ TEST_F(ExportCommandTest, AntialiasedScalesAndPadding) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options.join(u' ').toStdString());
         const QString out = work(QStringLiteral("p%1.png").arg(++n));
-        const Result p = run(QStringList{"render", "-c", "Home"} + c.options + QStringList{"-o", out});
+        const RunResult p = run(QStringList{"render", "-c", "Home"} + c.options + QStringList{"-o", out});
         ASSERT_EQ(p.status, 0) << p.err.toStdString();
         EXPECT_EQ(QImage(out).size(), plain + c.grown);
     }
@@ -245,7 +245,7 @@ TEST_F(ExportCommandTest, AntialiasedScalesAndPadding) {
     EXPECT_EQ(QImage(work(QStringLiteral("set/about.png"))).size(), bare + QSize(16, 0));
     EXPECT_EQ(QImage(work(QStringLiteral("set/about@2x.png"))).size(), (bare + QSize(16, 0)) * 2);
 
-    const Result bad = run({"render", "--padding", "-3", "-o", work(QStringLiteral("bad.png"))});
+    const RunResult bad = run({"render", "--padding", "-3", "-o", work(QStringLiteral("bad.png"))});
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.err.contains(QLatin1String("--padding"))) << bad.err.toStdString();
 }
@@ -253,25 +253,25 @@ TEST_F(ExportCommandTest, AntialiasedScalesAndPadding) {
 // SVG from the commands: -o NAME.svg, and --format svg with states, one file a state at any
 // scale; well-formed, the image's size, the caption as text.
 TEST_F(ExportCommandTest, SvgIsOneFileAStateAtAnyScale) {
-    const Result one = run({"render", "--shape", "rounded-corners", "-c", "Fish & <chips>", "-o", work(QStringLiteral("one.svg"))});
+    const RunResult one = run({"render", "--shape", "rounded-corners", "-c", "Fish & <chips>", "-o", work(QStringLiteral("one.svg"))});
     ASSERT_EQ(one.status, 0) << one.err.toStdString();
     const QByteArray svg = tessaro::test::readBytes(work(QStringLiteral("one.svg")));
     EXPECT_TRUE(svg.startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\""));
     EXPECT_TRUE(svg.contains(">Fish &amp; &lt;chips&gt;</text>")) << svg.toStdString();
-    const Result png = run({"render", "--shape", "rounded-corners", "-c", "Fish & <chips>", "-o", work(QStringLiteral("one.png"))});
+    const RunResult png = run({"render", "--shape", "rounded-corners", "-c", "Fish & <chips>", "-o", work(QStringLiteral("one.png"))});
     ASSERT_EQ(png.status, 0);
     const QImage image(work(QStringLiteral("one.png")));
     EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1\" height=\"%2\"").arg(image.width()).arg(image.height()).toUtf8()));
 
     const QString s = script("home,Home\r\nabout,About us\r\n");
-    const Result set = run({"batch", s, "--format", "svg", "--transparent", "--scales", "1,2", "--states",
+    const RunResult set = run({"batch", s, "--format", "svg", "--transparent", "--scales", "1,2", "--states",
                             "normal,hover,disabled", "--sheet", "-o", work(QStringLiteral("svgset"))});
     ASSERT_EQ(set.status, 0) << set.err.toStdString();
     EXPECT_EQ(files(work(QStringLiteral("svgset"))),
               (QStringList{"about-disabled.svg", "about-hover.svg", "about.svg", "buttons.css", "buttons.json", "home-disabled.svg",
                            "home-hover.svg", "home.svg", "index.html"}));
     EXPECT_TRUE(set.err.contains(QLatin1String("6 images were written"))) << set.err.toStdString();
-    const Result bmp = run({"batch", s, "--format", "bmp", "--transparent", "-o", work(QStringLiteral("no"))});
+    const RunResult bmp = run({"batch", s, "--format", "bmp", "--transparent", "-o", work(QStringLiteral("no"))});
     EXPECT_EQ(bmp.status, 2) << "transparency is for PNG and SVG";
 }
 
@@ -280,7 +280,7 @@ TEST_F(ExportCommandTest, SvgIsOneFileAStateAtAnyScale) {
 TEST_F(ExportCommandTest, FormatsSideBySideWithCssButtons) {
     const QString s = script("home,Home\r\nabout,About us\r\n");
     const QString dir = work(QStringLiteral("all"));
-    const Result r = run({"batch", s, "--format", "png,svg,css", "--states", "normal,hover", "--element", "button",
+    const RunResult r = run({"batch", s, "--format", "png,svg,css", "--states", "normal,hover", "--element", "button",
                           "--lang", "de-CH", "--sheet", "-o", dir});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(files(dir), (QStringList{"about-hover.png", "about-hover.svg", "about.png", "about.svg", "buttons.css",
@@ -301,7 +301,7 @@ TEST_F(ExportCommandTest, FormatsSideBySideWithCssButtons) {
     EXPECT_TRUE(tessaro::test::readBytes(dir + QStringLiteral("/home.svg")).contains("xml:lang=\"de-CH\""));
 
     // render: the formats beside -o's name; css alone writes no image.
-    const Result one = run({"render", "-c", "Go", "--format", "css", "-o", work(QStringLiteral("one/go"))});
+    const RunResult one = run({"render", "-c", "Go", "--format", "css", "-o", work(QStringLiteral("one/go"))});
     ASSERT_EQ(one.status, 0) << one.err.toStdString();
     EXPECT_EQ(files(work(QStringLiteral("one"))), (QStringList{"buttons.css", "buttons.html", "buttons.json"}));
 }
@@ -316,7 +316,7 @@ TEST_F(ExportCommandTest, TheManifestListsExactlyTheFilesWritten) {
     writeBytes(work(QStringLiteral("links.txt")),
                "\xEF\xBB\xBFhome,https://example.com/?a=1&b=<2>\r\n\r\nabout.bmp,about us.html\r\n");
     const QString dir = work(QStringLiteral("m"));
-    const Result r = run({"batch", s, "--format", "png,svg,css", "--states", "normal,hover", "--scales", "1,2",
+    const RunResult r = run({"batch", s, "--format", "png,svg,css", "--states", "normal,hover", "--scales", "1,2",
                           "--transparent", "--sheet", "--links", work(QStringLiteral("links.txt")), "-o", dir});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QJsonObject m = QJsonDocument::fromJson(tessaro::test::readBytes(dir + QStringLiteral("/buttons.json"))).object();
@@ -388,7 +388,7 @@ TEST_F(ExportCommandTest, BadLinksAreRefusedWithTheirLine) {
     for (const auto& c : cases) {
         writeBytes(work(QStringLiteral("bad.txt")), c.file);
         const QString dir = work(QStringLiteral("never"));
-        const Result r = run({"batch", s, "--format", "png", "--links", work(QStringLiteral("bad.txt")), "-o", dir});
+        const RunResult r = run({"batch", s, "--format", "png", "--links", work(QStringLiteral("bad.txt")), "-o", dir});
         EXPECT_EQ(r.status, 1) << c.told;
         EXPECT_TRUE(r.err.contains(QLatin1String(c.told))) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String("nothing was written")));
@@ -400,7 +400,7 @@ TEST_F(ExportCommandTest, BadLinksAreRefusedWithTheirLine) {
 // it smaller; each format decodes to the PNG's pixels, here and in the format's own tools.
 TEST_F(ExportCommandTest, WebpAndPngDecodeToTheSamePixels) {
     const QString dir = work(QStringLiteral("webp"));
-    const Result r = run({"render", "-c", "Home", "--shape", "rounded-ends", "--antialias", "--transparent",
+    const RunResult r = run({"render", "-c", "Home", "--shape", "rounded-ends", "--antialias", "--transparent",
                           "--scales", "1,2", "--format", "png,webp", "-o", dir + QStringLiteral("/home")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     for (const char* base : {"home", "home@2x"}) {
@@ -425,7 +425,7 @@ TEST_F(ExportCommandTest, WebpAndPngDecodeToTheSamePixels) {
                       0);
         }
     }
-    const Result lossy = run({"render", "-c", "Home", "--shape", "rounded-ends", "--antialias", "--transparent",
+    const RunResult lossy = run({"render", "-c", "Home", "--shape", "rounded-ends", "--antialias", "--transparent",
                               "--quality", "60", "--format", "webp", "-o", work(QStringLiteral("lossy/home"))});
     ASSERT_EQ(lossy.status, 0) << lossy.err.toStdString();
     EXPECT_LT(QFileInfo(work(QStringLiteral("lossy/home.webp"))).size(), QFileInfo(dir + QStringLiteral("/home.webp")).size());
@@ -437,7 +437,7 @@ TEST_F(ExportCommandTest, WebpAndPngDecodeToTheSamePixels) {
 TEST_F(ExportCommandTest, SpritesAreOneSheetAFormatAndScale) {
     const QString s = script("home,Home\r\nabout,About us\r\n");
     const QString dir = work(QStringLiteral("sprite"));
-    const Result r = run({"batch", s, "--format", "png,webp", "--transparent", "--scales", "1,2", "--states",
+    const RunResult r = run({"batch", s, "--format", "png,webp", "--transparent", "--scales", "1,2", "--states",
                           "normal,hover", "--sprite", "-o", dir});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QImage one(dir + QStringLiteral("/buttons.png")), two(dir + QStringLiteral("/buttons@2x.webp"));
@@ -456,7 +456,7 @@ TEST_F(ExportCommandTest, SpritesAreOneSheetAFormatAndScale) {
     EXPECT_TRUE(QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.css")))
                     .contains(QStringLiteral(".tessaro-sprite--about:hover")));
 
-    const Result clash = run({"batch", script("buttons,Buttons\r\n"), "--format", "png", "--sprite", "-o",
+    const RunResult clash = run({"batch", script("buttons,Buttons\r\n"), "--format", "png", "--sprite", "-o",
                               work(QStringLiteral("clash"))});
     EXPECT_EQ(clash.status, 1);
     EXPECT_TRUE(clash.err.contains(QLatin1String("writes 'buttons.png', the sprite sheet's name"))) << clash.err.toStdString();

@@ -56,7 +56,7 @@ TEST_F(SignalTest, EveryFileUnderItsNameIsWholeAndWhatWasLeftGoesWithTheNextRun)
     const QString scriptPath = work(QStringLiteral("rows.txt"));
     ASSERT_TRUE(writeBytes(scriptPath, script));
     const QString reference = work(QStringLiteral("whole"));
-    const tessaro::test::Result whole = run(batchArgs(scriptPath, reference));
+    const tessaro::test::RunResult whole = run(batchArgs(scriptPath, reference));
     ASSERT_EQ(whole.status, 0) << whole.err.toStdString();
     ASSERT_EQ(QDir(reference).entryList(QDir::Files).size(), 300);
 

@@ -156,7 +156,7 @@ TEST_F(ExportDialogTest, WritesWhatTheCommandLineWrites) {
                          "-o",
                          work(QStringLiteral("command%1/web.png").arg(tag))};
         if (antialias) args << QStringLiteral("--antialias");
-        const tessaro::test::Result cli = run(args);
+        const tessaro::test::RunResult cli = run(args);
         ASSERT_EQ(cli.status, 0) << cli.err.toStdString();
         expectSameFiles(work(QStringLiteral("window") + tag), work(QStringLiteral("command") + tag),
                         11);
@@ -249,7 +249,7 @@ TEST_F(ExportDialogTest, EveryRowWritesWhatTheBatchWrites) {
         QStringList args{"batch", "-t", templ,
                          script,  "-o", work(QStringLiteral("command-") + tag)};
         args << c.options;
-        const tessaro::test::Result cli = run(args);
+        const tessaro::test::RunResult cli = run(args);
         ASSERT_EQ(cli.status, 0) << cli.err.toStdString();
         expectSameFiles(work(QStringLiteral("window-") + tag),
                         work(QStringLiteral("command-") + tag), c.files);

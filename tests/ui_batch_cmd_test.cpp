@@ -6,7 +6,7 @@
 
 using namespace tessaro;
 using namespace tessaro::test;
-using tessaro::test::Result;
+using tessaro::test::RunResult;
 
 // The window's batch and `tessaro batch` of the same template (with the switch a template does
 // not keep given as an option) and script write the same files; the window ends on the last
@@ -23,7 +23,7 @@ TEST_F(CommandTest, WindowBatchWritesTheBytesOfTheBatchCommand) {
                          work(QStringLiteral("cli"))};
         if (takeDesign(w.form).reverse) args << QStringLiteral("--reverse");
         QDir(work(QStringLiteral("cli"))).removeRecursively();
-        const Result r = run(args);
+        const RunResult r = run(args);
         ASSERT_TRUE(r.status == 0 || r.status == 1) << r.err.toStdString();
 
         w.platform.messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Cancel};

@@ -9,7 +9,7 @@
 
 namespace tessaro::test {
 
-struct Result {
+struct RunResult {
     int status;
     QString out, err;
     QByteArray outBytes;
@@ -17,7 +17,7 @@ struct Result {
 
 class CommandTest : public ::testing::Test {
   protected:
-    Result run(const QStringList& args) {
+    RunResult run(const QStringList& args) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TESSARO_HOME"), home.path());
