@@ -86,23 +86,23 @@ void filterPixelGrid(EffectsContext& context, Canvas& out, int width, int height
     fx.channelSums[2] = static_cast<std::int16_t>(sum2);
 }
 
-bool SmoothEdges(EffectsContext& context, Canvas& pic, RgbColor backing, int shape, QString* scratchFailure) {
+Status SmoothEdges(EffectsContext& context, Canvas& pic, RgbColor backing, int shape) {
     Canvas& source = context.buffer;
     Canvas& result = context.buffer2;
     const int pw = pic.width(), ph = pic.height();
 
     // A button the reader would refuse is told so before any buffer is built or file written.
-    if (smoothingRefusesSize(context, pic, kMargin)) return true;
+    if (smoothingRefusesSize(context, pic, kMargin)) return {};
 
     // The source buffer: the preview framed by the margin, all backing colour to begin with.
     // Setting the back colour repaints the whole surface, so it also discards the picture.
     source.setBackColor(backing);
-    if (!source.resize(pw + 2 * kMargin, ph + 2 * kMargin)) return true;
+    if (!source.resize(pw + 2 * kMargin, ph + 2 * kMargin)) return {};
 
     // The result buffer, of the same size.
     result.setBackColor(backing);
     result.setFillColor(backing);
-    if (!result.resize(source.width(), source.height())) return true;
+    if (!result.resize(source.width(), source.height())) return {};
 
     source.setFillColor(darkenedBacking(backing));
     source.blockCopy(kMargin, kMargin, pic, 0, 0, pw, ph);
@@ -112,31 +112,30 @@ bool SmoothEdges(EffectsContext& context, Canvas& pic, RgbColor backing, int sha
 
     // When the scratch bitmap cannot be written, once more after looking whether the scratch
     // folder is still there.
-    QString why;
-    ScratchFile scratch;
     const QByteArray bitmap = source.bitmapFileBytes();
-    bool written = false;
-    for (bool recheck : {false, true}) {
-        scratch = scratchBitmapFile(context, &why, recheck);
-        written = !scratch.isNull() && writeScratchFile(scratch, bitmap, &why);
-        if (written) break;
-    }
-    if (!written) {
-        if (scratchFailure)
-            *scratchFailure = QStringLiteral("the smoothing scratch file \"%1\" could not be written: %2")
-                                  .arg(scratch.isNull() ? context.applicationFolder + u'/' +
-                                                              QLatin1String(kSmoothingScratchFile)
-                                                        : scratch.path,
-                                       why);
-        return false;
-    }
-    if (!ReadBitmapPixels(context, pic, &bitmap)) return true;
+    QString path;  // the file the last try used, for the message
+    const auto write = [&](bool recheck) {
+        const Result<ScratchFile> scratch = scratchBitmapFile(context, recheck);
+        if (!scratch) {
+            path = context.applicationFolder + u'/' + QLatin1String(kSmoothingScratchFile);
+            return scratch.status();
+        }
+        path = scratch->path;
+        return writeScratchFile(*scratch, bitmap);
+    };
+    Status written = write(false);
+    if (!written) written = write(true);
+    if (!written)
+        return Status::failure(
+            QStringLiteral("the smoothing scratch file \"%1\" could not be written: %2")
+                .arg(path, written.reason()));
+    if (!ReadBitmapPixels(context, pic, &bitmap)) return {};
 
     const ImageFxState& fx = context.state();
     const int w = source.width(), h = source.height();
     // The buffer took the bitmap's size, which is the grid's; anything else is not ours.
     if (w != fx.gridWidth || h != fx.gridHeight || result.width() < w || result.height() < h)
-        return true;
+        return {};
 
     pic.clear();
     if (!context.carrySums) context.state().channelSums = {0, 0, 0, 0};
@@ -145,14 +144,14 @@ bool SmoothEdges(EffectsContext& context, Canvas& pic, RgbColor backing, int sha
 
     // Fill the outside of rounded shapes back to the exact backing colour: all four corners of
     // the rounded ends and rounded corners, the two left ones of rounded + rect.
-    if (shape != kRoundedEnds && shape != kRoundedCorners && shape != kRoundedRect) return true;
+    if (shape != kRoundedEnds && shape != kRoundedCorners && shape != kRoundedRect) return {};
     const int seeds[4][2] = {{0, 0}, {pw - 1, 0}, {0, ph - 1}, {pw - 1, ph - 1}};
     pic.setFillColor(backing);
     for (const auto& seed : seeds) {
         if (shape == kRoundedRect && seed[0] != 0) continue;
         pic.floodFill(seed[0], seed[1], pic.point(seed[0], seed[1]));
     }
-    return true;
+    return {};
 }
 
 }  // namespace tessaro

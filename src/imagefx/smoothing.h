@@ -6,6 +6,7 @@
 // the shape is then filled back to the exact backing colour. The caption labels lie over the
 // image and are not smoothed.
 
+#include "base/status.h"
 #include "imagefx/module_state.h"
 #include "model/design_kinds.h"
 #include "raster/canvas.h"
@@ -14,10 +15,9 @@ namespace tessaro {
 
 // Smooths the button surface `pic` in place over the backing colour, for a shape 0 to 4;
 // stops, leaving the surface as rendered, when the scratch bitmap cannot be written or read
-// back (the reader gives its own notices). False, with the reason in *scratchFailure, only
-// when the scratch bitmap could not be written.
-bool SmoothEdges(EffectsContext& fx, Canvas& pic, RgbColor backing, int shape,
-                 QString* scratchFailure = nullptr);
+// back (the reader gives its own notices). A failure, with its reason, only when the scratch
+// bitmap could not be written.
+Status SmoothEdges(EffectsContext& fx, Canvas& pic, RgbColor backing, int shape);
 
 // The colour of the margin: each component of the backing colour divided by 1.12, rounded
 // half to even. The filter brings it back to the backing colour, or within 1 of it.

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/status.h"
 #include "imagefx/module_state.h"
 #include "model/caption_label.h"
 #include "model/design.h"
@@ -53,8 +54,9 @@ public:
     CaptionLabel::Measurer measurer;
 
     // The scratch file `name` ("Temp.txt", "Temp2.bmp") in the context's private folder. The
-    // window hands its platform's folder in by replacing effects.scratchFile.
-    ScratchFile scratchFile(const QString& name, QString* why = nullptr, bool recheck = false);
+    // window hands its platform's folder in by replacing effects.scratchFile. The failure, with
+    // its reason, when the folder cannot be made.
+    Result<ScratchFile> scratchFile(const QString& name, bool recheck = false);
 
     MemoryBudget& budget() { return *budget_; }
     // The most a render may give the button surface, in bytes; 0 for the budget's total. A
@@ -157,9 +159,9 @@ RenderResult renderDesign(const Design& design, RenderContext& context, const Re
 // (the fitted width and height, the gradient's bevel, the placed caption), without drawing.
 Design settleDesign(const Design& design, RenderContext& context);
 
-// The size the design's button takes (fitted or typed), without drawing it; an empty size, with
-// the reason in *problem, when the surface would refuse it.
-QSize designButtonSize(const Design& design, RenderContext& context, QString* problem = nullptr);
+// The size the design's button takes (fitted or typed), without drawing it; the refusal
+// (kRefused), with its reason, when the surface would refuse it.
+Result<QSize> designButtonSize(const Design& design, RenderContext& context);
 
 // Text placement alone, on a button of width x height: the caption and its shadow coloured,
 // sized and placed (centred while Auto Align is ticked), and the shadow depth read into

@@ -84,17 +84,13 @@ QString sizeProblemText(double width, double height) {
 
 qint64 buttonMemory(qint64 width, qint64 height) { return width * height * kButtonBytesPerPixel; }
 
-QSize designButtonSize(const Design& design, RenderContext& context, QString* problem) {
+Result<QSize> designButtonSize(const Design& design, RenderContext& context) {
     const WantedSize s = wantedSize(design, context, readNumber(design.bevel));
-    if (const QString tooLarge = captionTooLarge(s); !tooLarge.isEmpty()) {
-        if (problem) *problem = tooLarge;
-        return {};
-    }
-    if (!sideFits(s.width) || !sideFits(s.height)) {
-        if (problem) *problem = sizeProblemText(s.width, s.height);
-        return {};
-    }
-    return {static_cast<int>(toPixel(s.width)), static_cast<int>(toPixel(s.height))};
+    if (const QString tooLarge = captionTooLarge(s); !tooLarge.isEmpty())
+        return Status::failure(tooLarge, Status::kRefused);
+    if (!sideFits(s.width) || !sideFits(s.height))
+        return Status::failure(sizeProblemText(s.width, s.height), Status::kRefused);
+    return QSize(static_cast<int>(toPixel(s.width)), static_cast<int>(toPixel(s.height)));
 }
 
 void planButtonSize(const Design& d, RenderContext& context, RenderResult& result, int& W, int& H) {
