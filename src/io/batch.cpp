@@ -68,14 +68,14 @@ QString batchDesignRow(RenderContext& context, const Design& design, const QStri
     // The row's button holds its memory on the shared budget while it is drawn and saved; a
     // thread waits here while the others hold too much.
     MemoryHold hold;
-    const QSize size = designButtonSize(row, context);
+    const QSize size = designButtonSize(row, context).valueOr({});
     if (size.isValid() && !size.isEmpty()) hold.take(context.budget(), buttonMemory(size.width(), size.height()));
     const RenderResult r = renderDesign(row, context);
     if (warning) *warning = r.warnings().join(QStringLiteral("; "));
     if (!r.ok()) return r.outputFailure();
     if (!folderReady) return QStringLiteral("the folder cannot be made");
     const QString path = folder + u'/' + batchFileName(saveName);
-    if (!saveButtonImage(r.image, path, quick, &why) && why.isEmpty()) why = QStringLiteral("the file cannot be written");
+    if (const Status saved = saveButtonImage(r.image, path, quick); !saved) why = saved.reason();
     return why;
 }
 

@@ -36,10 +36,12 @@ FileOutcome SaveCurrentButtonAsBmp(frmTessaro& form) {
     QString why;
     const bool burned = BurnInText(form) && form.renderFailure().isEmpty();
     if (!burned) why = form.renderFailure();
-    const bool saved =
-        burned && saveButtonImage(form.ButtonPic.canvas, outcome.path, SaveOptions{}, &why);
+    const Status saved = burned
+                             ? saveButtonImage(form.ButtonPic.canvas, outcome.path, SaveOptions{})
+                             : Status::failure(why);
     RenderButton(form);
     if (!saved) {
+        why = saved.reason();
         outcome.reason = why;
         form.platform.messageBox(
             QStringLiteral("The button could not be saved as \"%1\": %2.\nNo file was changed.")
