@@ -122,7 +122,7 @@ TEST(Css, RulesGiveEveryStateAndScale) {
     for (int scale : {1, 2})
         for (ButtonState state : allStates()) {
             const Design placed = settleDesign(d, context);
-            const QSize one = designButtonSize(d, context);
+            const QSize one = designButtonSize(d, context).valueOr({});
             RenderOptions options;
             options.captionThroughScratch = false;
             const RenderResult r =
