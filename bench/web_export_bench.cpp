@@ -112,8 +112,8 @@ static void BM_RenderOpaque(benchmark::State& state) {
     Window w;
     Design d = takeDesign(w.form);
     d.caption = QStringLiteral("Button caption");
-    QImage image;
-    for (auto _ : state) renderDesignImage(renderContextOf(w.form), d, false, image, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderDesignImage(renderContextOf(w.form), d, false));
 }
 BENCHMARK(BM_RenderOpaque)->Unit(benchmark::kMicrosecond);
 
@@ -121,8 +121,8 @@ static void BM_RenderTransparent(benchmark::State& state) {
     Window w;
     Design d = takeDesign(w.form);
     d.caption = QStringLiteral("Button caption");
-    QImage image;
-    for (auto _ : state) renderDesignImage(renderContextOf(w.form), d, true, image, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderDesignImage(renderContextOf(w.form), d, true));
 }
 BENCHMARK(BM_RenderTransparent)->Unit(benchmark::kMicrosecond);
 
@@ -130,11 +130,12 @@ static void BM_EncodePng2x(benchmark::State& state) {
     Window w;
     Design d = takeDesign(w.form);
     d.caption = QStringLiteral("Button caption");
-    QImage one;
-    renderDesignImage(renderContextOf(w.form), d, false, one, nullptr);
-    QImage image;
-    renderDesignImage(renderContextOf(w.form), scaledDesign(takeDesign(w.form), one.size(), 2, renderContextOf(w.form)), true, image,
-                      nullptr);
+    const QImage one = renderDesignImage(renderContextOf(w.form), d, false).valueOr({});
+    const QImage image =
+        renderDesignImage(renderContextOf(w.form),
+                          scaledDesign(takeDesign(w.form), one.size(), 2, renderContextOf(w.form)),
+                          true)
+            .valueOr({});
     for (auto _ : state) benchmark::DoNotOptimize(exportImageBytes(image, QStringLiteral("png")));
 }
 BENCHMARK(BM_EncodePng2x)->Unit(benchmark::kMicrosecond);

@@ -152,8 +152,7 @@ int scriptAndBatch(const std::uint8_t* data, std::size_t size) {
 int bitmapReader(const std::uint8_t* data, std::size_t size) {
     World& w = world();
     frmTessaro& form = *w.form;
-    QString why;
-    const ScratchFile scratch = scratchBitmapFile(renderContextOf(form).effects, &why);
+    const ScratchFile scratch = scratchBitmapFile(renderContextOf(form).effects).valueOr({});
     require(!scratch.isNull(), "a scratch folder");
     if (!writeScratchFile(scratch, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))))
         return 0;

@@ -56,5 +56,21 @@ TEST(Result, HoldsAValueOrItsFailure) {
     EXPECT_EQ(failed.valueOr(7), 7);
 }
 
+TEST(Result, MovesItsValueIntoAVariableOnlyWhenItHasOne) {
+    QStringList kept{QStringLiteral("old")};
+    const Status fine = Result<QStringList>(QStringList{QStringLiteral("new")}).moveInto(kept);
+    EXPECT_TRUE(fine.ok());
+    EXPECT_EQ(kept, QStringList{QStringLiteral("new")});
+
+    const Status bad =
+        Result<QStringList>(Status::failure(QStringLiteral("gone"), Status::kNotFound))
+            .moveInto(kept);
+    EXPECT_FALSE(bad.ok());
+    EXPECT_EQ(bad.code(), Status::kNotFound);
+    EXPECT_EQ(bad.reason(), QStringLiteral("gone"));
+    EXPECT_EQ(kept, QStringList{QStringLiteral("new")})
+        << "a failure leaves the variable as it was";
+}
+
 }  // namespace
 }  // namespace tessaro

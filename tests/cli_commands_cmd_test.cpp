@@ -18,8 +18,8 @@
 
 using namespace tessaro;
 using tessaro::test::folderEntries;
-using tessaro::test::readBytes;
 using tessaro::test::RunResult;
+using tessaro::test::readBytes;
 using tessaro::test::StartedForm;
 using tessaro::test::writeBytes;
 

@@ -22,8 +22,11 @@ struct Read {
 };
 Read readDrawing(const CommandKind& kind, const QStringList& args) {
     Read r;
-    const auto a = readCommandArgs(kind, args, r.problem);
-    if (!a) return r;
+    const auto a = readCommandArgs(kind, args);
+    if (!a) {
+        r.problem = a.reason();
+        return r;
+    }
     for (const DesignChange& c : a->drawing)
         EXPECT_EQ(parseFieldText(r.design, *c.field, c.text), QString());
     r.changes = a->changes.size();

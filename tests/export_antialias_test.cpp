@@ -178,13 +178,13 @@ TEST(Antialias, TransparentImagesCompositeToTheOpaqueRender) {
                 SCOPED_TRACE(testing::Message() << stateName(state).toStdString() << " @" << scale << "x");
                 const Design d = stateDesign(scaled, state, scale);
                 QImage transparent;
-                ASSERT_TRUE(renderDesignImage(context, d, true, transparent, nullptr, nullptr));
+                ASSERT_TRUE(renderDesignImage(context, d, true).moveInto(transparent));
                 ASSERT_EQ(transparent.size(), one * scale);
                 for (RgbColor backing : backings) {
                     Design over = d;
                     over.colors[kBackingSlot] = backing;
                     QImage opaque;
-                    ASSERT_TRUE(renderDesignImage(context, over, false, opaque, nullptr, nullptr));
+                    ASSERT_TRUE(renderDesignImage(context, over, false).moveInto(opaque));
                     EXPECT_LE(maxChannelDifference(compositeOver(transparent, backing), opaque), 2)
                         << "over " << std::hex << backing;
                 }

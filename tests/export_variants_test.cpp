@@ -87,13 +87,14 @@ TEST(Transparency, CompositedOverAColourIsTheRenderOnThatBacking) {
             Exporter s;
             const Design d = designFor(s, shape, smooth);
             QImage transparent;
-            ASSERT_TRUE(renderDesignImage(s.context, d, true, transparent, nullptr));
+            ASSERT_TRUE(renderDesignImage(s.context, d, true).moveInto(transparent));
             ASSERT_TRUE(transparent.hasAlphaChannel());
             for (RgbColor c : backings) {
                 Design onC = d;
                 onC.colors[kBackingSlot] = c;
                 QImage opaque;
-                ASSERT_TRUE(renderDesignImage(s.context, onC, false, opaque, nullptr));
+                ASSERT_TRUE(
+                    renderDesignImage(s.context, onC, false).moveInto(opaque));
                 ASSERT_EQ(opaque.size(), transparent.size());
                 QPoint at;
                 const int worst = largestDifference(compositeOver(transparent, c), opaque, &at);
@@ -114,8 +115,8 @@ TEST(Transparency, BackingIsClearAndTheFaceOpaqueAndUnchanged) {
         Exporter s;
         const Design d = designFor(s, c.shape, c.smooth);
         QImage opaque, transparent;
-        ASSERT_TRUE(renderDesignImage(s.context, d, false, opaque, nullptr));
-        ASSERT_TRUE(renderDesignImage(s.context, d, true, transparent, nullptr));
+        ASSERT_TRUE(renderDesignImage(s.context, d, false).moveInto(opaque));
+        ASSERT_TRUE(renderDesignImage(s.context, d, true).moveInto(transparent));
         EXPECT_EQ(qAlpha(transparent.pixel(0, 0)), 0) << "the corner shows only the backing";
         int opaqueSame = 0, opaqueDifferent = 0, partial = 0;
         for (int y = 0; y < opaque.height(); ++y)
@@ -203,12 +204,14 @@ TEST(Scales, TwiceTheBevelHasTwiceTheRings) {
     Design d = designFor(s, 0, false, QString());
     d.gradient = 0;  // flat rings: the bevel colour's run from the edge is the bevel's width
     QImage one;
-    ASSERT_TRUE(renderDesignImage(s.context, d, false, one, nullptr));
+    ASSERT_TRUE(renderDesignImage(s.context, d, false).moveInto(one));
     const QSize size = one.size();
     QImage two;
     ASSERT_TRUE(renderDesignImage(s.context,
-                                  scaledDesign(settleDesign(d, s.context), size, 2, s.context),
-                                  false, two, nullptr));
+                                  scaledDesign(settleDesign(d, s.context), size, 2,
+                                               s.context),
+                                  false)
+                    .moveInto(two));
     auto run = [](const QImage& img) {
         const int y = img.height() / 2;
         const QRgb inlay = img.pixel(img.width() / 2, y);
@@ -416,14 +419,14 @@ TEST(Export, UniformSizeIsTheLargestCaptionsSize) {
     int widest = 0, highest = 0;
     for (const ExportRow& r : rows) {
         QImage img;
-        ASSERT_TRUE(renderDesignImage(s.context, r.design, false, img, nullptr));
+        ASSERT_TRUE(renderDesignImage(s.context, r.design, false).moveInto(img));
         widest = std::max(widest, img.width());
         highest = std::max(highest, img.height());
     }
     makeUniformSize(s.context, rows);
     for (const ExportRow& r : rows) {
         QImage img;
-        ASSERT_TRUE(renderDesignImage(s.context, r.design, false, img, nullptr));
+        ASSERT_TRUE(renderDesignImage(s.context, r.design, false).moveInto(img));
         EXPECT_EQ(img.size(), QSize(widest, highest)) << r.baseName.toStdString();
     }
 }
@@ -433,9 +436,11 @@ TEST(Export, QuickPngReadsBackAsTheSamePixels) {
     for (bool transparent : {false, true}) {
         for (bool smooth : {false, true}) {
             QImage image;
-            ASSERT_TRUE(renderDesignImage(s.context,
-                                          designFor(s, 2, smooth, QStringLiteral("Two\r\nlines")),
-                                          transparent, image, nullptr));
+            ASSERT_TRUE(
+                renderDesignImage(s.context,
+                                  designFor(s, 2, smooth, QStringLiteral("Two\r\nlines")),
+                                  transparent)
+                    .moveInto(image));
             const QByteArray bytes = exportImageBytes(image, QStringLiteral("png"));
             QImage back;
             ASSERT_TRUE(back.loadFromData(bytes, "PNG"));

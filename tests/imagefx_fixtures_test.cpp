@@ -121,7 +121,7 @@ TEST(FixturesSweep, EveryBitmapIsReadAsQtReadsItOrRefused) {
         FakePlatform platform;
         platform.folder = tmp.path();
         tessaro::test::EffectsForm form(platform);
-        const QString scratch = scratchBitmapFile(effectsOf(form)).path;
+        const QString scratch = scratchBitmapFile(effectsOf(form)).valueOr({}).path;
         QFile::remove(scratch);
         ASSERT_TRUE(QFile::copy(path, scratch));
 

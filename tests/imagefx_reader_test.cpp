@@ -65,7 +65,7 @@ class ReaderTest : public ::testing::Test {
         platform.folder = tmp.path();
     }
     bool read(const BmpLayout& l) {
-        EXPECT_TRUE(writeBytes(scratchBitmapFile(effectsOf(form)).path, bmpBytes(l)));
+        EXPECT_TRUE(writeBytes(scratchBitmapFile(effectsOf(form)).valueOr({}).path, bmpBytes(l)));
         return readBitmapPixels(form);
     }
     void expectMessage(const QString& text) {
@@ -290,11 +290,11 @@ TEST_F(ReaderTest, FilesItCannotReadExactlyAreRefusedSilently) {
         if (c.change) c.change(l);
         auto bytes = bmpBytes(l);
         if (c.damage) c.damage(bytes);
-        ASSERT_TRUE(writeBytes(scratchBitmapFile(effectsOf(form)).path, bytes));
+        ASSERT_TRUE(writeBytes(scratchBitmapFile(effectsOf(form)).valueOr({}).path, bytes));
         EXPECT_FALSE(readBitmapPixels(form));
         EXPECT_EQ(effectsOf(form).state().cell(2, 2, 2), before);
     }
-    QFile::remove(scratchBitmapFile(effectsOf(form)).path);
+    QFile::remove(scratchBitmapFile(effectsOf(form)).valueOr({}).path);
     EXPECT_FALSE(readBitmapPixels(form));
     EXPECT_TRUE(platform.messages.empty());
 }

@@ -99,7 +99,7 @@ TEST_F(SmoothTest, TheBackingColourGoesOutDarkenedAndComesBackWhole) {
             ASSERT_EQ(pic.point(x, y), backing) << x << "," << y << "\n"
                                                 << dumpRegion(pic, 0, 0, 8, 4);
     // The scratch bitmap was written where the reader looks for it.
-    EXPECT_TRUE(QFile::exists(platform.scratchFile(QStringLiteral("Temp2.bmp")).path));
+    EXPECT_TRUE(QFile::exists(platform.scratchFile(QStringLiteral("Temp2.bmp")).valueOr({}).path));
 }
 
 TEST_F(SmoothTest, RedAndBlueAreTakenFromThePlanesAsTheBitDepthSays) {
@@ -121,7 +121,7 @@ TEST_F(SmoothTest, RedAndBlueAreTakenFromThePlanesAsTheBitDepthSays) {
         } else {
             l.pixel = [](int, int) { return std::vector<std::uint8_t>{b, g, r}; };
         }
-        ASSERT_TRUE(writeBytes(scratchBitmapFile(effectsOf(form)).path, bmpBytes(l)));
+        ASSERT_TRUE(writeBytes(scratchBitmapFile(effectsOf(form)).valueOr({}).path, bmpBytes(l)));
         ASSERT_TRUE(readBitmapPixels(form));
         Canvas out(20, 20, 0);
         effectsOf(form).state().channelSums = {0, 0, 0, 0};
@@ -139,7 +139,7 @@ TEST_F(SmoothTest, TheRunningSumsCarryFromPixelToPixelAndRunToRun) {
     l.width = 3;
     l.height = 3;
     l.pixel = [](int, int) { return std::vector<std::uint8_t>{10, 20, 30}; };
-    ASSERT_TRUE(writeBytes(scratchBitmapFile(effectsOf(form)).path, bmpBytes(l)));
+    ASSERT_TRUE(writeBytes(scratchBitmapFile(effectsOf(form)).valueOr({}).path, bmpBytes(l)));
     ASSERT_TRUE(readBitmapPixels(form));
     ImageFxState& fx = effectsOf(form).state();
     fx.channelSums = {0, 0, 0, 0};

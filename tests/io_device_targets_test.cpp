@@ -95,8 +95,9 @@ TEST(SafeSave, SpecialFilesAndLinksToThemAreWrittenIntoNeverReplaced) {
         const mode_t before = kindOf(c.path);
         std::unique_ptr<PipeReader> reader;
         if (c.reader) reader = std::make_unique<PipeReader>(fifo);
-        QString why;
-        const bool saved = saveFileSafely(c.path, bytes, SaveOptions{true, c.followLink}, &why);
+        const Status status = saveFileSafely(c.path, bytes, SaveOptions{true, c.followLink});
+        const bool saved = status.ok();
+        const QString& why = status.reason();
         if (reader) {
             EXPECT_EQ(reader->finish(), bytes) << "the reader gets the whole file";
         }
@@ -122,8 +123,8 @@ TEST(SafeSave, ARegularFileBehindALinkIsStillReplacedWhole) {
     const QString second = dir.filePath(QStringLiteral("second"));
     ASSERT_TRUE(QFile::link(target, first));
     ASSERT_TRUE(QFile::link(first, second));  // a chain of two links
-    QString why;
-    ASSERT_TRUE(saveFileSafely(second, "new", SaveOptions{}, &why)) << why.toStdString();
+    const Status saved = saveFileSafely(second, "new", SaveOptions{});
+    ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
     EXPECT_EQ(readBytes(target), QByteArray("new"));
     EXPECT_EQ(kindOf(first), static_cast<mode_t>(S_IFLNK));
     EXPECT_EQ(kindOf(second), static_cast<mode_t>(S_IFLNK));

@@ -31,22 +31,22 @@ TEST(Batch, SaveNameRules) {
 TEST(SafeSave, ReplacesWholeFilesAndKeepsTheirMode) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.bin"));
-    QString why;
-    ASSERT_TRUE(saveFileSafely(path, "first", SaveOptions{}, &why)) << why.toStdString();
+    const Status first = saveFileSafely(path, "first", SaveOptions{});
+    ASSERT_TRUE(first.ok()) << first.reason().toStdString();
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ASSERT_TRUE(saveFileSafely(path, "second", SaveOptions{false, true}, &why));
+    ASSERT_TRUE(saveFileSafely(path, "second", SaveOptions{false, true}));
     EXPECT_EQ(readBytes(path), QByteArray("second"));
     const QFileDevice::Permissions p = QFile::permissions(path);
     EXPECT_TRUE(p.testFlag(QFileDevice::WriteOwner));
     EXPECT_FALSE(p.testFlag(QFileDevice::ReadOther)) << "the replaced file's mode, not a new file's";
-    EXPECT_FALSE(saveFileSafely(dir.path(), "x", SaveOptions{}, &why)) << "a folder is not replaced";
+    EXPECT_FALSE(saveFileSafely(dir.path(), "x", SaveOptions{})) << "a folder is not replaced";
     EXPECT_EQ(tessaro::test::folderEntries(dir.path()), QStringList({"f.bin"}));
 
     // A chosen name that is a link writes the file it points to.
     const QString target = dir.filePath(QStringLiteral("target.bin"));
     ASSERT_TRUE(writeBytes(target, "old"));
     ASSERT_TRUE(QFile::link(target, dir.filePath(QStringLiteral("link.bin"))));
-    ASSERT_TRUE(saveFileSafely(dir.filePath(QStringLiteral("link.bin")), "new", SaveOptions{}, &why));
+    ASSERT_TRUE(saveFileSafely(dir.filePath(QStringLiteral("link.bin")), "new", SaveOptions{}));
     EXPECT_EQ(readBytes(target), QByteArray("new"));
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("link.bin"))).isSymLink());
 }
@@ -66,9 +66,9 @@ TEST(SafeSave, FilesThatCanBeMadeAgainAreWrittenWholeAndTheFolderSyncedOnce) {
     QByteArray content("first");
     for (const Case& c : cases) {
         const QString path = c.name.isEmpty() ? dir.path() : dir.filePath(c.name);
-        QString why;
-        EXPECT_EQ(saveFileSafely(path, content, quick, &why), c.saved) << c.name.toStdString();
-        EXPECT_EQ(why.isEmpty(), c.saved) << c.name.toStdString();
+        const Status saved = saveFileSafely(path, content, quick);
+        EXPECT_EQ(saved.ok(), c.saved) << c.name.toStdString();
+        EXPECT_EQ(saved.reason().isEmpty(), c.saved) << c.name.toStdString();
         if (c.saved) {
             EXPECT_EQ(readBytes(path), content);
         }

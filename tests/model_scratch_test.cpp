@@ -24,19 +24,20 @@ TEST(ScratchFolder, EachPlatformHasItsOwnPrivateFolderThatGoesWithIt) {
     {
         FakePlatform a, b;
         a.folder = b.folder = app.path();
-        first = a.scratchFile(QStringLiteral("Temp.txt")).path;
-        second = b.scratchFile(QStringLiteral("Temp.txt")).path;
+        first = a.scratchFile(QStringLiteral("Temp.txt")).valueOr({}).path;
+        second = b.scratchFile(QStringLiteral("Temp.txt")).valueOr({}).path;
         ASSERT_FALSE(first.isEmpty());
         ASSERT_FALSE(second.isEmpty());
         EXPECT_NE(first, second);
-        EXPECT_EQ(a.scratchFile(QStringLiteral("Temp2.bmp")).path, QFileInfo(first).path() + QStringLiteral("/Temp2.bmp"))
+        EXPECT_EQ(a.scratchFile(QStringLiteral("Temp2.bmp")).valueOr({}).path,
+                  QFileInfo(first).path() + QStringLiteral("/Temp2.bmp"))
             << "one folder for both scratch files";
         const QFileInfo folder(QFileInfo(first).path());
         EXPECT_EQ(folder.dir().path(), app.path()) << "inside the application folder";
         struct stat st {};
         ASSERT_EQ(::stat(QFile::encodeName(folder.filePath()).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0700u) << "only its owner can look in";
-        ASSERT_TRUE(writeScratchFile(a.scratchFile(QStringLiteral("Temp.txt")), "x"));
+        ASSERT_TRUE(writeScratchFile(*a.scratchFile(QStringLiteral("Temp.txt")), "x"));
     }
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(first).path()));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(second).path()));
@@ -47,9 +48,9 @@ TEST(ScratchFolder, AFolderThatCannotBeMadeIsReportedWithItsReason) {
     ASSERT_TRUE(writeBytes(app.filePath(QStringLiteral("file")), "x"));
     FakePlatform p;
     p.folder = app.filePath(QStringLiteral("file/below"));
-    QString why;
-    EXPECT_TRUE(p.scratchFile(QStringLiteral("Temp.txt"), &why).isNull());
-    EXPECT_FALSE(why.isEmpty());
+    const Result<ScratchFile> made = p.scratchFile(QStringLiteral("Temp.txt"));
+    EXPECT_FALSE(made.ok());
+    EXPECT_FALSE(made.reason().isEmpty());
 }
 
 namespace {
@@ -58,15 +59,19 @@ namespace {
 struct Scratch {
     QTemporaryDir app;
     ScratchFolder folder;
-    ScratchFile file(const char* name) { return folder.file(app.path(), QString::fromLatin1(name)); }
-    QString path(const char* name) { return folder.folder(app.path()) + u'/' + QLatin1String(name); }
+    ScratchFile file(const char* name) {
+        return folder.file(app.path(), QString::fromLatin1(name)).valueOr({});
+    }
+    QString path(const char* name) {
+        return folder.folder(app.path()).valueOr({}) + u'/' + QLatin1String(name);
+    }
 };
 
 }  // namespace
 
 TEST(ScratchFile, WrittenInPlaceOnlyIntoARegularFile) {
     Scratch s;
-    QDir dir(s.folder.folder(s.app.path()));
+    QDir dir(s.folder.folder(s.app.path()).valueOr({}));
     const QString path = s.path("Temp.txt");
     ASSERT_TRUE(writeScratchFile(s.file("Temp.txt"), "a longer first content"));
     ASSERT_TRUE(writeScratchFile(s.file("Temp.txt"), "short"));
@@ -81,9 +86,9 @@ TEST(ScratchFile, WrittenInPlaceOnlyIntoARegularFile) {
     const QString dangling = dir.filePath(QStringLiteral("dangling.txt"));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("made-through-link.txt")), dangling));
     for (const char* target : {"link.txt", "fifo", "dangling.txt", "."}) {
-        QString why;
-        EXPECT_FALSE(writeScratchFile(s.file(target), "planted", &why)) << target;
-        EXPECT_FALSE(why.isEmpty());
+        const Status written = writeScratchFile(s.file(target), "planted");
+        EXPECT_FALSE(written.ok()) << target;
+        EXPECT_FALSE(written.reason().isEmpty());
     }
     EXPECT_EQ(readBytes(victim), QByteArray("keep me"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("made-through-link.txt"))));
@@ -91,26 +96,26 @@ TEST(ScratchFile, WrittenInPlaceOnlyIntoARegularFile) {
 
 TEST(ScratchFile, RoundTripAndReadGiveTheWholeFileBackAndRefuseWhatIsNotAFile) {
     Scratch s;
-    QDir dir(s.folder.folder(s.app.path()));
+    QDir dir(s.folder.folder(s.app.path()).valueOr({}));
     const ScratchFile file = s.file("Temp.txt");
     const QString path = file.path;
     // Growing, shrinking, empty, and larger than one read's first guess.
     const QByteArray contents[] = {"first\r\n", "a much longer second content\r\n", "x", "", QByteArray(70000, 'q')};
     for (const QByteArray& c : contents) {
-        QByteArray back("stale");
-        QString why;
-        ASSERT_TRUE(roundTripScratchFile(file, c, back, 1 << 20, &why)) << why.toStdString();
-        EXPECT_EQ(back, c);
+        const Result<QByteArray> back = roundTripScratchFile(file, c, 1 << 20);
+        ASSERT_TRUE(back.ok()) << back.reason().toStdString();
+        EXPECT_EQ(*back, c);
         EXPECT_EQ(readBytes(path), c) << "the file on disk holds exactly the bytes";
-        QByteArray read("stale");
-        ASSERT_TRUE(readScratchFile(file, 1 << 20, read, &why)) << why.toStdString();
-        EXPECT_EQ(read, c);
+        const Result<QByteArray> read = readScratchFile(file, 1 << 20);
+        ASSERT_TRUE(read.ok()) << read.reason().toStdString();
+        EXPECT_EQ(*read, c);
     }
-    QByteArray back;
-    QString why;
-    EXPECT_FALSE(roundTripScratchFile(file, QByteArray(101, 'z'), back, 100, &why));
-    EXPECT_TRUE(why.contains(QLatin1String("larger than 100"))) << why.toStdString();
-    EXPECT_FALSE(readScratchFile(file, 100, back, &why));
+    const Result<QByteArray> tooLong = roundTripScratchFile(file, QByteArray(101, 'z'), 100);
+    EXPECT_FALSE(tooLong.ok());
+    EXPECT_TRUE(tooLong.reason().contains(QLatin1String("larger than 100")))
+        << tooLong.reason().toStdString();
+    EXPECT_EQ(tooLong.status().code(), Status::kRefused);
+    EXPECT_FALSE(readScratchFile(file, 100).ok());
 
     const QString victim = dir.filePath(QStringLiteral("victim.txt"));
     ASSERT_TRUE(writeBytes(victim, "keep me"));
@@ -119,12 +124,12 @@ TEST(ScratchFile, RoundTripAndReadGiveTheWholeFileBackAndRefuseWhatIsNotAFile) {
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const char* target : {"link.txt", "fifo", "."}) {
-        why.clear();
-        EXPECT_FALSE(roundTripScratchFile(s.file(target), "planted", back, 100, &why)) << target;
-        EXPECT_FALSE(why.isEmpty());
-        why.clear();
-        EXPECT_FALSE(readScratchFile(s.file(target), 100, back, &why)) << target;
-        EXPECT_FALSE(why.isEmpty());
+        const Result<QByteArray> back = roundTripScratchFile(s.file(target), "planted", 100);
+        EXPECT_FALSE(back.ok()) << target;
+        EXPECT_FALSE(back.reason().isEmpty());
+        const Result<QByteArray> read = readScratchFile(s.file(target), 100);
+        EXPECT_FALSE(read.ok()) << target;
+        EXPECT_FALSE(read.reason().isEmpty());
     }
     EXPECT_EQ(readBytes(victim), QByteArray("keep me"));
 }
@@ -133,13 +138,15 @@ TEST(ScratchFolder, AFolderThatWentIsMadeAgainWhenLookedFor) {
     QTemporaryDir app;
     FakePlatform p;
     p.folder = app.path();
-    const QString first = p.scratchFile(QStringLiteral("Temp.txt")).path;
+    const QString first = p.scratchFile(QStringLiteral("Temp.txt")).valueOr({}).path;
     ASSERT_TRUE(QDir(QFileInfo(first).path()).removeRecursively());
-    EXPECT_EQ(p.scratchFile(QStringLiteral("Temp.txt")).path, first) << "not looked for on every use";
-    const ScratchFile again = p.scratchFile(QStringLiteral("Temp.txt"), nullptr, true);
-    ASSERT_FALSE(again.isNull());
-    EXPECT_TRUE(QFileInfo(QFileInfo(again.path).path()).isDir());
-    EXPECT_TRUE(writeScratchFile(again, "x"));
+    EXPECT_EQ(p.scratchFile(QStringLiteral("Temp.txt")).valueOr({}).path, first)
+        << "not looked for on every use";
+    const Result<ScratchFile> again = p.scratchFile(QStringLiteral("Temp.txt"), true);
+    ASSERT_TRUE(again.ok());
+    ASSERT_FALSE(again->isNull());
+    EXPECT_TRUE(QFileInfo(QFileInfo(again->path).path()).isDir());
+    EXPECT_TRUE(writeScratchFile(*again, "x"));
 }
 
 // The folder moved away and a link to another folder put under its name, or another folder:
@@ -153,7 +160,8 @@ TEST(ScratchFolder, AFolderSwappedForALinkOrAnotherFolderNeverLeadsOutside) {
         QString moved;
         {
             ScratchFolder folder;
-            const ScratchFile file = folder.file(app.path(), QStringLiteral("Temp.txt"));
+            const ScratchFile file =
+                folder.file(app.path(), QStringLiteral("Temp.txt")).valueOr({});
             ASSERT_FALSE(file.isNull());
             ASSERT_TRUE(writeScratchFile(file, "first"));
             const QString made = QFileInfo(file.path).path();
@@ -167,11 +175,12 @@ TEST(ScratchFolder, AFolderSwappedForALinkOrAnotherFolderNeverLeadsOutside) {
             }
             // The same file through the folder held, looked for again or not.
             for (const bool recheck : {false, true}) {
-                const ScratchFile again = folder.file(app.path(), QStringLiteral("Temp.txt"), nullptr, recheck);
+                const ScratchFile again =
+                    folder.file(app.path(), QStringLiteral("Temp.txt"), recheck).valueOr({});
                 ASSERT_TRUE(writeScratchFile(again, "second"));
-                QByteArray back;
-                ASSERT_TRUE(readScratchFile(again, 100, back));
-                EXPECT_EQ(back, QByteArray("second"));
+                const Result<QByteArray> back = readScratchFile(again, 100);
+                ASSERT_TRUE(back.ok());
+                EXPECT_EQ(*back, QByteArray("second"));
             }
             EXPECT_EQ(readBytes(moved + QStringLiteral("/Temp.txt")), QByteArray("second"));
             if (!asLink) {

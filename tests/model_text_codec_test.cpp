@@ -70,12 +70,16 @@ TEST(TextCodec, ReadsWholeFilesUpToALimit) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes({'x', 0xE9, '\r', '\n'}));
     f.close();
-    QString text, why;
-    ASSERT_TRUE(readTextFile(path, 4, text, &why));
-    EXPECT_EQ(text, QStringLiteral("x\u00e9\r\n"));
-    EXPECT_FALSE(readTextFile(path, 3, text, &why));
-    EXPECT_FALSE(why.isEmpty());
-    EXPECT_FALSE(readTextFile(dir.filePath(QStringLiteral("missing.txt")), 100, text, &why));
+    const Result<QString> text = readTextFile(path, 4);
+    ASSERT_TRUE(text.ok());
+    EXPECT_EQ(*text, QStringLiteral("x\u00e9\r\n"));
+    const Result<QString> tooLong = readTextFile(path, 3);
+    EXPECT_FALSE(tooLong.ok());
+    EXPECT_FALSE(tooLong.reason().isEmpty());
+    EXPECT_EQ(tooLong.status().code(), Status::kRefused);
+    const Result<QString> missing = readTextFile(dir.filePath(QStringLiteral("missing.txt")), 100);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_FALSE(missing.reason().isEmpty());
 }
 
 // A file mixing UTF-8 with other bytes is refused, naming the first line with a byte that is
@@ -100,9 +104,12 @@ TEST(TextCodec, AFileMixingUtf8WithOtherBytesIsRefusedNamingTheLine) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.in);
         f.close();
-        QString text, why;
-        EXPECT_EQ(readTextFile(path, 1000, text, &why), c.line == 0) << c.in.toStdString();
-        if (c.line > 0) EXPECT_TRUE(why.contains(QStringLiteral("line %1 ").arg(c.line))) << why.toStdString();
-        else EXPECT_EQ(text, decodeText(c.in));
+        const Result<QString> text = readTextFile(path, 1000);
+        EXPECT_EQ(text.ok(), c.line == 0) << c.in.toStdString();
+        if (c.line > 0)
+            EXPECT_TRUE(text.reason().contains(QStringLiteral("line %1 ").arg(c.line)))
+                << text.reason().toStdString();
+        else
+            EXPECT_EQ(text.valueOr({}), decodeText(c.in));
     }
 }

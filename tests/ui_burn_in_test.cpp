@@ -40,7 +40,7 @@ protected:
         return printed;
     }
     QByteArray scratch() {
-        QFile f(platform.scratchFile(QStringLiteral("Temp.txt")).path);
+        QFile f(platform.scratchFile(QStringLiteral("Temp.txt")).valueOr({}).path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
     }
 

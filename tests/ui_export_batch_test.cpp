@@ -113,7 +113,7 @@ TEST(BitmapExport, AButtonMissingItsCaptionOrSmoothingIsNeverSaved) {
     struct Case { const char* blocked; bool smooth; } cases[] = {{"Temp.txt", false}, {"Temp2.bmp", true}};
     for (const Case& c : cases) {
         StartedForm s;
-        const QString scratch = s.platform.scratchFile(QLatin1String(c.blocked)).path;
+        const QString scratch = s.platform.scratchFile(QLatin1String(c.blocked)).valueOr({}).path;
         ASSERT_TRUE(QDir().mkpath(scratch));
         if (c.smooth) s.form.Check2.setValue(1);
         const QString out = s.file(QStringLiteral("b.bmp"));
@@ -216,7 +216,10 @@ TEST(Batch, NamesThatWouldLeaveTheFolderAreReportedNotWritten) {
     s.form.Command3.press();
 
     EXPECT_EQ(folderEntries(batchFolder(s)), QStringList({".bmp", "ok.bmp", "twice.bmp"}));
-    const QString scratch = QFileInfo(s.platform.scratchFile(QStringLiteral("Temp.txt")).path).dir().dirName();
+    const QString scratch =
+        QFileInfo(s.platform.scratchFile(QStringLiteral("Temp.txt")).valueOr({}).path)
+            .dir()
+            .dirName();
     EXPECT_EQ(folderEntries(s.dir.path()), QStringList({scratch, "Batched_Bmps", "script.txt"}))
         << "nothing beside the batch folder and the program's own scratch folder";
     ASSERT_EQ(s.platform.messages.size(), 3u);

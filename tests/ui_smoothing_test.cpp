@@ -55,7 +55,7 @@ TEST_F(SmoothFormTest, TickingSmoothEdgesSmoothsThePreview) {
     form.Check2.setValue(1);
     EXPECT_NE(preview(), before);
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_TRUE(QFile::exists(platform.scratchFile(QStringLiteral("Temp2.bmp")).path));
+    EXPECT_TRUE(QFile::exists(platform.scratchFile(QStringLiteral("Temp2.bmp")).valueOr({}).path));
     EXPECT_EQ(effectsOf(form).buffer.width(), form.ButtonPic.canvas.width() + 6);
     EXPECT_EQ(effectsOf(form).buffer2.height(), form.ButtonPic.canvas.height() + 6);
     EXPECT_GE(platform.eventsProcessed, 1);

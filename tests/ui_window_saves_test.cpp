@@ -51,8 +51,8 @@ TEST(ScratchFile, PlantedLinksAreNeverWrittenThrough) {
     ASSERT_TRUE(writeBytes(victim, "keep"));
     for (const char* name : {"Temp.txt", "Temp2.bmp"})
         ASSERT_TRUE(QFile::link(victim, s.file(QString::fromLatin1(name))));
-    const QString caption = s.platform.scratchFile(QStringLiteral("Temp.txt")).path;
-    const QString bitmap = s.platform.scratchFile(QStringLiteral("Temp2.bmp")).path;
+    const QString caption = s.platform.scratchFile(QStringLiteral("Temp.txt")).valueOr({}).path;
+    const QString bitmap = s.platform.scratchFile(QStringLiteral("Temp2.bmp")).valueOr({}).path;
     ASSERT_FALSE(caption.isEmpty());
     QFile::remove(caption);
     QFile::remove(bitmap);

@@ -85,6 +85,12 @@ public:
     const T* operator->() const { return &value(); }
     T* operator->() { return &value(); }
     T valueOr(T fallback) const { return ok() ? *value_ : std::move(fallback); }
+    // Moves the value into `out` when there is one (leaving `out` alone otherwise) and gives
+    // the status: for a caller whose variable outlives the call, `if (!f().moveInto(x)) ...`.
+    Status moveInto(T& out) && {
+        if (ok()) out = std::move(*value_);
+        return status_;
+    }
 
 private:
     std::optional<T> value_;

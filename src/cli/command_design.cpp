@@ -18,14 +18,13 @@ CommandDesign::CommandDesign() : context(applicationFolder(), &budget) {
 }
 
 bool CommandDesign::openTemplate(const QString& path) {
-    QString text, why;
     TemplateParse parsed;
-    if (readTextFile(path, kMaxTemplateBytes, text, &why)) {
-        parsed = parseTemplateText(text);
+    if (const Result<QString> text = readTextFile(path, kMaxTemplateBytes); text) {
+        parsed = parseTemplateText(*text);
         reportWarnings(path, parsed.warnings);
     } else {
         parsed.read.record = 1;
-        parsed.read.reason = QStringLiteral("the file cannot be read: %1").arg(why);
+        parsed.read.reason = QStringLiteral("the file cannot be read: %1").arg(text.reason());
     }
     if (!parsed.read.complete) {
         err(QStringLiteral("template '%1' could not be read: record %2: %3")
@@ -41,12 +40,12 @@ bool CommandDesign::openTemplate(const QString& path) {
 }
 
 bool CommandDesign::openScript(const QString& path) {
-    QString text, why;
-    if (!readTextFile(path, kMaxScriptBytes, text, &why)) {
-        err(QStringLiteral("script '%1' could not be read: %2").arg(path, why));
+    const Result<QString> text = readTextFile(path, kMaxScriptBytes);
+    if (!text) {
+        err(QStringLiteral("script '%1' could not be read: %2").arg(path, text.reason()));
         return false;
     }
-    const ScriptRead read = parseScript(text);
+    const ScriptRead read = parseScript(*text);
     if (const QString warning = blankLineWarning(read); !warning.isEmpty())
         err(QStringLiteral("warning: script '") + path + QStringLiteral("': ") + warning +
             QStringLiteral("; ") + rowsRead(read));

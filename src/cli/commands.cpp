@@ -282,11 +282,9 @@ int runRender(const CommandArgs& a) {
         warnIfCaptionCut(r.warnings().join(QStringLiteral("; ")), {});
         return writeToStdout(r);
     }
-    QString why = r.failure().reason();
-    if (why.isEmpty() && !saveButtonImage(r.image, a.output, SaveOptions{}, &why) && why.isEmpty())
-        why = QStringLiteral("the file cannot be written");
-    if (!why.isEmpty()) {
-        err(QStringLiteral("cannot write '%1': %2").arg(a.output, why));
+    const Status saved = r.ok() ? saveButtonImage(r.image, a.output, SaveOptions{}) : r.failure();
+    if (!saved) {
+        err(QStringLiteral("cannot write '%1': %2").arg(a.output, saved.reason()));
         return 1;
     }
     warnIfCaptionCut(r.warnings().join(QStringLiteral("; ")), {});
@@ -369,9 +367,8 @@ int runTemplate(const CommandArgs& a) {
     if (a.minContrast && !contrastPasses(built.design, a.minContrast)) return 1;
     const QByteArray bytes = encodeText(templateText(built.design));
     if (a.output == QLatin1String("-")) return outBytes(bytes) ? 0 : 1;
-    QString why;
-    if (!saveFileSafely(a.output, bytes, SaveOptions{}, &why)) {
-        err(QStringLiteral("cannot write '%1': %2").arg(a.output, why));
+    if (const Status saved = saveFileSafely(a.output, bytes, SaveOptions{}); !saved) {
+        err(QStringLiteral("cannot write '%1': %2").arg(a.output, saved.reason()));
         return 1;
     }
     return 0;
@@ -385,12 +382,12 @@ QString jsonText(const QJsonValue& v) {
 
 int runShow(const CommandArgs& a) {
     const QString path = a.positionals.value(0);
-    QString text, why;
-    if (!readTextFile(path, kMaxTemplateBytes, text, &why)) {
-        err(QStringLiteral("template '%1' could not be read: %2").arg(path, why));
+    const Result<QString> text = readTextFile(path, kMaxTemplateBytes);
+    if (!text) {
+        err(QStringLiteral("template '%1' could not be read: %2").arg(path, text.reason()));
         return 1;
     }
-    const TemplateParse parsed = parseTemplateText(text);
+    const TemplateParse parsed = parseTemplateText(*text);
     reportWarnings(path, parsed.warnings);
 
     // The fields read, in record order.
@@ -474,9 +471,8 @@ int runCommand(const QStringList& args) {
         return badArguments(QStringLiteral("tessaro: unknown command '%1'; the commands are %2")
                                 .arg(cmd, kCommands.join(QStringLiteral(", "))));
     const CommandKind kind = kindOf(cmd);
-    QString problem;
-    const std::optional<CommandArgs> a = readCommandArgs(kind, args.mid(1), problem);
-    if (!a) return badArguments(problem);
+    const Result<CommandArgs> a = readCommandArgs(kind, args.mid(1));
+    if (!a) return badArguments(a.reason());
     if (a->help) return out(helpText()) ? 0 : 1;
     // Rendering keeps its scratch files in the application's folder, and a batch writes there
     // by default: without that folder neither goes on.

@@ -221,8 +221,7 @@ QString recordTableHtml() {
     return out + QStringLiteral("</table>\n");
 }
 
-std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStringList& args,
-                                           QString& problem) {
+Result<CommandArgs> readCommandArgs(const CommandKind& kind, const QStringList& args) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
@@ -291,8 +290,7 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
                 break;
             }
         }
-        problem = prefix + why;
-        return std::nullopt;
+        return Status::failure(prefix + why);
     }
 
     CommandArgs out;
@@ -319,9 +317,9 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
         }
         const QString dashes = written.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
         auto bad = [&](const QString& accepted) {
-            problem = prefix +
-                      QStringLiteral("%1%2: '%3' is not %4").arg(dashes, written, value, accepted);
-            return std::nullopt;
+            return Status::failure(
+                prefix +
+                QStringLiteral("%1%2: '%3' is not %4").arg(dashes, written, value, accepted));
         };
         if (name == kHelp) {
             out.help = true;
@@ -330,8 +328,8 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
         } else if (name == kTemplate || name == kOutput) {
             QString& into = name == kTemplate ? out.templatePath : out.output;
             if (!into.isEmpty() || (name == kOutput && out.hasOutput)) {
-                problem = prefix + QStringLiteral("%1%2 is given twice").arg(dashes, written);
-                return std::nullopt;
+                return Status::failure(prefix +
+                                       QStringLiteral("%1%2 is given twice").arg(dashes, written));
             }
             if (value.isEmpty()) return bad(QStringLiteral("a file name"));
             into = value;
@@ -373,22 +371,23 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
     if (out.help) return out;
     for (const QString& f : out.choices.formats)
         if (out.choices.transparent && out.formatGiven && (f == QLatin1String("bmp") || f == QLatin1String("jpg"))) {
-            problem = prefix + QStringLiteral("--transparent: transparency is written in PNG, WebP and SVG only, not %1").arg(f);
-            return std::nullopt;
+            return Status::failure(
+                prefix +
+                QStringLiteral(
+                    "--transparent: transparency is written in PNG, WebP and SVG only, not %1")
+                    .arg(f));
         }
     if (out.positionals.size() > kind.positionals) {
         const QString extra = out.positionals.value(kind.positionals);
-        problem =
+        return Status::failure(
             kind.positionals == 0
                 ? prefix +
                       QStringLiteral("unexpected argument '%1'; it takes options only").arg(extra)
                 : prefix + QStringLiteral("unexpected argument '%1'; it takes %2 only")
-                               .arg(extra, kind.positionalName);
-        return std::nullopt;
+                               .arg(extra, kind.positionalName));
     }
     if (out.positionals.size() < kind.positionals) {
-        problem = prefix + QStringLiteral("it needs %1").arg(kind.positionalName);
-        return std::nullopt;
+        return Status::failure(prefix + QStringLiteral("it needs %1").arg(kind.positionalName));
     }
     return out;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/status.h"
 #include "export/export_options.h"
 #include "model/design.h"
 
@@ -52,10 +53,9 @@ struct CommandArgs : ExportSettings {
     std::vector<DesignChange> drawing;
 };
 
-// Reads a command's arguments (those after the command's name). On a bad option or value,
-// returns nothing and sets problem to one line naming the option and what it accepts.
-std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStringList& args,
-                                           QString& problem);
+// Reads a command's arguments (those after the command's name). On a bad option or value, the
+// failure, its reason one line naming the option and what it accepts.
+Result<CommandArgs> readCommandArgs(const CommandKind& kind, const QStringList& args);
 
 // The whole help text: usage, then the design, output and general options in groups.
 QString helpText();

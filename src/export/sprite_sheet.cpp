@@ -66,11 +66,10 @@ SpriteLayout spriteLayout(const std::vector<ButtonExport>& buttons, const Export
     return layout;
 }
 
-bool writeSprites(const QString& folder, const std::vector<ButtonExport>& buttons,
-                  const ExportChoices& c, std::vector<std::pair<QString, qint64>>& written,
-                  QString* why) {
+Status writeSprites(const QString& folder, const std::vector<ButtonExport>& buttons,
+                    const ExportChoices& c, std::vector<std::pair<QString, qint64>>& written) {
     const SpriteLayout layout = spriteLayout(buttons, c);
-    if (layout.size.isEmpty()) return true;
+    if (layout.size.isEmpty()) return {};
     SaveOptions quick;
     quick.durable = false;
     quick.followLink = false;
@@ -78,16 +77,14 @@ bool writeSprites(const QString& folder, const std::vector<ButtonExport>& button
         for (int scale : c.scales) {
             const QSize size = layout.size * scale;
             const QString name = spriteFileName(format, scale);
-            if (size.width() > kMaxSurfaceSide || size.height() > kMaxSurfaceSide) {
-                if (why)
-                    *why = QStringLiteral(
-                               "%1 would be %2 x %3 pixels, larger than the largest of %4 x %4")
-                               .arg(name)
-                               .arg(size.width())
-                               .arg(size.height())
-                               .arg(kMaxSurfaceSide);
-                return false;
-            }
+            if (size.width() > kMaxSurfaceSide || size.height() > kMaxSurfaceSide)
+                return Status::failure(
+                    QStringLiteral("%1 would be %2 x %3 pixels, larger than the largest of %4 x %4")
+                        .arg(name)
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(kMaxSurfaceSide),
+                    Status::kRefused);
             QImage sheet(size, QImage::Format_ARGB32);
             sheet.fill(Qt::transparent);
             bool opaque = true;
@@ -103,12 +100,10 @@ bool writeSprites(const QString& folder, const std::vector<ButtonExport>& button
                         QImage single(folder + u'/' + img->fileName);
                         // Qt takes "@2x" in a name for a pixel ratio; the sheet is drawn in pixels.
                         single.setDevicePixelRatio(1);
-                        if (single.isNull()) {
-                            if (why)
-                                *why = QStringLiteral("'%1' could not be read back for %2")
-                                           .arg(img->fileName, name);
-                            return false;
-                        }
+                        if (single.isNull())
+                            return Status::failure(
+                                QStringLiteral("'%1' could not be read back for %2")
+                                    .arg(img->fileName, name));
                         opaque = opaque && !single.hasAlphaChannel();
                         paint.drawImage(at * scale, single);
                     }
@@ -116,14 +111,13 @@ bool writeSprites(const QString& folder, const std::vector<ButtonExport>& button
             // An opaque set stays opaque in its sheet: the gaps take the first pixel's colour.
             const QImage out = opaque ? sheet.convertToFormat(QImage::Format_RGB32) : sheet;
             const QByteArray bytes = exportImageBytes(out, format, c);
-            if (bytes.isEmpty()) {
-                if (why) *why = QStringLiteral("%1 could not be encoded").arg(name);
-                return false;
-            }
-            if (!saveFileSafely(folder + u'/' + name, bytes, quick, why)) return false;
+            if (bytes.isEmpty())
+                return Status::failure(QStringLiteral("%1 could not be encoded").arg(name));
+            if (Status saved = saveFileSafely(folder + u'/' + name, bytes, quick); !saved)
+                return saved;
             written.emplace_back(name, bytes.size());
         }
-    return true;
+    return {};
 }
 
 QString spriteRules(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {

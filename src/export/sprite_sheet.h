@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "base/status.h"
 #include "export/web_export.h"
 
 namespace tessaro {
@@ -28,10 +29,9 @@ struct SpriteLayout {
 SpriteLayout spriteLayout(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);
 
 // Each sheet made from the files written in folder and written beside them; each written name
-// with its bytes added to `written`. False, with the reason, when one cannot be made.
-bool writeSprites(const QString& folder, const std::vector<ButtonExport>& buttons,
-                  const ExportChoices& choices, std::vector<std::pair<QString, qint64>>& written,
-                  QString* why);
+// with its bytes added to `written`. The failure, with its reason, when one cannot be made.
+Status writeSprites(const QString& folder, const std::vector<ButtonExport>& buttons,
+                    const ExportChoices& choices, std::vector<std::pair<QString, qint64>>& written);
 
 // The sprite buttons' rules (classes as cssClassNames with "tessaro-sprite--" gives them).
 QString spriteRules(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);

@@ -111,20 +111,17 @@ namespace {
 
 // Renders the design with its caption printed, the line split done in memory (the export makes
 // many images; the round trip through the scratch file gives the same lines).
-bool renderBurned(RenderContext& context, const Design& design, QImage& image, QString* why, QString* warning,
-                  RenderResult* kept = nullptr, bool edgeCoverage = false) {
+Result<QImage> renderBurned(RenderContext& context, const Design& design, QString* warning,
+                            RenderResult* kept = nullptr, bool edgeCoverage = false) {
     RenderOptions options;
     options.captionThroughScratch = false;
     options.edgeCoverage = edgeCoverage;
     RenderResult r = renderDesign(design, context, options);
     if (warning) *warning = r.warnings().join(QStringLiteral("; "));
-    if (!r.ok()) {
-        if (why) *why = r.failure().reason();
-        return false;
-    }
-    image = r.image;
+    if (!r.ok()) return r.failure();
+    QImage image = r.image;
     if (kept) *kept = std::move(r);
-    return true;
+    return image;
 }
 
 // The anti-aliased outline's edge exactly: where the render blended the face with the backing
@@ -156,24 +153,26 @@ qint64 exportImageMemory(qint64 width, qint64 height, bool transparent) {
     return width * height * (transparent ? kTransparentExportBytesPerPixel : kOpaqueExportBytesPerPixel);
 }
 
-bool renderDesignImage(RenderContext& context, const Design& design, bool transparent, QImage& image, QString* why,
-                       QString* warning, RenderResult* onOwnBacking) {
+Result<QImage> renderDesignImage(RenderContext& context, const Design& design, bool transparent,
+                                 QString* warning, RenderResult* onOwnBacking) {
     RenderResult own;
     const bool exact = transparent && design.antialias;
-    if (!renderBurned(context, design, image, why, warning, exact || onOwnBacking ? &own : nullptr, exact))
-        return false;
+    Result<QImage> image =
+        renderBurned(context, design, warning, exact || onOwnBacking ? &own : nullptr, exact);
+    if (!image) return image;
     if (!transparent) {
         if (onOwnBacking) *onOwnBacking = std::move(own);
-        return true;
+        return image;
     }
     Design other = design;
     other.colors[kBackingSlot] = secondBacking(design);
-    QImage overOther;
-    if (!renderBurned(context, other, overOther, why, nullptr)) return false;
-    image = solveTransparency(image, design.colors[kBackingSlot], overOther, other.colors[kBackingSlot]);
-    if (exact) exactEdge(image, own);
+    const Result<QImage> overOther = renderBurned(context, other, nullptr);
+    if (!overOther) return overOther;
+    QImage solved = solveTransparency(*image, design.colors[kBackingSlot], *overOther,
+                                      other.colors[kBackingSlot]);
+    if (exact) exactEdge(solved, own);
     if (onOwnBacking) *onOwnBacking = std::move(own);
-    return true;
+    return solved;
 }
 
 bool canWriteWebp() {
@@ -235,7 +234,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
     const Result<QSize> sized = designButtonSize(row.design, context);
     const QSize one = sized.valueOr(QSize());
     out.size = one;
-    if (one.isEmpty()) {
+    if (!sized) {
         for (int scale : renderedScales(choices)) failAll(scale, sized.reason());
         return out;
     }
@@ -297,24 +296,25 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
             RenderResult drawn;
             bool haveDrawn = false;
             if (!images.isEmpty()) {
-                QImage image;
-                if (renderDesignImage(context, stated, choices.transparent, image, &why, &warning,
-                                      drawnAsShapes ? &drawn : nullptr)) {
+                const Result<QImage> image =
+                    renderDesignImage(context, stated, choices.transparent, &warning,
+                                      drawnAsShapes ? &drawn : nullptr);
+                if (image) {
                     haveDrawn = drawnAsShapes;
                     for (const QString& f : images) {
                         const QString fileName = variantFileName(row.baseName, state, scale, f);
-                        const QByteArray bytes = exportImageBytes(image, f, choices);
-                        QString failed;
-                        if (bytes.isEmpty())
-                            failed = QStringLiteral("the image could not be encoded");
-                        else if (!saveFileSafely(folder + u'/' + fileName, bytes, quick, &failed) && failed.isEmpty())
-                            failed = QStringLiteral("the file cannot be written");
-                        if (failed.isEmpty())
-                            written(fileName, f, image.size(), bytes.size());
+                        const QByteArray bytes = exportImageBytes(*image, f, choices);
+                        const Status saved =
+                            bytes.isEmpty()
+                                ? Status::failure(QStringLiteral("the image could not be encoded"))
+                                : saveFileSafely(folder + u'/' + fileName, bytes, quick);
+                        if (saved)
+                            written(fileName, f, image->size(), bytes.size());
                         else
-                            out.failures.push_back({fileName, failed});
+                            out.failures.push_back({fileName, saved.reason()});
                     }
                 } else {
+                    why = image.reason();
                     for (const QString& f : images) fail(variantFileName(row.baseName, state, scale, f));
                 }
             }
@@ -328,17 +328,16 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                 why = r.failure().reason();
                 for (const QString& f : shapes) {
                     const QString fileName = variantFileName(row.baseName, state, scale, f);
-                    QString failed = why;
-                    const QByteArray svg = failed.isEmpty()
-                                               ? buttonSvg(r, choices.transparent, &context.fonts, choices.lang)
-                                               : QByteArray();
-                    if (failed.isEmpty() && !saveFileSafely(folder + u'/' + fileName, svg, quick, &failed) &&
-                        failed.isEmpty())
-                        failed = QStringLiteral("the file cannot be written");
-                    if (failed.isEmpty())
+                    Status saved = why.isEmpty() ? Status() : Status::failure(why);
+                    QByteArray svg;
+                    if (saved) {
+                        svg = buttonSvg(r, choices.transparent, &context.fonts, choices.lang);
+                        saved = saveFileSafely(folder + u'/' + fileName, svg, quick);
+                    }
+                    if (saved)
                         written(fileName, f, r.image.size(), svg.size());
                     else
-                        out.failures.push_back({fileName, failed});
+                        out.failures.push_back({fileName, saved.reason()});
                 }
                 if (look) {
                     if (why.isEmpty())
@@ -464,9 +463,9 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     } else {
         outcome.buttons = std::move(made);
     }
-    if (!writeWebSheet(folder, outcome.buttons, choices, &outcome.sheetProblem, &outcome.setFiles) &&
-        outcome.sheetProblem.isEmpty())
-        outcome.sheetProblem = QStringLiteral("the page could not be written");
+    if (const Status sheet = writeWebSheet(folder, outcome.buttons, choices, &outcome.setFiles);
+        !sheet)
+        outcome.sheetProblem = sheet.reason();
     return outcome;
 }
 

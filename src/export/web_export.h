@@ -15,9 +15,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/status.h"
 #include "export/css_look.h"
-#include "export/variants.h"
 #include "export/row_threads.h"
+#include "export/variants.h"
 #include "render/engine.h"
 
 namespace tessaro {
@@ -107,12 +108,13 @@ struct ButtonExport {
 };
 
 // Renders a design and burns its caption in: the image as it would be saved, opaque, or
-// transparent (rendered a second time over another backing). False, with the reason, when the
-// render was refused (size, memory) or the caption or smoothing could not go through its
-// scratch file. A cut-off caption is told in *warning. `onOwnBacking`, when given, receives the
-// render over the design's own backing (its face, caption lines and places).
-bool renderDesignImage(RenderContext& context, const Design& design, bool transparent, QImage& image,
-                       QString* why, QString* warning = nullptr, RenderResult* onOwnBacking = nullptr);
+// transparent (rendered a second time over another backing). The failure, with its reason,
+// when the render was refused (size, memory) or the caption or smoothing could not go through
+// its scratch file. A cut-off caption is told in *warning, whether or not the image was made
+// (a render can cut its caption and then fail at smoothing). `onOwnBacking`, when given,
+// receives the render over the design's own backing (its face, caption lines and places).
+Result<QImage> renderDesignImage(RenderContext& context, const Design& design, bool transparent,
+                                 QString* warning = nullptr, RenderResult* onOwnBacking = nullptr);
 
 // The file bytes of an exported image in a format, with the choices' quality and effort; empty
 // when it cannot be encoded.

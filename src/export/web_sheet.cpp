@@ -326,34 +326,41 @@ QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportCh
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-bool writeWebSheet(const QString& folder, const std::vector<ButtonExport>& buttons,
-                   const ExportChoices& choices, QString* why, QStringList* written) {
+Status writeWebSheet(const QString& folder, const std::vector<ButtonExport>& buttons,
+                     const ExportChoices& choices, QStringList* written) {
     SaveOptions quick;
     quick.durable = false;
     quick.followLink = false;
     const bool css = choices.has(QStringLiteral("css"));
     std::vector<std::pair<QString, qint64>> setFiles;
     const auto write = [&](const QString& name, const QByteArray& bytes) {
-        if (!saveFileSafely(folder + u'/' + name, bytes, quick, why)) return false;
+        Status saved = saveFileSafely(folder + u'/' + name, bytes, quick);
+        if (!saved) return saved;
         if (written) *written << name;
         setFiles.emplace_back(name, bytes.size());
-        return true;
+        return saved;
     };
     // The sheets first (the page and its style sheet name them), the manifest last: it lists the
     // others.
     if (choices.sprite) {
         std::vector<std::pair<QString, qint64>> sheets;
-        if (!writeSprites(folder, buttons, choices, sheets, why)) return false;
+        if (Status made = writeSprites(folder, buttons, choices, sheets); !made) return made;
         for (const auto& [name, bytes] : sheets) {
             if (written) *written << name;
             setFiles.emplace_back(name, bytes);
         }
     }
     const QString style = choices.sheet || css || choices.sprite ? sheetCss(buttons, choices) : QString();
-    return (!(choices.sheet || css || choices.sprite) || write(QStringLiteral("buttons.css"), style.toUtf8())) &&
-           (!css || write(QStringLiteral("buttons.html"), cssButtonsPage(buttons, choices).toUtf8())) &&
-           (!choices.sheet || write(QStringLiteral("index.html"), pageHtml(buttons, choices, style).toUtf8())) &&
-           write(QStringLiteral("buttons.json"), manifestJson(buttons, choices, setFiles));
+    Status done;
+    if (choices.sheet || css || choices.sprite)
+        done = write(QStringLiteral("buttons.css"), style.toUtf8());
+    if (done && css)
+        done = write(QStringLiteral("buttons.html"), cssButtonsPage(buttons, choices).toUtf8());
+    if (done && choices.sheet)
+        done = write(QStringLiteral("index.html"), pageHtml(buttons, choices, style).toUtf8());
+    if (done)
+        done = write(QStringLiteral("buttons.json"), manifestJson(buttons, choices, setFiles));
+    return done;
 }
 
 }  // namespace tessaro

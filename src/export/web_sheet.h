@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/status.h"
 #include "export/web_export.h"
 
 namespace tessaro {
@@ -25,9 +26,9 @@ QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices&
 QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportChoices& choices,
                         const std::vector<std::pair<QString, qint64>>& setFiles);
 
-// Writes the files the choices ask for, adding each written to `written`; false with the
-// reason when one could not be written.
-bool writeWebSheet(const QString& folder, const std::vector<ButtonExport>& buttons,
-                   const ExportChoices& choices, QString* why, QStringList* written = nullptr);
+// Writes the files the choices ask for, adding each written to `written` (those written before
+// a failure too); the failure, with its reason, when one could not be written.
+Status writeWebSheet(const QString& folder, const std::vector<ButtonExport>& buttons,
+                     const ExportChoices& choices, QStringList* written = nullptr);
 
 }  // namespace tessaro

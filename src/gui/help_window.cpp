@@ -16,12 +16,12 @@ QString findHelpFile() {
     return QFileInfo(folder + QStringLiteral("/tessaro.html")).canonicalFilePath();
 }
 
-bool showHelp(QWidget* parent, QString* failure) {
+Status showHelp(QWidget* parent) {
     const QString file = findHelpFile();
-    if (file.isEmpty()) {
-        if (failure) *failure = QStringLiteral("The help file tessaro.html was not found in share/tessaro/help.");
-        return false;
-    }
+    if (file.isEmpty())
+        return Status::failure(
+            QStringLiteral("The help file tessaro.html was not found in share/tessaro/help."),
+            Status::kNotFound);
     static QDialog* window = nullptr;
     if (!window) {
         window = new QDialog(parent, Qt::Window);
@@ -39,7 +39,7 @@ bool showHelp(QWidget* parent, QString* failure) {
     browser->scrollToAnchor(QStringLiteral("contents"));
     window->show();
     window->raise();
-    return true;
+    return {};
 }
 
 }  // namespace tessaro

@@ -291,9 +291,8 @@ void MainWindow::buildMenus() {
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuHelpMenu"));
     QAction* help = helpMenu->addAction(QStringLiteral("&Help Contents"), this, [this] {
-        QString failure;
-        if (!showHelp(this, &failure))
-            platform_.messageBox(failure, windowTitle(), MsgButtons::Ok, MsgIcon::None);
+        if (const Status shown = showHelp(this); !shown)
+            platform_.messageBox(shown.reason(), windowTitle(), MsgButtons::Ok, MsgIcon::None);
     });
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->setShortcut(QKeySequence(Qt::Key_F1));

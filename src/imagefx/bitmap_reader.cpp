@@ -77,12 +77,10 @@ void widen(const unsigned char* __restrict src, std::int16_t* __restrict dst, in
 
 }  // namespace
 
-ScratchFile scratchBitmapFile(EffectsContext& fx, QString* why, bool recheck) {
-    if (!fx.scratchFile) {
-        if (why) *why = QStringLiteral("there is no scratch folder");
-        return {};
-    }
-    return fx.scratchFile(QLatin1String(kSmoothingScratchFile), why, recheck);
+Result<ScratchFile> scratchBitmapFile(EffectsContext& fx, bool recheck) {
+    if (!fx.scratchFile)
+        return Status::failure(QStringLiteral("there is no scratch folder"), Status::kNotFound);
+    return fx.scratchFile(QLatin1String(kSmoothingScratchFile), recheck);
 }
 
 bool smoothingRefusesSize(EffectsContext& context, const Canvas& pic, int margin) {
@@ -109,9 +107,11 @@ bool ReadBitmapPixels(EffectsContext& context, const Canvas& pic, const QByteArr
     }
 
     // The file is read once; the picture is loaded from its bytes and they are parsed below.
-    const ScratchFile scratch = scratchBitmapFile(context);
-    QByteArray file;
-    if (scratch.isNull() || !readScratchFile(scratch, kMaxFileBytes, file)) return false;
+    const Result<ScratchFile> scratch = scratchBitmapFile(context);
+    if (!scratch) return false;
+    const Result<QByteArray> read = readScratchFile(*scratch, kMaxFileBytes);
+    if (!read) return false;
+    const QByteArray& file = *read;
     // A file that holds exactly the bitmap of ButtonBuffer as it stands would load as the
     // picture the buffer already holds: it is not decoded and drawn again.
     if (!(bufferBytes && file == *bufferBytes)) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "base/status.h"
 #include "imagefx/module_state.h"
 #include "raster/canvas.h"
 
@@ -14,9 +15,9 @@ namespace tessaro {
 
 // The scratch bitmap smoothing writes and reads back, in the program's scratch folder.
 inline constexpr const char* kSmoothingScratchFile = "Temp2.bmp";
-// It in the context's scratch folder; null, with the reason in *why, when the folder cannot be
+// It in the context's scratch folder; the failure, with its reason, when the folder cannot be
 // made. With `recheck`, the folder is looked for and made again when it has gone.
-ScratchFile scratchBitmapFile(EffectsContext& fx, QString* why = nullptr, bool recheck = false);
+Result<ScratchFile> scratchBitmapFile(EffectsContext& fx, bool recheck = false);
 
 // Loads the scratch bitmap into the context's source buffer (which takes its size), then parses
 // it and fills pixelGrid, bitmapPalette, gridWidth, gridHeight and the two header records.

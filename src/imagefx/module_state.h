@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/status.h"
 #include "model/scratch_files.h"
 #include "raster/canvas.h"
 
@@ -110,9 +111,9 @@ public:
     // The filter's per-row sums (three grid rows, then nine cells), one row of cells each.
     std::vector<std::int16_t> columnSums, nineSums;
 
-    // The scratch file `name` in this context's private folder; null, with the reason in *why,
+    // The scratch file `name` in this context's private folder; the failure, with its reason,
     // when the folder cannot be made. `recheck` looks whether the folder is still there.
-    std::function<ScratchFile(const QString& name, QString* why, bool recheck)> scratchFile;
+    std::function<Result<ScratchFile>(const QString& name, bool recheck)> scratchFile;
     // The folder named in a message when no scratch file could be made at all.
     QString applicationFolder;
     // Run once while the scratch bitmap is read back (the window lets pending repaints run).

@@ -112,23 +112,23 @@ Status SmoothEdges(EffectsContext& context, Canvas& pic, RgbColor backing, int s
 
     // When the scratch bitmap cannot be written, once more after looking whether the scratch
     // folder is still there.
-    QString why;
-    ScratchFile scratch;
     const QByteArray bitmap = source.bitmapFileBytes();
-    bool written = false;
-    for (bool recheck : {false, true}) {
-        scratch = scratchBitmapFile(context, &why, recheck);
-        written = !scratch.isNull() && writeScratchFile(scratch, bitmap, &why);
-        if (written) break;
-    }
-    if (!written) {
+    QString path;  // the file the last try used, for the message
+    const auto write = [&](bool recheck) {
+        const Result<ScratchFile> scratch = scratchBitmapFile(context, recheck);
+        if (!scratch) {
+            path = context.applicationFolder + u'/' + QLatin1String(kSmoothingScratchFile);
+            return scratch.status();
+        }
+        path = scratch->path;
+        return writeScratchFile(*scratch, bitmap);
+    };
+    Status written = write(false);
+    if (!written) written = write(true);
+    if (!written)
         return Status::failure(
             QStringLiteral("the smoothing scratch file \"%1\" could not be written: %2")
-                .arg(scratch.isNull()
-                         ? context.applicationFolder + u'/' + QLatin1String(kSmoothingScratchFile)
-                         : scratch.path,
-                     why));
-    }
+                .arg(path, written.reason()));
     if (!ReadBitmapPixels(context, pic, &bitmap)) return Status::success();
 
     const ImageFxState& fx = context.state();

@@ -61,7 +61,7 @@ QString missingHomeProblem(const QString& homeVariable, const QString& home, con
 
 // Makes every missing folder on the way to `folder`, one by one, so that a failure names the
 // folder it happened in and why.
-bool makeFolderPath(const QString& folder, QString* why) {
+Status makeFolderPath(const QString& folder) {
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
     QString at;
     for (const QString& part : clean.split(u'/', Qt::SkipEmptyParts)) {
@@ -72,24 +72,23 @@ bool makeFolderPath(const QString& folder, QString* why) {
         const int err = errno;
         struct stat st {};
         if (err == EEXIST && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
-        if (why)
-            *why = err == EEXIST ? QStringLiteral("\"%1\" is not a folder").arg(at)
-                                 : QStringLiteral("\"%1\" cannot be made: %2").arg(at, folderWriteReason(err, parent));
-        return false;
+        return Status::failure(err == EEXIST ? QStringLiteral("\"%1\" is not a folder").arg(at)
+                                             : QStringLiteral("\"%1\" cannot be made: %2")
+                                                   .arg(at, folderWriteReason(err, parent)));
     }
-    return true;
+    return {};
 }
 
-bool prepareApplicationFolder(const QString& folder, const QString& sampleFolder, QString* why) {
+Status prepareApplicationFolder(const QString& folder, const QString& sampleFolder) {
     QDir dir(folder);
-    if (!makeFolderPath(folder, why)) return false;
+    if (Status made = makeFolderPath(folder); !made) return made;
     for (const char* sub : {kTemplateFolder, kScriptFolder, kBatchFolder}) {
         const QString name = QString::fromLatin1(sub);
         if (dir.exists(name)) continue;
         if (!dir.mkdir(name)) continue;
         if (!sampleFolder.isEmpty()) copySamples(sampleFolder + u'/' + name, dir.filePath(name));
     }
-    return true;
+    return {};
 }
 
 QStringList shippedDataCandidates(ShippedData kind, const QString& programFolder,
@@ -136,10 +135,11 @@ const ChosenFolder& chosenFolder() {
         c.problem = missingHomeProblem(variable, qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_DATA_HOME"));
         if (!c.problem.isEmpty()) return c;
         c.folder = chooseApplicationFolder(variable, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-        QString why;
-        if (!prepareApplicationFolder(c.folder, sampleDataFolder(), &why))
-            c.problem = QStringLiteral("the folder for the templates, scripts and buttons, \"%1\", cannot be made: %2")
-                            .arg(c.folder, why);
+        if (const Status made = prepareApplicationFolder(c.folder, sampleDataFolder()); !made)
+            c.problem =
+                QStringLiteral(
+                    "the folder for the templates, scripts and buttons, \"%1\", cannot be made: %2")
+                    .arg(c.folder, made.reason());
         return c;
     }();
     return chosen;

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/status.h"
+
 namespace tessaro {
 
 inline constexpr const char* kTemplateFolder = "Button_Templates";
@@ -30,9 +32,9 @@ QString chooseApplicationFolder(const QString& homeVariable, const QString& user
 
 // Makes the folder and its three subfolders where missing. The samples of a subfolder are
 // copied from sampleFolder (which holds subfolders of the same names) only when that
-// subfolder is made here, and never over an existing file. False, with the reason in *why,
-// when the folder cannot be made (a read-only folder on the way is named as such).
-bool prepareApplicationFolder(const QString& folder, const QString& sampleFolder, QString* why = nullptr);
+// subfolder is made here, and never over an existing file. The failure, with its reason, when
+// the folder cannot be made (a read-only folder on the way is named as such).
+Status prepareApplicationFolder(const QString& folder, const QString& sampleFolder);
 
 // Why this user has no data folder to choose: neither HOME nor XDG_DATA_HOME is set (and the
 // folder would otherwise be made under "/"). Empty when the folder can be chosen.

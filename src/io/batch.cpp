@@ -75,7 +75,7 @@ QString batchDesignRow(RenderContext& context, const Design& design, const QStri
     if (!r.ok()) return r.failure().reason();
     if (!folderReady) return QStringLiteral("the folder cannot be made");
     const QString path = folder + u'/' + batchFileName(saveName);
-    if (!saveButtonImage(r.image, path, quick, &why) && why.isEmpty()) why = QStringLiteral("the file cannot be written");
+    if (const Status saved = saveButtonImage(r.image, path, quick); !saved) why = saved.reason();
     return why;
 }
 

@@ -49,17 +49,14 @@ QByteArray buttonImageFile(const QImage& image, const QString& path) {
 
 QByteArray buttonImageFile(const Canvas& pic, const QString& path) { return buttonImageFile(pic.image(), path); }
 
-bool saveButtonImage(const QImage& image, const QString& path, const SaveOptions& options, QString* why) {
+Status saveButtonImage(const QImage& image, const QString& path, const SaveOptions& options) {
     const QByteArray bytes = buttonImageFile(image, path);
-    if (bytes.isEmpty()) {
-        if (why) *why = QStringLiteral("the image could not be encoded");
-        return false;
-    }
-    return saveFileSafely(path, bytes, options, why);
+    if (bytes.isEmpty()) return Status::failure(QStringLiteral("the image could not be encoded"));
+    return saveFileSafely(path, bytes, options);
 }
 
-bool saveButtonImage(const Canvas& pic, const QString& path, const SaveOptions& options, QString* why) {
-    return saveButtonImage(pic.image(), path, options, why);
+Status saveButtonImage(const Canvas& pic, const QString& path, const SaveOptions& options) {
+    return saveButtonImage(pic.image(), path, options);
 }
 
 }  // namespace tessaro

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/status.h"
 #include "io/safe_save.h"
 #include "raster/canvas.h"
 
@@ -34,8 +35,9 @@ QByteArray buttonImageFile(const Canvas& pic, const QString& path);
 QByteArray buttonImageBytes(const QImage& image, const QString& format, int quality = 0);
 QByteArray buttonImageFile(const QImage& image, const QString& path);
 
-// Writes the button image to path without ever leaving half a file there.
-bool saveButtonImage(const Canvas& pic, const QString& path, const SaveOptions& options, QString* why);
-bool saveButtonImage(const QImage& image, const QString& path, const SaveOptions& options, QString* why);
+// Writes the button image to path without ever leaving half a file there; the failure, with its
+// reason, when it cannot be encoded or written.
+Status saveButtonImage(const Canvas& pic, const QString& path, const SaveOptions& options);
+Status saveButtonImage(const QImage& image, const QString& path, const SaveOptions& options);
 
 }  // namespace tessaro

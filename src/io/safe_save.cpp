@@ -60,12 +60,8 @@ QString folderWriteReason(int err, const QString& folder) {
     return systemReason(err);
 }
 
-bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options,
-                    QString* why) {
-    auto fail = [why](const QString& reason) {
-        if (why) *why = reason;
-        return false;
-    };
+Status saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options) {
+    const auto fail = [](const QString& reason) { return Status::failure(reason); };
     if (path.isEmpty()) return fail(QStringLiteral("no file name"));
 
     QString target = path;
@@ -97,7 +93,7 @@ bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOpti
     // that is not followed is replaced like a file.
     if (exists && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
         const int err = writeIntoSpecialFile(targetName, bytes);
-        return err ? fail(systemReason(err)) : true;
+        return err ? fail(systemReason(err)) : Status();
     }
     const bool replaces = exists && S_ISREG(existing.st_mode);
 
@@ -125,7 +121,7 @@ bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOpti
         ::unlink(tempName.constData());
         return fail(systemReason(err));
     }
-    return true;
+    return {};
 }
 
 bool syncFolder(const QString& folder) {

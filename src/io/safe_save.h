@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "base/status.h"
+
 namespace tessaro {
 
 struct SaveOptions {
@@ -23,9 +25,8 @@ struct SaveOptions {
     bool followLink = true;
 };
 
-// True when the file now holds exactly `bytes`; otherwise false with the reason in why.
-bool saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options,
-                    QString* why = nullptr);
+// Success when the file now holds exactly `bytes`; otherwise the failure with its reason.
+Status saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options);
 
 // Why a file or folder could not be made in `folder`, from the error number: a folder that
 // may not be written (or a file system mounted read-only) is said to be read-only.

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "base/status.h"
 #include "model/scratch_files.h"
 #include "raster/color.h"
 #include "raster/text.h"
@@ -54,13 +55,12 @@ public:
     // The folder the program keeps its templates, scripts, batch output and scratch files in.
     virtual QString applicationFolder() const = 0;
     // The scratch file `name` ("Temp.txt", "Temp2.bmp") in this program's own scratch folder
-    // inside the application folder; empty, with the reason in *why, when that folder cannot
-    // be made. The folder is looked for on disk only with `recheck` (after a scratch file in it
+    // inside the application folder; the failure, with its reason, when that folder cannot be
+    // made. The folder is looked for on disk only with `recheck` (after a scratch file in it
     // could not be used), and made again when it has gone.
-    ScratchFile scratchFile(const QString& name, QString* why = nullptr, bool recheck = false) {
-        return scratch_.file(applicationFolder(), name, why, recheck);
+    Result<ScratchFile> scratchFile(const QString& name, bool recheck = false) {
+        return scratch_.file(applicationFolder(), name, recheck);
     }
-
 
     // Dialogs: false when the user cancels.
     virtual bool showFontDialog(FontRequest& request) = 0;

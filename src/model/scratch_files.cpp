@@ -50,7 +50,7 @@ void ScratchFolder::remove() {
     parent_.clear();
 }
 
-QString ScratchFolder::folder(const QString& parent, QString* why, bool recheck) {
+Result<QString> ScratchFolder::folder(const QString& parent, bool recheck) {
     if (fd_ >= 0 && parent == parent_) {
         // Looked for through the descriptor: a folder that was removed has no links left; one
         // that was moved or swapped is still the folder held, and stays in use.
@@ -58,34 +58,29 @@ QString ScratchFolder::folder(const QString& parent, QString* why, bool recheck)
         if (!recheck || (::fstat(fd_, &st) == 0 && st.st_nlink > 0)) return folder_;
     }
     remove();
-    if (parent.isEmpty()) {
-        if (why) *why = QStringLiteral("there is no application folder");
-        return {};
-    }
+    if (parent.isEmpty())
+        return Status::failure(QStringLiteral("there is no application folder"), Status::kNotFound);
     // What a killed run left here goes first.
     removeLeftovers(parent);
     // mkdtemp makes a new folder with a name nobody else has, readable by its owner only; the
     // process number in it tells a later run whether its owner still runs.
     QByteArray name = QFile::encodeName(parent + QStringLiteral("/.scratch-%1-XXXXXX").arg(::getpid()));
-    if (::mkdtemp(name.data()) == nullptr) {
-        if (why) *why = systemReason(errno);
-        return {};
-    }
+    if (::mkdtemp(name.data()) == nullptr) return Status::failure(systemReason(errno));
     fd_ = openFolder(name);
     if (fd_ < 0) {
-        if (why) *why = systemReason(errno);
+        const Status failed = Status::failure(systemReason(errno));
         ::rmdir(name.constData());
-        return {};
+        return failed;
     }
     parent_ = parent;
     folder_ = QFile::decodeName(name);
     return folder_;
 }
 
-ScratchFile ScratchFolder::file(const QString& parent, const QString& name, QString* why, bool recheck) {
-    const QString at = folder(parent, why, recheck);
-    if (at.isEmpty()) return {};
-    return ScratchFile{fd_, name, at + u'/' + name};
+Result<ScratchFile> ScratchFolder::file(const QString& parent, const QString& name, bool recheck) {
+    const Result<QString> at = folder(parent, recheck);
+    if (!at) return at.status();
+    return ScratchFile{fd_, name, *at + u'/' + name};
 }
 
 namespace {
@@ -134,28 +129,25 @@ int removeLeftovers(const QString& folder) {
 namespace {
 
 // Opens (making it when missing) the regular scratch file in its folder, never through a link;
-// its length before goes to *size. -1, with the reason in *why, when it cannot be opened or is
-// not a regular file.
-int openScratch(const ScratchFile& file, int access, off_t* size, QString* why) {
-    if (file.isNull()) {
-        if (why) *why = QStringLiteral("there is no scratch folder");
-        return -1;
-    }
+// its length before goes to *size. The descriptor, or the failure with its reason when it
+// cannot be opened or is not a regular file.
+Result<int> openScratch(const ScratchFile& file, int access, off_t* size) {
+    if (file.isNull())
+        return Status::failure(QStringLiteral("there is no scratch folder"), Status::kNotFound);
     const QByteArray name = QFile::encodeName(file.name);
     const int fd = ::openat(file.folder, name.constData(), access | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (fd < 0) {
-        if (why)
-            *why = errno == ELOOP ? QStringLiteral("it is a symbolic link, which is never written through")
-                                  : systemReason(errno);
-        return -1;
-    }
+    if (fd < 0 && errno == ELOOP)
+        return Status::failure(
+            QStringLiteral("it is a symbolic link, which is never written through"),
+            Status::kRefused);
+    if (fd < 0) return Status::failure(systemReason(errno));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int err = errno;
         const bool regular = S_ISREG(st.st_mode);
         ::close(fd);
-        if (why) *why = regular ? systemReason(err) : QStringLiteral("it is not a regular file");
-        return -1;
+        return Status::failure(regular ? systemReason(err)
+                                       : QStringLiteral("it is not a regular file"));
     }
     *size = st.st_size;
     return fd;
@@ -206,60 +198,59 @@ int readFromStart(int fd, qint64 expected, qint64 maxBytes, QByteArray& bytes) {
     return 0;
 }
 
-// The reason for an error number of the steps above.
-QString reasonOf(int err, qint64 maxBytes) {
-    return err == EFBIG ? QStringLiteral("the file is larger than %1 bytes").arg(maxBytes) : systemReason(err);
+// The failure for an error number of the steps above.
+Status failureOf(int err, qint64 maxBytes) {
+    return err == EFBIG
+               ? Status::failure(QStringLiteral("the file is larger than %1 bytes").arg(maxBytes),
+                                 Status::kRefused)
+               : Status::failure(systemReason(err));
 }
 
 }  // namespace
 
-bool writeScratchFile(const ScratchFile& file, const QByteArray& bytes, QString* why) {
+Status writeScratchFile(const ScratchFile& file, const QByteArray& bytes) {
     off_t size = 0;
-    const int fd = openScratch(file, O_WRONLY, &size, why);
-    if (fd < 0) return false;
-    int err = writeInPlace(fd, bytes, size);
-    if (::close(fd) != 0 && !err) err = errno;
-    if (err && why) *why = systemReason(err);
-    return err == 0;
+    const Result<int> fd = openScratch(file, O_WRONLY, &size);
+    if (!fd) return fd.status();
+    int err = writeInPlace(*fd, bytes, size);
+    if (::close(*fd) != 0 && !err) err = errno;
+    if (err) return Status::failure(systemReason(err));
+    return {};
 }
 
-bool roundTripScratchFile(const ScratchFile& file, const QByteArray& bytes, QByteArray& back, qint64 maxBytes,
-                          QString* why) {
+Result<QByteArray> roundTripScratchFile(const ScratchFile& file, const QByteArray& bytes,
+                                        qint64 maxBytes) {
     off_t size = 0;
-    const int fd = openScratch(file, O_RDWR, &size, why);
-    if (fd < 0) return false;
-    int err = writeInPlace(fd, bytes, size);
-    if (!err) err = readFromStart(fd, bytes.size(), maxBytes, back);
-    if (::close(fd) != 0 && !err) err = errno;
-    if (err && why) *why = reasonOf(err, maxBytes);
-    return err == 0;
+    const Result<int> fd = openScratch(file, O_RDWR, &size);
+    if (!fd) return fd.status();
+    QByteArray back;
+    int err = writeInPlace(*fd, bytes, size);
+    if (!err) err = readFromStart(*fd, bytes.size(), maxBytes, back);
+    if (::close(*fd) != 0 && !err) err = errno;
+    if (err) return failureOf(err, maxBytes);
+    return back;
 }
 
-bool readScratchFile(const ScratchFile& file, qint64 maxBytes, QByteArray& bytes, QString* why) {
-    if (file.isNull()) {
-        if (why) *why = QStringLiteral("there is no scratch folder");
-        return false;
-    }
+Result<QByteArray> readScratchFile(const ScratchFile& file, qint64 maxBytes) {
+    if (file.isNull())
+        return Status::failure(QStringLiteral("there is no scratch folder"), Status::kNotFound);
     const int fd = ::openat(file.folder, QFile::encodeName(file.name).constData(),
                             O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (why) *why = systemReason(errno);
-        return false;
-    }
+    if (fd < 0) return Status::failure(systemReason(errno));
     struct stat st {};
     int err = 0;
+    QByteArray bytes;
     if (::fstat(fd, &st) != 0) {
         err = errno;
     } else if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        if (why) *why = QStringLiteral("it is not a regular file");
-        return false;
+        return Status::failure(QStringLiteral("it is not a regular file"));
     } else {
         err = readFromStart(fd, st.st_size, maxBytes, bytes);
     }
     ::close(fd);
-    if (err && why) *why = reasonOf(err, maxBytes);
-    return err == 0;
+    if (err) return failureOf(err, maxBytes);
+    return bytes;
 }
 
 }  // namespace tessaro

@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "base/status.h"
+
 namespace tessaro {
 
 // One scratch file: the descriptor of the folder that holds it and its name there. `path` is
@@ -31,13 +33,13 @@ public:
     ~ScratchFolder();
 
     // The private folder inside `parent`, made when first asked for (or when the parent
-    // changes, or, when `recheck` is set, when it is no longer there); empty, with the reason
-    // in *why, when it cannot be made.
-    QString folder(const QString& parent, QString* why = nullptr, bool recheck = false);
+    // changes, or, when `recheck` is set, when it is no longer there); the failure, with its
+    // reason, when it cannot be made.
+    Result<QString> folder(const QString& parent, bool recheck = false);
 
-    // The scratch file `name` in that folder; null, with the reason in *why, when the folder
+    // The scratch file `name` in that folder; the failure, with its reason, when the folder
     // cannot be made.
-    ScratchFile file(const QString& parent, const QString& name, QString* why = nullptr, bool recheck = false);
+    Result<ScratchFile> file(const QString& parent, const QString& name, bool recheck = false);
 
     // Removes the scratch files and the folder now rather than at the end: the files through
     // the descriptor, the folder only while its path still leads to the folder made.
@@ -58,17 +60,18 @@ int removeLeftovers(const QString& folder);
 // Writes `bytes` as the whole content of the scratch file: the file is written over in place
 // and then cut to its new length (emptying it first would make the file system flush the
 // previous content at every use). A symbolic link or anything but a regular file under its
-// name is refused. False, with the reason in *why, when any step fails.
-bool writeScratchFile(const ScratchFile& file, const QByteArray& bytes, QString* why = nullptr);
+// name is refused. The failure, with its reason, when any step fails.
+Status writeScratchFile(const ScratchFile& file, const QByteArray& bytes);
 
 // Writes `bytes` as the whole content of the scratch file as writeScratchFile does, then reads
-// the file back from its start into `back`, all through one opening of the file. False, with
-// the reason in *why, when a step fails or the file holds more than maxBytes.
-bool roundTripScratchFile(const ScratchFile& file, const QByteArray& bytes, QByteArray& back, qint64 maxBytes,
-                          QString* why = nullptr);
+// the file back from its start, all through one opening of the file: the bytes read back, or
+// the failure, with its reason, when a step fails or the file holds more than maxBytes
+// (kRefused).
+Result<QByteArray> roundTripScratchFile(const ScratchFile& file, const QByteArray& bytes,
+                                        qint64 maxBytes);
 
-// Reads the whole scratch file into `bytes`; false, with the reason in *why, when it cannot be
-// opened or read, is not a regular file, or holds more than maxBytes.
-bool readScratchFile(const ScratchFile& file, qint64 maxBytes, QByteArray& bytes, QString* why = nullptr);
+// The whole scratch file's bytes; the failure, with its reason, when it cannot be opened or
+// read, is not a regular file, or holds more than maxBytes (kRefused).
+Result<QByteArray> readScratchFile(const ScratchFile& file, qint64 maxBytes);
 
 }  // namespace tessaro

@@ -154,12 +154,10 @@ QStringList splitTextLines(const QString& text, bool lfEndsLine) {
     return lines;
 }
 
-bool readTextFile(const QString& path, qint64 maxBytes, QString& text, QString* why) {
+Result<QString> readTextFile(const QString& path, qint64 maxBytes) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        if (why) *why = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Status::failure(file.errorString());
     // Read in pieces so that neither a wrong size nor an endless device makes the read
     // allocate more than the limit.
     QByteArray bytes;
@@ -167,26 +165,19 @@ bool readTextFile(const QString& path, qint64 maxBytes, QString& text, QString* 
     char piece[64 * 1024];
     for (;;) {
         const qint64 n = file.read(piece, sizeof piece);
-        if (n < 0) {
-            if (why) *why = file.errorString();
-            return false;
-        }
+        if (n < 0) return Status::failure(file.errorString());
         if (n == 0) break;
-        if (bytes.size() + n > maxBytes) {
-            if (why) *why = QStringLiteral("the file is larger than %1 bytes").arg(maxBytes);
-            return false;
-        }
+        if (bytes.size() + n > maxBytes)
+            return Status::failure(QStringLiteral("the file is larger than %1 bytes").arg(maxBytes),
+                                   Status::kRefused);
         bytes.append(piece, static_cast<qsizetype>(n));
     }
-    if (const int line = mixedEncodingLine(bytes); line > 0) {
-        if (why)
-            *why = QStringLiteral("line %1 holds bytes that are not UTF-8, while other lines are UTF-8; "
-                                  "save the file in one encoding")
-                       .arg(line);
-        return false;
-    }
-    text = decodeText(bytes);
-    return true;
+    if (const int line = mixedEncodingLine(bytes); line > 0)
+        return Status::failure(
+            QStringLiteral("line %1 holds bytes that are not UTF-8, while other lines are UTF-8; "
+                           "save the file in one encoding")
+                .arg(line));
+    return decodeText(bytes);
 }
 
 }  // namespace tessaro

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/status.h"
+
 namespace tessaro {
 
 // The bytes for a text: Windows-1252 when every character fits and the bytes cannot be
@@ -35,8 +37,9 @@ QStringList splitTextLines(const QString& text, bool lfEndsLine = true);
 // can get right. 0 when the bytes are all UTF-8, or 8-bit text without such sequences.
 int mixedEncodingLine(const QByteArray& bytes);
 
-// Reads a whole text file of at most maxBytes bytes. False, with the reason in why, when the
-// file cannot be opened or read, is larger than that, or mixes UTF-8 with other bytes.
-bool readTextFile(const QString& path, qint64 maxBytes, QString& text, QString* why = nullptr);
+// Reads a whole text file of at most maxBytes bytes: its text, or the failure with its reason
+// when the file cannot be opened or read, is larger than that (kRefused), or mixes UTF-8 with
+// other bytes.
+Result<QString> readTextFile(const QString& path, qint64 maxBytes);
 
 }  // namespace tessaro

@@ -112,26 +112,27 @@ bool burnInCaption(const Design& design, RenderContext& context, RenderResult& r
         // Written whole and read back through one opening of the file; when that fails, once
         // more after looking whether the scratch folder is still there.
         const QByteArray bytes = encodeText(caption + QStringLiteral("\r\n"));
-        QString why;
-        ScratchFile scratch;
-        QByteArray back;
-        bool through = false;
-        for (bool recheck : {false, true}) {
-            scratch = context.scratchFile(QLatin1String(kCaptionScratchFile), &why, recheck);
-            if (scratch.isNull()) continue;
-            through = roundTripScratchFile(scratch, bytes, back, kScratchLimit, &why);
-            if (through) break;
-        }
-        if (!through) {
-            const QString path = scratch.isNull()
-                                     ? context.effects.applicationFolder + u'/' + QLatin1String(kCaptionScratchFile)
-                                     : scratch.path;
+        QString path;  // the file the last try used, for the message
+        const auto roundTrip = [&](bool recheck) -> Result<QByteArray> {
+            const Result<ScratchFile> scratch =
+                context.scratchFile(QLatin1String(kCaptionScratchFile), recheck);
+            if (!scratch) {
+                path =
+                    context.effects.applicationFolder + u'/' + QLatin1String(kCaptionScratchFile);
+                return scratch.status();
+            }
+            path = scratch->path;
+            return roundTripScratchFile(*scratch, bytes, kScratchLimit);
+        };
+        Result<QByteArray> back = roundTrip(false);
+        if (!back) back = roundTrip(true);
+        if (!back) {
             result.scratch = Status::failure(
                 QStringLiteral("the caption's scratch file \"%1\" could not be used: %2")
-                    .arg(path, why));
+                    .arg(path, back.reason()));
             return false;
         }
-        lines = splitTextLines(decodeText(back), false);
+        lines = splitTextLines(decodeText(*back), false);
     } else {
         lines = captionLinesReadBack(caption);
     }

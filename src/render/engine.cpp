@@ -18,8 +18,8 @@ RenderContext::RenderContext(QString applicationFolder, MemoryBudget* budget)
     }
     budget_ = budget;
     effects.applicationFolder = applicationFolder_;
-    effects.scratchFile = [this](const QString& name, QString* why, bool recheck) {
-        return scratch_.file(applicationFolder_, name, why, recheck);
+    effects.scratchFile = [this](const QString& name, bool recheck) {
+        return scratch_.file(applicationFolder_, name, recheck);
     };
 }
 
@@ -27,12 +27,10 @@ QSizeF RenderContext::measure(const FontSpec& font, const QString& text) {
     return measurer ? measurer(font, text) : measureText(font, text, &fonts);
 }
 
-ScratchFile RenderContext::scratchFile(const QString& name, QString* why, bool recheck) {
-    if (!effects.scratchFile) {
-        if (why) *why = QStringLiteral("there is no scratch folder");
-        return {};
-    }
-    return effects.scratchFile(name, why, recheck);
+Result<ScratchFile> RenderContext::scratchFile(const QString& name, bool recheck) {
+    if (!effects.scratchFile)
+        return Status::failure(QStringLiteral("there is no scratch folder"), Status::kNotFound);
+    return effects.scratchFile(name, recheck);
 }
 
 QStringList RenderResult::warnings() const {

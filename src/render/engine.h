@@ -54,8 +54,9 @@ public:
     CaptionLabel::Measurer measurer;
 
     // The scratch file `name` ("Temp.txt", "Temp2.bmp") in the context's private folder. The
-    // window hands its platform's folder in by replacing effects.scratchFile.
-    ScratchFile scratchFile(const QString& name, QString* why = nullptr, bool recheck = false);
+    // window hands its platform's folder in by replacing effects.scratchFile. The failure, with
+    // its reason, when the folder cannot be made.
+    Result<ScratchFile> scratchFile(const QString& name, bool recheck = false);
 
     MemoryBudget& budget() { return *budget_; }
     // The most a render may give the button surface, in bytes; 0 for the budget's total. A

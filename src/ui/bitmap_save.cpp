@@ -35,11 +35,11 @@ FileOutcome SaveCurrentButtonAsBmp(frmTessaro& form) {
     // A button whose caption or smoothing could not go through its scratch file is not saved.
     QString why;
     const bool burned = BurnInText(form) && form.renderStatus.ok();
-    if (!burned) why = form.renderStatus.reason();
-    const bool saved =
-        burned && saveButtonImage(form.ButtonPic.canvas, outcome.path, SaveOptions{}, &why);
+    const Status saved = burned ? saveButtonImage(form.ButtonPic.canvas, outcome.path, SaveOptions{})
+                                : form.renderStatus;
     RenderButton(form);
     if (!saved) {
+        why = saved.reason();
         outcome.reason = why;
         form.platform.messageBox(
             QStringLiteral("The button could not be saved as \"%1\": %2.\nNo file was changed.")

@@ -90,8 +90,8 @@ RenderContext& renderContextOf(frmTessaro& form) {
     if (!form.renderContext) {
         auto context = std::make_shared<RenderContext>();
         Platform* platform = &form.platform;
-        context->effects.scratchFile = [platform](const QString& name, QString* why, bool recheck) {
-            return platform->scratchFile(name, why, recheck);
+        context->effects.scratchFile = [platform](const QString& name, bool recheck) {
+            return platform->scratchFile(name, recheck);
         };
         context->effects.pendingEvents = [platform] { platform->processPendingEvents(); };
         form.renderContext = context;

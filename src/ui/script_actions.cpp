@@ -35,8 +35,9 @@ FileOutcome OpenScriptFile(frmTessaro& form) {
     outcome.chosen = true;
     outcome.path = dlg.FileName;
 
-    QString text, why;
-    if (!readTextFile(outcome.path, kMaxScriptBytes, text, &why)) {
+    const Result<QString> text = readTextFile(outcome.path, kMaxScriptBytes);
+    if (!text) {
+        const QString& why = text.reason();
         outcome.reason = QStringLiteral("the file cannot be read: ") + why;
         tellScript(form, outcome.path, outcome.reason);
         form.statusNote(
@@ -44,7 +45,7 @@ FileOutcome OpenScriptFile(frmTessaro& form) {
              {}});
         return outcome;
     }
-    const ScriptRead read = parseScript(text);
+    const ScriptRead read = parseScript(*text);
     form.List1.clear();
     form.List2.clear();
     for (const ScriptRow& row : read.rows) {

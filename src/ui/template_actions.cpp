@@ -48,16 +48,15 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
     form.Check2.setValue(0);
 
     TemplateRead read;
-    QString text, why;
-    const bool readable = readTextFile(path, kMaxTemplateBytes, text, &why);
-    if (readable) {
-        const TemplateParse parsed = parseTemplateText(text);
+    const Result<QString> text = readTextFile(path, kMaxTemplateBytes);
+    if (text) {
+        const TemplateParse parsed = parseTemplateText(*text);
         applyTemplateRecords(form, parsed);
         read = parsed.read;
         if (warnings) *warnings = parsed.warnings;
     } else {
         read.record = 1;
-        read.reason = QStringLiteral("the file cannot be read: %1").arg(why);
+        read.reason = QStringLiteral("the file cannot be read: %1").arg(text.reason());
     }
 
     // The closing steps, after a full read or a failed one alike. A file that did not load
@@ -121,8 +120,10 @@ FileOutcome saveTemplateOffering(frmTessaro& form, const QString& offered) {
     outcome.chosen = true;
     outcome.path = form.ComDlg.FileName;
 
-    QString why;
-    if (!saveFileSafely(outcome.path, encodeText(templateText(form)), SaveOptions{}, &why)) {
+    if (const Status saved =
+            saveFileSafely(outcome.path, encodeText(templateText(form)), SaveOptions{});
+        !saved) {
+        const QString& why = saved.reason();
         outcome.reason = why;
         form.platform.messageBox(
             QStringLiteral("The template could not be saved as \"%1\": %2.\nNo file was changed.")

@@ -14,8 +14,8 @@ namespace tessaro::test {
 struct EffectsForm : frmTessaro {
     explicit EffectsForm(Platform& platform) : frmTessaro(platform) {
         Platform* p = &platform;
-        effects.scratchFile = [p](const QString& name, QString* why, bool recheck) {
-            return p->scratchFile(name, why, recheck);
+        effects.scratchFile = [p](const QString& name, bool recheck) {
+            return p->scratchFile(name, recheck);
         };
         effects.pendingEvents = [p] { p->processPendingEvents(); };
         effects.applicationFolder = platform.applicationFolder();

@@ -105,9 +105,12 @@ inline BatchOutcome rowAfterRow(StartedForm& s, const QString& folder) {
         s.form.ButtonNameLabel.setCaption(fileName);
         QString why = batchSaveNameProblem(saveName);
         if (why.isEmpty() && !burned) why = s.form.renderStatus.reason();
-        if (why.isEmpty() && !saveButtonImage(s.form.ButtonPic.canvas, folder + u'/' + fileName, quick, &why) &&
-            why.isEmpty())
-            why = QStringLiteral("the file cannot be written");
+        if (why.isEmpty()) {
+            if (const Status saved =
+                    saveButtonImage(s.form.ButtonPic.canvas, folder + u'/' + fileName, quick);
+                !saved)
+                why = saved.reason();
+        }
         ++outcome.made;
         if (why.isEmpty()) {
             ++outcome.written;
