@@ -17,6 +17,9 @@ struct Result {
 
 class CommandTest : public ::testing::Test {
   protected:
+    // What a test reads as Result is this, not the program's own result type.
+    using Result = tessaro::test::Result;
+
     Result run(const QStringList& args) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
