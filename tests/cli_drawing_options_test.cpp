@@ -25,7 +25,7 @@ Read readDrawing(const CommandKind& kind, const QStringList& args) {
     const auto a = readCommandArgs(kind, args, r.problem);
     if (!a) return r;
     for (const DesignChange& c : a->drawing)
-        EXPECT_EQ(parseFieldText(r.design, *c.field, c.text), QString());
+        EXPECT_TRUE(parseFieldText(r.design, *c.field, c.text).ok());
     r.changes = a->changes.size();
     return r;
 }

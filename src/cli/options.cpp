@@ -364,8 +364,8 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
             // The value is checked now, on a design of its own, so that nothing is read or
             // written when any value is bad.
             Design scratch;
-            const QString accepted = parseFieldText(scratch, f->id, value);
-            if (!accepted.isEmpty()) return bad(accepted);
+            const Status taken = parseFieldText(scratch, f->id, value);
+            if (!taken.ok()) return bad(taken.reason());
             (f->option == FieldOption::Drawing ? out.drawing : out.changes).push_back(DesignChange{f->id, value});
         }
     }
