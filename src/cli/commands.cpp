@@ -246,8 +246,9 @@ int runRenderExport(const CommandArgs& a) {
     // The extension of a format written is not part of the name.
     if (exportFormats().contains(extension) || choices.formats.contains(named)) base = out.completeBaseName();
     if (base.isEmpty()) return badArguments(QStringLiteral("tessaro render: -o needs a name before its extension"));
-    const QString problem = choicesProblem(choices);
-    if (!problem.isEmpty()) return badArguments(QStringLiteral("tessaro render: ") + problem);
+    const Status exportable = checkChoices(choices);
+    if (!exportable.ok())
+        return badArguments(QStringLiteral("tessaro render: ") + exportable.reason());
     CommandDesign built;
     if (!built.build(a)) return 1;
     if (!contrastPasses(built.design, a.minContrast, {}, writtenContrast(built.design, built.context, choices.states)))
@@ -340,8 +341,8 @@ int runBatch(const CommandArgs& a) {
 
     ExportChoices choices = a.choices;
     if (!a.formatGiven) choices.formats = {choices.transparent ? QStringLiteral("png") : QStringLiteral("bmp")};
-    if (const QString problem = choicesProblem(choices); !problem.isEmpty())
-        return badArguments(QStringLiteral("tessaro batch: ") + problem);
+    if (const Status exportable = checkChoices(choices); !exportable.ok())
+        return badArguments(QStringLiteral("tessaro batch: ") + exportable.reason());
     const QString folder =
         a.output.isEmpty() ? applicationFolder() + u'/' + QLatin1String(kBatchFolder) : a.output;
     ExportPlan plan;

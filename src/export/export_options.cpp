@@ -130,7 +130,7 @@ const ExportOption kOptions[] = {
      "the language of the captions in the pages and SVGs (default en)", ExportOptionUse::Export,
      "lang",
      [](ExportSettings& s, const QString& v) {
-         if (languageTag(v).isEmpty()) return QStringLiteral("a language tag such as en or pt-BR");
+         if (!languageTag(v).ok()) return QStringLiteral("a language tag such as en or pt-BR");
          s.choices.lang = v;
          return QString();
      },

@@ -27,32 +27,40 @@ QStringList ExportChoices::fileFormats() const {
     return out;
 }
 
-QString choicesProblem(const ExportChoices& c) {
-    if (c.formats.isEmpty()) return QStringLiteral("no format is chosen");
+Status checkChoices(const ExportChoices& c) {
+    if (c.formats.isEmpty()) return Status::failure(QStringLiteral("no format is chosen"));
     for (const QString& f : c.formats) {
         if (!exportFormats().contains(f))
-            return QStringLiteral("the format '%1' is not one of %2").arg(f, exportFormats().join(u'|'));
-        if (c.formats.count(f) > 1) return QStringLiteral("the format '%1' is chosen twice").arg(f);
+            return Status::failure(QStringLiteral("the format '%1' is not one of %2")
+                                       .arg(f, exportFormats().join(u'|')));
+        if (c.formats.count(f) > 1)
+            return Status::failure(QStringLiteral("the format '%1' is chosen twice").arg(f));
         if (c.transparent && (f == QLatin1String("bmp") || f == QLatin1String("jpg")))
-            return QStringLiteral("transparency is written in PNG, WebP and SVG only, not %1").arg(f);
+            return Status::failure(
+                QStringLiteral("transparency is written in PNG, WebP and SVG only, not %1").arg(f));
         if (f == QLatin1String("webp") && !canWriteWebp())
-            return QStringLiteral("WebP cannot be written here: Qt's image format plugins "
-                                  "(qt6-image-formats-plugins) are not installed");
+            return Status::failure(
+                QStringLiteral("WebP cannot be written here: Qt's image format plugins "
+                               "(qt6-image-formats-plugins) are not installed"));
     }
-    if (c.scales.empty()) return QStringLiteral("no scale is chosen");
+    if (c.scales.empty()) return Status::failure(QStringLiteral("no scale is chosen"));
     for (int s : c.scales)
-        if (s < 1 || s > 4) return QStringLiteral("a scale is 1, 2, 3 or 4");
-    if (c.states.empty()) return QStringLiteral("no state is chosen");
-    if (c.quality < 0 || c.quality > 100) return QStringLiteral("a quality is 1 to 100");
+        if (s < 1 || s > 4) return Status::failure(QStringLiteral("a scale is 1, 2, 3 or 4"));
+    if (c.states.empty()) return Status::failure(QStringLiteral("no state is chosen"));
+    if (c.quality < 0 || c.quality > 100)
+        return Status::failure(QStringLiteral("a quality is 1 to 100"));
     if (c.element != QLatin1String("a") && c.element != QLatin1String("button"))
-        return QStringLiteral("the element '%1' is not a or button").arg(c.element);
-    if (languageTag(c.lang).isEmpty()) return QStringLiteral("'%1' is not a language tag").arg(c.lang);
+        return Status::failure(
+            QStringLiteral("the element '%1' is not a or button").arg(c.element));
+    if (const Result<QString> lang = languageTag(c.lang); !lang.ok()) return lang.status();
     return {};
 }
 
-QString languageTag(const QString& text) {
+Result<QString> languageTag(const QString& text) {
     static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*$"));
-    return tag.match(text).hasMatch() ? text : QString();
+    if (!tag.match(text).hasMatch())
+        return Status::failure(QStringLiteral("'%1' is not a language tag").arg(text));
+    return text;
 }
 
 std::optional<std::vector<int>> readScales(const QString& text) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/status.h"
 #include "export/css_look.h"
 #include "export/variants.h"
 #include "export/row_threads.h"
@@ -41,12 +42,12 @@ struct ExportChoices {
     QStringList fileFormats() const;
 };
 
-// Why the choices cannot be exported, or an empty text when they can.
-QString choicesProblem(const ExportChoices& choices);
+// Whether the choices can be exported; the failure says why not.
+Status checkChoices(const ExportChoices& choices);
 
-// A language tag as --lang takes it (letters, digits and hyphens, as "en" or "pt-BR"), or an
-// empty text when it is not one.
-QString languageTag(const QString& text);
+// A language tag as --lang takes it (letters, digits and hyphens, as "en" or "pt-BR"); a
+// failure ("'x y' is not a language tag") when it is not one.
+Result<QString> languageTag(const QString& text);
 
 // Scales and states as lists take them ("1,2,3", "normal,hover"): each a scale from 1 to 4 or
 // a state's name, none twice, in the order given; nothing when any part is not one.
