@@ -337,8 +337,8 @@ std::optional<CommandArgs> readCommandArgs(const CommandKind& kind, const QStrin
             into = value;
             if (name == kOutput) out.hasOutput = true;
         } else if (option) {
-            const QString accepted = option->read(out, flag ? QStringLiteral("true") : value);
-            if (!accepted.isEmpty()) return bad(accepted);
+            const Status taken = option->read(out, flag ? QStringLiteral("true") : value);
+            if (!taken.ok()) return bad(taken.reason());
             if (option->exports()) out.exporting = true;
             if (option->id == ExportOptionId::Formats) out.formatGiven = true;
         } else if (name == kMinContrast) {
