@@ -482,8 +482,8 @@ int runCommand(const QStringList& args) {
     // Rendering keeps its scratch files in the application's folder, and a batch writes there
     // by default: without that folder neither goes on.
     if (cmd == QLatin1String("render") || cmd == QLatin1String("batch")) {
-        if (const QString why = applicationFolderProblem(); !why.isEmpty()) {
-            err(QStringLiteral("cannot %1: %2").arg(cmd, why));
+        if (const Status folder = applicationFolderStatus(); !folder.ok()) {
+            err(QStringLiteral("cannot %1: %2").arg(cmd, folder.reason()));
             return 1;
         }
     }
