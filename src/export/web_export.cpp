@@ -482,9 +482,9 @@ std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, 
                                   std::vector<ExportFailure>* skipped) {
     std::vector<ExportRow> rows;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString why = batchSaveNameProblem(names[i]);
-        if (!why.isEmpty()) {
-            if (skipped) skipped->push_back({names[i], why});
+        const Status name = checkBatchSaveName(names[i]);
+        if (!name.ok()) {
+            if (skipped) skipped->push_back({names[i], name.reason()});
             continue;
         }
         ExportRow row{exportBaseName(names[i]), base, QString()};

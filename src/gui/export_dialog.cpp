@@ -371,7 +371,7 @@ void ExportDialog::update() {
     name_->setEnabled(current_->isChecked());
     uniformWidth_->setEnabled(everyRow_->isChecked());
     const WebExportRequest r = request();
-    const bool named = r.everyRow || (!r.name.isEmpty() && batchSaveNameProblem(r.name).isEmpty());
+    const bool named = r.everyRow || (!r.name.isEmpty() && checkBatchSaveName(r.name).ok());
     ok_->setEnabled(checkChoices(r.choices).ok() && named && !r.folder.isEmpty());
 }
 
