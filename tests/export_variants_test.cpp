@@ -434,7 +434,8 @@ TEST(Export, QuickPngReadsBackAsTheSamePixels) {
             ASSERT_TRUE(renderDesignImage(
                 renderContextOf(s.form), designFor(s.form, 2, smooth, QStringLiteral("Two\r\nlines")), transparent,
                 image, nullptr));
-            const QByteArray bytes = exportImageBytes(image, QStringLiteral("png"));
+            const QByteArray bytes =
+                exportImageBytes(image, QStringLiteral("png")).valueOr(QByteArray());
             QImage back;
             ASSERT_TRUE(back.loadFromData(bytes, "PNG"));
             EXPECT_EQ(back.hasAlphaChannel(), transparent);

@@ -156,12 +156,12 @@ int writeToStdout(const RenderResult& r) {
         err(QStringLiteral("cannot write the button: %1").arg(r.outputFailure()));
         return 1;
     }
-    const QByteArray bytes = buttonImageBytes(r.image, QStringLiteral("png"));
-    if (bytes.isEmpty()) {
+    const Result<QByteArray> bytes = buttonImageBytes(r.image, QStringLiteral("png"));
+    if (!bytes.ok()) {
         err(QStringLiteral("cannot write the button to standard output"));
         return 1;
     }
-    return outBytes(bytes) ? 0 : 1;
+    return outBytes(*bytes) ? 0 : 1;
 }
 
 // Reports an export's failures on standard error; true when every image and the page were

@@ -115,13 +115,13 @@ bool writeSprites(const QString& folder, const std::vector<ButtonExport>& button
             }
             // An opaque set stays opaque in its sheet: the gaps take the first pixel's colour.
             const QImage out = opaque ? sheet.convertToFormat(QImage::Format_RGB32) : sheet;
-            const QByteArray bytes = exportImageBytes(out, format, c);
-            if (bytes.isEmpty()) {
+            const Result<QByteArray> bytes = exportImageBytes(out, format, c);
+            if (!bytes.ok()) {
                 if (why) *why = QStringLiteral("%1 could not be encoded").arg(name);
                 return false;
             }
-            if (!saveFileSafely(folder + u'/' + name, bytes, quick, why)) return false;
-            written.emplace_back(name, bytes.size());
+            if (!saveFileSafely(folder + u'/' + name, *bytes, quick, why)) return false;
+            written.emplace_back(name, bytes->size());
         }
     return true;
 }

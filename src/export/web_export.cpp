@@ -189,8 +189,13 @@ bool canWriteWebp() {
     return can;
 }
 
-QByteArray exportImageBytes(const QImage& image, const QString& format, const ExportChoices& choices) {
-    if (format == QLatin1String("png")) return pngBytes(image, choices.optimize ? PngEffort::Best : PngEffort::Good);
+Result<QByteArray> exportImageBytes(const QImage& image, const QString& format,
+                                    const ExportChoices& choices) {
+    if (format == QLatin1String("png")) {
+        QByteArray png = pngBytes(image, choices.optimize ? PngEffort::Best : PngEffort::Good);
+        if (png.isEmpty()) return Status::failure(QStringLiteral("the image could not be encoded"));
+        return png;
+    }
     return buttonImageBytes(image, format, choices.quality);
 }
 
@@ -311,14 +316,16 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                     haveDrawn = drawnAsShapes;
                     for (const QString& f : images) {
                         const QString fileName = variantFileName(row.baseName, state, scale, f);
-                        const QByteArray bytes = exportImageBytes(image, f, choices);
+                        const Result<QByteArray> bytes = exportImageBytes(image, f, choices);
                         QString failed;
-                        if (bytes.isEmpty())
-                            failed = QStringLiteral("the image could not be encoded");
-                        else if (!saveFileSafely(folder + u'/' + fileName, bytes, quick, &failed) && failed.isEmpty())
+                        if (!bytes.ok())
+                            failed = bytes.reason();
+                        else if (!saveFileSafely(folder + u'/' + fileName, *bytes, quick,
+                                                 &failed) &&
+                                 failed.isEmpty())
                             failed = QStringLiteral("the file cannot be written");
                         if (failed.isEmpty())
-                            written(fileName, f, image.size(), bytes.size());
+                            written(fileName, f, image.size(), bytes->size());
                         else
                             out.failures.push_back({fileName, failed});
                     }

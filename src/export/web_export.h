@@ -115,9 +115,10 @@ struct ButtonExport {
 bool renderDesignImage(RenderContext& context, const Design& design, bool transparent, QImage& image,
                        QString* why, QString* warning = nullptr, RenderResult* onOwnBacking = nullptr);
 
-// The file bytes of an exported image in a format, with the choices' quality and effort; empty
-// when it cannot be encoded.
-QByteArray exportImageBytes(const QImage& image, const QString& format, const ExportChoices& choices = {});
+// The file bytes of an exported image in a format, with the choices' quality and effort; fails
+// ("the image could not be encoded") when it cannot be encoded.
+Result<QByteArray> exportImageBytes(const QImage& image, const QString& format,
+                                    const ExportChoices& choices = {});
 
 // Whether this build can write WebP (Qt's image format plugins are installed).
 bool canWriteWebp();
