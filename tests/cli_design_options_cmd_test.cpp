@@ -48,8 +48,7 @@ class DesignCommand : public tessaro::test::CommandTest {
         for (const DesignField& f : designFields()) {
             if (!fields.contains(QLatin1String(f.key)) || f.kind == FieldKind::CaptionLength)
                 continue;
-            EXPECT_EQ(parseFieldJson(d, f.id, fields.value(QLatin1String(f.key))), QString())
-                << f.key;
+            EXPECT_TRUE(parseFieldJson(d, f.id, fields.value(QLatin1String(f.key))).ok()) << f.key;
         }
         return designOptions(d);
     }
@@ -316,7 +315,7 @@ TEST_F(DesignCommand, ShowJsonToOptionsToTemplateChangesNothing) {
         Design d;
         for (const DesignField& f : designFields())
             if (first.contains(QLatin1String(f.key)))
-                parseFieldJson(d, f.id, first.value(QLatin1String(f.key)));
+                static_cast<void>(parseFieldJson(d, f.id, first.value(QLatin1String(f.key))));
         ASSERT_EQ(second.keys(), first.keys());
         for (const DesignField& f : designFields()) {
             if (f.record == 0 || fieldIsDerived(d, f.id)) continue;

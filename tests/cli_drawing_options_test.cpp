@@ -28,7 +28,7 @@ Read readDrawing(const CommandKind& kind, const QStringList& args) {
         return r;
     }
     for (const DesignChange& c : a->drawing)
-        EXPECT_EQ(parseFieldText(r.design, *c.field, c.text), QString());
+        EXPECT_TRUE(parseFieldText(r.design, *c.field, c.text).ok());
     r.changes = a->changes.size();
     return r;
 }

@@ -67,7 +67,7 @@ TEST(ExportOptions, RowsRoundTripThroughTheSettings) {
         if (!o.settingsKey) continue;
         SCOPED_TRACE(o.name);
         ExportSettings values;
-        ASSERT_EQ(o.read(values, otherValue(o.id)), QString());
+        ASSERT_TRUE(o.read(values, otherValue(o.id)).ok());
         ASSERT_NE(o.text(values), o.defaultText());
         SettingsFile file;
         {
@@ -88,8 +88,7 @@ TEST(ExportOptions, RowsRoundTripThroughTheSettings) {
 // default and the others as kept.
 TEST(ExportOptions, ABadKeptValueGivesTheDefault) {
     ExportSettings away;
-    for (const ExportOption& o : exportOptions())
-        ASSERT_EQ(o.read(away, otherValue(o.id)), QString());
+    for (const ExportOption& o : exportOptions()) ASSERT_TRUE(o.read(away, otherValue(o.id)).ok());
     // Kept values no row reads: a text, a list (read back joined) and a number. Any name is a
     // links file's (the dialog's own filter asks that it be there): only the empty one is not.
     const auto badValues = [](const ExportOption& o) -> std::vector<QVariant> {

@@ -441,7 +441,7 @@ TEST(Export, QuickPngReadsBackAsTheSamePixels) {
                                   designFor(s, 2, smooth, QStringLiteral("Two\r\nlines")),
                                   transparent)
                     .moveInto(image));
-            const QByteArray bytes = exportImageBytes(image, QStringLiteral("png"));
+            const QByteArray bytes = exportImageBytes(image, QStringLiteral("png")).valueOr(QByteArray());
             QImage back;
             ASSERT_TRUE(back.loadFromData(bytes, "PNG"));
             EXPECT_EQ(back.hasAlphaChannel(), transparent);

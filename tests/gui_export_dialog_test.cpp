@@ -214,10 +214,10 @@ TEST_F(ExportDialogTest, BadKeptValuesFallBackToTheDefaults) {
         kept.sync();
         const WebExportRequest r = storedExportRequest();
         EXPECT_TRUE(c.isDefault(r));
-        EXPECT_EQ(choicesProblem(r.choices), QString());
+        EXPECT_TRUE(checkChoices(r.choices).ok());
         ExportDialog dialog(s.form, r);
         EXPECT_TRUE(dialog.exportButton()->isEnabled());
-        EXPECT_EQ(choicesProblem(dialog.request().choices), QString());
+        EXPECT_TRUE(checkChoices(dialog.request().choices).ok());
     }
 
     // Transparency kept beside a format that cannot carry it is dropped, the format stays.

@@ -30,6 +30,26 @@ TEST(ApplicationFolder, IsTheVariableWhenSetElseTheUserDataFolderNeverTheProgram
     QDir::setCurrent(previous);
 }
 
+TEST(ApplicationFolder, WithoutHomeOrDataHomeThereIsNoneToChoose) {
+    const QString none;
+    const QString set = QStringLiteral("/home/someone");
+    const struct {
+        QString variable, home, dataHome;
+        bool ok;
+    } cases[] = {
+        {none, none, none, false},
+        {set, none, none, true},
+        {none, set, none, true},
+        {none, none, set, true},
+    };
+    for (const auto& c : cases) {
+        const Status home = checkDataHome(c.variable, c.home, c.dataHome);
+        EXPECT_EQ(home.ok(), c.ok);
+        EXPECT_EQ(home.reason().startsWith(QLatin1String("neither HOME nor XDG_DATA_HOME is set")),
+                  !c.ok);
+    }
+}
+
 // A folder laid out as an installed program, a build folder and a system data folder, each
 // holding the shipped data or not.
 struct ShippedLayout {

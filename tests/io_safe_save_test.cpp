@@ -25,7 +25,26 @@ TEST(Batch, SaveNameRules) {
         {"home", true}, {"", true}, {"a.b", true}, {"...", true}, {"ab:c", true}, {"x:y", false}, {"a/b", false},
         {"/abs", false}, {"a\\b", false}, {"C:", false}, {"z:x", false}, {".", false}, {"..", false}};
     for (auto c : cases)
-        EXPECT_EQ(batchSaveNameProblem(QString::fromLatin1(c.name)).isEmpty(), c.ok) << c.name;
+        EXPECT_EQ(checkBatchSaveName(QString::fromLatin1(c.name)).ok(), c.ok) << c.name;
+}
+
+TEST(Batch, ARefusedSaveNameSaysWhy) {
+    const struct {
+        QString name;
+        const char* reason;
+    } cases[] = {
+        {QStringLiteral("a/b"), "the save name holds a folder separator (/ or \\)"},
+        {QStringLiteral("a\\b"), "the save name holds a folder separator (/ or \\)"},
+        {QStringLiteral("C:x"), "the save name begins with a drive"},
+        {QStringLiteral(".."), "the save name is . or .."},
+        {QStringLiteral("a") + QChar(0) + u'b', "the save name holds a null character"},
+        {QStringLiteral("home"), ""},
+    };
+    for (const auto& c : cases) {
+        const Status checked = checkBatchSaveName(c.name);
+        EXPECT_EQ(checked.reason(), QString::fromLatin1(c.reason)) << c.name.toStdString();
+        EXPECT_EQ(checked.ok(), *c.reason == 0) << c.name.toStdString();
+    }
 }
 
 TEST(SafeSave, ReplacesWholeFilesAndKeepsTheirMode) {

@@ -117,18 +117,18 @@ TEST(DesignFields, ValuesAsPeopleWriteThemAndAsTemplatesWriteThem) {
     };
     for (const Case& c : cases) {
         Design d;
-        ASSERT_EQ(parseFieldText(d, c.field, QLatin1String(c.text)), QString()) << c.text;
+        ASSERT_TRUE(parseFieldText(d, c.field, QLatin1String(c.text)).ok()) << c.text;
         EXPECT_EQ(fieldText(d, c.field), QLatin1String(c.shown)) << c.text;
         EXPECT_EQ(templateValue(d, c.field), QLatin1String(c.record)) << c.text;
         // The template's form reads back to the same value (the caption is read by length).
         if (c.field != Field::Caption) {
             Design back;
-            ASSERT_EQ(parseTemplateValue(back, c.field, templateValue(d, c.field)), QString());
+            ASSERT_TRUE(parseTemplateValue(back, c.field, templateValue(d, c.field)).ok());
             EXPECT_EQ(fieldText(back, c.field), fieldText(d, c.field));
         }
         // And so does JSON.
         Design viaJson;
-        ASSERT_EQ(parseFieldJson(viaJson, c.field, fieldJson(d, c.field)), QString()) << c.text;
+        ASSERT_TRUE(parseFieldJson(viaJson, c.field, fieldJson(d, c.field)).ok()) << c.text;
         EXPECT_TRUE(sameFieldValue(viaJson, d, c.field)) << c.text;
     }
     struct Bad {
@@ -152,7 +152,8 @@ TEST(DesignFields, ValuesAsPeopleWriteThemAndAsTemplatesWriteThem) {
     for (const Bad& b : bad) {
         Design d;
         const Design before = d;
-        EXPECT_EQ(parseFieldText(d, b.field, QString::fromUtf8(b.text)), QLatin1String(b.accepted))
+        EXPECT_EQ(parseFieldText(d, b.field, QString::fromUtf8(b.text)).reason(),
+                  QLatin1String(b.accepted))
             << b.text;
         EXPECT_EQ(d, before) << "a refused value changes nothing";
     }

@@ -88,22 +88,23 @@ TEST(FieldRows, DrawingSettingsAreRowsTemplatesDoNotKeep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Design d;
-        const QString problem = parseFieldText(d, Field::Padding, QLatin1String(c.text));
+        const Status taken = parseFieldText(d, Field::Padding, QLatin1String(c.text));
         if (c.x < 0) {
-            EXPECT_EQ(problem, QStringLiteral("H or H,V: whole numbers of pixels from 0 to 1000"));
+            EXPECT_EQ(taken.reason(),
+                      QStringLiteral("H or H,V: whole numbers of pixels from 0 to 1000"));
             EXPECT_EQ(d, Design{}) << "a refused value changes nothing";
             continue;
         }
-        ASSERT_EQ(problem, QString());
+        ASSERT_TRUE(taken.ok());
         EXPECT_EQ(d.paddingX, c.x);
         EXPECT_EQ(d.paddingY, c.y);
         EXPECT_EQ(fieldText(d, Field::Padding), QStringLiteral("%1,%2").arg(c.x).arg(c.y));
         Design viaJson;
-        ASSERT_EQ(parseFieldJson(viaJson, Field::Padding, fieldJson(d, Field::Padding)), QString());
+        ASSERT_TRUE(parseFieldJson(viaJson, Field::Padding, fieldJson(d, Field::Padding)).ok());
         EXPECT_EQ(viaJson, d);
     }
     Design d;
-    ASSERT_EQ(parseFieldText(d, Field::Antialias, QStringLiteral("on")), QString());
+    ASSERT_TRUE(parseFieldText(d, Field::Antialias, QStringLiteral("on")).ok());
     EXPECT_TRUE(d.antialias);
     EXPECT_EQ(fieldJson(d, Field::Antialias), QJsonValue(true));
 }

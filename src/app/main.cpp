@@ -55,8 +55,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    if (const QString why = tessaro::applicationFolderProblem(); !why.isEmpty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tessaro"), QStringLiteral("Tessaro cannot start: ") + why);
+    if (const tessaro::Status folder = tessaro::applicationFolderStatus(); !folder.ok()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Tessaro"),
+                              QStringLiteral("Tessaro cannot start: ") + folder.reason());
         return 1;
     }
     // Qt took the options it knows (-style, -platform ...); whatever is left, beside a template

@@ -67,7 +67,8 @@ void CommandDesign::change(const DesignChange& c) {
     if (!c.field) {
         nudgeCaption(design, c.dx, c.dy);
     } else {
-        changeDesignField(design, *c.field, c.text);
+        // Every value was checked when the options were read.
+        static_cast<void>(changeDesignField(design, *c.field, c.text));
     }
     design = settleDesign(design, context);
 }
@@ -75,7 +76,8 @@ void CommandDesign::change(const DesignChange& c) {
 bool CommandDesign::build(const CommandArgs& a, const QString& script) {
     if (!a.templatePath.isEmpty() && !openTemplate(a.templatePath)) return false;
     // How the buttons are drawn: before the changes, so that fitted sizes take the padding.
-    for (const DesignChange& c : a.drawing) parseFieldText(design, *c.field, c.text);
+    for (const DesignChange& c : a.drawing)
+        static_cast<void>(parseFieldText(design, *c.field, c.text));
     const Design before = design;
     if (!script.isEmpty()) {
         if (!openScript(script)) return false;

@@ -156,12 +156,12 @@ int writeToStdout(const RenderResult& r) {
         err(QStringLiteral("cannot write the button: %1").arg(r.failure().reason()));
         return 1;
     }
-    const QByteArray bytes = buttonImageBytes(r.image, QStringLiteral("png"));
-    if (bytes.isEmpty()) {
+    const Result<QByteArray> bytes = buttonImageBytes(r.image, QStringLiteral("png"));
+    if (!bytes.ok()) {
         err(QStringLiteral("cannot write the button to standard output"));
         return 1;
     }
-    return outBytes(bytes) ? 0 : 1;
+    return outBytes(*bytes) ? 0 : 1;
 }
 
 // Reports an export's failures on standard error; true when every image and the page were
@@ -246,8 +246,9 @@ int runRenderExport(const CommandArgs& a) {
     // The extension of a format written is not part of the name.
     if (exportFormats().contains(extension) || choices.formats.contains(named)) base = out.completeBaseName();
     if (base.isEmpty()) return badArguments(QStringLiteral("tessaro render: -o needs a name before its extension"));
-    const QString problem = choicesProblem(choices);
-    if (!problem.isEmpty()) return badArguments(QStringLiteral("tessaro render: ") + problem);
+    const Status exportable = checkChoices(choices);
+    if (!exportable.ok())
+        return badArguments(QStringLiteral("tessaro render: ") + exportable.reason());
     CommandDesign built;
     if (!built.build(a)) return 1;
     if (!contrastPasses(built.design, a.minContrast, {}, writtenContrast(built.design, built.context, choices.states)))
@@ -338,8 +339,8 @@ int runBatch(const CommandArgs& a) {
 
     ExportChoices choices = a.choices;
     if (!a.formatGiven) choices.formats = {choices.transparent ? QStringLiteral("png") : QStringLiteral("bmp")};
-    if (const QString problem = choicesProblem(choices); !problem.isEmpty())
-        return badArguments(QStringLiteral("tessaro batch: ") + problem);
+    if (const Status exportable = checkChoices(choices); !exportable.ok())
+        return badArguments(QStringLiteral("tessaro batch: ") + exportable.reason());
     const QString folder =
         a.output.isEmpty() ? applicationFolder() + u'/' + QLatin1String(kBatchFolder) : a.output;
     ExportPlan plan;
@@ -477,8 +478,8 @@ int runCommand(const QStringList& args) {
     // Rendering keeps its scratch files in the application's folder, and a batch writes there
     // by default: without that folder neither goes on.
     if (cmd == QLatin1String("render") || cmd == QLatin1String("batch")) {
-        if (const QString why = applicationFolderProblem(); !why.isEmpty()) {
-            err(QStringLiteral("cannot %1: %2").arg(cmd, why));
+        if (const Status folder = applicationFolderStatus(); !folder.ok()) {
+            err(QStringLiteral("cannot %1: %2").arg(cmd, folder.reason()));
             return 1;
         }
     }

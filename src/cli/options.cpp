@@ -335,8 +335,8 @@ Result<CommandArgs> readCommandArgs(const CommandKind& kind, const QStringList& 
             into = value;
             if (name == kOutput) out.hasOutput = true;
         } else if (option) {
-            const QString accepted = option->read(out, flag ? QStringLiteral("true") : value);
-            if (!accepted.isEmpty()) return bad(accepted);
+            const Status taken = option->read(out, flag ? QStringLiteral("true") : value);
+            if (!taken.ok()) return bad(taken.reason());
             if (option->exports()) out.exporting = true;
             if (option->id == ExportOptionId::Formats) out.formatGiven = true;
         } else if (name == kMinContrast) {
@@ -362,8 +362,8 @@ Result<CommandArgs> readCommandArgs(const CommandKind& kind, const QStringList& 
             // The value is checked now, on a design of its own, so that nothing is read or
             // written when any value is bad.
             Design scratch;
-            const QString accepted = parseFieldText(scratch, f->id, value);
-            if (!accepted.isEmpty()) return bad(accepted);
+            const Status taken = parseFieldText(scratch, f->id, value);
+            if (!taken.ok()) return bad(taken.reason());
             (f->option == FieldOption::Drawing ? out.drawing : out.changes).push_back(DesignChange{f->id, value});
         }
     }

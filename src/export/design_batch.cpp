@@ -21,7 +21,8 @@ BatchOutcome batchOnThreads(const Design& design, const QStringList& names, cons
     if (folderReady) removeLeftovers(folder);
     const int n = static_cast<int>(names.size());
     outcome.rows = n;
-    std::vector<QString> failed(static_cast<std::size_t>(n)), warned(static_cast<std::size_t>(n));
+    std::vector<Status> failed(static_cast<std::size_t>(n));
+    std::vector<QString> warned(static_cast<std::size_t>(n));
     std::vector<char> madeRow(static_cast<std::size_t>(n), 0);
     RowJob job;
     job.rows = n;
@@ -41,8 +42,8 @@ BatchOutcome batchOnThreads(const Design& design, const QStringList& names, cons
         const auto i = static_cast<std::size_t>(row);
         if (!madeRow[i]) continue;
         const QString file = batchFileName(names[row]);
-        if (!failed[i].isEmpty()) {
-            outcome.failures.push_back({row + 1, file, failed[i]});
+        if (!failed[i].ok()) {
+            outcome.failures.push_back({row + 1, file, failed[i].reason()});
             continue;
         }
         ++outcome.written;
@@ -51,7 +52,7 @@ BatchOutcome batchOnThreads(const Design& design, const QStringList& names, cons
     // Rows that save to one file: the last row's is kept, as row after row, and said.
     QHash<QString, QList<int>> rowsOfFile;
     for (int row = 0; row < n; ++row)
-        if (madeRow[static_cast<std::size_t>(row)] && failed[static_cast<std::size_t>(row)].isEmpty())
+        if (madeRow[static_cast<std::size_t>(row)] && failed[static_cast<std::size_t>(row)].ok())
             rowsOfFile[batchFileName(names[row])] << row + 1;
     for (int row = 0; row < n; ++row) {
         const QString file = batchFileName(names[row]);

@@ -11,15 +11,15 @@ QString switchText(bool on) {
 }
 
 // A switch reads "true" or "false" into its field.
-QString readSwitch(bool& into, const QString& value) {
+Status readSwitch(bool& into, const QString& value) {
     if (value == QLatin1String("true")) {
         into = true;
     } else if (value == QLatin1String("false")) {
         into = false;
     } else {
-        return QStringLiteral("true or false");
+        return Status::failure(QStringLiteral("true or false"));
     }
-    return QString();
+    return Status::success();
 }
 
 const ExportOption kOptions[] = {
@@ -35,9 +35,10 @@ const ExportOption kOptions[] = {
      ExportOptionUse::Export, "scales",
      [](ExportSettings& s, const QString& v) {
          const auto scales = readScales(v);
-         if (!scales) return QStringLiteral("a list of scales from 1 to 4, such as 1,2,3");
+         if (!scales)
+             return Status::failure(QStringLiteral("a list of scales from 1 to 4, such as 1,2,3"));
          s.choices.scales = *scales;
-         return QString();
+         return Status::success();
      },
      [](const ExportSettings& s) {
          QStringList scales;
@@ -51,10 +52,10 @@ const ExportOption kOptions[] = {
      [](ExportSettings& s, const QString& v) {
          const auto states = readStates(v);
          if (!states)
-             return QStringLiteral(
-                 "a list of normal, hover, pressed and disabled, such as normal,hover");
+             return Status::failure(QStringLiteral(
+                 "a list of normal, hover, pressed and disabled, such as normal,hover"));
          s.choices.states = *states;
-         return QString();
+         return Status::success();
      },
      [](const ExportSettings& s) {
          QStringList states;
@@ -78,12 +79,13 @@ const ExportOption kOptions[] = {
          for (const QString& part : v.split(u',')) {
              const QString f = part.trimmed().toLower();
              if (!exportFormats().contains(f) || formats.contains(f))
-                 return QStringLiteral("a list of %1, each once, such as png,svg,css")
-                     .arg(exportFormats().join(u','));
+                 return Status::failure(
+                     QStringLiteral("a list of %1, each once, such as png,svg,css")
+                         .arg(exportFormats().join(u',')));
              formats << f;
          }
          s.choices.formats = formats;
-         return QString();
+         return Status::success();
      },
      [](const ExportSettings& s) { return s.choices.formats.join(u','); }},
     {ExportOptionId::Quality, "quality", 0, "Q",
@@ -92,9 +94,10 @@ const ExportOption kOptions[] = {
      [](ExportSettings& s, const QString& v) {
          bool ok = false;
          const int q = v.toInt(&ok);
-         if (!ok || q < 1 || q > 100) return QStringLiteral("a quality from 1 to 100");
+         if (!ok || q < 1 || q > 100)
+             return Status::failure(QStringLiteral("a quality from 1 to 100"));
          s.choices.quality = q;
-         return QString();
+         return Status::success();
      },
      [](const ExportSettings& s) { return QString::number(s.choices.quality); }},
     {ExportOptionId::Optimize, "optimize", 0, nullptr,
@@ -112,27 +115,28 @@ const ExportOption kOptions[] = {
      "row without a line links to #its-name",
      ExportOptionUse::Export, "links",
      [](ExportSettings& s, const QString& v) {
-         if (v.isEmpty()) return QStringLiteral("a file of lines savename,URL");
+         if (v.isEmpty()) return Status::failure(QStringLiteral("a file of lines savename,URL"));
          s.links = v;
-         return QString();
+         return Status::success();
      },
      [](const ExportSettings& s) { return s.links; }},
     {ExportOptionId::Element, "element", 0, "a|button",
      "css: each button an <a> link (the default) or a <button>", ExportOptionUse::Export, "element",
      [](ExportSettings& s, const QString& v) {
          if (v != QLatin1String("a") && v != QLatin1String("button"))
-             return QStringLiteral("a or button");
+             return Status::failure(QStringLiteral("a or button"));
          s.choices.element = v;
-         return QString();
+         return Status::success();
      },
      [](const ExportSettings& s) { return s.choices.element; }},
     {ExportOptionId::Lang, "lang", 0, "TAG",
      "the language of the captions in the pages and SVGs (default en)", ExportOptionUse::Export,
      "lang",
      [](ExportSettings& s, const QString& v) {
-         if (languageTag(v).isEmpty()) return QStringLiteral("a language tag such as en or pt-BR");
+         if (!languageTag(v).ok())
+             return Status::failure(QStringLiteral("a language tag such as en or pt-BR"));
          s.choices.lang = v;
-         return QString();
+         return Status::success();
      },
      [](const ExportSettings& s) { return s.choices.lang; }},
     {ExportOptionId::KeepSize, "keep-size", 0, nullptr,
@@ -151,9 +155,10 @@ const ExportOption kOptions[] = {
      [](ExportSettings& s, const QString& v) {
          bool ok = false;
          const int n = v.toInt(&ok);
-         if (!ok || n < 1 || n > 64) return QStringLiteral("a number of workers from 1 to 64");
+         if (!ok || n < 1 || n > 64)
+             return Status::failure(QStringLiteral("a number of workers from 1 to 64"));
          s.jobs = n;
-         return QString();
+         return Status::success();
      },
      [](const ExportSettings& s) { return QString::number(s.jobs); }},
 };
@@ -220,7 +225,7 @@ ExportSettings readKeptExportSettings(const QSettings& settings, const QString& 
             text = keptText(settings, key);
         }
         // A value the row refuses leaves its default.
-        if (text && (!accept || accept(o, *text))) o.read(out, *text);
+        if (text && (!accept || accept(o, *text))) static_cast<void>(o.read(out, *text));
     }
     return out;
 }

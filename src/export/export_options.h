@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 
+#include "base/status.h"
 #include "export/web_export.h"
 
 namespace tessaro {
@@ -62,8 +63,8 @@ struct ExportOption {
     ExportOptionUse use;
     const char* settingsKey;  // what the dialog keeps it as (under "export/"); nullptr: not kept
     // Reads a value into `into` (a switch reads "true" or "false"); on a bad value leaves
-    // `into` as it was and returns what the option accepts ("a quality from 1 to 100").
-    QString (*read)(ExportSettings& into, const QString& value);
+    // `into` as it was and fails with what the option accepts ("a quality from 1 to 100").
+    Status (*read)(ExportSettings& into, const QString& value);
     // The value as text that `read` takes back ("1,2", "true").
     QString (*text)(const ExportSettings& from);
 

@@ -10,29 +10,29 @@
 
 namespace tessaro {
 
-QString linkProblem(const QString& url) {
-    if (url.isEmpty()) return QStringLiteral("the address is empty");
+Status checkLink(const QString& url) {
+    if (url.isEmpty()) return Status::failure(QStringLiteral("the address is empty"));
     for (QChar c : url)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("the address holds a control character");
+            return Status::failure(QStringLiteral("the address holds a control character"));
     if (url.startsWith(u'#')) return {};
     if (url.startsWith(QLatin1String("//")))
-        return QStringLiteral(
-            "an address starting with // leaves the site without saying how; write https://");
+        return Status::failure(QStringLiteral(
+            "an address starting with // leaves the site without saying how; write https://"));
     // A scheme is letters, digits, + - . before the first ':' that comes before any / ? #.
     static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
     const QRegularExpressionMatch m = scheme.match(url);
     if (!m.hasMatch()) return {};  // relative
     const QString name = m.captured(1).toLower();
     if (name != QLatin1String("http") && name != QLatin1String("https"))
-        return QStringLiteral(
-                   "'%1:' addresses are not links a page follows safely; only http, https, "
-                   "relative "
-                   "and # addresses are taken")
-            .arg(m.captured(1));
+        return Status::failure(
+            QStringLiteral("'%1:' addresses are not links a page follows safely; only http, https, "
+                           "relative "
+                           "and # addresses are taken")
+                .arg(m.captured(1)));
     const QUrl parsed(url, QUrl::TolerantMode);
     if (!parsed.isValid() || parsed.host().isEmpty())
-        return QStringLiteral("the address is not a valid web address");
+        return Status::failure(QStringLiteral("the address is not a valid web address"));
     return {};
 }
 
@@ -75,8 +75,8 @@ LinksRead readLinks(const QByteArray& bytes) {
             problem(QStringLiteral("the save name is empty"));
             continue;
         }
-        if (const QString why = linkProblem(url); !why.isEmpty()) {
-            problem(why);
+        if (const Status link = checkLink(url); !link.ok()) {
+            problem(link.reason());
             continue;
         }
         if (seen.contains(name)) {

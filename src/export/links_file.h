@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "base/status.h"
+
 namespace tessaro {
 
 struct ExportRow;
@@ -34,8 +36,8 @@ struct LinksGiven {
 // given anything and the reasons are returned. Reads a file; thread-safe.
 LinksGiven giveLinks(const QString& path, std::vector<ExportRow>& rows);
 
-// Why a URL cannot be a button's link, or an empty text when it can.
-QString linkProblem(const QString& url);
+// Whether a URL can be a button's link; the failure says why not.
+Status checkLink(const QString& url);
 
 // A button's href: its address as linkForPage gives it, or "#" and its name, percent-encoded,
 // when it has none of its own (an empty link, or its own name as a fragment).

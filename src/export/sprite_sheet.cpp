@@ -110,12 +110,10 @@ Status writeSprites(const QString& folder, const std::vector<ButtonExport>& butt
             }
             // An opaque set stays opaque in its sheet: the gaps take the first pixel's colour.
             const QImage out = opaque ? sheet.convertToFormat(QImage::Format_RGB32) : sheet;
-            const QByteArray bytes = exportImageBytes(out, format, c);
-            if (bytes.isEmpty())
-                return Status::failure(QStringLiteral("%1 could not be encoded").arg(name));
-            if (Status saved = saveFileSafely(folder + u'/' + name, bytes, quick); !saved)
-                return saved;
-            written.emplace_back(name, bytes.size());
+            const Result<QByteArray> bytes = exportImageBytes(out, format, c);
+            if (!bytes.ok()) return Status::failure(QStringLiteral("%1 could not be encoded").arg(name));
+            if (Status saved = saveFileSafely(folder + u'/' + name, *bytes, quick); !saved) return saved;
+            written.emplace_back(name, bytes->size());
         }
     return {};
 }

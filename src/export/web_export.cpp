@@ -27,32 +27,40 @@ QStringList ExportChoices::fileFormats() const {
     return out;
 }
 
-QString choicesProblem(const ExportChoices& c) {
-    if (c.formats.isEmpty()) return QStringLiteral("no format is chosen");
+Status checkChoices(const ExportChoices& c) {
+    if (c.formats.isEmpty()) return Status::failure(QStringLiteral("no format is chosen"));
     for (const QString& f : c.formats) {
         if (!exportFormats().contains(f))
-            return QStringLiteral("the format '%1' is not one of %2").arg(f, exportFormats().join(u'|'));
-        if (c.formats.count(f) > 1) return QStringLiteral("the format '%1' is chosen twice").arg(f);
+            return Status::failure(QStringLiteral("the format '%1' is not one of %2")
+                                       .arg(f, exportFormats().join(u'|')));
+        if (c.formats.count(f) > 1)
+            return Status::failure(QStringLiteral("the format '%1' is chosen twice").arg(f));
         if (c.transparent && (f == QLatin1String("bmp") || f == QLatin1String("jpg")))
-            return QStringLiteral("transparency is written in PNG, WebP and SVG only, not %1").arg(f);
+            return Status::failure(
+                QStringLiteral("transparency is written in PNG, WebP and SVG only, not %1").arg(f));
         if (f == QLatin1String("webp") && !canWriteWebp())
-            return QStringLiteral("WebP cannot be written here: Qt's image format plugins "
-                                  "(qt6-image-formats-plugins) are not installed");
+            return Status::failure(
+                QStringLiteral("WebP cannot be written here: Qt's image format plugins "
+                               "(qt6-image-formats-plugins) are not installed"));
     }
-    if (c.scales.empty()) return QStringLiteral("no scale is chosen");
+    if (c.scales.empty()) return Status::failure(QStringLiteral("no scale is chosen"));
     for (int s : c.scales)
-        if (s < 1 || s > 4) return QStringLiteral("a scale is 1, 2, 3 or 4");
-    if (c.states.empty()) return QStringLiteral("no state is chosen");
-    if (c.quality < 0 || c.quality > 100) return QStringLiteral("a quality is 1 to 100");
+        if (s < 1 || s > 4) return Status::failure(QStringLiteral("a scale is 1, 2, 3 or 4"));
+    if (c.states.empty()) return Status::failure(QStringLiteral("no state is chosen"));
+    if (c.quality < 0 || c.quality > 100)
+        return Status::failure(QStringLiteral("a quality is 1 to 100"));
     if (c.element != QLatin1String("a") && c.element != QLatin1String("button"))
-        return QStringLiteral("the element '%1' is not a or button").arg(c.element);
-    if (languageTag(c.lang).isEmpty()) return QStringLiteral("'%1' is not a language tag").arg(c.lang);
+        return Status::failure(
+            QStringLiteral("the element '%1' is not a or button").arg(c.element));
+    if (const Result<QString> lang = languageTag(c.lang); !lang.ok()) return lang.status();
     return {};
 }
 
-QString languageTag(const QString& text) {
+Result<QString> languageTag(const QString& text) {
     static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*$"));
-    return tag.match(text).hasMatch() ? text : QString();
+    if (!tag.match(text).hasMatch())
+        return Status::failure(QStringLiteral("'%1' is not a language tag").arg(text));
+    return text;
 }
 
 std::optional<std::vector<int>> readScales(const QString& text) {
@@ -180,8 +188,13 @@ bool canWriteWebp() {
     return can;
 }
 
-QByteArray exportImageBytes(const QImage& image, const QString& format, const ExportChoices& choices) {
-    if (format == QLatin1String("png")) return pngBytes(image, choices.optimize ? PngEffort::Best : PngEffort::Good);
+Result<QByteArray> exportImageBytes(const QImage& image, const QString& format,
+                                    const ExportChoices& choices) {
+    if (format == QLatin1String("png")) {
+        QByteArray png = pngBytes(image, choices.optimize ? PngEffort::Best : PngEffort::Good);
+        if (png.isEmpty()) return Status::failure(QStringLiteral("the image could not be encoded"));
+        return png;
+    }
     return buttonImageBytes(image, format, choices.quality);
 }
 
@@ -303,13 +316,12 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                     haveDrawn = drawnAsShapes;
                     for (const QString& f : images) {
                         const QString fileName = variantFileName(row.baseName, state, scale, f);
-                        const QByteArray bytes = exportImageBytes(*image, f, choices);
-                        const Status saved =
-                            bytes.isEmpty()
-                                ? Status::failure(QStringLiteral("the image could not be encoded"))
-                                : saveFileSafely(folder + u'/' + fileName, bytes, quick);
+                        const Result<QByteArray> bytes = exportImageBytes(*image, f, choices);
+                        const Status saved = bytes.ok()
+                                                 ? saveFileSafely(folder + u'/' + fileName, *bytes, quick)
+                                                 : bytes.status();
                         if (saved)
-                            written(fileName, f, image->size(), bytes.size());
+                            written(fileName, f, image->size(), bytes->size());
                         else
                             out.failures.push_back({fileName, saved.reason()});
                     }
@@ -473,9 +485,9 @@ std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, 
                                   std::vector<ExportFailure>* skipped) {
     std::vector<ExportRow> rows;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString why = batchSaveNameProblem(names[i]);
-        if (!why.isEmpty()) {
-            if (skipped) skipped->push_back({names[i], why});
+        const Status name = checkBatchSaveName(names[i]);
+        if (!name.ok()) {
+            if (skipped) skipped->push_back({names[i], name.reason()});
             continue;
         }
         ExportRow row{exportBaseName(names[i]), base, QString()};

@@ -42,12 +42,12 @@ struct ExportChoices {
     QStringList fileFormats() const;
 };
 
-// Why the choices cannot be exported, or an empty text when they can.
-QString choicesProblem(const ExportChoices& choices);
+// Whether the choices can be exported; the failure says why not.
+Status checkChoices(const ExportChoices& choices);
 
-// A language tag as --lang takes it (letters, digits and hyphens, as "en" or "pt-BR"), or an
-// empty text when it is not one.
-QString languageTag(const QString& text);
+// A language tag as --lang takes it (letters, digits and hyphens, as "en" or "pt-BR"); a
+// failure ("'x y' is not a language tag") when it is not one.
+Result<QString> languageTag(const QString& text);
 
 // Scales and states as lists take them ("1,2,3", "normal,hover"): each a scale from 1 to 4 or
 // a state's name, none twice, in the order given; nothing when any part is not one.
@@ -116,9 +116,10 @@ struct ButtonExport {
 Result<QImage> renderDesignImage(RenderContext& context, const Design& design, bool transparent,
                                  QString* warning = nullptr, RenderResult* onOwnBacking = nullptr);
 
-// The file bytes of an exported image in a format, with the choices' quality and effort; empty
-// when it cannot be encoded.
-QByteArray exportImageBytes(const QImage& image, const QString& format, const ExportChoices& choices = {});
+// The file bytes of an exported image in a format, with the choices' quality and effort; fails
+// ("the image could not be encoded") when it cannot be encoded.
+Result<QByteArray> exportImageBytes(const QImage& image, const QString& format,
+                                    const ExportChoices& choices = {});
 
 // Whether this build can write WebP (Qt's image format plugins are installed).
 bool canWriteWebp();

@@ -128,9 +128,9 @@ WebExportRequest storedExportRequest() {
     ExportChoices& c = r.choices;
     // Transparency that the kept formats cannot carry is dropped; formats this build cannot
     // write (WebP without its plugin) give way to the default.
-    if (!choicesProblem(c).isEmpty()) c.transparent = false;
-    if (!choicesProblem(c).isEmpty()) c.formats = defaults.formats;
-    if (!choicesProblem(c).isEmpty()) c = defaults;
+    if (!checkChoices(c).ok()) c.transparent = false;
+    if (!checkChoices(c).ok()) c.formats = defaults.formats;
+    if (!checkChoices(c).ok()) c = defaults;
 
     r.everyRow = keptSwitch(s, kGroup + QStringLiteral("everyRow")).value_or(false);
     r.antialias = keptSwitch(s, kGroup + QStringLiteral("antialias")).value_or(false);
@@ -371,8 +371,8 @@ void ExportDialog::update() {
     name_->setEnabled(current_->isChecked());
     uniformWidth_->setEnabled(everyRow_->isChecked());
     const WebExportRequest r = request();
-    const bool named = r.everyRow || (!r.name.isEmpty() && batchSaveNameProblem(r.name).isEmpty());
-    ok_->setEnabled(choicesProblem(r.choices).isEmpty() && named && !r.folder.isEmpty());
+    const bool named = r.everyRow || (!r.name.isEmpty() && checkBatchSaveName(r.name).ok());
+    ok_->setEnabled(checkChoices(r.choices).ok() && named && !r.folder.isEmpty());
 }
 
 // ---- The summary -------------------------------------------------------------------------

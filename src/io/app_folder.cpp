@@ -53,10 +53,11 @@ QString chooseApplicationFolder(const QString& homeVariable, const QString& user
     return QDir::cleanPath(userDataFolder);
 }
 
-QString missingHomeProblem(const QString& homeVariable, const QString& home, const QString& dataHome) {
+Status checkDataHome(const QString& homeVariable, const QString& home, const QString& dataHome) {
     if (!homeVariable.isEmpty() || !home.isEmpty() || !dataHome.isEmpty()) return {};
-    return QStringLiteral("neither HOME nor XDG_DATA_HOME is set, so there is no folder to keep the templates, "
-                          "scripts and buttons in; set one of them, or TESSARO_HOME to the folder to use");
+    return Status::failure(QStringLiteral(
+        "neither HOME nor XDG_DATA_HOME is set, so there is no folder to keep the templates, "
+        "scripts and buttons in; set one of them, or TESSARO_HOME to the folder to use"));
 }
 
 // Makes every missing folder on the way to `folder`, one by one, so that a failure names the
@@ -123,7 +124,8 @@ QString helpDataFolder() {
 
 namespace {
 
-// The application's folder of this run and why it is missing, worked out once.
+// The application's folder of this run and why it is missing (empty when it is there),
+// worked out once.
 struct ChosenFolder {
     QString folder, problem;
 };
@@ -132,8 +134,12 @@ const ChosenFolder& chosenFolder() {
     static const ChosenFolder chosen = [] {
         ChosenFolder c;
         const QString variable = qEnvironmentVariable("TESSARO_HOME");
-        c.problem = missingHomeProblem(variable, qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_DATA_HOME"));
-        if (!c.problem.isEmpty()) return c;
+        const Status home = checkDataHome(variable, qEnvironmentVariable("HOME"),
+                                          qEnvironmentVariable("XDG_DATA_HOME"));
+        if (!home.ok()) {
+            c.problem = home.reason();
+            return c;
+        }
         c.folder = chooseApplicationFolder(variable, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         if (const Status made = prepareApplicationFolder(c.folder, sampleDataFolder()); !made)
             c.problem =
@@ -149,7 +155,10 @@ const ChosenFolder& chosenFolder() {
 
 QString applicationFolder() { return chosenFolder().folder; }
 
-QString applicationFolderProblem() { return chosenFolder().problem; }
+Status applicationFolderStatus() {
+    const QString& problem = chosenFolder().problem;
+    return problem.isEmpty() ? Status::success() : Status::failure(problem);
+}
 
 QString subfolderForDialog(const QString& applicationFolder, const char* subfolder) {
     return applicationFolder + u'/' + QLatin1String(subfolder) + u'/';

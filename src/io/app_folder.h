@@ -36,9 +36,9 @@ QString chooseApplicationFolder(const QString& homeVariable, const QString& user
 // the folder cannot be made (a read-only folder on the way is named as such).
 Status prepareApplicationFolder(const QString& folder, const QString& sampleFolder);
 
-// Why this user has no data folder to choose: neither HOME nor XDG_DATA_HOME is set (and the
-// folder would otherwise be made under "/"). Empty when the folder can be chosen.
-QString missingHomeProblem(const QString& homeVariable, const QString& home, const QString& dataHome);
+// Whether this user has a data folder to choose; it fails, saying why, when neither HOME nor
+// XDG_DATA_HOME is set (and the folder would otherwise be made under "/").
+Status checkDataHome(const QString& homeVariable, const QString& home, const QString& dataHome);
 
 // The two kinds of data shipped with the program. Installed, they are the folders
 // share/tessaro/samples and share/tessaro/help; in the sources, data/ and docs/help/.
@@ -60,9 +60,9 @@ QString helpDataFolder();
 
 // The application's folder of this run, chosen and prepared once.
 QString applicationFolder();
-// Why that folder could not be chosen or made; empty when it is there. The window and the
-// commands that need the folder refuse to go on with this message.
-QString applicationFolderProblem();
+// Whether that folder is there; the failure says why it could not be chosen or made. The
+// window and the commands that need the folder refuse to go on with its reason.
+Status applicationFolderStatus();
 
 // A subfolder of the application's folder as the file dialogs start in it, with a closing
 // separator.

@@ -38,14 +38,15 @@ QString batchFailureText(const BatchOutcome& outcome) {
     return text;
 }
 
-QString batchSaveNameProblem(const QString& saveName) {
+Status checkBatchSaveName(const QString& saveName) {
     if (saveName.contains(u'/') || saveName.contains(u'\\'))
-        return QStringLiteral("the save name holds a folder separator (/ or \\)");
+        return Status::failure(QStringLiteral("the save name holds a folder separator (/ or \\)"));
     if (saveName.size() >= 2 && saveName[1] == u':' && saveName[0].isLetter() && saveName[0].unicode() < 0x80)
-        return QStringLiteral("the save name begins with a drive");
+        return Status::failure(QStringLiteral("the save name begins with a drive"));
     if (saveName == QLatin1String(".") || saveName == QLatin1String(".."))
-        return QStringLiteral("the save name is . or ..");
-    if (saveName.contains(QChar(0))) return QStringLiteral("the save name holds a null character");
+        return Status::failure(QStringLiteral("the save name is . or .."));
+    if (saveName.contains(QChar(0)))
+        return Status::failure(QStringLiteral("the save name holds a null character"));
     return {};
 }
 
@@ -56,13 +57,13 @@ QString batchFileName(const QString& saveName) {
     return saveName + QStringLiteral(".bmp");
 }
 
-QString batchDesignRow(RenderContext& context, const Design& design, const QString& saveName,
-                       const QString& caption, const QString& folder, bool folderReady, QString* warning) {
+Status batchDesignRow(RenderContext& context, const Design& design, const QString& saveName,
+                      const QString& caption, const QString& folder, bool folderReady,
+                      QString* warning) {
     SaveOptions quick;
     quick.durable = false;
     quick.followLink = false;
-    QString why = batchSaveNameProblem(saveName);
-    if (!why.isEmpty()) return why;
+    if (const Status name = checkBatchSaveName(saveName); !name.ok()) return name;
     Design row = design;
     row.caption = caption;
     // The row's button holds its memory on the shared budget while it is drawn and saved; a
@@ -72,11 +73,9 @@ QString batchDesignRow(RenderContext& context, const Design& design, const QStri
     if (size.isValid() && !size.isEmpty()) hold.take(context.budget(), buttonMemory(size.width(), size.height()));
     const RenderResult r = renderDesign(row, context);
     if (warning) *warning = r.warnings().join(QStringLiteral("; "));
-    if (!r.ok()) return r.failure().reason();
-    if (!folderReady) return QStringLiteral("the folder cannot be made");
-    const QString path = folder + u'/' + batchFileName(saveName);
-    if (const Status saved = saveButtonImage(r.image, path, quick); !saved) why = saved.reason();
-    return why;
+    if (!r.ok()) return r.failure();
+    if (!folderReady) return Status::failure(QStringLiteral("the folder cannot be made"));
+    return saveButtonImage(r.image, folder + u'/' + batchFileName(saveName), quick);
 }
 
 }  // namespace tessaro

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "base/status.h"
 #include "model/design.h"
 #include "render/engine.h"
 
@@ -39,19 +40,19 @@ QString batchConfirmationText(const QString& rowCount);
 // and says how many buttons were saved.
 QString batchFailureText(const BatchOutcome& outcome);
 
-// Why a save name cannot be used in the batch folder, or an empty text when it can: a name may
+// Whether a save name can be used in the batch folder; the failure says why not: a name may
 // not hold a folder separator, begin with a drive, or be "." or "..".
-QString batchSaveNameProblem(const QString& saveName);
+Status checkBatchSaveName(const QString& saveName);
 
 // The file a row's save name is written to: the name itself when it already ends in ".bmp" or
 // ".png" (written in that format), otherwise the name with ".bmp" added.
 QString batchFileName(const QString& saveName);
 
 // One row made from a design value: the design with the row's caption, rendered with the
-// caption burnt in, and saved into folder. Empty when the file was written, otherwise why not;
+// caption burnt in, and saved into folder. Fails, saying why, when the file was not written;
 // a cut-off caption is told in *warning.
-QString batchDesignRow(RenderContext& context, const Design& design, const QString& saveName,
-                       const QString& caption, const QString& folder, bool folderReady,
-                       QString* warning = nullptr);
+Status batchDesignRow(RenderContext& context, const Design& design, const QString& saveName,
+                      const QString& caption, const QString& folder, bool folderReady,
+                      QString* warning = nullptr);
 
 }  // namespace tessaro

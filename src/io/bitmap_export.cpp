@@ -23,8 +23,20 @@ QString imageFormatForName(const QString& path) {
     return known.contains(suffix) ? suffix : QString();
 }
 
-QByteArray buttonImageBytes(const QImage& image, const QString& format, int quality) {
-    if (format == QLatin1String("bmp")) return bitmapFileBytes(image);
+namespace {
+
+Status notEncoded() {
+    return Status::failure(QStringLiteral("the image could not be encoded"));
+}
+
+}  // namespace
+
+Result<QByteArray> buttonImageBytes(const QImage& image, const QString& format, int quality) {
+    if (format == QLatin1String("bmp")) {
+        QByteArray bitmap = bitmapFileBytes(image);
+        if (bitmap.isEmpty()) return notEncoded();
+        return bitmap;
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -36,23 +48,27 @@ QByteArray buttonImageBytes(const QImage& image, const QString& format, int qual
     // its 24 bits as they are.
     const QImage source = webp && image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
                                                           : image.convertToFormat(QImage::Format_RGB888);
-    if (!writer.write(source)) return {};
+    if (!writer.write(source) || bytes.isEmpty()) return notEncoded();
     return bytes;
 }
 
-QByteArray buttonImageBytes(const Canvas& pic, const QString& format) { return buttonImageBytes(pic.image(), format); }
+Result<QByteArray> buttonImageBytes(const Canvas& pic, const QString& format) {
+    return buttonImageBytes(pic.image(), format);
+}
 
-QByteArray buttonImageFile(const QImage& image, const QString& path) {
+Result<QByteArray> buttonImageFile(const QImage& image, const QString& path) {
     const QString format = imageFormatForName(path);
     return buttonImageBytes(image, format.isEmpty() ? QStringLiteral("bmp") : format);
 }
 
-QByteArray buttonImageFile(const Canvas& pic, const QString& path) { return buttonImageFile(pic.image(), path); }
+Result<QByteArray> buttonImageFile(const Canvas& pic, const QString& path) {
+    return buttonImageFile(pic.image(), path);
+}
 
 Status saveButtonImage(const QImage& image, const QString& path, const SaveOptions& options) {
-    const QByteArray bytes = buttonImageFile(image, path);
-    if (bytes.isEmpty()) return Status::failure(QStringLiteral("the image could not be encoded"));
-    return saveFileSafely(path, bytes, options);
+    const Result<QByteArray> bytes = buttonImageFile(image, path);
+    if (!bytes.ok()) return bytes.status();
+    return saveFileSafely(path, *bytes, options);
 }
 
 Status saveButtonImage(const Canvas& pic, const QString& path, const SaveOptions& options) {

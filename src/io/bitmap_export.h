@@ -22,18 +22,19 @@ QString imageFormatForName(const QString& path);
 QStringList writableImageExtensions();
 
 // The file bytes of the button image in a format ("bmp" is the program's own 24-bit bitmap;
-// the others are Qt's writers). Empty when the image cannot be encoded that way.
-QByteArray buttonImageBytes(const Canvas& pic, const QString& format);
+// the others are Qt's writers). Fails ("the image could not be encoded") when the image cannot
+// be encoded that way.
+Result<QByteArray> buttonImageBytes(const Canvas& pic, const QString& format);
 
 // The file bytes of the button image for a name: the format its extension names, the 24-bit
 // bitmap for a name without an extension or with one no writer is known for.
-QByteArray buttonImageFile(const Canvas& pic, const QString& path);
+Result<QByteArray> buttonImageFile(const Canvas& pic, const QString& path);
 
 // The same for an opaque button image as the engine gives it.
 // `quality` (1 to 100) sets a lossy format's quality, 0 its default; WebP without one is
 // lossless, and keeps the image's alpha channel where it has one.
-QByteArray buttonImageBytes(const QImage& image, const QString& format, int quality = 0);
-QByteArray buttonImageFile(const QImage& image, const QString& path);
+Result<QByteArray> buttonImageBytes(const QImage& image, const QString& format, int quality = 0);
+Result<QByteArray> buttonImageFile(const QImage& image, const QString& path);
 
 // Writes the button image to path without ever leaving half a file there; the failure, with its
 // reason, when it cannot be encoded or written.

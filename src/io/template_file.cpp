@@ -112,8 +112,8 @@ class TemplateParser {
         const qsizetype comma = line.indexOf(u',');
         if (comma < 0)
             return stop(f.record, QStringLiteral("the line has no comma after its value"));
-        const QString why = parseTemplateValue(result_.design, f.id, line.left(comma));
-        if (!why.isEmpty()) return stop(f.record, why);
+        const Status taken = parseTemplateValue(result_.design, f.id, line.left(comma));
+        if (!taken.ok()) return stop(f.record, taken.reason());
         return true;
     }
 

@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "base/status.h"
 #include "model/design.h"
 
 namespace tessaro {
@@ -138,21 +139,21 @@ bool sameFieldValue(const Design& a, const Design& b, Field id);
 // shortest decimal form; a caption with its line breaks written \n and backslashes \\.
 QString fieldText(const Design& design, Field id);
 
-// Takes a value as people write it into the design. Returns an empty text when it was taken,
-// otherwise what the field accepts ("a whole number from 1 to 16384").
-QString parseFieldText(Design& design, Field id, const QString& text);
+// Takes a value as people write it into the design. Fails, with what the field accepts ("a
+// whole number from 1 to 16384") as the reason, when it was not taken.
+Status parseFieldText(Design& design, Field id, const QString& text);
 
 // The field as JSON: true/false, numbers, strings; the caption with its lines \n apart.
 QJsonValue fieldJson(const Design& design, Field id);
-// Takes a JSON value into the design; returns an empty text or what the field accepts.
-QString parseFieldJson(Design& design, Field id, const QJsonValue& value);
+// Takes a JSON value into the design; fails with what the field accepts.
+Status parseFieldJson(Design& design, Field id, const QJsonValue& value);
 
 // The record's value as a template writes it (without its label).
 QString templateValue(const Design& design, Field id);
-// Takes a template record's value (the text before its first comma) into the design; returns
-// an empty text or why the value does not convert. Not for records 16 and 17, which the
-// reader takes by length.
-QString parseTemplateValue(Design& design, Field id, const QString& value);
+// Takes a template record's value (the text before its first comma) into the design; fails
+// with why the value does not convert. Not for records 16 and 17, which the reader takes by
+// length.
+Status parseTemplateValue(Design& design, Field id, const QString& value);
 
 // A colour as people write it: #RRGGBB, #RGB or a CSS colour name. False when it is none.
 bool parseColourText(const QString& text, RgbColor& out);

@@ -91,10 +91,10 @@ Design withTemplateRecords(const Design& current, const Design& parsed, int reco
     return d;
 }
 
-QString changeDesignField(Design& d, Field field, const QString& text) {
+Status changeDesignField(Design& d, Field field, const QString& text) {
     Design changed = d;
-    const QString problem = parseFieldText(changed, field, text);
-    if (!problem.isEmpty()) return problem;
+    const Status taken = parseFieldText(changed, field, text);
+    if (!taken.ok()) return taken;
     switch (field) {
         case Field::Width:
             changed.autoWidth = 0;

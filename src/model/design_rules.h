@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 
+#include "base/status.h"
 #include "model/design.h"
 
 namespace tessaro {
@@ -41,7 +42,7 @@ void nudgeCaption(Design& design, double dx, double dy);
 Design withTemplateRecords(const Design& current, const Design& parsed, int recordsRead, const QString& fileName);
 
 // One design option as the commands take it ("--width 120"): the value as people write it, with
-// the rule of the control that holds it. Returns an empty text, or what the field accepts.
-QString changeDesignField(Design& design, Field field, const QString& text);
+// the rule of the control that holds it. Fails, changing nothing, with what the field accepts.
+Status changeDesignField(Design& design, Field field, const QString& text);
 
 }  // namespace tessaro

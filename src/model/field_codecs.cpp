@@ -188,12 +188,12 @@ QString fieldText(const Design& d, Field id) {
     return {};
 }
 
-QString parseFieldText(Design& d, Field id, const QString& text) {
+Status parseFieldText(Design& d, Field id, const QString& text) {
     const DesignField& f = designField(id);
     switch (f.kind) {
         case FieldKind::Text:
             if (text.contains(u',') || text.contains(u'\r') || text.contains(u'\n'))
-                return QStringLiteral("a text without commas or line breaks");
+                return Status::failure(QStringLiteral("a text without commas or line breaks"));
             f.design.set(d, text);
             return {};
         case FieldKind::Size:
@@ -201,56 +201,61 @@ QString parseFieldText(Design& d, Field id, const QString& text) {
             const FieldDetail& r = f.detail;
             const auto v = numberValue(text);
             if (!v || *v < r.lo || *v > r.hi || (r.whole && *v != std::floor(*v)))
-                return QStringLiteral("a %1 from %2 to %3")
-                    .arg(r.whole ? QStringLiteral("whole number") : QStringLiteral("number"))
-                    .arg(r.lo)
-                    .arg(r.hi);
+                return Status::failure(
+                    QStringLiteral("a %1 from %2 to %3")
+                        .arg(r.whole ? QStringLiteral("whole number") : QStringLiteral("number"))
+                        .arg(r.lo)
+                        .arg(r.hi));
             f.design.set(d, writeNumber(*v));
             return {};
         }
         case FieldKind::Switch: {
             const auto v = onOffValue(text);
-            if (!v) return QStringLiteral("on or off");
+            if (!v) return Status::failure(QStringLiteral("on or off"));
             f.design.set(d, *v);
             return {};
         }
         case FieldKind::Choice: {
             const QStringList names = choiceNames(id);
             const qsizetype i = names.indexOf(text.trimmed().toLower());
-            if (i < 0) return QStringLiteral("one of %1").arg(names.join(QStringLiteral(", ")));
+            if (i < 0)
+                return Status::failure(
+                    QStringLiteral("one of %1").arg(names.join(QStringLiteral(", "))));
             f.design.set(d, static_cast<int>(i));
             return {};
         }
         case FieldKind::Colour: {
             RgbColor c = 0;
-            if (!parseColourText(text, c)) return QString::fromLatin1(f.values);
+            if (!parseColourText(text, c)) return Status::failure(QString::fromLatin1(f.values));
             f.design.set(d, c);
             return {};
         }
         case FieldKind::CaptionLength:
-            return QStringLiteral("worked out from the caption, not set");
+            return Status::failure(QStringLiteral("worked out from the caption, not set"));
         case FieldKind::Caption:
             f.design.set(d, unescapeCaption(text));
             return {};
         case FieldKind::FontSize: {
             const auto v = numberValue(text);
             if (!v || *v < 1 || *v > 1000)
-                return QStringLiteral("a number of points from 1 to 1000");
+                return Status::failure(QStringLiteral("a number of points from 1 to 1000"));
             f.design.set(d, static_cast<float>(*v));
             return {};
         }
         case FieldKind::Position: {
             const auto v = numberValue(text);
-            if (!v || std::fabs(*v) > kMaxPosition) return QStringLiteral("a number of pixels");
+            if (!v || std::fabs(*v) > kMaxPosition)
+                return Status::failure(QStringLiteral("a number of pixels"));
             f.design.set(d, static_cast<float>(*v));
             return {};
         }
         case FieldKind::PixelPair: {
             const auto p = pixelPair(text, f.detail);
             if (!p)
-                return QStringLiteral("H or H,V: whole numbers of pixels from %1 to %2")
-                    .arg(f.detail.lo)
-                    .arg(f.detail.hi);
+                return Status::failure(
+                    QStringLiteral("H or H,V: whole numbers of pixels from %1 to %2")
+                        .arg(f.detail.lo)
+                        .arg(f.detail.hi));
             f.design.set(d, *p);
             return {};
         }
@@ -286,16 +291,17 @@ QJsonValue fieldJson(const Design& d, Field id) {
     }
 }
 
-QString parseFieldJson(Design& d, Field id, const QJsonValue& value) {
+Status parseFieldJson(Design& d, Field id, const QJsonValue& value) {
     const DesignField& f = designField(id);
     if (f.kind == FieldKind::Caption) {
-        if (!value.isString()) return QStringLiteral("a text");
+        if (!value.isString()) return Status::failure(QStringLiteral("a text"));
         f.design.set(d, withCrLf(value.toString()));
         return {};
     }
     if (f.kind == FieldKind::PixelPair && value.isArray()) {
         const QJsonArray a = value.toArray();
-        if (a.size() != 2 || !a[0].isDouble() || !a[1].isDouble()) return QStringLiteral("[H, V]");
+        if (a.size() != 2 || !a[0].isDouble() || !a[1].isDouble())
+            return Status::failure(QStringLiteral("[H, V]"));
         return parseFieldText(d, id,
                               writeNumber(a[0].toDouble()) + u',' + writeNumber(a[1].toDouble()));
     }
@@ -303,10 +309,11 @@ QString parseFieldJson(Design& d, Field id, const QJsonValue& value) {
         return parseFieldText(d, id, value.toBool() ? QStringLiteral("on") : QStringLiteral("off"));
     if (value.isDouble()) return parseFieldText(d, id, writeNumber(value.toDouble()));
     if (value.isString()) return parseFieldText(d, id, value.toString());
-    return QStringLiteral("%1 (a JSON %2)")
-        .arg(QString::fromLatin1(f.values), f.kind == FieldKind::Switch
-                                                ? QStringLiteral("true or false")
-                                                : QStringLiteral("string or number"));
+    return Status::failure(
+        QStringLiteral("%1 (a JSON %2)")
+            .arg(QString::fromLatin1(f.values), f.kind == FieldKind::Switch
+                                                    ? QStringLiteral("true or false")
+                                                    : QStringLiteral("string or number")));
 }
 
 QString templateValue(const Design& d, Field id) {
@@ -327,7 +334,7 @@ QString templateValue(const Design& d, Field id) {
     }
 }
 
-QString parseTemplateValue(Design& d, Field id, const QString& v) {
+Status parseTemplateValue(Design& d, Field id, const QString& v) {
     const DesignField& f = designField(id);
     switch (f.kind) {
         case FieldKind::Text:
@@ -336,15 +343,17 @@ QString parseTemplateValue(Design& d, Field id, const QString& v) {
             // Sizes and the bevel beyond what a surface can take count as values that do not
             // convert; the rest is kept as written.
             if (f.detail.record == RecordForm::Pixels && !(readNumber(v) <= kMaxSurfaceSide))
-                return QStringLiteral("'%1' is larger than %2 pixels").arg(v).arg(kMaxSurfaceSide);
+                return Status::failure(
+                    QStringLiteral("'%1' is larger than %2 pixels").arg(v).arg(kMaxSurfaceSide));
             f.design.set(d, v);
             return {};
         case FieldKind::Choice: {
             const qsizetype last = choiceNames(id).size() - 1;
             const auto n = wholeValue(v, 0, static_cast<double>(last));
             if (!n)
-                return QStringLiteral("the %1 '%2' is not 0 to %3")
-                    .arg(QLatin1String(f.detail.recordName), v, QString::number(last));
+                return Status::failure(
+                    QStringLiteral("the %1 '%2' is not 0 to %3")
+                        .arg(QLatin1String(f.detail.recordName), v, QString::number(last)));
             f.design.set(d, static_cast<int>(*n));
             return {};
         }
@@ -356,13 +365,17 @@ QString parseTemplateValue(Design& d, Field id, const QString& v) {
                     return {};
                 case RecordForm::TrueFalse: {
                     const auto on = flagValue(v);
-                    if (!on) return QStringLiteral("'%1' is neither True nor False").arg(v);
+                    if (!on)
+                        return Status::failure(
+                            QStringLiteral("'%1' is neither True nor False").arg(v));
                     f.design.set(d, *on ? 1 : 0);
                     return {};
                 }
                 default: {
                     const auto n = wholeValue(v, 0, 2);
-                    if (!n) return QStringLiteral("the switch value '%1' is not 0, 1 or 2").arg(v);
+                    if (!n)
+                        return Status::failure(
+                            QStringLiteral("the switch value '%1' is not 0, 1 or 2").arg(v));
                     f.design.set(d, static_cast<int>(*n));
                     return {};
                 }
@@ -370,32 +383,36 @@ QString parseTemplateValue(Design& d, Field id, const QString& v) {
         case FieldKind::Colour: {
             const auto c = wholeValue(v, 0, 16777215);
             if (!c)
-                return QStringLiteral("the colour '%1' is not a number from 0 to 16777215").arg(v);
+                return Status::failure(
+                    QStringLiteral("the colour '%1' is not a number from 0 to 16777215").arg(v));
             f.design.set(d, static_cast<RgbColor>(*c));
             return {};
         }
         case FieldKind::FontSize: {
             const auto size = numberValue(v);
             if (!size || *size < 1 || *size > 1000)
-                return QStringLiteral("the font size '%1' is not a number from 1 to 1000").arg(v);
+                return Status::failure(
+                    QStringLiteral("the font size '%1' is not a number from 1 to 1000").arg(v));
             f.design.set(d, static_cast<float>(*size));
             return {};
         }
         case FieldKind::Position: {
             const auto p = numberValue(v);
             if (!p || std::fabs(*p) > kMaxPosition)
-                return QStringLiteral("the position '%1' is not a number of pixels").arg(v);
+                return Status::failure(
+                    QStringLiteral("the position '%1' is not a number of pixels").arg(v));
             f.design.set(d, static_cast<float>(*p));
             return {};
         }
         case FieldKind::PixelPair: {
-            const QString problem = parseFieldText(d, id, v);
-            if (!problem.isEmpty()) return QStringLiteral("'%1' is not %2").arg(v, problem);
+            const Status taken = parseFieldText(d, id, v);
+            if (!taken.ok())
+                return Status::failure(QStringLiteral("'%1' is not %2").arg(v, taken.reason()));
             return {};
         }
         case FieldKind::CaptionLength:
         case FieldKind::Caption:
-            return QStringLiteral("the caption is read by its length");
+            return Status::failure(QStringLiteral("the caption is read by its length"));
     }
     return {};
 }

@@ -103,7 +103,7 @@ inline BatchOutcome rowAfterRow(StartedForm& s, const QString& folder) {
         const QString saveName = s.form.List1.items()[row];
         const QString fileName = batchFileName(saveName);
         s.form.ButtonNameLabel.setCaption(fileName);
-        QString why = batchSaveNameProblem(saveName);
+        QString why = checkBatchSaveName(saveName).reason();
         if (why.isEmpty() && !burned) why = s.form.renderStatus.reason();
         if (why.isEmpty()) {
             if (const Status saved =
