@@ -28,7 +28,8 @@ TEST(Status, FailureNeverReadsAsSuccess) {
     EXPECT_FALSE(Status::failure(QString()).ok());
     EXPECT_FALSE(Status::failure(QStringLiteral("x"), Status::kOk).ok());
     EXPECT_EQ(Status::failure(QStringLiteral("x"), Status::kOk).code(), Status::kFailed);
-    EXPECT_EQ(Status::failure(QStringLiteral("too big"), Status::kRefused).code(), Status::kRefused);
+    EXPECT_EQ(Status::failure(QStringLiteral("too big"), Status::kRefused).code(),
+              Status::kRefused);
 }
 
 TEST(Status, OrElseKeepsTheFirstFailure) {

@@ -2,7 +2,6 @@
 // mode; the rules for batch save names; what a killed run left behind is cleared away.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,9 +20,12 @@ using tessaro::test::readBytes;
 using tessaro::test::writeBytes;
 
 TEST(Batch, SaveNameRules) {
-    struct Case { const char* name; bool ok; } cases[] = {
-        {"home", true}, {"", true}, {"a.b", true}, {"...", true}, {"ab:c", true}, {"x:y", false}, {"a/b", false},
-        {"/abs", false}, {"a\\b", false}, {"C:", false}, {"z:x", false}, {".", false}, {"..", false}};
+    struct Case {
+        const char* name;
+        bool ok;
+    } cases[] = {{"home", true}, {"", true},     {"a.b", true},   {"...", true},   {"ab:c", true},
+                 {"x:y", false}, {"a/b", false}, {"/abs", false}, {"a\\b", false}, {"C:", false},
+                 {"z:x", false}, {".", false},   {"..", false}};
     for (auto c : cases)
         EXPECT_EQ(checkBatchSaveName(QString::fromLatin1(c.name)).ok(), c.ok) << c.name;
 }
@@ -57,7 +59,8 @@ TEST(SafeSave, ReplacesWholeFilesAndKeepsTheirMode) {
     EXPECT_EQ(readBytes(path), QByteArray("second"));
     const QFileDevice::Permissions p = QFile::permissions(path);
     EXPECT_TRUE(p.testFlag(QFileDevice::WriteOwner));
-    EXPECT_FALSE(p.testFlag(QFileDevice::ReadOther)) << "the replaced file's mode, not a new file's";
+    EXPECT_FALSE(p.testFlag(QFileDevice::ReadOther))
+        << "the replaced file's mode, not a new file's";
     EXPECT_FALSE(saveFileSafely(dir.path(), "x", SaveOptions{})) << "a folder is not replaced";
     EXPECT_EQ(tessaro::test::folderEntries(dir.path()), QStringList({"f.bin"}));
 
@@ -77,10 +80,10 @@ TEST(SafeSave, FilesThatCanBeMadeAgainAreWrittenWholeAndTheFolderSyncedOnce) {
         QString name;
         bool saved;
     } cases[] = {
-        {QStringLiteral("new.bmp"), true},       // written beside its name, then renamed
-        {QStringLiteral("new.bmp"), true},       // there now: replaced whole
+        {QStringLiteral("new.bmp"), true},         // written beside its name, then renamed
+        {QStringLiteral("new.bmp"), true},         // there now: replaced whole
         {QStringLiteral("missing/x.bmp"), false},  // no such folder
-        {QString(), false},                      // the folder itself
+        {QString(), false},                        // the folder itself
     };
     QByteArray content("first");
     for (const Case& c : cases) {
@@ -93,7 +96,8 @@ TEST(SafeSave, FilesThatCanBeMadeAgainAreWrittenWholeAndTheFolderSyncedOnce) {
         }
         content += "+";
     }
-    EXPECT_EQ(tessaro::test::folderEntries(dir.path()), QStringList({"new.bmp"})) << "no file left behind";
+    EXPECT_EQ(tessaro::test::folderEntries(dir.path()), QStringList({"new.bmp"}))
+        << "no file left behind";
     EXPECT_TRUE(syncFolder(dir.path()));
     EXPECT_FALSE(syncFolder(dir.filePath(QStringLiteral("missing"))));
     EXPECT_FALSE(syncFolder(dir.filePath(QStringLiteral("new.bmp")))) << "a file is not a folder";
@@ -113,12 +117,14 @@ TEST(Leftovers, WhatAKilledRunLeftIsRemovedAndNothingOfARunningOneOrBehindALink)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".scratch-%1-AbCdEf").arg(dead)));
     ASSERT_TRUE(put(QStringLiteral(".scratch-%1-AbCdEf/Temp.txt").arg(dead)));
     ASSERT_TRUE(writeBytes(outside.filePath(QStringLiteral("Temp.txt")), "keep"));
-    ASSERT_TRUE(QFile::link(outside.path(), dir.filePath(QStringLiteral(".scratch-%1-LiNkEd").arg(dead))));
+    ASSERT_TRUE(
+        QFile::link(outside.path(), dir.filePath(QStringLiteral(".scratch-%1-LiNkEd").arg(dead))));
     ASSERT_TRUE(put(QStringLiteral("kept.bmp")));
 
     EXPECT_EQ(removeLeftovers(dir.path()), 3);
     EXPECT_EQ(tessaro::test::folderEntries(dir.path()),
-              QStringList({QStringLiteral(".b.png.tessaro-%1-k4").arg(alive), QStringLiteral("kept.bmp")}));
+              QStringList(
+                  {QStringLiteral(".b.png.tessaro-%1-k4").arg(alive), QStringLiteral("kept.bmp")}));
     EXPECT_EQ(readBytes(outside.filePath(QStringLiteral("Temp.txt"))), QByteArray("keep"))
         << "a link is removed, never followed";
 }

@@ -42,8 +42,11 @@ TEST_F(DesignRender, SizingWorkedExampleRectangleGradient) {
 TEST_F(DesignRender, PreviewAreaGrowsAboveItsThresholds) {
     design.autoWidth = 0;
     design.autoHeight = 0;
-    struct Case { const char* w; const char* h; double pw, ph; } cases[] = {
-        {"600", "200", 617, 200}, {"601", "201", 621, 221}, {"120", "34", 617, 200}};
+    struct Case {
+        const char* w;
+        const char* h;
+        double pw, ph;
+    } cases[] = {{"600", "200", 617, 200}, {"601", "201", 621, 221}, {"120", "34", 617, 200}};
     for (auto c : cases) {
         design.width = QString::fromLatin1(c.w);
         design.height = QString::fromLatin1(c.h);
@@ -91,12 +94,16 @@ TEST_F(DesignRender, RefusedSizesLeaveThePreviousSurfaceSize) {
 
 TEST_F(DesignRender, PlacementWorkedExamples) {
     setCaptionExtent(96, 16);
-    struct Case { int kind; const char* depth; float tl, tt, sl, st; } cases[] = {
+    struct Case {
+        int kind;
+        const char* depth;
+        float tl, tt, sl, st;
+    } cases[] = {
         {0, "1", 11.5f, 8.5f, 12.5f, 9.5f},
         {2, "1", 12.5f, 9.5f, 11.5f, 8.5f},
         {1, "3", 13.5f, 7.5f, 10.5f, 10.5f},
-        {0, "-2", 13, 10, 11, 8},       // a negative depth reverses: shadow left and above
-        {3, "abc", 12, 9, 12, 9},        // no number: depth 0, shadow under the caption
+        {0, "-2", 13, 10, 11, 8},  // a negative depth reverses: shadow left and above
+        {3, "abc", 12, 9, 12, 9},  // no number: depth 0, shadow under the caption
     };
     for (auto c : cases) {
         design.shadowType = c.kind;
@@ -159,7 +166,8 @@ TEST_F(DesignRender, DefaultFaceColours) {
         EXPECT_EQ(at(W - 1, y), 0u);
     }
     EXPECT_EQ(at(W / 2, H / 2), slotColor(kInlaySlot));
-    // Corners: top-left takes the top's colour, top-right the right side's, bottom ones the bottom's.
+    // Corners: top-left takes the top's colour, top-right the right side's, bottom ones the
+    // bottom's.
     EXPECT_EQ(at(W - 2, 1), makeRgb(0, 88, 32));
     EXPECT_EQ(at(1, H - 2), makeRgb(0, 88, 32));
 }
@@ -210,7 +218,8 @@ TEST_F(DesignRender, BevelTooLargeDrawsOnlyTheRingsThatFit) {
     ASSERT_EQ(pic().width(), 40);
     ASSERT_EQ(pic().height(), 20);
     const double b = 12;
-    const auto lit9 = makeRingColor(192 + 9 * (0 - 192) / b, 0 + 9 * (255 - 0) / b, 192 + 9 * (255 - 192) / b);
+    const auto lit9 =
+        makeRingColor(192 + 9 * (0 - 192) / b, 0 + 9 * (255 - 0) / b, 192 + 9 * (255 - 192) / b);
     const auto shaded9 = makeRingColor(0, 64 + 9 * (255 - 64) / b, 0 + 9 * roundHalfEven(255 / b));
     EXPECT_EQ(pic().point(15, 9), lit9.value()) << dumpRegion(pic(), 6, 6, 12, 8);
     EXPECT_EQ(pic().point(15, 10), shaded9.value()) << dumpRegion(pic(), 6, 6, 12, 8);
@@ -224,7 +233,8 @@ TEST_F(DesignRender, NegativeShadowComponentSkipsThatElement) {
     render();
     const int W = pic().width();
     EXPECT_EQ(pic().point(W - 9, 15), slotColor(kInlaySlot))
-        << "ring 8's right side is not drawn: the inlay reaches it\n" << dumpRegion(pic(), W - 12, 10, 12, 8);
+        << "ring 8's right side is not drawn: the inlay reaches it\n"
+        << dumpRegion(pic(), W - 12, 10, 12, 8);
     EXPECT_EQ(pic().point(W - 8, 15), makeRgb(0, 0, 255 - 7 * 32));
 }
 

@@ -19,8 +19,8 @@ TEST_F(CommandTest, WindowBatchWritesTheBytesOfTheBatchCommand) {
         const QString script = w.file(QStringLiteral("script.txt"));
         const QString templ = w.file(QStringLiteral("design.but"));
         ASSERT_TRUE(writeBytes(templ, encodeText(templateText(w.form))));
-        QStringList args{QStringLiteral("batch"), QStringLiteral("-t"), templ, script, QStringLiteral("-o"),
-                         work(QStringLiteral("cli"))};
+        QStringList args{QStringLiteral("batch"), QStringLiteral("-t"),       templ, script,
+                         QStringLiteral("-o"),    work(QStringLiteral("cli"))};
         if (takeDesign(w.form).reverse) args << QStringLiteral("--reverse");
         QDir(work(QStringLiteral("cli"))).removeRecursively();
         const RunResult r = run(args);
@@ -35,7 +35,8 @@ TEST_F(CommandTest, WindowBatchWritesTheBytesOfTheBatchCommand) {
         const int rows = w.form.List1.count();
         ASSERT_EQ(w.platform.progress.size(), static_cast<std::size_t>(rows) + 1);
         for (int i = 0; i < rows; ++i)
-            EXPECT_EQ(w.platform.progress[static_cast<std::size_t>(i)], std::make_pair(i + 1, rows));
+            EXPECT_EQ(w.platform.progress[static_cast<std::size_t>(i)],
+                      std::make_pair(i + 1, rows));
         EXPECT_EQ(w.platform.progress.back(), std::make_pair(0, 0));
 
         expectLastRowShown(w);

@@ -30,10 +30,13 @@ TEST(WindowBatch, WritesTheBytesOfTheFormRowAfterRowAndOfThePoolForEveryDesign) 
         expectSameFailures(expected, reference);
         expectSameFiles(oneFolder, reference.folder);
         expectLastRowShown(one);
-        EXPECT_EQ(one.form.ButtonPic.canvas.bitmapFileBytes(), rows.form.ButtonPic.canvas.bitmapFileBytes())
+        EXPECT_EQ(one.form.ButtonPic.canvas.bitmapFileBytes(),
+                  rows.form.ButtonPic.canvas.bitmapFileBytes())
             << "the button as the last row left it, its caption burnt in";
-        ASSERT_EQ(one.platform.messages.size(), 3u) << "confirmation, the failed row, the template offer";
-        EXPECT_TRUE(one.platform.messages[1].text.startsWith(QLatin1String("1 button could not be saved")));
+        ASSERT_EQ(one.platform.messages.size(), 3u)
+            << "confirmation, the failed row, the template offer";
+        EXPECT_TRUE(
+            one.platform.messages[1].text.startsWith(QLatin1String("1 button could not be saved")));
 
         for (int threads : {1, 2, 3}) {
             SCOPED_TRACE(threads);
@@ -47,11 +50,12 @@ TEST(WindowBatch, WritesTheBytesOfTheFormRowAfterRowAndOfThePoolForEveryDesign) 
             pool.threads = threads;
             pool.applicationFolder = many.dir.path();
             const QString manyFolder = many.file(QStringLiteral("Batched_Bmps"));
-            const BatchOutcome got = batchOnThreads(design, many.form.List1.items(), many.form.List2.items(),
-                                                    manyFolder, pool, [&](int done, int total) {
-                                                        EXPECT_EQ(total, count);
-                                                        told.push_back(done);
-                                                    });
+            const BatchOutcome got =
+                batchOnThreads(design, many.form.List1.items(), many.form.List2.items(), manyFolder,
+                               pool, [&](int done, int total) {
+                                   EXPECT_EQ(total, count);
+                                   told.push_back(done);
+                               });
 
             EXPECT_EQ(got.rows, count);
             EXPECT_EQ(got.written, expected.written);
@@ -65,7 +69,8 @@ TEST(WindowBatch, WritesTheBytesOfTheFormRowAfterRowAndOfThePoolForEveryDesign) 
             ASSERT_EQ(got.warnings.size(), 1u) << "the rows saving to one file are named";
             EXPECT_EQ(got.warnings[0].row, 29);
             EXPECT_EQ(got.warnings[0].fileName, QStringLiteral("dup.bmp"));
-            EXPECT_TRUE(got.warnings[0].reason.contains(QLatin1String("rows 25, 27 and 29 save to this file")))
+            EXPECT_TRUE(got.warnings[0].reason.contains(
+                QLatin1String("rows 25, 27 and 29 save to this file")))
                 << got.warnings[0].reason.toStdString();
             EXPECT_TRUE(many.platform.messages.empty()) << "nobody is asked anything";
             EXPECT_EQ(scratchFolders(many.dir.path()), scratchesBefore)

@@ -7,10 +7,10 @@
 #include "io/files.h"
 #include "model/text_codec.h"
 #include "raster/memory_budget.h"
-#include "ui/file_actions.h"
-#include "ui/render_button.h"
 #include "support/budget_env.h"
 #include "support/started_form.h"
+#include "ui/file_actions.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 using tessaro::test::BudgetEnv;
@@ -41,9 +41,9 @@ TEST(MemoryBudget, DesignsBeyondTheBudgetAreRefusedBeforeAllocating) {
     };
     // 300 x 300 needs 990,000 bytes at 11 a pixel; 302 x 302 needs 1,003,244.
     const Case cases[] = {
-        {"", "2000", "2000", true},           {"", "16384", "16384", false},
-        {"1000000", "300", "300", true},      {"1000000", "302", "302", false},
-        {"1000000", "302", "40", true},       {"1003244", "302", "302", true},
+        {"", "2000", "2000", true},         {"", "16384", "16384", false},
+        {"1000000", "300", "300", true},    {"1000000", "302", "302", false},
+        {"1000000", "302", "40", true},     {"1003244", "302", "302", true},
         {"nonsense", "2000", "2000", true},
     };
     for (const Case& c : cases) {
@@ -119,7 +119,8 @@ TEST(MemoryBudget, ATemplateThatFailsToLoadRendersWithinAFewMegabytes) {
         l[1] = QString::fromLatin1(c.width) + QStringLiteral(",BUTTON WIDTH");
         l[2] = QString::fromLatin1(c.height) + QStringLiteral(",BUTTON HEIGHT");
         const QString path = s.file(QStringLiteral("t.but"));
-        ASSERT_TRUE(writeBytes(path, encodeText(l.mid(0, c.keep).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))));
+        ASSERT_TRUE(writeBytes(path, encodeText(l.mid(0, c.keep).join(QStringLiteral("\r\n")) +
+                                                QStringLiteral("\r\n"))));
         const TemplateRead read = loadTemplate(s.form, path);
         EXPECT_EQ(read.complete, c.complete) << read.reason.toStdString();
         const Canvas& pic = s.form.ButtonPic.canvas;

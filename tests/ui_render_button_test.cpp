@@ -6,10 +6,10 @@
 
 #include "model/form.h"
 #include "model/number_text.h"
-#include "ui/render_button.h"
 #include "support/fake_platform.h"
 #include "support/form_fixture.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 using tessaro::test::FakePlatform;

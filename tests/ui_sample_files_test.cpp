@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "io/app_folder.h"
-#include "ui/file_actions.h"
 #include "support/started_form.h"
+#include "ui/file_actions.h"
 
 using namespace tessaro;
 using tessaro::test::folderEntries;
@@ -28,7 +28,8 @@ TEST(ApplicationFolder, TheSampleTemplatesAndScriptLoad) {
     EXPECT_EQ(loaded.form.TextOnButton.text(), fresh.form.TextOnButton.text());
 
     tessaro::test::StartedForm script;
-    script.platform.fileAnswers.push_back(samples + QStringLiteral("/Script_Files/Sample Script.txt"));
+    script.platform.fileAnswers.push_back(samples +
+                                          QStringLiteral("/Script_Files/Sample Script.txt"));
     script.form.Command2.press();
     EXPECT_GE(script.form.List1.count(), 3);
 }

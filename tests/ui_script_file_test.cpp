@@ -2,8 +2,8 @@
 
 #include "io/files.h"
 #include "model/text_codec.h"
-#include "ui/file_actions.h"
 #include "support/started_form.h"
+#include "ui/file_actions.h"
 
 using namespace tessaro;
 using tessaro::test::StartedForm;
@@ -31,7 +31,8 @@ TEST(ScriptFile, AnEmptyLineThatLeavesLinesUnreadIsToldWithTheRowsRead) {
     const auto& m = s.platform.messages.back();
     EXPECT_EQ(m.caption, QStringLiteral("OPEN SCRIPT FILE"));
     EXPECT_TRUE(m.text.contains(QLatin1String("2 rows were read"))) << m.text.toStdString();
-    EXPECT_TRUE(m.text.contains(QLatin1String("line 3 is empty: the 3 lines after it were not read")))
+    EXPECT_TRUE(
+        m.text.contains(QLatin1String("line 3 is empty: the 3 lines after it were not read")))
         << m.text.toStdString();
 }
 
@@ -40,7 +41,8 @@ TEST(ScriptFile, OpenFillsTheListsAndSetsTheSizeBoxes) {
     s.form.Check4.setValue(0);
     s.form.Check6.setValue(0);
     const QString caption = s.form.TextOnButton.text();
-    const FileOutcome o = openScript(s, "home,Home\r\nabout,About, Us\r\nend,The End\r\n\r\nlost,Lost\r\n");
+    const FileOutcome o =
+        openScript(s, "home,Home\r\nabout,About, Us\r\nend,The End\r\n\r\nlost,Lost\r\n");
     EXPECT_TRUE(o.done);
     EXPECT_EQ(s.form.List1.items(), QStringList({"home", "about", "end"}));
     EXPECT_EQ(s.form.List2.items(), QStringList({"Home", "About, Us", "The End"}));
@@ -111,7 +113,8 @@ TEST(ScriptFile, AReadThatStopsIsToldWithTheFileAndWhy) {
         QByteArray bytes;  // empty: no such file
         const char* said;
     } cases[] = {
-        {"a line without a comma", "a,A\r\nno comma\r\nc,C\r\n", "1 row was read; line 2 has no comma"},
+        {"a line without a comma", "a,A\r\nno comma\r\nc,C\r\n",
+         "1 row was read; line 2 has no comma"},
         {"no such file", {}, "the file cannot be read"},
     };
     for (const Case& c : cases) {

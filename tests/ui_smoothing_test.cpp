@@ -9,10 +9,10 @@
 
 #include "imagefx/color_parts.h"
 #include "imagefx/module_state.h"
-#include "ui/render_button.h"
 #include "support/fake_platform.h"
 #include "support/grid.h"
 #include "ui/handlers.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 using namespace tessaro::test;
@@ -30,7 +30,9 @@ std::string rgb(RgbColor c) {
 }
 
 // The image effects of the window's render context.
-EffectsContext& effectsOf(frmTessaro& form) { return renderContextOf(form).effects; }
+EffectsContext& effectsOf(frmTessaro& form) {
+    return renderContextOf(form).effects;
+}
 
 // A whole form, started as the program starts.
 class SmoothFormTest : public ::testing::Test {
@@ -93,7 +95,8 @@ TEST_F(SmoothFormTest, PreviewsUpTo994PixelsAreSmoothedAndLargerOnesReported) {
             EXPECT_EQ(platform.messages[0].text, *c.message);
             EXPECT_EQ(platform.messages[0].caption, QStringLiteral("Rastrix Error"));
             EXPECT_EQ(preview(), plain);
-            EXPECT_EQ(effectsOf(form).buffer.image().size(), bufferBefore) << "refused before the buffers are built";
+            EXPECT_EQ(effectsOf(form).buffer.image().size(), bufferBefore)
+                << "refused before the buffers are built";
             if (c.message == &kBitmapTooLarge) {
                 EXPECT_EQ(effectsOf(form).state().gridWidth, 0);
                 EXPECT_EQ(effectsOf(form).state().gridHeight, 0);

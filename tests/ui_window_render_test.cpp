@@ -7,10 +7,10 @@
 #include <QImage>
 
 #include "io/files.h"
-#include "ui/file_actions.h"
-#include "ui/render_button.h"
 #include "support/engine_designs.h"
 #include "support/started_form.h"
+#include "ui/file_actions.h"
+#include "ui/render_button.h"
 
 using namespace tessaro;
 using namespace tessaro::test;
@@ -41,8 +41,9 @@ TEST(RenderEngine, GivesTheBytesTheWindowSavesForEveryDesign) {
             for (int y = 0; y < a.height() && y < b.height(); ++y)
                 for (int x = 0; x < a.width() && x < b.width(); ++x)
                     if (a.pixel(x, y) != b.pixel(x, y)) {
-                        ADD_FAILURE() << "first difference at " << x << "," << y << ": " << std::hex << a.pixel(x, y)
-                                      << " in the window, " << b.pixel(x, y) << " from the engine";
+                        ADD_FAILURE() << "first difference at " << x << "," << y << ": " << std::hex
+                                      << a.pixel(x, y) << " in the window, " << b.pixel(x, y)
+                                      << " from the engine";
                         y = a.height();
                         break;
                     }

@@ -2,13 +2,13 @@
 // never replaced; a link planted where the scratch files live is never written through.
 
 #include <gtest/gtest.h>
-
-#include <QFile>
 #include <sys/stat.h>
 
+#include <QFile>
+
 #include "io/files.h"
-#include "ui/file_actions.h"
 #include "support/started_form.h"
+#include "ui/file_actions.h"
 
 using namespace tessaro;
 using tessaro::test::readBytes;

@@ -14,7 +14,7 @@
 namespace tessaro {
 
 class [[nodiscard]] Status {
-public:
+  public:
     // Codes for the failures some callers tell apart; every other failure is kFailed.
     enum Code {
         kOk = 0,
@@ -48,14 +48,14 @@ public:
 
     bool operator==(const Status&) const = default;
 
-private:
+  private:
     Code code_ = kOk;
     QString reason_;
 };
 
 template <class T>
 class [[nodiscard]] Result {
-public:
+  public:
     Result(T value) : value_(std::move(value)) {}  // NOLINT: a value converts to its result
     Result(Status failure) : status_(std::move(failure)) {  // NOLINT: so does a failure
         assert(!status_.ok());
@@ -92,7 +92,7 @@ public:
         return status_;
     }
 
-private:
+  private:
     std::optional<T> value_;
     Status status_;
 };

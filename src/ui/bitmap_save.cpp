@@ -35,8 +35,9 @@ FileOutcome SaveCurrentButtonAsBmp(frmTessaro& form) {
     // A button whose caption or smoothing could not go through its scratch file is not saved.
     QString why;
     const bool burned = BurnInText(form) && form.renderStatus.ok();
-    const Status saved = burned ? saveButtonImage(form.ButtonPic.canvas, outcome.path, SaveOptions{})
-                                : form.renderStatus;
+    const Status saved = burned
+                             ? saveButtonImage(form.ButtonPic.canvas, outcome.path, SaveOptions{})
+                             : form.renderStatus;
     RenderButton(form);
     if (!saved) {
         why = saved.reason();

@@ -6,7 +6,7 @@
 namespace tessaro::test {
 
 class BudgetEnv {
-public:
+  public:
     explicit BudgetEnv(const char* value) {
         if (*value)
             qputenv("TESSARO_MAX_MEMORY", value);

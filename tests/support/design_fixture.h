@@ -22,7 +22,8 @@ class DesignFixture : public ::testing::Test {
             const QStringList lines = text.split(QStringLiteral("\r\n"));
             qsizetype widest = 0;
             for (const auto& l : lines) widest = std::max(widest, l.size());
-            return QSizeF(8.0 * static_cast<double>(widest), 16.0 * static_cast<double>(lines.size()));
+            return QSizeF(8.0 * static_cast<double>(widest),
+                          16.0 * static_cast<double>(lines.size()));
         };
         render();
     }

@@ -18,11 +18,12 @@ struct EngineCase {
     Design design;
 };
 
-// A table of designs: every shape, gradient and flat, smoothing on and off, one and three lines, the four shadow
-// kinds, bevels from 0 to 56, auto and fixed sizes (odd and even, up to 994 x 994), a nudged
-// caption and a reversed one.
+// A table of designs: every shape, gradient and flat, smoothing on and off, one and three lines,
+// the four shadow kinds, bevels from 0 to 56, auto and fixed sizes (odd and even, up to 994 x 994),
+// a nudged caption and a reversed one.
 inline std::vector<EngineCase> designTable() {
-    const QString captions[] = {QStringLiteral("Home"), QStringLiteral("Three\r\nlines of\r\ncaption"),
+    const QString captions[] = {QStringLiteral("Home"),
+                                QStringLiteral("Three\r\nlines of\r\ncaption"),
                                 QStringLiteral("Contact us")};
     const char* bevels[] = {"0", "1", "3", "8", "20", "56"};
     struct Size {
@@ -45,12 +46,14 @@ inline std::vector<EngineCase> designTable() {
                 d.font.name = QStringLiteral("Liberation Sans");
                 d.font.size = 9.0f + static_cast<float>(i % 4) * 2.5f;
                 d.font.italic = i % 5 == 0;
-                d.colors = {makeRgb(40, 90 + i, 200), makeRgb(180, 200, 220), makeRgb(10, 30, 90),
-                            makeRgb(i * 11 % 256, 60, 60), makeRgb(70, 140, 60), makeRgb(250, 250, 240),
+                d.colors = {makeRgb(40, 90 + i, 200), makeRgb(180, 200, 220),
+                            makeRgb(10, 30, 90),      makeRgb(i * 11 % 256, 60, 60),
+                            makeRgb(70, 140, 60),     makeRgb(250, 250, 240),
                             makeRgb(20, 20, 20)};
                 d.reverse = i % 7 == 3 ? 1 : 0;
                 const Size s = sizes[i % 6];
-                // The largest size with a small bevel only: a 994 x 994 face of 56 rings takes long.
+                // The largest size with a small bevel only: a 994 x 994 face of 56 rings takes
+                // long.
                 if (s.w > 0 && (s.w < 900 || i % 6 == 3)) {
                     d.autoWidth = 0;
                     d.autoHeight = 0;
@@ -58,7 +61,8 @@ inline std::vector<EngineCase> designTable() {
                     d.height = QString::number(s.h);
                 }
                 if (i % 4 == 1) nudgeCaption(d, 3, -2);
-                cases.push_back({"case " + std::to_string(i) + ": shape " + std::to_string(shape) + (gradient ? " gradient" : " flat") +
+                cases.push_back({"case " + std::to_string(i) + ": shape " + std::to_string(shape) +
+                                     (gradient ? " gradient" : " flat") +
                                      (smooth ? " smoothed" : ""),
                                  d});
                 ++i;

@@ -5,8 +5,8 @@
 
 #include <QTemporaryDir>
 
-#include "model/design_rules.h"
 #include "model/design_kinds.h"
+#include "model/design_rules.h"
 #include "model/number_text.h"
 #include "render/engine.h"
 

@@ -22,7 +22,8 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes) {
 
 // The names in a folder, hidden ones included.
 inline QStringList folderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 }  // namespace tessaro::test

@@ -24,10 +24,13 @@ using namespace tessaro;
 // a save name the batch refuses and an empty save name.
 inline QByteArray script() {
     QByteArray s;
-    const char* captions[] = {"Home", "About Us, Ltd", "W", "Contact", "A much longer caption here", "Mixed  Blanks",
-                              "123", "Caf\xe9"};
-    for (int i = 0; i < 24; ++i) s += "row" + QByteArray::number(i) + "," + captions[i % 8] + "\r\n";
-    s += "dup,First\r\n../bad,Refused\r\ndup,Second\r\n,Empty name\r\ndup,Third and last\r\nrow3.png,As PNG\r\n";
+    const char* captions[] = {
+        "Home",          "About Us, Ltd", "W",      "Contact", "A much longer caption here",
+        "Mixed  Blanks", "123",           "Caf\xe9"};
+    for (int i = 0; i < 24; ++i)
+        s += "row" + QByteArray::number(i) + "," + captions[i % 8] + "\r\n";
+    s += "dup,First\r\n../bad,Refused\r\ndup,Second\r\n,Empty name\r\ndup,Third and "
+         "last\r\nrow3.png,As PNG\r\n";
     return s;
 }
 
@@ -61,7 +64,8 @@ inline const BatchLook kDesigns[] = {
          f.Check7.setValue(1);
          f.Check2.setValue(1);
      }},
-    {"rectangle gradient, auto width", [](frmTessaro& f) { f.ShapeOpt.select(kRectangleGradient); }},
+    {"rectangle gradient, auto width",
+     [](frmTessaro& f) { f.ShapeOpt.select(kRectangleGradient); }},
     {"rectangle of a fixed size, flat bevel, smoothed, no auto align",
      [](frmTessaro& f) {
          f.Check4.setValue(0);
@@ -135,7 +139,8 @@ inline void expectSameFiles(const QString& folder, const QString& expected) {
     ASSERT_FALSE(names.isEmpty());
     ASSERT_EQ(folderEntries(folder), names);
     for (const QString& name : names)
-        EXPECT_EQ(readBytes(folder + u'/' + name), readBytes(expected + u'/' + name)) << name.toStdString();
+        EXPECT_EQ(readBytes(folder + u'/' + name), readBytes(expected + u'/' + name))
+            << name.toStdString();
 }
 
 // The form as the last row of the script leaves it.
