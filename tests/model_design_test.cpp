@@ -9,8 +9,10 @@
 #include "model/form.h"
 #include "model/form_fields.h"
 #include "model/headless_platform.h"
+#include "support/field_values.h"
 
 using namespace tessaro;
+using tessaro::test::otherValue;
 
 TEST(DesignFields, OneRowPerRecordAndEveryNameOnce) {
     QSet<QString> keys, labels;
@@ -160,18 +162,6 @@ TEST(DesignFields, ValuesAsPeopleWriteThemAndAsTemplatesWriteThem) {
 }
 
 namespace {
-
-// A value of the same type as `v` that differs from it (a choice stays one of its names).
-FieldValue otherValue(const DesignField& f, const FieldValue& v) {
-    if (const auto* text = std::get_if<QString>(&v)) return *text + u'7';
-    if (const auto* whole = std::get_if<int>(&v)) {
-        if (f.kind == FieldKind::Choice)
-            return static_cast<int>((*whole + 1) % choiceNames(f.id).size());
-        return *whole == 1 ? 0 : 1;
-    }
-    if (const auto* fraction = std::get_if<float>(&v)) return *fraction + 1.5f;
-    return std::get<RgbColor>(v) ^ 0x123456u;
-}
 
 std::vector<std::string> keysOf(const std::vector<Field>& fields) {
     std::vector<std::string> keys;

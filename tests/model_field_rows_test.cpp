@@ -10,25 +10,10 @@
 #include "model/design_rules.h"
 #include "model/form.h"
 #include "model/headless_platform.h"
+#include "support/field_values.h"
 
 using namespace tessaro;
-
-namespace {
-
-// A value of the same type as `v` that differs from it.
-FieldValue otherValue(const DesignField& f, const FieldValue& v) {
-    if (const auto* text = std::get_if<QString>(&v)) return *text + u'7';
-    if (const auto* whole = std::get_if<int>(&v)) {
-        if (f.kind == FieldKind::Choice)
-            return static_cast<int>((*whole + 1) % choiceNames(f.id).size());
-        return *whole == 1 ? 0 : 1;
-    }
-    if (const auto* fraction = std::get_if<float>(&v)) return *fraction + 1.5f;
-    if (const auto* pair = std::get_if<QPoint>(&v)) return *pair + QPoint(3, 5);
-    return std::get<RgbColor>(v) ^ 0x123456u;
-}
-
-}  // namespace
+using tessaro::test::otherValue;
 
 // A field whose kind is a length in pixels (or the font's points) grows with the image; the
 // only such field that does not is the nudge arrows' step, a setting of the window that no
