@@ -14,6 +14,7 @@
 #include "model/design_kinds.h"
 #include "model/design_rules.h"
 #include "render/burn_in.h"
+#include "support/export_look.h"
 #include "support/files.h"
 
 using namespace tessaro;
@@ -43,18 +44,8 @@ constexpr RgbColor rgb(int r, int g, int b) {
 // apart from each other, on a shape, smoothed or not.
 Design designFor(Exporter& s, int shape, bool smooth,
                  const QString& caption = QStringLiteral("Home")) {
-    Design d = settleDesign(startupDesign(), s.context);
-    d.shape = shape;
-    d.smoothing = smooth ? 1 : 0;
-    d.bevel = QStringLiteral("4");
-    d.colors = {rgb(40, 90, 200), rgb(180, 200, 220), rgb(10, 30, 90), rgb(200, 60, 60),
-                rgb(70, 140, 60), rgb(250, 250, 240), rgb(20, 20, 20)};
-    d.caption = caption;
-    d.font.name = QStringLiteral("Liberation Sans");
-    d.font.size = 12;
-    d.font.bold = true;
-    d.shadowDepthText = QStringLiteral("1");
-    return d;
+    return tessaro::test::withExportLook(settleDesign(startupDesign(), s.context), shape, smooth,
+                                         caption);
 }
 
 int largestDifference(const QImage& a, const QImage& b, QPoint* where) {

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "export/web_export.h"
+#include "support/export_look.h"
 #include "support/started_form.h"
 #include "ui/render_button.h"
 
@@ -26,19 +27,7 @@ RowThreads threadsOf(StartedForm& s, int threads) {
 
 // The form's design with seven colours apart from each other, on a shape, smoothed or not.
 Design designFor(const frmTessaro& form, int shape, bool smooth, const QString& caption) {
-    Design d = takeDesign(form);
-    d.shape = shape;
-    d.smoothing = smooth ? 1 : 0;
-    d.bevel = QStringLiteral("4");
-    d.colors = {makeRgb(40, 90, 200), makeRgb(180, 200, 220), makeRgb(10, 30, 90),
-                makeRgb(200, 60, 60), makeRgb(70, 140, 60),   makeRgb(250, 250, 240),
-                makeRgb(20, 20, 20)};
-    d.caption = caption;
-    d.font.name = QStringLiteral("Liberation Sans");
-    d.font.size = 12;
-    d.font.bold = true;
-    d.shadowDepthText = QStringLiteral("1");
-    return d;
+    return tessaro::test::withExportLook(takeDesign(form), shape, smooth, caption);
 }
 
 }  // namespace
