@@ -21,21 +21,6 @@ QString px(double devicePixels, double scale) {
     return n == QLatin1String("0") ? n : n + QStringLiteral("px");
 }
 
-// A text as a CSS string in double quotes.
-QString cssString(const QString& s) {
-    QString out = QStringLiteral("\"");
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        if (u == u'"' || u == u'\\')
-            out += u'\\' + QString(c);
-        else if (u < 0x20 || u == 0x7F)
-            out += QStringLiteral("\\%1 ").arg(static_cast<int>(u), 0, 16);
-        else
-            out += c;
-    }
-    return out + u'"';
-}
-
 // Inset shadows as one box-shadow value, the first on top.
 QString insetShadows(const std::vector<InsetShadow>& shadows, double scale) {
     QStringList list;

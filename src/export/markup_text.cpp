@@ -29,6 +29,20 @@ QString markupText(const QString& s, bool keepLineFeeds) {
     return out;
 }
 
+QString cssString(const QString& s, QChar quote) {
+    QString out(quote);
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if (c == quote || u == u'\\')
+            out += u'\\' + QString(c);
+        else if (u < 0x20 || u == 0x7F || u == u'<')
+            out += QStringLiteral("\\%1 ").arg(static_cast<int>(u), 0, 16);
+        else
+            out += c;
+    }
+    return out + quote;
+}
+
 QString decimalText(double v, int places) {
     const double unit = std::pow(10.0, places);
     const double r = std::round(v * unit) / unit;

@@ -212,7 +212,9 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts, 
         if (d.font.strikeout) decoration += QStringLiteral(" line-through");
         s += QStringLiteral("<g font-family=\"%1\" font-size=\"%2\" font-weight=\"%3\" font-style=\"%4\"%5 "
                             "style=\"font-kerning:none\" xml:space=\"preserve\">\n")
-                 .arg(markupText(QStringLiteral("'%1', '%2', Arial, Helvetica, sans-serif").arg(d.font.name, font.family)),
+                 .arg(markupText(cssString(d.font.name, u'\'') + QStringLiteral(", ") +
+                                 cssString(font.family, u'\'') +
+                                 QStringLiteral(", Arial, Helvetica, sans-serif")),
                       number(font.pixelSize), d.font.bold ? QStringLiteral("bold") : QStringLiteral("normal"),
                       d.font.italic ? QStringLiteral("italic") : QStringLiteral("normal"),
                       decoration.isEmpty() ? QString()
