@@ -49,6 +49,8 @@ TEST_F(ExportCommandTest, BadExportOptionsAreOneLineWithStatusTwo) {
         {"batch", "--format", "css,jpg", "--transparent", "x.txt"},
         {"batch", "--element", "div", "x.txt"},
         {"batch", "--lang", "en us", "x.txt"},
+        {"batch", "--lang", "en ", "x.txt"},
+        {"batch", "--lang", " en", "x.txt"},
         {"template", "--states", "hover", "-o", "t.but"},
     };
     for (const QStringList& args : bad) {
@@ -58,6 +60,10 @@ TEST_F(ExportCommandTest, BadExportOptionsAreOneLineWithStatusTwo) {
         EXPECT_TRUE(r.err.endsWith(QLatin1String("\nTry 'tessaro --help'.\n")))
             << r.err.toStdString();
     }
+    // A tag followed by a line feed is refused too (the message shows the value as given).
+    const RunResult feed = run({"render", "--lang", "en\n", "--format", "svg", "-o", out});
+    EXPECT_EQ(feed.status, 2) << feed.err.toStdString();
+    EXPECT_TRUE(feed.err.contains(QLatin1String("is not a language tag"))) << feed.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("o"))));
 }
 

@@ -52,7 +52,9 @@ TEST(ExportChecks, ALanguageTagIsGivenBackOrRefused) {
         ASSERT_TRUE(read.ok()) << tag;
         EXPECT_EQ(*read, QString::fromUtf8(tag));
     }
-    for (const char* bad : {"", "en us", "-en", "en-", "toolongtag", "en_GB", "é"}) {
+    // The whole value: a line feed or a blank at either end is not part of a tag.
+    for (const char* bad : {"", "en us", "-en", "en-", "toolongtag", "en_GB", "é", "en\n", "en ",
+                            " en", "\nen", "en-GB\n", "en\r\n"}) {
         const Result<QString> read = languageTag(QString::fromUtf8(bad));
         EXPECT_FALSE(read.ok()) << bad;
         EXPECT_EQ(read.reason(),
@@ -73,8 +75,8 @@ TEST(ExportChecks, ALinkIsTakenOrRefusedWithItsReason) {
         {"//example.com",
          "an address starting with // leaves the site without saying how; write https://"},
         {"javascript:alert(1)",
-         "'javascript:' addresses are not links a page follows safely; only http, https, relative "
-         "and # addresses are taken"},
+         "'javascript:' addresses are not links a page follows safely; only http, https, mailto, "
+         "tel, relative and # addresses are taken"},
         {"http://", "the address is not a valid web address"},
     };
     for (const Case& c : cases) {

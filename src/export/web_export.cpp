@@ -57,7 +57,9 @@ Status checkChoices(const ExportChoices& c) {
 }
 
 Result<QString> languageTag(const QString& text) {
-    static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*$"));
+    // The whole text: "$" alone would also let a trailing line feed through.
+    static const QRegularExpression tag(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*")));
     if (!tag.match(text).hasMatch())
         return Status::failure(QStringLiteral("'%1' is not a language tag").arg(text));
     return text;
