@@ -110,10 +110,23 @@ QString cssFamily(const CssLook& look) {
 
 TEST(FontFamily, AHostileFontNameIsTheSameFamilyInTheSvgAndTheCss) {
     const char* names[] = {
-        "O'Brien Sans", "Say \"hi\"", "Back\\slash\\", "\\", "'", "\"", "a\\'b\"c",
-        "Semi;colon; color: red", "<b>Angle</b>", "</style><script>x</script>", "New\nline",
-        "Tab\tand\rreturn", "Ünïcödé 字体 🙂", "ends in a blank ", "  two  blanks",
-        "x\\3c y", "&amp; &lt;",
+        "O'Brien Sans",
+        "Say \"hi\"",
+        "Back\\slash\\",
+        "\\",
+        "'",
+        "\"",
+        "a\\'b\"c",
+        "Semi;colon; color: red",
+        "<b>Angle</b>",
+        "</style><script>x</script>",
+        "New\nline",
+        "Tab\tand\rreturn",
+        "Ünïcödé 字体 🙂",
+        "ends in a blank ",
+        "  two  blanks",
+        "x\\3c y",
+        "&amp; &lt;",
     };
     RenderContext context;
     RenderOptions options;
@@ -124,8 +137,8 @@ TEST(FontFamily, AHostileFontNameIsTheSameFamilyInTheSvgAndTheCss) {
         Design d = startupDesign();
         d.caption = QStringLiteral("Go");
         d.font.name = font;
-        const RenderResult r =
-            renderDesign(stateDesign(settleDesign(d, context), ButtonState::Normal, 1), context, options);
+        const RenderResult r = renderDesign(
+            stateDesign(settleDesign(d, context), ButtonState::Normal, 1), context, options);
         const QString svg = svgFamily(buttonSvg(r, true, &context.fonts));
         const QString css = cssFamily(cssLook(r, ButtonState::Normal, 1, &context.fonts));
         const std::optional<QStringList> inSvg = familiesIn(svg);
@@ -163,6 +176,7 @@ TEST(FontFamily, ACssStringIsQuotedByEitherQuote) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
-        EXPECT_EQ(cssString(QString::fromUtf8(c.text), QChar(c.quote)), QString::fromUtf8(c.written));
+        EXPECT_EQ(cssString(QString::fromUtf8(c.text), QChar(c.quote)),
+                  QString::fromUtf8(c.written));
     }
 }
