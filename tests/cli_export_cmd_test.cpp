@@ -339,9 +339,10 @@ TEST_F(ExportCommandTest, TheManifestListsExactlyTheFilesWritten) {
     QStringList listed{QStringLiteral("buttons.json")};
     const QJsonArray buttons = m.value(QStringLiteral("buttons")).toArray();
     ASSERT_EQ(buttons.size(), 3);
-    EXPECT_EQ(buttons[0].toObject().value(QStringLiteral("link")).toString(), QStringLiteral("https://example.com/?a=1&b=<2>"));
+    // Each link as the pages' href carries it.
+    EXPECT_EQ(buttons[0].toObject().value(QStringLiteral("link")).toString(), QStringLiteral("https://example.com/?a=1&b=%3C2%3E"));
     EXPECT_EQ(buttons[1].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("about"));
-    EXPECT_EQ(buttons[1].toObject().value(QStringLiteral("link")).toString(), QStringLiteral("about us.html"));
+    EXPECT_EQ(buttons[1].toObject().value(QStringLiteral("link")).toString(), QStringLiteral("about%20us.html"));
     EXPECT_EQ(buttons[2].toObject().value(QStringLiteral("link")).toString(), QStringLiteral("#contact"));
     for (const QJsonValue& b : buttons)
         for (const QJsonValue& v : b.toObject().value(QStringLiteral("files")).toArray()) {

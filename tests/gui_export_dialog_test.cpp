@@ -340,7 +340,8 @@ TEST_F(ExportDialogTest, EndsWithASummaryThatOpensTheFolder) {
              badLinks +
              QStringLiteral("\": line 1: 'javascript:' addresses are not links a page follows "
                             "safely; only http, "
-                            "https, relative and # addresses are taken; nothing was written"),
+                            "https, mailto, tel, relative and # addresses are taken; nothing was "
+                            "written"),
          false},
     };
     for (const auto& c : cases) {

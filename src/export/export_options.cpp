@@ -111,8 +111,8 @@ const ExportOption kOptions[] = {
      [](ExportSettings& s, const QString& v) { return readSwitch(s.choices.sprite, v); },
      [](const ExportSettings& s) { return switchText(s.choices.sprite); }},
     {ExportOptionId::Links, "links", 0, "FILE",
-     "each button's address, from lines savename,URL (UTF-8): http, https, relative or #name; a "
-     "row without a line links to #its-name",
+     "each button's address, from lines savename,URL (UTF-8): http, https, mailto, tel, relative "
+     "or #name; a row without a line links to #its-name",
      ExportOptionUse::Export, "links",
      [](ExportSettings& s, const QString& v) {
          if (v.isEmpty()) return Status::failure(QStringLiteral("a file of lines savename,URL"));

@@ -10,34 +10,106 @@
 
 namespace tessaro {
 
+namespace {
+
+bool isHexDigit(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// A mailto: address's recipients: name@host, separated by commas, before any ?query.
+Status checkMailto(const QString& rest) {
+    const QString to = rest.left(rest.indexOf(u'?'));
+    if (to.isEmpty())
+        return Status::failure(QStringLiteral(
+            "a mailto: address needs an e-mail address after it (mailto:name@host)"));
+    static const QRegularExpression address(
+        QRegularExpression::anchoredPattern(QStringLiteral("[^@\\s,]+@[^@\\s,]+")));
+    for (const QString& one : to.split(u','))
+        if (!address.match(one).hasMatch())
+            return Status::failure(
+                QStringLiteral("'%1' in the mailto: address is not an e-mail address (name@host)")
+                    .arg(one));
+    return {};
+}
+
+// A tel: address's number: digits, +, spaces, -, . and parentheses, a digit at least.
+Status checkTel(const QString& number) {
+    static const QRegularExpression allowed(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9+ .()-]*")));
+    if (!allowed.match(number).hasMatch())
+        return Status::failure(
+            QStringLiteral("a tel: number may hold only digits, +, spaces, -, . and parentheses"));
+    if (!number.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        return Status::failure(QStringLiteral("a tel: address needs a number after it"));
+    return {};
+}
+
+}  // namespace
+
 Status checkLink(const QString& url) {
     if (url.isEmpty()) return Status::failure(QStringLiteral("the address is empty"));
     for (QChar c : url)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             return Status::failure(QStringLiteral("the address holds a control character"));
+    for (qsizetype i = 0; i < url.size(); ++i)
+        if (url[i] == u'%' && !(i + 2 < url.size() && isHexDigit(url[i + 1].unicode()) &&
+                                isHexDigit(url[i + 2].unicode())))
+            return Status::failure(QStringLiteral(
+                "the address holds a % that is not followed by two hex digits; write %25 for a "
+                "percent sign"));
     if (url.startsWith(u'#')) return {};
-    if (url.startsWith(QLatin1String("//")))
+    // A browser reads a backslash as / in web and relative addresses: \\host and /\host are
+    // //host.
+    const auto slash = [](QChar c) { return c == u'/' || c == u'\\'; };
+    if (url.size() >= 2 && slash(url[0]) && slash(url[1])) {
+        if (url.startsWith(QLatin1String("//")))
+            return Status::failure(QStringLiteral(
+                "an address starting with // leaves the site without saying how; write https://"));
+        return Status::failure(
+            QStringLiteral("an address starting with %1 leaves the site without saying how (a "
+                           "browser reads \\ as /); write https://")
+                .arg(url.left(2)));
+    }
+    if (url.contains(u'\\'))
         return Status::failure(QStringLiteral(
-            "an address starting with // leaves the site without saying how; write https://"));
+            "the address holds a backslash, which a browser reads as /; write / instead"));
     // A scheme is letters, digits, + - . before the first ':' that comes before any / ? #.
     static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
     const QRegularExpressionMatch m = scheme.match(url);
     if (!m.hasMatch()) return {};  // relative
     const QString name = m.captured(1).toLower();
+    const QString rest = url.mid(m.capturedLength(0));
+    if (name == QLatin1String("mailto")) return checkMailto(rest);
+    if (name == QLatin1String("tel")) return checkTel(rest);
     if (name != QLatin1String("http") && name != QLatin1String("https"))
         return Status::failure(
             QStringLiteral("'%1:' addresses are not links a page follows safely; only http, https, "
-                           "relative "
-                           "and # addresses are taken")
+                           "mailto, tel, relative and # addresses are taken")
                 .arg(m.captured(1)));
-    const QUrl parsed(url, QUrl::TolerantMode);
+    const QUrl parsed(linkForPage(url), QUrl::TolerantMode);
     if (!parsed.isValid() || parsed.host().isEmpty())
         return Status::failure(QStringLiteral("the address is not a valid web address"));
     return {};
 }
 
 QString linkForPage(const QString& url) {
-    return QString::fromUtf8(QUrl(url, QUrl::TolerantMode).toEncoded());
+    // What a browser would percent-encode in any part of an address; the rest stays as written,
+    // so the page, the CSS buttons and the manifest lead where the address does.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    QString out;
+    const QByteArray bytes = url.toUtf8();
+    out.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 || b <= 0x20 || b == '"' || b == '<' || b == '>' || b == 0x7F) {
+            out += u'%';
+            out += QLatin1Char(kHex[b >> 4]);
+            out += QLatin1Char(kHex[b & 0xF]);
+        } else {
+            out += QLatin1Char(static_cast<char>(b));
+        }
+    }
+    return out;
 }
 
 QString buttonHref(const QString& baseName, const QString& link) {

@@ -1,8 +1,10 @@
 #pragma once
 // export: the addresses of a set's buttons, read from a file of lines "savename,URL" (UTF-8).
-// Only links a page can follow safely are taken: http and https addresses, relative paths and
-// fragments ("#top"); any other scheme (javascript:, data:, file:, ...) and addresses with
-// control characters are refused with their line.
+// Only links a page can follow safely are taken, as a browser reads them: http and https
+// addresses, mailto: with an e-mail address, tel: with a number, relative paths and fragments
+// ("#top"). Any other scheme (javascript:, data:, file:, ...), an address that leaves the site
+// without a scheme (//host, and \\host or /\host, which a browser reads the same), backslashes,
+// a % that starts no escape and control characters are refused with their line and the reason.
 
 #include <QByteArray>
 #include <QHash>
@@ -43,8 +45,10 @@ Status checkLink(const QString& url);
 // when it has none of its own (an empty link, or its own name as a fragment).
 QString buttonHref(const QString& baseName, const QString& link);
 
-// A URL as it stands in an href: its characters outside URLs percent-encoded (the markup's own
-// escaping comes on top).
+// An accepted address as it stands in an href, the same in the page, the CSS buttons and the
+// manifest: spaces, ", <, > and every non-ASCII character percent-encoded from UTF-8, as a
+// browser encodes them itself, the rest as written (escapes already there are kept; the
+// markup's own escaping comes on top). Never empty for an accepted address.
 QString linkForPage(const QString& url);
 
 }  // namespace tessaro

@@ -307,7 +307,7 @@ QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportCh
                                      {QStringLiteral("bytes"), img.bytes}});
         rows.append(QJsonObject{{QStringLiteral("name"), b.baseName},
                                 {QStringLiteral("caption"), QString(b.caption).replace(QLatin1String("\r\n"), QLatin1String("\n"))},
-                                {QStringLiteral("link"), b.link.isEmpty() ? u'#' + b.baseName : b.link},
+                                {QStringLiteral("link"), href(b)},
                                 {QStringLiteral("width"), b.size.width()},
                                 {QStringLiteral("height"), b.size.height()},
                                 {QStringLiteral("files"), files}});
