@@ -162,7 +162,8 @@ FileOutcome SaveTemplate(frmTessaro& form) {
 FileOutcome SaveTemplateAs(frmTessaro& form) {
     // The design's own file, in its folder, once it has one; else the name the design goes by,
     // which is what Save Template offers unless the label names a file that failed to read.
-    return saveTemplateOffering(form, form.templatePath.isEmpty() ? designName(form) : form.templatePath);
+    return saveTemplateOffering(form,
+                                form.templatePath.isEmpty() ? designName(form) : form.templatePath);
 }
 
 FileOutcome OpenTemplate(frmTessaro& form) {
