@@ -126,3 +126,24 @@ TEST_F(Recent, OpeningOneAsksAboutAChangedDesignFirst) {
     EXPECT_EQ(form.templatePath, a);
     EXPECT_EQ(shown(), (QStringList{a, b})) << "the opened template moves to the top";
 }
+
+TEST_F(Recent, AListedTemplateThatNoLongerReadsLeavesTheTitleAndTheListAsTheyWere) {
+    const QString a = makeTemplate(QStringLiteral("Alpha"));
+    const QString b = makeTemplate(QStringLiteral("Beta"));
+    loadTemplate(form, b);
+    loadTemplate(form, a);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shown(), (QStringList{a, b}));
+    // Beta is cut short after its width and height: the read stops at record 4.
+    ASSERT_TRUE(tessaro::test::writeBytes(b, "Beta.but,BUTTON NAME\r\n150,BUTTON WIDTH\r\n50,BUTTON HEIGHT\r\n"));
+
+    answerSaveChanges(QMessageBox::Ok);  // the message naming the file and the record
+    action("mnuRecent2")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(asked.contains(b)) << asked.toStdString();
+    EXPECT_EQ(form.ButtonTempLabel.caption(), QStringLiteral("Beta.but"));
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Alpha.but[*]")))
+        << window->windowTitle().toStdString();
+    EXPECT_EQ(form.templatePath, a);
+    EXPECT_EQ(shown(), (QStringList{a, b})) << "the file that failed stays where it was, not on top";
+}

@@ -136,14 +136,20 @@ public:
     // The refusal last shown in a message box, so that the same one is not shown at every
     // render.
     QString shownRefusal;
-    // The records of the template last opened or saved (or of the design the window started
-    // with), and that template's path (empty before any); the design is changed while its
-    // records differ. Save Template and every template load keep them; empty records after a
-    // read that stopped part way, which no design matches.
+    // The records of the template last read in full or saved (or of the design the window
+    // started with), and that template's path (empty before any): the design's own file. The
+    // design is changed while its records differ. A read that stops part way leaves both as
+    // they were: the file it stopped in is not the design's.
     QString savedTemplate;
     QString templatePath;
-    // Fires with the path of every template file read (in full or part way) or saved, for
-    // the window's list of recent templates.
+    // After a read that stopped part way the template label shows that file's name, though the
+    // file is not the design's: failedTemplate is its path while the label shows it (a read in
+    // full clears it, a save does not change the label), and nameBeforeFailure the label's
+    // caption before the first such read, the name a design without a file of its own keeps.
+    QString failedTemplate;
+    QString nameBeforeFailure;
+    // Fires with the path of every template file read in full or saved, for the window's list
+    // of recent templates.
     Signal<const QString&> templateFileUsed;
     // What a file operation just did, in a few words for the window's status bar ("Saved
     // Home.but"), with the folder it wrote into when there is one to open.

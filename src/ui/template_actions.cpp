@@ -10,6 +10,7 @@
 #include "model/design_fields.h"
 #include "model/text_codec.h"
 #include "ui/render_button.h"
+#include "ui/unsaved.h"
 
 namespace tessaro {
 
@@ -62,18 +63,29 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
     // The closing steps, after a full read or a failed one alike. A file that did not load
     // whole is drawn within a small memory limit: a broken file never costs much.
     form.renderSuspended = false;
+    if (read.complete) {
+        form.failedTemplate.clear();
+        form.nameBeforeFailure.clear();
+    } else {
+        // The label is about to name a file that is not the design's; the design keeps the
+        // name it went by.
+        if (form.failedTemplate.isEmpty()) form.nameBeforeFailure = form.ButtonTempLabel.caption();
+        form.failedTemplate = path;
+    }
     form.ButtonTempLabel.setCaption(QFileInfo(path).fileName());
     const qint64 limit = form.memoryLimit;
     if (!read.complete) form.memoryLimit = kFailedTemplateMemory;
     if (form.templateSmoothing) form.Check2.setValue(1);
     RenderButton(form);
     form.memoryLimit = limit;
-    // Read in full, the design is the template's; read part way, it holds what the file does
-    // not, so it counts as changed.
-    form.templatePath = path;
-    form.savedTemplate = read.complete ? templateText(form) : QString();
-    // Only a template read to its end is one to open again.
-    if (read.complete) form.templateFileUsed(path);
+    // Read in full, the design is the template's, and a template to open again. Read part way,
+    // the file is not the design's: the design keeps its own file and the records it is
+    // compared with, and counts as changed as far as it now differs from them.
+    if (read.complete) {
+        form.templatePath = path;
+        form.savedTemplate = templateText(form);
+        form.templateFileUsed(path);
+    }
     const QString name = QFileInfo(path).fileName();
     form.statusNote({read.complete ? QStringLiteral("Opened %1").arg(name)
                                    : QStringLiteral("Template %1 read up to record %2: %3")
@@ -148,9 +160,10 @@ FileOutcome SaveTemplate(frmTessaro& form) {
 }
 
 FileOutcome SaveTemplateAs(frmTessaro& form) {
-    // The design's own file, in its folder, once it has one; else what Save Template offers.
-    return saveTemplateOffering(
-        form, form.templatePath.isEmpty() ? form.ButtonTempLabel.caption() : form.templatePath);
+    // The design's own file, in its folder, once it has one; else the name the design goes by,
+    // which is what Save Template offers unless the label names a file that failed to read.
+    return saveTemplateOffering(form,
+                                form.templatePath.isEmpty() ? designName(form) : form.templatePath);
 }
 
 FileOutcome OpenTemplate(frmTessaro& form) {

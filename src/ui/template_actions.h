@@ -34,7 +34,8 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
 // as it was.
 FileOutcome SaveTemplate(frmTessaro& form);
 // Save Template As: the same save, offering the design's own template file (the one last
-// opened or saved, with its folder) where there is one.
+// read in full or saved, with its folder) where there is one, else the name the design goes by
+// (designName): never a file that failed to read because the label shows it.
 FileOutcome SaveTemplateAs(frmTessaro& form);
 
 // Open Template (Command4): asks for a file and loads it. A read that stops part way keeps what

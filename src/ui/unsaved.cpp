@@ -25,6 +25,8 @@ bool designChanged(const frmTessaro& form) {
 
 QString designName(const frmTessaro& form) {
     if (!form.templatePath.isEmpty()) return QFileInfo(form.templatePath).fileName();
+    // The label names a file that failed to read: the design keeps the name it had.
+    if (!form.failedTemplate.isEmpty()) return form.nameBeforeFailure;
     return form.ButtonTempLabel.caption();
 }
 
@@ -33,7 +35,9 @@ bool confirmDiscardChanges(frmTessaro& form) {
     switch (form.platform.askSaveChanges(QStringLiteral("Save changes to %1?").arg(designName(form)),
                                          QStringLiteral("Tessaro"))) {
         case SaveChoice::Save:
-            return SaveTemplate(form).done;
+            // Save Template offers the label's name, which after a read that stopped part way
+            // is the file that failed; the design's own file or name is offered instead.
+            return (form.failedTemplate.isEmpty() ? SaveTemplate(form) : SaveTemplateAs(form)).done;
         case SaveChoice::Discard:
             return true;
         case SaveChoice::Cancel:

@@ -12,12 +12,14 @@ namespace tessaro {
 // Whether a record a template keeps differs from the last opened or saved template (reverse
 // colours and the nudge step are not kept, so they change nothing).
 bool designChanged(const frmTessaro& form);
-// The name the design goes by: the file name of its template, or the template label.
+// The name the design goes by (the window's title shows it): the file name of its template,
+// or the template label; after a read that stopped part way, the name it had before.
 QString designName(const frmTessaro& form);
 
 // Before a changed design is replaced or closed: asks "Save changes to NAME?". Save runs Save
-// Template; true when the design may go (unchanged, saved or discarded), false on Cancel or
-// when the save did not happen.
+// Template, or Save Template As while the template label names a file that failed to read;
+// true when the design may go (unchanged, saved or discarded), false on Cancel or when the
+// save did not happen.
 bool confirmDiscardChanges(frmTessaro& form);
 
 // Opens the template at path (a file dropped on the window) after the same question; false when
