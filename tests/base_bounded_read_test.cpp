@@ -1,7 +1,10 @@
 // Whole files read with a limit that holds while reading: regular files at and past the limit,
 // FIFOs fed fast and slowly, endless devices; every refusal names the limit.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,10 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 #include "base/bounded_read.h"
 
@@ -37,14 +37,16 @@ qint64 bytesReadByProcess() {
 void expectRefusalNamesLimit(const Result<QByteArray>& read, qint64 limit) {
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(read.status().code(), Status::kRefused);
-    EXPECT_TRUE(read.reason().contains(QStringLiteral("%1 bytes").arg(limit))) << read.reason().toStdString();
+    EXPECT_TRUE(read.reason().contains(QStringLiteral("%1 bytes").arg(limit)))
+        << read.reason().toStdString();
 }
 
 // A regular file is read whole up to the limit, and refused one byte past it.
 TEST(BoundedRead, ARegularFileAtTheLimitIsReadAndOneByteOverIsRefused) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.bin"));
-    for (const qint64 limit : {qint64{0}, qint64{1}, qint64{1000}, qint64{65536}, qint64{65537}, qint64{300000}}) {
+    for (const qint64 limit :
+         {qint64{0}, qint64{1}, qint64{1000}, qint64{65536}, qint64{65537}, qint64{300000}}) {
         for (const qint64 size : {limit, limit + 1}) {
             SCOPED_TRACE(testing::Message() << "limit " << limit << ", file " << size);
             QFile f(path);
@@ -68,9 +70,9 @@ TEST(BoundedRead, ARegularFileAtTheLimitIsReadAndOneByteOverIsRefused) {
 TEST(BoundedRead, AFifoIsReadWithinTheLimitWhateverItsWriterSends) {
     struct Case {
         const char* what;
-        qint64 sent;        // bytes the writer offers
-        qint64 piece;       // bytes a write
-        int pauseMs;        // between writes
+        qint64 sent;   // bytes the writer offers
+        qint64 piece;  // bytes a write
+        int pauseMs;   // between writes
         qint64 limit;
     } cases[] = {
         {"fast, within", 200000, 4096, 0, 200000},
@@ -95,11 +97,13 @@ TEST(BoundedRead, AFifoIsReadWithinTheLimitWhateverItsWriterSends) {
             pipeSize = ::fcntl(fd, F_GETPIPE_SZ);
             const QByteArray all = pattern(c.sent);
             for (qint64 at = 0; at < c.sent;) {
-                const ssize_t n = ::write(fd, all.constData() + at, static_cast<size_t>(std::min(c.piece, c.sent - at)));
+                const ssize_t n = ::write(fd, all.constData() + at,
+                                          static_cast<size_t>(std::min(c.piece, c.sent - at)));
                 if (n <= 0) break;
                 at += n;
                 written += n;
-                if (c.pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(c.pauseMs));
+                if (c.pauseMs > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(c.pauseMs));
             }
             ::close(fd);
         });
