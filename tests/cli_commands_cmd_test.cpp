@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <sys/resource.h>
@@ -405,33 +406,69 @@ TEST_F(CommandTest, DesignsBeyondTheMemoryBudgetAreRefused) {
     EXPECT_LT(usage.ru_maxrss, 128 * 1024) << "kilobytes at the peak of the largest command";
 }
 
-// A caption wider than the largest button is cut off: the button is still written, and the
-// command warns, naming the batch row.
-TEST_F(CommandTest, ACaptionThatDoesNotFitIsWarnedOf) {
+// A caption that needs a button larger than the largest is refused with status 1, saying the
+// size it would need (the button's own width for a caption too tall, not the surface's); a
+// batch row or an exported button with such a caption is not written, the other rows are.
+TEST_F(CommandTest, ACaptionThatDoesNotFitIsRefusedWithTheSizeItNeeds) {
     const QString wide(2500, u'W');  // far wider than 16384 pixels at 10 points
+    const QString tall = QStringList(12, QStringLiteral("ab")).join(u'\n');  // taller at 1000 points
     const QString script = work(QStringLiteral("rows.txt"));
     ASSERT_TRUE(writeBytes(script, (QStringLiteral("short,Short\r\nlong,") + wide + QStringLiteral("\r\nend,End\r\n")).toLatin1()));
+    // The sides that fit, from buttons that do: one line of the tall caption, a short caption.
+    ASSERT_EQ(run({"render", "-c", "ab", "--font-size", "1000", "-o", work(QStringLiteral("ab.bmp"))}).status, 0);
+    ASSERT_EQ(run({"render", "-c", "Fits", "-o", work(QStringLiteral("fits.bmp"))}).status, 0);
+    const int abWidth = QImage(work(QStringLiteral("ab.bmp"))).width();
+    const int lineHeight = QImage(work(QStringLiteral("fits.bmp"))).height();
+    ASSERT_GT(abWidth, 0);
     struct Case {
         const char* what;
         QStringList args;
-        QStringList warned;  // what the warnings name; empty: no warning
+        QString told;     // what the error says before the size
+        int width, height;  // the size it names; 0: larger than the largest
+    } cases[] = {
+        {"render", {"render", "-c", wide, "-o", work(QStringLiteral("wide.bmp"))},
+         "cannot write '" + work(QStringLiteral("wide.bmp")) + "': ", 0, lineHeight},
+        {"render, too tall", {"render", "-c", tall, "--font-size", "1000", "-o", work(QStringLiteral("tall.png"))},
+         "cannot write '" + work(QStringLiteral("tall.png")) + "': ", abWidth, 0},
+        {"render to standard output", {"render", "-c", wide, "-o", "-"}, "cannot write the button: ", 0, lineHeight},
+        {"batch", {"batch", script, "-o", work(QStringLiteral("out"))}, "row 2 ('long.bmp') was not saved: ", 0,
+         lineHeight},
+        {"export", {"batch", script, "--format", "png", "-o", work(QStringLiteral("web"))},
+         "'long.png' was not written: ", 0, lineHeight},
     };
-    const Case cases[] = {
-        {"render", {"render", "-c", wide, "-o", work(QStringLiteral("wide.bmp"))}, {"warning: the caption needs a button of"}},
-        {"render that fits", {"render", "-c", "Fits", "-o", work(QStringLiteral("fits.bmp"))}, {}},
-        {"batch", {"batch", script, "-o", work(QStringLiteral("out"))}, {"warning: row 2 ('long.bmp'): the caption needs"}},
-    };
+    const QRegularExpression size(
+        QStringLiteral("the caption needs a button of (\\d+) x (\\d+) pixels, more than the largest of 16384 x 16384"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const RunResult r = run(c.args);
-        EXPECT_EQ(r.status, 0) << r.err.toStdString();
-        EXPECT_EQ(r.err.count(QStringLiteral("warning")), c.warned.size()) << r.err.toStdString();
-        for (const QString& w : c.warned) EXPECT_TRUE(r.err.contains(w)) << r.err.toStdString();
+        EXPECT_EQ(r.status, 1) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QStringLiteral("warning")), 0) << r.err.toStdString();
+        EXPECT_TRUE(r.outBytes.isEmpty()) << "nothing on standard output";
+        const qsizetype at = r.err.indexOf(c.told);
+        ASSERT_GE(at, 0) << r.err.toStdString();
+        const QRegularExpressionMatch m = size.match(r.err, at + c.told.size(), QRegularExpression::NormalMatch,
+                                                     QRegularExpression::AnchorAtOffsetMatchOption);
+        ASSERT_TRUE(m.hasMatch()) << r.err.toStdString();
+        const int w = m.captured(1).toInt(), h = m.captured(2).toInt();
+        if (c.width > 0) {
+            EXPECT_EQ(w, c.width) << "the button's own width";
+        } else {
+            EXPECT_GT(w, 16384);
+        }
+        if (c.height > 0) {
+            EXPECT_EQ(h, c.height);
+        } else {
+            EXPECT_GT(h, 16384);
+        }
         EXPECT_FALSE(r.err.contains(QLatin1String("row 1"))) << "only the row that does not fit";
     }
-    const QImage written(work(QStringLiteral("wide.bmp")));
-    EXPECT_FALSE(written.isNull()) << "the button is written all the same";
-    EXPECT_EQ(folderEntries(work(QStringLiteral("out"))), QStringList({"end.bmp", "long.bmp", "short.bmp"}));
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("wide.bmp")))) << "no button with its caption cut off";
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("tall.png"))));
+    EXPECT_EQ(folderEntries(work(QStringLiteral("out"))), QStringList({"end.bmp", "short.bmp"}));
+    const QStringList web = folderEntries(work(QStringLiteral("web")));
+    EXPECT_TRUE(web.contains(QLatin1String("short.png")) && web.contains(QLatin1String("end.png")) &&
+                !web.contains(QLatin1String("long.png")))
+        << web.join(u' ').toStdString();
 }
 
 // A caption so wide that its measure would wrap around (30,000 "W" at 1000 points measure

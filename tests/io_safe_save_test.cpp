@@ -23,7 +23,7 @@ TEST(Batch, SaveNameRules) {
     struct Case {
         const char* name;
         bool ok;
-    } cases[] = {{"home", true}, {"", true},     {"a.b", true},   {"...", true},   {"ab:c", true},
+    } cases[] = {{"home", true}, {"", false},     {"a.b", true},   {"...", true},   {"ab:c", true},
                  {"x:y", false}, {"a/b", false}, {"/abs", false}, {"a\\b", false}, {"C:", false},
                  {"z:x", false}, {".", false},   {"..", false}};
     for (auto c : cases)
@@ -39,6 +39,7 @@ TEST(Batch, ARefusedSaveNameSaysWhy) {
         {QStringLiteral("a\\b"), "the save name holds a folder separator (/ or \\)"},
         {QStringLiteral("C:x"), "the save name begins with a drive"},
         {QStringLiteral(".."), "the save name is . or .."},
+        {QString(), "the save name is empty (it would make a hidden file)"},
         {QStringLiteral("a") + QChar(0) + u'b', "the save name holds a null character"},
         {QStringLiteral("home"), ""},
     };

@@ -113,3 +113,71 @@ TEST(TextCodec, AFileMixingUtf8WithOtherBytesIsRefusedNamingTheLine) {
             EXPECT_EQ(text.valueOr({}), decodeText(c.in));
     }
 }
+
+// A UTF-16 or UTF-32 file is known by its byte-order mark or, without one, by its zero bytes,
+// and refused naming the encoding; 8-bit and UTF-8 text with a stray zero byte is not.
+TEST(TextCodec, Utf16AndUtf32FilesAreRefusedNamingTheEncoding) {
+    const QString text = QStringLiteral("home,Home\r\nabout,About\r\n");
+    const auto utf16 = [&text](bool le, bool mark) {
+        QByteArray b = mark ? (le ? bytes({0xFF, 0xFE}) : bytes({0xFE, 0xFF})) : QByteArray();
+        for (QChar c : text) {
+            const char lo = static_cast<char>(c.unicode() & 0xFF), hi = static_cast<char>(c.unicode() >> 8);
+            b.append(le ? lo : hi).append(le ? hi : lo);
+        }
+        return b;
+    };
+    const auto utf32 = [&text](bool le, bool mark) {
+        QByteArray b = mark ? (le ? bytes({0xFF, 0xFE, 0, 0}) : bytes({0, 0, 0xFE, 0xFF})) : QByteArray();
+        for (QChar c : text) {
+            const char ch = static_cast<char>(c.unicode());
+            if (le) b.append(ch).append(3, '\0');
+            else b.append(3, '\0').append(ch);
+        }
+        return b;
+    };
+    struct Case {
+        const char* what;
+        QByteArray in;
+        const char* encoding;  // empty: read as text
+    } cases[] = {
+        {"UTF-16LE with its mark", utf16(true, true), "UTF-16LE"},
+        {"UTF-16BE with its mark", utf16(false, true), "UTF-16BE"},
+        {"UTF-16LE without", utf16(true, false), "UTF-16LE"},
+        {"UTF-16BE without", utf16(false, false), "UTF-16BE"},
+        {"UTF-32LE with its mark", utf32(true, true), "UTF-32LE"},
+        {"UTF-32BE with its mark", utf32(false, true), "UTF-32BE"},
+        {"UTF-32LE without", utf32(true, false), "UTF-32LE"},
+        {"UTF-32BE without", utf32(false, false), "UTF-32BE"},
+        {"UTF-16LE of one character", bytes({'h', 0, 'i', 0}), "UTF-16LE"},
+        {"UTF-8 with its mark", "\xef\xbb\xbfhome,Home\r\n", ""},
+        {"Windows-1252", "caf\xe9,Caf\xe9\r\n", ""},
+        {"a stray zero byte", QByteArray("home,Ho\0me\r\n", 12), ""},
+        {"a stray zero byte in a short file", QByteArray("h\0me", 4), ""},
+        {"one zero byte", QByteArray("\0", 1), ""},
+        {"empty", "", ""},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("w.txt"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(wideTextEncoding(c.in), QLatin1String(c.encoding));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.in);
+        f.close();
+        const Result<QString> read = readTextFile(path, 1000);
+        EXPECT_EQ(read.ok(), *c.encoding == 0) << read.reason().toStdString();
+        if (*c.encoding) {
+            EXPECT_TRUE(read.reason().contains(QLatin1String(c.encoding))) << read.reason().toStdString();
+        }
+    }
+}
+
+// Text files are read with their limit whatever they are: an endless device is refused,
+// naming the limit.
+TEST(TextCodec, AnEndlessFileIsRefusedNamingTheLimit) {
+    const Result<QString> read = readTextFile(QStringLiteral("/dev/zero"), 16 * 1024 * 1024);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.status().code(), Status::kRefused);
+    EXPECT_TRUE(read.reason().contains(QLatin1String("16 MiB"))) << read.reason().toStdString();
+}

@@ -13,6 +13,7 @@
 #include "raster/canvas.h"
 #include "raster/memory_budget.h"
 #include "support/bmp_bytes.h"
+#include "support/budget_env.h"
 
 using namespace tessaro;
 using tessaro::test::BmpLayout;
@@ -197,4 +198,40 @@ TEST(PictureLoading, EverySharedTestPictureGivesDefinedPixels) {
     }
     EXPECT_GT(loaded, 40);
     EXPECT_GT(refused, 5);
+}
+
+// A picture file is read with the memory budget as its limit while reading, whatever the file
+// is: longer than that (an endless device too) it is refused naming the limit, before anything
+// is decoded; a file within it that is no picture says so.
+TEST(PictureLoading, AFileIsReadWithinTheBudgetAndSaysWhyNothingCame) {
+    const tessaro::test::BudgetEnv budget("65536");
+    QTemporaryDir dir;
+    QImage small(20, 10, QImage::Format_RGB32);
+    small.fill(qRgb(1, 2, 3));
+    const QString fits = dir.filePath(QStringLiteral("fits.bmp"));
+    ASSERT_TRUE(small.save(fits));
+    const struct {
+        QString path;
+        Status::Code code;  // kOk: loads
+        const char* says;
+    } cases[] = {
+        {fits, Status::kOk, ""},
+        {writeFile(dir, QStringLiteral("long.bmp"), QByteArray(65537, 'B')), Status::kRefused,
+         "the file is larger than the limit of 64 KiB (65536 bytes)"},
+        {QStringLiteral("/dev/zero"), Status::kRefused, "the file is larger than the limit of 64 KiB (65536 bytes)"},
+        {writeFile(dir, QStringLiteral("junk.gif"), "GIF89a broken"), Status::kFailed, "it is not a picture"},
+        {dir.filePath(QStringLiteral("none.bmp")), Status::kNotFound, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const Result<QImage> loaded = loadPictureFile(c.path);
+        EXPECT_EQ(loaded.ok() ? Status::kOk : loaded.status().code(), c.code) << loaded.reason().toStdString();
+        if (*c.says) {
+            EXPECT_TRUE(loaded.reason().startsWith(QLatin1String(c.says))) << loaded.reason().toStdString();
+        }
+        EXPECT_EQ(loadPicture(c.path).isNull(), !loaded.ok()) << "the same answer without the reason";
+        if (loaded.ok()) {
+            EXPECT_EQ(loaded.value().size(), QSize(20, 10));
+        }
+    }
 }

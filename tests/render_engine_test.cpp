@@ -93,3 +93,57 @@ TEST(RenderEngine, RefusesWhatItCannotDrawAndSaysWhy) {
     EXPECT_TRUE(fine.ok());
     EXPECT_EQ(fine.image.size(), QSize(300, 40));
 }
+
+// A caption whose fitted side would be larger than the largest button keeps the button from
+// being saved by any output but the window (kFailed, as a typed size the surface refuses): the
+// reason gives the size the caption needs, the typed side as typed and the fitted one as it
+// would be, and the size alone says the same.
+TEST(RenderEngine, ACaptionTooLargeForTheLargestButtonSaysTheSizeItNeeds) {
+    QTemporaryDir dir;
+    RenderContext context(dir.path());
+    const QString wide(2500, u'W');
+    const QString tall = QStringList(12, QStringLiteral("ab")).join(QStringLiteral("\r\n"));
+    // The fitted width of one line of the tall caption, from a button that fits.
+    Design line = startupDesign();
+    line.caption = QStringLiteral("ab");
+    line.font.size = 1000;
+    const RenderResult one = renderDesign(line, context);
+    ASSERT_TRUE(one.ok()) << one.failure().reason().toStdString();
+    const QString lineWidth = QString::number(one.image.width());
+    struct Case {
+        const char* what;
+        QString caption;
+        float points;
+        const char* width;   // typed; empty: fitted
+        const char* height;  // typed; empty: fitted
+        QString needs;       // the start of the size said; empty: the button fits
+    } cases[] = {
+        {"too wide, typed height", wide, 10, "", "30", QString()},
+        {"too tall, typed width", tall, 1000, "200", "", QStringLiteral("200 x ")},
+        {"too tall, fitted width", tall, 1000, "", "", lineWidth + QStringLiteral(" x ")},
+        {"fits", QStringLiteral("Fits"), 10, "", "", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Design d = startupDesign();
+        d.caption = c.caption;
+        d.font.size = c.points;
+        d.autoWidth = *c.width ? 0 : 1;
+        d.autoHeight = *c.height ? 0 : 1;
+        if (*c.width) d.width = QString::fromLatin1(c.width);
+        if (*c.height) d.height = QString::fromLatin1(c.height);
+        const RenderResult r = renderDesign(d, context);
+        const bool fits = c.caption == QLatin1String("Fits");
+        EXPECT_EQ(r.ok(), fits) << r.failure().reason().toStdString();
+        EXPECT_TRUE(r.warnings().isEmpty()) << "a refusal, not a warning";
+        if (fits) continue;
+        EXPECT_EQ(r.sizing.code(), Status::kFailed) << "the window still draws it";
+        const QString why = r.failure().reason();
+        EXPECT_TRUE(why.startsWith(QStringLiteral("the caption needs a button of ") + c.needs)) << why.toStdString();
+        EXPECT_TRUE(why.endsWith(QLatin1String("pixels, more than the largest of 16384 x 16384"))) << why.toStdString();
+        if (*c.height) {
+            EXPECT_TRUE(why.contains(QStringLiteral(" x %1 pixels").arg(QLatin1String(c.height)))) << why.toStdString();
+        }
+        EXPECT_EQ(designButtonSize(d, context).reason(), why);
+    }
+}

@@ -25,7 +25,7 @@ TEST(WindowBatch, WritesTheBytesOfTheFormRowAfterRowAndOfThePoolForEveryDesign) 
         const BatchOutcome expected = BatchAllButtons(one.form);
         const QString oneFolder = one.file(QStringLiteral("Batched_Bmps"));
         ASSERT_GT(expected.written, 20);
-        ASSERT_EQ(expected.failures.size(), 1u);
+        ASSERT_EQ(expected.failures.size(), 2u) << "the refused name and the empty one";
         EXPECT_EQ(expected.written, reference.written);
         expectSameFailures(expected, reference);
         expectSameFiles(oneFolder, reference.folder);
@@ -36,7 +36,7 @@ TEST(WindowBatch, WritesTheBytesOfTheFormRowAfterRowAndOfThePoolForEveryDesign) 
         ASSERT_EQ(one.platform.messages.size(), 3u)
             << "confirmation, the failed row, the template offer";
         EXPECT_TRUE(
-            one.platform.messages[1].text.startsWith(QLatin1String("1 button could not be saved")));
+            one.platform.messages[1].text.startsWith(QLatin1String("2 buttons could not be saved")));
 
         for (int threads : {1, 2, 3}) {
             SCOPED_TRACE(threads);

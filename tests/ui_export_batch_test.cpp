@@ -215,7 +215,7 @@ TEST(Batch, NamesThatWouldLeaveTheFolderAreReportedNotWritten) {
     s.platform.fileAnswers.clear();
     s.form.Command3.press();
 
-    EXPECT_EQ(folderEntries(batchFolder(s)), QStringList({".bmp", "ok.bmp", "twice.bmp"}));
+    EXPECT_EQ(folderEntries(batchFolder(s)), QStringList({"ok.bmp", "twice.bmp"})) << "no hidden .bmp";
     const QString scratch =
         QFileInfo(s.platform.scratchFile(QStringLiteral("Temp.txt")).valueOr({}).path)
             .dir()
@@ -226,10 +226,11 @@ TEST(Batch, NamesThatWouldLeaveTheFolderAreReportedNotWritten) {
     const QString& report = s.platform.messages[1].text;
     EXPECT_EQ(s.platform.messages[1].caption, QStringLiteral("BATCH BUTTONS"));
     for (const char* row : {"row 2, \"../escape.bmp\"", "row 3, \"sub/dir.bmp\"", "row 4, \"back\\slash.bmp\"",
-                            "row 5, \"C:drive.bmp\"", "row 6, \"..bmp\"", "row 7, \"...bmp\""})
+                            "row 5, \"C:drive.bmp\"", "row 6, \"..bmp\"", "row 7, \"...bmp\"",
+                            "row 8, \".bmp\": the save name is empty"})
         EXPECT_TRUE(report.contains(QLatin1String(row))) << row << " in\n" << report.toStdString();
     EXPECT_FALSE(report.contains(QLatin1String("row 1,")));
-    EXPECT_TRUE(report.startsWith(QLatin1String("6 buttons could not be saved")));
+    EXPECT_TRUE(report.startsWith(QLatin1String("7 buttons could not be saved")));
     EXPECT_EQ(s.platform.messages[2].text, kTemplatePrompt) << "the report comes before the template prompt";
 
     // The last of two rows with the same name wins.
@@ -251,4 +252,30 @@ TEST(Batch, ALinkInTheFolderIsReplacedNotWrittenThrough) {
     const QFileInfo written(batchFolder(s) + QStringLiteral("/link.bmp"));
     EXPECT_FALSE(written.isSymLink());
     EXPECT_FALSE(QImage(written.filePath()).isNull());
+}
+
+// A caption that needs a button larger than the largest is drawn by the window as it can, cut
+// off, and Save Current Button As BMP writes that button (the commands refuse it); Batch All
+// Buttons, which is the command's batch, refuses the row, saying the size it needs.
+TEST(BitmapExport, TheWindowStillDrawsAndSavesACaptionTooLargeForTheLargestButton) {
+    StartedForm s;
+    s.form.TextOnButton.setText(QString(2500, u'W'));
+    RenderButton(s.form);
+    EXPECT_TRUE(s.form.renderStatus.ok()) << s.form.renderStatus.reason().toStdString();
+    EXPECT_LE(s.form.ButtonPic.canvas.width(), 16384);
+    const QString path = s.file(QStringLiteral("cut.bmp"));
+    s.platform.fileAnswers.push_back(path);
+    s.platform.messageAnswers.push_back(MsgResult::Cancel);
+    s.form.Command5.press();
+    EXPECT_EQ(QImage(path).size(), QSize(s.form.ButtonPic.canvas.width(), s.form.ButtonPic.canvas.height()));
+
+    loadScript(s, "fine,Fine\r\nwide," + QByteArray(2500, 'W') + "\r\n");
+    s.platform.messages.clear();
+    s.platform.messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Cancel};
+    s.form.Command3.press();
+    EXPECT_EQ(folderEntries(batchFolder(s)), QStringList({"fine.bmp"}));
+    ASSERT_GE(s.platform.messages.size(), 2u);
+    EXPECT_TRUE(s.platform.messages[1].text.contains(
+        QLatin1String("row 2, \"wide.bmp\": the caption needs a button of")))
+        << s.platform.messages[1].text.toStdString();
 }

@@ -181,8 +181,9 @@ TEST(ReaderFuzz, RandomScriptsKeepTheListsInStep) {
         ++inputs;
         ASSERT_TRUE(o.chosen);
         ASSERT_EQ(s.form.List1.count(), s.form.List2.count()) << i;
-        if (mixedEncodingLine(bytes) > 0) {
-            // Refused whole: the lists keep what they held.
+        if (mixedEncodingLine(bytes) > 0 || !wideTextEncoding(bytes).isEmpty()) {
+            // Refused whole (mixed encodings, or zero bytes that make it UTF-16 or UTF-32): the
+            // lists keep what they held.
             ASSERT_FALSE(o.reason.isEmpty()) << i;
             ASSERT_EQ(s.form.List1.items(), namesBefore) << i;
             continue;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "support/budget_env.h"
 #include "support/form_fixture.h"
 #include "ui/color_readout.h"
 
@@ -145,4 +147,32 @@ TEST(PictureLoading, JpegIsTurnedUprightAndIconsGiveTheirLargestEntry) {
     EXPECT_EQ(loadPicture(root + QStringLiteral("/pillow/dispose_bgnd.gif")).size(), QSize(100, 100));
     for (const char* bad : {"/pillow/no_cursors.cur", "/pillow/zero_width.gif", "/pillow/hopper_unexpected.ico"})
         EXPECT_TRUE(loadPicture(root + QLatin1String(bad)).isNull()) << bad;
+}
+
+// A picture file is read with the memory allowed as its limit, whatever the file is: a file
+// longer than that, or an endless device, changes nothing and the message names the limit; a
+// file within it imports.
+TEST_F(Viewer, AFileLongerThanTheMemoryAllowedIsRefusedNamingTheLimit) {
+    const test::BudgetEnv budget("1048576");
+    const QString small = writePicture(300, 100, "small.bmp");
+    const QString large = writePicture(700, 600, "large.bmp");  // 1.2 MB of bitmap
+    ASSERT_GT(QFileInfo(large).size(), 1048576);
+    struct Case {
+        QString path;
+        bool imports;
+    } cases[] = {{large, false}, {QStringLiteral("/dev/zero"), false}, {small, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        platform.messages.clear();
+        form.ClientPic2.canvas.resize(1, 1);
+        import(c.path);
+        EXPECT_EQ(form.ClientPic2.canvas.width(), c.imports ? 300 : 1);
+        if (c.imports) {
+            EXPECT_TRUE(platform.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_TRUE(platform.messages[0].text.contains(QLatin1String("larger than the limit of 1 MiB (1048576 bytes)")))
+            << platform.messages[0].text.toStdString();
+    }
 }

@@ -97,7 +97,8 @@ bool outBytes(const QByteArray& bytes) {
 }
 bool out(const QString& s) { return outBytes(s.toUtf8()); }
 
-// A caption cut off because the button cannot grow around it is written anyway, with a warning.
+// What a button written all the same lacks (its smoothing), as a warning. A caption that cannot
+// fit the largest button is no warning: such a button is refused.
 void warnIfCaptionCut(const QString& warning, const QString& where) {
     if (warning.isEmpty()) return;
     err(QStringLiteral("warning: %1%2").arg(where.isEmpty() ? QString() : where + QStringLiteral(": "), warning));

@@ -13,8 +13,8 @@
 namespace tessaro {
 
 // The rows `names` (save names) and `captions` on `design`, written into `folder` (made when
-// missing) on the pool's threads. The outcome lists the failed rows and the rows whose caption
-// was cut off, each in row order. `progress` is told on the calling thread as rows finish.
+// missing) on the pool's threads. The outcome lists the failed rows and the rows written with a
+// warning, each in row order. `progress` is told on the calling thread as rows finish.
 BatchOutcome batchOnThreads(const Design& design, const QStringList& names, const QStringList& captions,
                             const QString& folder, const RowThreads& pool,
                             const std::function<void(int done, int total)>& progress = {});

@@ -1,12 +1,13 @@
 #include "export/links_file.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QUrl>
 
+#include "base/bounded_read.h"
 #include "export/web_export.h"
+#include "model/text_codec.h"
 
 namespace tessaro {
 
@@ -166,16 +167,18 @@ LinksRead readLinks(const QByteArray& bytes) {
 LinksGiven giveLinks(const QString& path, std::vector<ExportRow>& rows) {
     constexpr qint64 kMaxLinksBytes = 4 * 1024 * 1024;
     LinksGiven out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.problems << QStringLiteral("it cannot be read");
+    const Result<QByteArray> bytes = readBounded(path, kMaxLinksBytes);
+    if (!bytes) {
+        out.problems << (bytes.status().code() == Status::kRefused
+                             ? bytes.reason()
+                             : QStringLiteral("it cannot be read: ") + bytes.reason());
         return out;
     }
-    if (file.size() > kMaxLinksBytes) {
-        out.problems << QStringLiteral("it is larger than 4 MB");
+    if (const QString wide = wideTextEncoding(*bytes); !wide.isEmpty()) {
+        out.problems << QStringLiteral("the file is %1 text, which is not read; save it as UTF-8").arg(wide);
         return out;
     }
-    const LinksRead read = readLinks(file.readAll());
+    const LinksRead read = readLinks(*bytes);
     if (!read.problems.isEmpty()) {
         out.problems = read.problems;
         return out;

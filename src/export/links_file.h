@@ -33,7 +33,8 @@ struct LinksGiven {
     QStringList unused;    // save names the file gives a link to that no row saves
 };
 
-// Reads the links file at `path` (at most 4 MB) and gives each row the address it names; a row
+// Reads the links file at `path` (at most 4 MiB, whatever the file is; UTF-16 and UTF-32 are
+// refused naming the encoding) and gives each row the address it names; a row
 // it does not name keeps its own. When the file cannot be read or a line is refused, no row is
 // given anything and the reasons are returned. Reads a file; thread-safe.
 LinksGiven giveLinks(const QString& path, std::vector<ExportRow>& rows);

@@ -489,7 +489,8 @@ std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, 
     for (qsizetype i = 0; i < names.size(); ++i) {
         const Status name = checkBatchSaveName(names[i]);
         if (!name.ok()) {
-            if (skipped) skipped->push_back({names[i], name.reason()});
+            if (skipped)
+                skipped->push_back({names[i], QStringLiteral("line %1: %2").arg(i + 1).arg(name.reason())});
             continue;
         }
         ExportRow row{exportBaseName(names[i]), base, QString()};

@@ -100,7 +100,7 @@ struct ButtonExport {
     std::vector<ExportedImage> written;
     int imagesMade = 0;  // written.size(), also when the list was let go (see exportButtons)
     std::vector<ExportFailure> failures;
-    // Written, but with a caption cut off because the button cannot grow around it.
+    // Written, but with something left out (the smoothing) that the user should hear of.
     QStringList warnings;
     // With the CSS format: the button's look in each state at each scale, written into
     // buttons.css when the set is done.
@@ -167,7 +167,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
                             const RowThreads& pool, const ExportProgress& progress = {});
 
 // The rows of a script (save names and captions) on a design; a row whose save name cannot be
-// used is left out and reported in `skipped`.
+// used is left out and reported in `skipped`, its reason starting with the script line ("line 3: ...").
 std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, const QStringList& captions,
                                   std::vector<ExportFailure>* skipped = nullptr);
 

@@ -39,6 +39,8 @@ QString batchFailureText(const BatchOutcome& outcome) {
 }
 
 Status checkBatchSaveName(const QString& saveName) {
+    if (saveName.isEmpty())
+        return Status::failure(QStringLiteral("the save name is empty (it would make a hidden file)"));
     if (saveName.contains(u'/') || saveName.contains(u'\\'))
         return Status::failure(QStringLiteral("the save name holds a folder separator (/ or \\)"));
     if (saveName.size() >= 2 && saveName[1] == u':' && saveName[0].isLetter() && saveName[0].unicode() < 0x80)

@@ -26,7 +26,8 @@ struct BatchOutcome {
     int written = 0;
     QString folder;
     std::vector<BatchRowFailure> failures;
-    // Rows written with a caption cut off because the button cannot grow around it.
+    // Rows written with something the user should hear of (smoothing left out, a file that
+    // another row writes too).
     std::vector<BatchRowFailure> warnings;
 };
 
@@ -41,7 +42,7 @@ QString batchConfirmationText(const QString& rowCount);
 QString batchFailureText(const BatchOutcome& outcome);
 
 // Whether a save name can be used in the batch folder; the failure says why not: a name may
-// not hold a folder separator, begin with a drive, or be "." or "..".
+// not be empty, hold a folder separator, begin with a drive, or be "." or "..".
 Status checkBatchSaveName(const QString& saveName);
 
 // The file a row's save name is written to: the name itself when it already ends in ".bmp" or
@@ -50,7 +51,8 @@ QString batchFileName(const QString& saveName);
 
 // One row made from a design value: the design with the row's caption, rendered with the
 // caption burnt in, and saved into folder. Fails, saying why, when the file was not written;
-// a cut-off caption is told in *warning.
+// what the button was written without (its smoothing) is told in *warning. A caption that
+// cannot fit the largest button, like an empty save name, fails the row.
 Status batchDesignRow(RenderContext& context, const Design& design, const QString& saveName,
                       const QString& caption, const QString& folder, bool folderReady,
                       QString* warning = nullptr);

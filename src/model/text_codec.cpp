@@ -1,6 +1,7 @@
 #include "model/text_codec.h"
 
-#include <QFile>
+#include "base/bounded_read.h"
+
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -85,6 +86,44 @@ int mixedEncodingLine(const QByteArray& bytes) {
     return 0;
 }
 
+QString wideTextEncoding(const QByteArray& bytes) {
+    const auto at = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const qsizetype size = bytes.size();
+    if (size >= 4 && at(0) == 0xFF && at(1) == 0xFE && at(2) == 0 && at(3) == 0) return QStringLiteral("UTF-32LE");
+    if (size >= 4 && at(0) == 0 && at(1) == 0 && at(2) == 0xFE && at(3) == 0xFF) return QStringLiteral("UTF-32BE");
+    if (size >= 2 && at(0) == 0xFF && at(1) == 0xFE) return QStringLiteral("UTF-16LE");
+    if (size >= 2 && at(0) == 0xFE && at(1) == 0xFF) return QStringLiteral("UTF-16BE");
+
+    // Without a mark: the zero bytes that the characters below U+0100 (or U+10000) leave in
+    // every code unit, judged on the start of the file.
+    const qsizetype sample = std::min<qsizetype>(size, 512);
+    if (!bytes.left(sample).contains('\0')) return {};
+    // At least two code units, most of them with their zero bytes in one place: a stray zero
+    // byte in 8-bit text is not taken for a wider encoding.
+    const qsizetype units4 = sample / 4;
+    if (units4 >= 2) {
+        bool le = true, be = true, leText = false, beText = false;
+        for (qsizetype k = 0; k < units4 * 4; k += 4) {
+            le = le && at(k + 2) == 0 && at(k + 3) == 0;
+            be = be && at(k) == 0 && at(k + 1) == 0;
+            leText = leText || at(k) != 0 || at(k + 1) != 0;
+            beText = beText || at(k + 2) != 0 || at(k + 3) != 0;
+        }
+        if (le && leText) return QStringLiteral("UTF-32LE");
+        if (be && beText) return QStringLiteral("UTF-32BE");
+    }
+    const qsizetype units2 = sample / 2;
+    qsizetype evenZeros = 0, oddZeros = 0;
+    for (qsizetype k = 0; k < units2 * 2; k += 2) {
+        evenZeros += at(k) == 0;
+        oddZeros += at(k + 1) == 0;
+    }
+    if (units2 < 2) return {};
+    if (oddZeros > evenZeros && oddZeros * 4 >= units2 * 3) return QStringLiteral("UTF-16LE");
+    if (evenZeros > oddZeros && evenZeros * 4 >= units2 * 3) return QStringLiteral("UTF-16BE");
+    return {};
+}
+
 bool fitsWindows1252(const QString& text) {
     for (QChar c : text)
         if (byte1252(c.unicode()) < 0) return false;
@@ -155,23 +194,12 @@ QStringList splitTextLines(const QString& text, bool lfEndsLine) {
 }
 
 Result<QString> readTextFile(const QString& path, qint64 maxBytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Status::failure(file.errorString());
-    // Read in pieces so that neither a wrong size nor an endless device makes the read
-    // allocate more than the limit.
-    QByteArray bytes;
-    if (!file.isSequential()) bytes.reserve(static_cast<qsizetype>(std::min(file.size(), maxBytes)));
-    char piece[64 * 1024];
-    for (;;) {
-        const qint64 n = file.read(piece, sizeof piece);
-        if (n < 0) return Status::failure(file.errorString());
-        if (n == 0) break;
-        if (bytes.size() + n > maxBytes)
-            return Status::failure(QStringLiteral("the file is larger than %1 bytes").arg(maxBytes),
-                                   Status::kRefused);
-        bytes.append(piece, static_cast<qsizetype>(n));
-    }
+    const Result<QByteArray> read = readBounded(path, maxBytes);
+    if (!read) return read.status();
+    const QByteArray& bytes = *read;
+    if (const QString wide = wideTextEncoding(bytes); !wide.isEmpty())
+        return Status::failure(
+            QStringLiteral("the file is %1 text, which is not read; save it as UTF-8").arg(wide));
     if (const int line = mixedEncodingLine(bytes); line > 0)
         return Status::failure(
             QStringLiteral("line %1 holds bytes that are not UTF-8, while other lines are UTF-8; "

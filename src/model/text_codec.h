@@ -3,8 +3,8 @@
 // Writing: Windows-1252 when every character has a byte there (so older copies of the program
 // still read the file), otherwise UTF-8; lines end in CR LF. Reading: UTF-8 when the bytes are
 // valid UTF-8 (a leading byte-order mark is dropped), otherwise Windows-1252, and a file that
-// mixes UTF-8 sequences with other bytes is refused; CR LF, a lone LF and a lone CR all end a
-// line.
+// mixes UTF-8 sequences with other bytes, or is UTF-16 or UTF-32, is refused; CR LF, a lone LF
+// and a lone CR all end a line.
 
 #include <QByteArray>
 #include <QString>
@@ -37,9 +37,16 @@ QStringList splitTextLines(const QString& text, bool lfEndsLine = true);
 // can get right. 0 when the bytes are all UTF-8, or 8-bit text without such sequences.
 int mixedEncodingLine(const QByteArray& bytes);
 
-// Reads a whole text file of at most maxBytes bytes: its text, or the failure with its reason
-// when the file cannot be opened or read, is larger than that (kRefused), or mixes UTF-8 with
-// other bytes.
+// "UTF-16LE", "UTF-16BE", "UTF-32LE" or "UTF-32BE" for bytes in one of those encodings, known
+// by their byte-order mark or, without one, by the zero bytes at the start that characters
+// below U+0100 leave in every code unit; empty for any other bytes (8-bit text has no zero
+// bytes, so a stray one does not make it wide).
+QString wideTextEncoding(const QByteArray& bytes);
+
+// Reads a whole text file of at most maxBytes bytes (whatever the file is: a pipe or a device
+// too, read with that limit): its text, or the failure with its reason when the file cannot be
+// opened or read, is larger than that (kRefused, naming the limit), is UTF-16 or UTF-32
+// (naming the encoding), or mixes UTF-8 with other bytes.
 Result<QString> readTextFile(const QString& path, qint64 maxBytes);
 
 }  // namespace tessaro

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 
+#include "base/status.h"
 #include "raster/color.h"
 #include "raster/text.h"
 
@@ -109,6 +110,10 @@ QByteArray bitmapFileBytes(const QImage& image);
 // path, a file that cannot be loaded, an icon with more than kMaxIconEntries entries, or a
 // picture that would take more than the memory budget gives a null image.
 QImage loadPicture(const QString& path);
+// The same, saying why no picture came: the file could not be read, was longer than the memory
+// budget (kRefused, naming that limit; the limit holds while reading, whatever the file is), or
+// did not decode.
+Result<QImage> loadPictureFile(const QString& path);
 // The same for the bytes of such a file already read.
 QImage loadPicture(const QByteArray& bytes);
 

@@ -1,14 +1,14 @@
 // Loading imported pictures so that every pixel drawn from them is defined: the file is read
-// whole (within the memory budget), an uncompressed bitmap that ends early is completed with
+// whole, with the memory budget as its limit while reading (a pipe or device included), an uncompressed bitmap that ends early is completed with
 // zero bytes, an icon decodes only its largest entry, and the result is converted to 32-bit
 // pixels with no colour table left to index past.
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <cstdint>
 
+#include "base/bounded_read.h"
 #include "raster/canvas.h"
 #include "raster/memory_budget.h"
 
@@ -129,12 +129,16 @@ QImage withDefinedPixels(QImage picture) {
                                                               : QImage::Format_RGB32);
 }
 
-QImage loadPicture(const QString& path) {
-    if (path.isEmpty()) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > memoryBudget()) return {};
-    return loadPicture(file.readAll());
+Result<QImage> loadPictureFile(const QString& path) {
+    if (path.isEmpty()) return Status::failure(QStringLiteral("no file was named"), Status::kNotFound);
+    const Result<QByteArray> bytes = readBounded(path, memoryBudget());
+    if (!bytes) return bytes.status();
+    QImage picture = loadPicture(*bytes);
+    if (picture.isNull()) return Status::failure(QStringLiteral("it is not a picture that can be read"));
+    return picture;
 }
+
+QImage loadPicture(const QString& path) { return loadPictureFile(path).valueOr(QImage()); }
 
 QImage loadPicture(const QByteArray& fileBytes) {
     const qint64 budget = memoryBudget();

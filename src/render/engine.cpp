@@ -35,7 +35,6 @@ Result<ScratchFile> RenderContext::scratchFile(const QString& name, bool recheck
 
 QStringList RenderResult::warnings() const {
     QStringList out;
-    if (!captionWarning.isEmpty()) out << captionWarning;
     for (const EffectsNotice& n : notices) out << QStringLiteral("it is not smoothed: %1").arg(n.text);
     return out;
 }

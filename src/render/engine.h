@@ -135,20 +135,18 @@ struct RenderResult {
     // memory than the budget allows or its caption measures more than a caption can (the
     // surface kept its previous size; such a button is never saved, not even by the window);
     // kFailed for a typed size the surface refused (not a whole number of pixels from 1 to
-    // 16384: the surface kept that side, and the window goes on with it while every other
-    // output refuses it). A refusal is kept over a refused size.
+    // 16384: the surface kept that side), or for a caption that needs a fitted side larger
+    // than that (the caption is cut off): the window goes on with it while every other output
+    // refuses it. A refusal is kept over a refused size.
     Status sizing;
     // Smoothing or the burn-in could not use its scratch file, or the caption has more lines
     // than can be printed: the button lacks its smoothing or its caption (kFailed).
     Status scratch;
-    // The caption does not fit the largest button and is cut off: a warning, the button is
-    // saved all the same.
-    QString captionWarning;
     // Messages the image effects would show ("Rastrix Error").
     std::vector<EffectsNotice> notices;
 
-    // What the user should hear of a button that was drawn all the same: the caption cut off,
-    // smoothing left out (with the reason the image effects give). Empty when nothing.
+    // What the user should hear of a button that was drawn all the same: smoothing left out
+    // (with the reason the image effects give). Empty when nothing.
     QStringList warnings() const;
 
     // What keeps the button from being saved by any output but the window, if anything: the

@@ -80,6 +80,24 @@ QString sizeProblemText(double width, double height) {
         .arg(kMaxSurfaceSide);
 }
 
+// What keeps the wanted size from being made, the typed size first: a typed side the surface
+// refuses, or a side fitted around the caption that would be larger than the largest button
+// (the size the caption needs is said, the typed side as typed). Success when neither.
+Status sideStatus(const WantedSize& want) {
+    const bool badWidth = !want.autoWidth && !sideFits(want.width);
+    const bool badHeight = !want.autoHeight && !sideFits(want.height);
+    if (badWidth || badHeight) return Status::failure(sizeProblemText(want.width, want.height));
+    const bool wideFit = want.autoWidth && !(toPixel(want.width) <= kMaxSurfaceSide);
+    const bool highFit = want.autoHeight && !(toPixel(want.height) <= kMaxSurfaceSide);
+    if (wideFit || highFit)
+        return Status::failure(
+            QStringLiteral("the caption needs a button of %1 x %2 pixels, more than the largest "
+                           "of %3 x %3")
+                .arg(writeNumber(std::round(want.width)), writeNumber(std::round(want.height)))
+                .arg(kMaxSurfaceSide));
+    return {};
+}
+
 }  // namespace
 
 qint64 buttonMemory(qint64 width, qint64 height) { return width * height * kButtonBytesPerPixel; }
@@ -88,6 +106,7 @@ Result<QSize> designButtonSize(const Design& design, RenderContext& context) {
     const WantedSize s = wantedSize(design, context, readNumber(design.bevel));
     if (const QString tooLarge = captionTooLarge(s); !tooLarge.isEmpty())
         return Status::failure(tooLarge, Status::kRefused);
+    if (Status sides = sideStatus(s); !sides.ok()) return sides;
     if (!sideFits(s.width) || !sideFits(s.height))
         return Status::failure(sizeProblemText(s.width, s.height));
     return QSize(static_cast<int>(toPixel(s.width)), static_cast<int>(toPixel(s.height)));
@@ -98,25 +117,11 @@ void planButtonSize(const Design& d, RenderContext& context, RenderResult& resul
     result.bevelPixels = readNumber(d.bevel);
     const WantedSize want = wantedSize(d, context, result.bevelPixels);
 
-    // A fitted size beyond the largest surface is refused by the surface, and the caption
-    // is cut off: that is said, for the commands to warn of.
     const QString tooLarge = captionTooLarge(want);
-    const bool wideFit = want.autoWidth && !(toPixel(want.width) <= kMaxSurfaceSide);
-    const bool highFit = want.autoHeight && !(toPixel(want.height) <= kMaxSurfaceSide);
-    if ((wideFit || highFit) && tooLarge.isEmpty()) {
-        result.captionWarning =
-            QStringLiteral("the caption needs a button of %1 x %2 pixels, more than the largest "
-                           "of %3 x %3; it does not fit and is cut off")
-                .arg(wideFit ? writeNumber(std::round(want.width)) : QString::number(pic.width()),
-                     highFit ? writeNumber(std::round(want.height)) : QString::number(pic.height()))
-                .arg(kMaxSurfaceSide);
-    }
-    // A typed size the surface refuses leaves that side as it was; every output but the window
-    // refuses such a button.
-    const bool badWidth = !want.autoWidth && !sideFits(want.width);
-    const bool badHeight = !want.autoHeight && !sideFits(want.height);
-    if (badWidth || badHeight)
-        result.sizing = Status::failure(sizeProblemText(want.width, want.height));
+    // A typed size the surface refuses leaves that side as it was, and a side fitted around a
+    // caption larger than the largest button is refused by the surface too (the caption is cut
+    // off): the window draws the button as it can, every other output refuses it.
+    result.sizing = sideStatus(want);
 
     // A button that would need more memory than it may take keeps the surface it has; the
     // render goes on, and the refusal stops it from being saved.

@@ -54,7 +54,16 @@ void takePickedColour(frmTessaro& form, RgbColor c) {
 }  // namespace
 
 bool ImportPictureFile(frmTessaro& form, const QString& path) {
-    const QImage picture = loadPicture(path);
+    const Result<QImage> loaded = loadPictureFile(path);
+    // A file longer than the memory allowed is refused while it is read, whatever it is (a
+    // pipe or a device too), and the message names that limit.
+    if (loaded.status().code() == Status::kRefused) {
+        form.platform.messageBox(u'"' + path + QStringLiteral("\" cannot be imported: ") + loaded.reason() +
+                                     QStringLiteral(" (the memory allowed)."),
+                                 QStringLiteral("IMPORT IMAGE"), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    const QImage picture = loaded.valueOr(QImage());
     // A file that does not load, or a picture larger than a surface takes, changes nothing, and
     // the user hears why.
     if (picture.isNull() || picture.width() > kMaxSurfaceSide || picture.height() > kMaxSurfaceSide) {

@@ -1,0 +1,100 @@
+#include "base/bounded_read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace tessaro {
+
+namespace {
+
+// What one read asks for when the file's length is not known beforehand.
+constexpr qint64 kBlock = 64 * 1024;
+
+QString systemReason(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+QString describeReadLimit(qint64 maxBytes) {
+    constexpr qint64 kKiB = 1024, kMiB = kKiB * 1024, kGiB = kMiB * 1024;
+    const auto exact = [maxBytes](qint64 unit, const char* name) {
+        return QStringLiteral("%1 %2 (%3 bytes)")
+            .arg(maxBytes / unit)
+            .arg(QLatin1String(name))
+            .arg(maxBytes);
+    };
+    if (maxBytes >= kGiB && maxBytes % kGiB == 0) return exact(kGiB, "GiB");
+    if (maxBytes >= kMiB && maxBytes % kMiB == 0) return exact(kMiB, "MiB");
+    if (maxBytes >= kKiB && maxBytes % kKiB == 0) return exact(kKiB, "KiB");
+    return QStringLiteral("%1 bytes").arg(maxBytes);
+}
+
+Result<QByteArray> readBounded(const QString& path, qint64 maxBytes) {
+    maxBytes = std::clamp<qint64>(maxBytes, 0, qint64{1} << 40);
+    if (path.isEmpty())
+        return Status::failure(QStringLiteral("no file was named"), Status::kNotFound);
+    const QByteArray name = QFile::encodeName(path);
+    int fd = -1;
+    do fd = ::open(name.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int err = errno;
+        return Status::failure(systemReason(err),
+                               err == ENOENT ? Status::kNotFound : Status::kFailed);
+    }
+    const Descriptor file(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return Status::failure(systemReason(errno));
+    if (S_ISDIR(st.st_mode)) return Status::failure(systemReason(EISDIR));
+
+    // The buffer grows to at most one byte past the limit: that byte, once read, is the proof
+    // that the file is longer. A regular file's size is only the first guess (it can grow while
+    // it is read); a pipe or device says nothing of its length.
+    const qint64 most = maxBytes + 1;
+    const qint64 first = S_ISREG(st.st_mode) && st.st_size > 0
+                             ? std::min<qint64>(st.st_size + 1, most)
+                             : std::min(kBlock, most);
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(first));
+    qint64 have = 0;
+    for (;;) {
+        if (have == bytes.size())
+            bytes.resize(static_cast<qsizetype>(std::min(std::max(have * 2, kBlock), most)));
+        const ssize_t n = ::read(fd, bytes.data() + have, static_cast<size_t>(bytes.size() - have));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Status::failure(systemReason(errno));
+        }
+        if (n == 0) break;
+        have += n;
+        if (have > maxBytes)
+            return Status::failure(QStringLiteral("the file is larger than the limit of %1")
+                                       .arg(describeReadLimit(maxBytes)),
+                                   Status::kRefused);
+    }
+    bytes.resize(static_cast<qsizetype>(have));
+    return bytes;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,23 @@
+#pragma once
+// base: reading a whole file with a limit on its length that holds whatever the file is (a
+// regular file, a pipe, a FIFO, a device such as /dev/zero): the limit is checked while reading,
+// never by the size the file claims, so at most the limit and one byte more are ever read or
+// held. Reads a file; thread-safe.
+
+#include <QByteArray>
+#include <QString>
+
+#include "base/status.h"
+
+namespace tessaro {
+
+// The bytes of the file at `path`, when it holds at most maxBytes of them. A longer file is
+// refused (kRefused) with the limit named, after reading maxBytes + 1 bytes; a file that
+// cannot be opened (kNotFound when it is not there), a folder, or a read that fails gives the
+// system's reason. Blocks while a pipe or FIFO waits for its writer.
+Result<QByteArray> readBounded(const QString& path, qint64 maxBytes);
+
+// "4 MiB (4194304 bytes)", "1000 bytes": a read limit as a refusal names it.
+QString describeReadLimit(qint64 maxBytes);
+
+}  // namespace tessaro
