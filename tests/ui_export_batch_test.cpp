@@ -255,8 +255,8 @@ TEST(Batch, ALinkInTheFolderIsReplacedNotWrittenThrough) {
 }
 
 // A caption that needs a button larger than the largest is drawn by the window as it can, cut
-// off, and Save Current Button As BMP writes that button (the commands refuse it); Batch All
-// Buttons, which is the command's batch, refuses the row, saying the size it needs.
+// off, and Save Current Button As BMP writes that button (the commands refuse it). Batch All
+// Buttons writes that row's button the same way, as the window always has, beside the others.
 TEST(BitmapExport, TheWindowStillDrawsAndSavesACaptionTooLargeForTheLargestButton) {
     StartedForm s;
     s.form.TextOnButton.setText(QString(2500, u'W'));
@@ -273,9 +273,15 @@ TEST(BitmapExport, TheWindowStillDrawsAndSavesACaptionTooLargeForTheLargestButto
     s.platform.messages.clear();
     s.platform.messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Cancel};
     s.form.Command3.press();
-    EXPECT_EQ(folderEntries(batchFolder(s)), QStringList({"fine.bmp"}));
+    EXPECT_EQ(folderEntries(batchFolder(s)), QStringList({"fine.bmp", "wide.bmp"}));
+    // Drawn as the window draws such a caption: the side that cannot grow keeps the size the
+    // surface had (here the row before's), the caption cut off at its edge.
+    const QImage wide(batchFolder(s) + QStringLiteral("/wide.bmp"));
+    const QImage fine(batchFolder(s) + QStringLiteral("/fine.bmp"));
+    ASSERT_FALSE(wide.isNull());
+    EXPECT_EQ(wide.size(), fine.size());
+    EXPECT_NE(wide.convertToFormat(QImage::Format_RGB32), fine.convertToFormat(QImage::Format_RGB32));
     ASSERT_GE(s.platform.messages.size(), 2u);
-    EXPECT_TRUE(s.platform.messages[1].text.contains(
-        QLatin1String("row 2, \"wide.bmp\": the caption needs a button of")))
+    EXPECT_TRUE(s.platform.messages[1].text.contains(QLatin1String("2 buttons were saved")))
         << s.platform.messages[1].text.toStdString();
 }

@@ -11,7 +11,8 @@ namespace tessaro {
 
 BatchOutcome batchOnThreads(const Design& design, const QStringList& names, const QStringList& captions,
                             const QString& folder, const RowThreads& pool,
-                            const std::function<void(int done, int total)>& progress) {
+                            const std::function<void(int done, int total)>& progress,
+                            bool keepCutCaptions) {
     BatchOutcome outcome;
     outcome.confirmed = true;
     outcome.folder = folder;
@@ -30,7 +31,8 @@ BatchOutcome batchOnThreads(const Design& design, const QStringList& names, cons
     job.make = [&](RenderContext& context, int row) {
         const auto i = static_cast<std::size_t>(row);
         failed[i] =
-            batchDesignRow(context, design, names[row], captions.value(row), folder, folderReady, &warned[i]);
+            batchDesignRow(context, design, names[row], captions.value(row), folder, folderReady, &warned[i],
+                           keepCutCaptions);
         madeRow[i] = 1;
     };
     job.progress = [&progress](int done, int total) {

@@ -61,7 +61,7 @@ QString batchFileName(const QString& saveName) {
 
 Status batchDesignRow(RenderContext& context, const Design& design, const QString& saveName,
                       const QString& caption, const QString& folder, bool folderReady,
-                      QString* warning) {
+                      QString* warning, bool keepCutCaption) {
     SaveOptions quick;
     quick.durable = false;
     quick.followLink = false;
@@ -74,8 +74,11 @@ Status batchDesignRow(RenderContext& context, const Design& design, const QStrin
     const QSize size = designButtonSize(row, context).valueOr(QSize());
     if (size.isValid() && !size.isEmpty()) hold.take(context.budget(), buttonMemory(size.width(), size.height()));
     const RenderResult r = renderDesign(row, context);
-    if (warning) *warning = r.warnings().join(QStringLiteral("; "));
-    if (!r.ok()) return r.failure();
+    QStringList warnings = r.warnings();
+    const bool cutKept = keepCutCaption && r.captionCutOff && r.scratch.ok();
+    if (cutKept) warnings.prepend(r.sizing.reason());
+    if (warning) *warning = warnings.join(QStringLiteral("; "));
+    if (!r.ok() && !cutKept) return r.failure();
     if (!folderReady) return Status::failure(QStringLiteral("the folder cannot be made"));
     return saveButtonImage(r.image, folder + u'/' + batchFileName(saveName), quick);
 }

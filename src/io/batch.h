@@ -52,9 +52,11 @@ QString batchFileName(const QString& saveName);
 // One row made from a design value: the design with the row's caption, rendered with the
 // caption burnt in, and saved into folder. Fails, saying why, when the file was not written;
 // what the button was written without (its smoothing) is told in *warning. A caption that
-// cannot fit the largest button, like an empty save name, fails the row.
+// cannot fit the largest button, like an empty save name, fails the row; with
+// `keepCutCaption` (the window's batch) the button is written with its caption cut off, as the
+// window draws it, and that is told in *warning instead.
 Status batchDesignRow(RenderContext& context, const Design& design, const QString& saveName,
                       const QString& caption, const QString& folder, bool folderReady,
-                      QString* warning = nullptr);
+                      QString* warning = nullptr, bool keepCutCaption = false);
 
 }  // namespace tessaro

@@ -139,6 +139,9 @@ struct RenderResult {
     // than that (the caption is cut off): the window goes on with it while every other output
     // refuses it. A refusal is kept over a refused size.
     Status sizing;
+    // The failure of `sizing` is only that: the caption needs a fitted side larger than the
+    // largest button, and the button is drawn at that largest side with the caption cut off.
+    bool captionCutOff = false;
     // Smoothing or the burn-in could not use its scratch file, or the caption has more lines
     // than can be printed: the button lacks its smoothing or its caption (kFailed).
     Status scratch;

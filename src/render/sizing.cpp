@@ -83,13 +83,18 @@ QString sizeProblemText(double width, double height) {
 // What keeps the wanted size from being made, the typed size first: a typed side the surface
 // refuses, or a side fitted around the caption that would be larger than the largest button
 // (the size the caption needs is said, the typed side as typed). Success when neither.
+bool typedSideRefused(const WantedSize& want) {
+    return (!want.autoWidth && !sideFits(want.width)) || (!want.autoHeight && !sideFits(want.height));
+}
+
+bool fittedSideTooLarge(const WantedSize& want) {
+    return (want.autoWidth && !(toPixel(want.width) <= kMaxSurfaceSide)) ||
+           (want.autoHeight && !(toPixel(want.height) <= kMaxSurfaceSide));
+}
+
 Status sideStatus(const WantedSize& want) {
-    const bool badWidth = !want.autoWidth && !sideFits(want.width);
-    const bool badHeight = !want.autoHeight && !sideFits(want.height);
-    if (badWidth || badHeight) return Status::failure(sizeProblemText(want.width, want.height));
-    const bool wideFit = want.autoWidth && !(toPixel(want.width) <= kMaxSurfaceSide);
-    const bool highFit = want.autoHeight && !(toPixel(want.height) <= kMaxSurfaceSide);
-    if (wideFit || highFit)
+    if (typedSideRefused(want)) return Status::failure(sizeProblemText(want.width, want.height));
+    if (fittedSideTooLarge(want))
         return Status::failure(
             QStringLiteral("the caption needs a button of %1 x %2 pixels, more than the largest "
                            "of %3 x %3")
@@ -122,6 +127,7 @@ void planButtonSize(const Design& d, RenderContext& context, RenderResult& resul
     // caption larger than the largest button is refused by the surface too (the caption is cut
     // off): the window draws the button as it can, every other output refuses it.
     result.sizing = sideStatus(want);
+    result.captionCutOff = !typedSideRefused(want) && fittedSideTooLarge(want);
 
     // A button that would need more memory than it may take keeps the surface it has; the
     // render goes on, and the refusal stops it from being saved.

@@ -89,7 +89,8 @@ BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
                                if (told + 1 < total) platform.setProgress(told + 2, total);
                                if (options.progress) options.progress(told + 1, total);
                            }
-                       });
+                       },
+                       /*keepCutCaptions=*/true);
     showLastBatchRow(form);
     platform.setBusyPointer(false);
     platform.hideBusy();
