@@ -1,14 +1,15 @@
 #include "export/export_folder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "io/safe_save.h"
 
@@ -16,9 +17,13 @@ namespace tessaro {
 
 namespace {
 
-QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString systemReason(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // How long a waiting export sleeps between two tries of the lock.
 constexpr unsigned long kLockPollMs = 20;
@@ -41,7 +46,9 @@ ExportFolder& ExportFolder::operator=(ExportFolder&& other) noexcept {
     return *this;
 }
 
-ExportFolder::~ExportFolder() { release(); }
+ExportFolder::~ExportFolder() {
+    release();
+}
 
 void ExportFolder::release() {
     if (lock_ >= 0) {
@@ -55,26 +62,31 @@ void ExportFolder::release() {
 }
 
 bool ExportFolder::stillAtPath() const {
-    struct stat held {}, named {};
-    return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(QFile::encodeName(path_).constData(), &named) == 0 &&
-           sameFile(held, named);
+    struct stat held {
+    }, named{};
+    return fd_ >= 0 && ::fstat(fd_, &held) == 0 &&
+           ::stat(QFile::encodeName(path_).constData(), &named) == 0 && sameFile(held, named);
 }
 
 Result<ExportFolder> ExportFolder::open(const QString& path, const FolderLockOptions& options) {
     const QString shown = QDir(path).absolutePath();
-    if (!QDir().mkpath(path)) return Status::failure(QStringLiteral("the folder '%1' cannot be made").arg(path));
+    if (!QDir().mkpath(path))
+        return Status::failure(QStringLiteral("the folder '%1' cannot be made").arg(path));
     ExportFolder folder;
     folder.path_ = path;
     const QByteArray name = QFile::encodeName(path);
     // A link the user named is the folder they meant; any other is never followed.
     struct stat given {};
     const bool userLink = ::lstat(name.constData(), &given) == 0 && S_ISLNK(given.st_mode);
-    folder.fd_ = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (userLink ? 0 : O_NOFOLLOW));
+    folder.fd_ =
+        ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (userLink ? 0 : O_NOFOLLOW));
     if (folder.fd_ < 0)
-        return Status::failure(QStringLiteral("the folder '%1' cannot be opened: %2").arg(path, systemReason(errno)));
+        return Status::failure(
+            QStringLiteral("the folder '%1' cannot be opened: %2").arg(path, systemReason(errno)));
     bool toldWaiting = false;
     for (;;) {
-        const int lock = ::openat(folder.fd_, kLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int lock =
+            ::openat(folder.fd_, kLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (lock < 0)
             return Status::failure(QStringLiteral("the folder '%1' cannot be locked: %2")
                                        .arg(shown, folderWriteReason(errno, shown)));
@@ -83,7 +95,8 @@ Result<ExportFolder> ExportFolder::open(const QString& path, const FolderLockOpt
             if (err == EINTR) continue;
             if (err != EWOULDBLOCK) {
                 ::close(lock);
-                return Status::failure(QStringLiteral("the folder '%1' cannot be locked: %2").arg(shown, systemReason(err)));
+                return Status::failure(QStringLiteral("the folder '%1' cannot be locked: %2")
+                                           .arg(shown, systemReason(err)));
             }
             if (!options.wait) {
                 ::close(lock);
@@ -94,7 +107,8 @@ Result<ExportFolder> ExportFolder::open(const QString& path, const FolderLockOpt
             if (options.stop && options.stop->load() != 0) {
                 ::close(lock);
                 return Status::failure(
-                    QStringLiteral("stopped while waiting for another export into the folder '%1'").arg(shown),
+                    QStringLiteral("stopped while waiting for another export into the folder '%1'")
+                        .arg(shown),
                     Status::kCancelled);
             }
             if (!toldWaiting && options.waiting) options.waiting();
@@ -103,8 +117,10 @@ Result<ExportFolder> ExportFolder::open(const QString& path, const FolderLockOpt
         }
         // The lock is on the file that still has the name, or the export before let it go
         // and removed it: then the lock is taken again on a file of its own.
-        struct stat held {}, named {};
-        if (::fstat(lock, &held) == 0 && ::fstatat(folder.fd_, kLockFileName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        struct stat held {
+        }, named{};
+        if (::fstat(lock, &held) == 0 &&
+            ::fstatat(folder.fd_, kLockFileName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             sameFile(held, named)) {
             folder.lock_ = lock;
             return folder;

@@ -1,29 +1,36 @@
 #include "export/folder_files.h"
 
-#include <QCryptographicHash>
-#include <QFile>
-#include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
 namespace tessaro {
 
 namespace {
 
-QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString systemReason(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 
-QByteArray nameOf(const QString& name) { return QFile::encodeName(name); }
+QByteArray nameOf(const QString& name) {
+    return QFile::encodeName(name);
+}
 
 // Opens the regular file `name` for reading, never through a link; the descriptor and its
 // size, or the failure (kNotFound when nothing regular is there).
 Result<int> openRegular(int folder, const QString& name, qint64* size) {
-    const int fd = ::openat(folder, nameOf(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int fd =
+        ::openat(folder, nameOf(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return Status::failure(systemReason(errno), errno == ENOENT || errno == ELOOP ? Status::kNotFound
-                                                                                      : Status::kFailed);
+        return Status::failure(systemReason(errno), errno == ENOENT || errno == ELOOP
+                                                        ? Status::kNotFound
+                                                        : Status::kFailed);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -36,8 +43,8 @@ Result<int> openRegular(int folder, const QString& name, qint64* size) {
 }  // namespace
 
 bool isPlainName(const QString& name) {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(QChar(0)) && name != QLatin1String(".") &&
-           name != QLatin1String("..");
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(QChar(0)) &&
+           name != QLatin1String(".") && name != QLatin1String("..");
 }
 
 QByteArray sha256Hex(const QByteArray& bytes) {
@@ -57,7 +64,8 @@ Result<QByteArray> readFileAt(int folder, const QString& name, qint64 maxBytes) 
             if (have > maxBytes) break;
             bytes.resize(static_cast<qsizetype>(std::min<qint64>(have * 2 + 4096, maxBytes + 1)));
         }
-        const ssize_t n = ::read(*fd, bytes.data() + have, static_cast<size_t>(bytes.size() - have));
+        const ssize_t n =
+            ::read(*fd, bytes.data() + have, static_cast<size_t>(bytes.size() - have));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) err = errno;
         if (n <= 0) break;
@@ -66,7 +74,8 @@ Result<QByteArray> readFileAt(int folder, const QString& name, qint64 maxBytes) 
     ::close(*fd);
     if (err) return Status::failure(systemReason(err));
     if (have > maxBytes)
-        return Status::failure(QStringLiteral("it is larger than %1 bytes").arg(maxBytes), Status::kRefused);
+        return Status::failure(QStringLiteral("it is larger than %1 bytes").arg(maxBytes),
+                               Status::kRefused);
     bytes.resize(static_cast<qsizetype>(have));
     return bytes;
 }
@@ -100,7 +109,8 @@ bool existsAt(int folder, const QString& name) {
 
 Status writeNewFileAt(int folder, const QString& name, const QByteArray& bytes, mode_t mode) {
     const QByteArray file = nameOf(name);
-    const int fd = ::openat(folder, file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    const int fd = ::openat(folder, file.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) return Status::failure(systemReason(errno));
     const char* p = bytes.constData();
     qint64 left = bytes.size();
@@ -108,8 +118,10 @@ Status writeNewFileAt(int folder, const QString& name, const QByteArray& bytes, 
     while (left > 0 && !err) {
         const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) err = errno;
-        else if (n == 0) err = EIO;
+        if (n < 0)
+            err = errno;
+        else if (n == 0)
+            err = EIO;
         else {
             p += n;
             left -= n;
@@ -152,6 +164,8 @@ QStringList namesAt(int folder, const QString& prefix) {
     return out;
 }
 
-void syncFolderAt(int folder) { (void)::fsync(folder); }
+void syncFolderAt(int folder) {
+    (void)::fsync(folder);
+}
 
 }  // namespace tessaro

@@ -3,10 +3,11 @@
 // and removed relative to it (openat, renameat, unlinkat). A name is one entry of the folder,
 // never a path; a symbolic link under a name is never followed.
 
+#include <sys/types.h>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <sys/types.h>
 
 #include "base/status.h"
 

@@ -51,7 +51,8 @@ std::vector<NamedFile> namedFiles(const QJsonObject& root) {
         for (const QJsonValue& f : button.value(kFiles).toArray())
             out.push_back(namedFile(f.toObject(), button.value(kName).toString()));
     }
-    for (const QJsonValue& f : root.value(kFiles).toArray()) out.push_back(namedFile(f.toObject(), QString()));
+    for (const QJsonValue& f : root.value(kFiles).toArray())
+        out.push_back(namedFile(f.toObject(), QString()));
     // A name that is not one plain entry of the folder is no file of the set.
     std::erase_if(out, [](const NamedFile& f) { return !isPlainName(f.file); });
     return out;
@@ -59,7 +60,8 @@ std::vector<NamedFile> namedFiles(const QJsonObject& root) {
 
 PreviousSet readPreviousSet(int folder) {
     PreviousSet out;
-    const Result<QByteArray> bytes = readFileAt(folder, QLatin1String(kManifestName), kMaxManifestBytes);
+    const Result<QByteArray> bytes =
+        readFileAt(folder, QLatin1String(kManifestName), kMaxManifestBytes);
     if (!bytes) return out;
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &error);
@@ -71,7 +73,9 @@ PreviousSet readPreviousSet(int folder) {
     return out;
 }
 
-QByteArray manifestBytes(const QJsonObject& root) { return QJsonDocument(root).toJson(QJsonDocument::Indented); }
+QByteArray manifestBytes(const QJsonObject& root) {
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
 
 QByteArray manifestWithout(const QJsonObject& root, const QSet<QString>& without) {
     QJsonObject out = root;

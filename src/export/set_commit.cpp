@@ -15,7 +15,8 @@ constexpr qint64 kMaxManifestBytes = qint64(1) << 30;
 
 // Places the new manifest. Where some files did not take their names, or it is not sure they
 // did, the manifest goes in without those whose content is not the one it states.
-Status placeManifest(int folder, const QString& staged, QStringList& notPlaced, const QStringList& unsure) {
+Status placeManifest(int folder, const QString& staged, QStringList& notPlaced,
+                     const QStringList& unsure) {
     const QString manifest = QLatin1String(kManifestName);
     if (notPlaced.isEmpty() && unsure.isEmpty()) return renameAt(folder, staged, manifest);
     const Result<QByteArray> bytes = readFileAt(folder, staged, kMaxManifestBytes);
@@ -30,7 +31,8 @@ Status placeManifest(int folder, const QString& staged, QStringList& notPlaced, 
     const QSet<QString> without(notPlaced.begin(), notPlaced.end());
     const QString again = staged + QStringLiteral("-again");
     (void)removeAt(folder, again);
-    if (Status written = writeNewFileAt(folder, again, manifestWithout(root, without)); !written) return written;
+    if (Status written = writeNewFileAt(folder, again, manifestWithout(root, without)); !written)
+        return written;
     if (Status placed = renameAt(folder, again, manifest); !placed) return placed;
     return removeAt(folder, staged);
 }
@@ -64,10 +66,13 @@ CommitOutcome finish(int folder, const SetJournal& j) {
         const Result<FileStamp> there = stampAt(folder, f.file);
         if (!there) continue;
         if (f.sha256.isEmpty())
-            out.kept << QStringLiteral("'%1' was kept: the previous buttons.json gives no sha256 to tell it unchanged")
+            out.kept << QStringLiteral(
+                            "'%1' was kept: the previous buttons.json gives no sha256 to tell it "
+                            "unchanged")
                             .arg(f.file);
         else if (there->bytes != f.bytes || there->sha256 != f.sha256)
-            out.kept << QStringLiteral("'%1' was kept: it changed since the export that wrote it").arg(f.file);
+            out.kept << QStringLiteral("'%1' was kept: it changed since the export that wrote it")
+                            .arg(f.file);
         else if (removeAt(folder, f.file))
             out.removed << f.file;
     }

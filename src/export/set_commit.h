@@ -11,11 +11,12 @@
 namespace tessaro {
 
 struct CommitOutcome {
-    Status status;         // the first step that could not be done; then the journal stays
-    bool found = false;    // finishInterruptedCommit: there was a commit to finish
-    QStringList removed;   // the previous set's files removed
-    QStringList kept;      // why a previous file was kept, one line a file ("'a.png' changed ...")
-    QStringList notPlaced; // staged files that could not take their names: left out of the manifest
+    Status status;        // the first step that could not be done; then the journal stays
+    bool found = false;   // finishInterruptedCommit: there was a commit to finish
+    QStringList removed;  // the previous set's files removed
+    QStringList kept;     // why a previous file was kept, one line a file ("'a.png' changed ...")
+    QStringList
+        notPlaced;  // staged files that could not take their names: left out of the manifest
 };
 
 // Writes the journal, then places the middle manifest, every staged file and the new

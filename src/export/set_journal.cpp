@@ -1,9 +1,10 @@
 #include "export/set_journal.h"
 
+#include <unistd.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <unistd.h>
 
 #include "export/export_folder.h"
 #include "export/folder_files.h"
@@ -33,9 +34,11 @@ Status writeJournal(int folder, const SetJournal& j) {
                            {QStringLiteral("manifest"), j.manifest},
                            {QStringLiteral("moves"), moves},
                            {QStringLiteral("stale"), stale}};
-    const QString staged = QLatin1String(kStagePrefix) + QString::number(::getpid()) + QStringLiteral("-journal");
+    const QString staged =
+        QLatin1String(kStagePrefix) + QString::number(::getpid()) + QStringLiteral("-journal");
     (void)removeAt(folder, staged);
-    if (Status written = writeNewFileAt(folder, staged, QJsonDocument(root).toJson(QJsonDocument::Compact), 0600);
+    if (Status written = writeNewFileAt(folder, staged,
+                                        QJsonDocument(root).toJson(QJsonDocument::Compact), 0600);
         !written)
         return written;
     if (Status placed = renameAt(folder, staged, QLatin1String(kJournalFileName)); !placed) {
@@ -46,7 +49,8 @@ Status writeJournal(int folder, const SetJournal& j) {
 }
 
 std::optional<SetJournal> readJournal(int folder) {
-    const Result<QByteArray> bytes = readFileAt(folder, QLatin1String(kJournalFileName), kMaxJournalBytes);
+    const Result<QByteArray> bytes =
+        readFileAt(folder, QLatin1String(kJournalFileName), kMaxJournalBytes);
     if (!bytes) return std::nullopt;
     const QJsonDocument doc = QJsonDocument::fromJson(*bytes);
     if (!doc.isObject()) return std::nullopt;
@@ -65,12 +69,15 @@ std::optional<SetJournal> readJournal(int folder) {
     for (const QJsonValue& s : root.value(QStringLiteral("stale")).toArray()) {
         const QJsonObject f = s.toObject();
         if (!isPlainName(f.value(QStringLiteral("file")).toString())) continue;
-        j.stale.push_back({f.value(QStringLiteral("file")).toString(), f.value(QStringLiteral("bytes")).toInteger(),
+        j.stale.push_back({f.value(QStringLiteral("file")).toString(),
+                           f.value(QStringLiteral("bytes")).toInteger(),
                            f.value(QStringLiteral("sha256")).toString().toLatin1(), QString()});
     }
     return j;
 }
 
-void removeJournal(int folder) { (void)removeAt(folder, QLatin1String(kJournalFileName)); }
+void removeJournal(int folder) {
+    (void)removeAt(folder, QLatin1String(kJournalFileName));
+}
 
 }  // namespace tessaro

@@ -1,14 +1,16 @@
 #include "export/staged_files.h"
 
-#include <QFile>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
+
 namespace tessaro {
 
 QString StagedSet::newStagedName() {
-    return QLatin1String(kStagePrefix) + QString::number(::getpid()) + u'-' + QString::number(next_++);
+    return QLatin1String(kStagePrefix) + QString::number(::getpid()) + u'-' +
+           QString::number(next_++);
 }
 
 Result<FileStamp> StagedSet::stage(const QString& name, const QByteArray& bytes) {
@@ -21,7 +23,8 @@ Result<FileStamp> StagedSet::stage(const QString& name, const QByteArray& bytes)
     }
     const QString staged = newStagedName();
     if (Status written = writeNewFileAt(folder_, staged, bytes, mode); !written) return written;
-    if (S_ISREG(there.st_mode)) (void)::fchmodat(folder_, QFile::encodeName(staged).constData(), mode, 0);
+    if (S_ISREG(there.st_mode))
+        (void)::fchmodat(folder_, QFile::encodeName(staged).constData(), mode, 0);
     StagedFile file{name, staged, {bytes.size(), sha256Hex(bytes)}};
     QString replaced;
     {
@@ -52,7 +55,8 @@ Result<QByteArray> StagedSet::readBack(const QString& name, qint64 maxBytes) con
     {
         const std::lock_guard<std::mutex> hold(mutex_);
         const auto it = index_.constFind(name);
-        if (it == index_.constEnd()) return Status::failure(QStringLiteral("it was not written"), Status::kNotFound);
+        if (it == index_.constEnd())
+            return Status::failure(QStringLiteral("it was not written"), Status::kNotFound);
         staged = files_[it.value()].staged;
     }
     return readFileAt(folder_, staged, maxBytes);

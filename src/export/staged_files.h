@@ -21,8 +21,8 @@ namespace tessaro {
 inline constexpr char kStagePrefix[] = ".tessaro-stage-";
 
 struct StagedFile {
-    QString name;   // the name it takes
-    QString staged; // the name it has until then
+    QString name;    // the name it takes
+    QString staged;  // the name it has until then
     FileStamp stamp;
 };
 
