@@ -214,17 +214,23 @@ TEST(ExportSet, ARenderAddsItsButtonToTheSetOrReplacesTheOneOfItsName) {
          {"home", "about", "extra"},
          {"about.png", "about@2x.png", "buttons.json", "extra.svg", "home.png", "home@2x.png"},
          QString()},
-        {"one of the set, at one scale",
+        {"one of the set again, at one scale: its 2x stays",
          "about:About us",
          ExportChoices{},
          {"home", "about", "extra"},
-         {"about.png", "buttons.json", "extra.svg", "home.png", "home@2x.png"},
+         {"about.png", "about@2x.png", "buttons.json", "extra.svg", "home.png", "home@2x.png"},
+         QString()},
+        {"one of the set in another format",
+         "about:About us",
+         svg,
+         {"home", "about", "extra"},
+         {"about.png", "about.svg", "about@2x.png", "buttons.json", "extra.svg", "home.png", "home@2x.png"},
          QString()},
         {"a file of another button",
          "home@2x:Clash",
          ExportChoices{},
          {"home", "about", "extra"},
-         {"about.png", "buttons.json", "extra.svg", "home.png", "home@2x.png"},
+         {"about.png", "about.svg", "about@2x.png", "buttons.json", "extra.svg", "home.png", "home@2x.png"},
          QStringLiteral("'home@2x' writes 'home@2x.png', a file of 'home'")},
     };
     for (const Case& c : cases) {
@@ -241,6 +247,12 @@ TEST(ExportSet, ARenderAddsItsButtonToTheSetOrReplacesTheOneOfItsName) {
         EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("home.png"))), home);
         EXPECT_TRUE(manifestProblems(dir.path()).isEmpty())
             << manifestProblems(dir.path()).join(u'\n').toStdString();
+        // The manifest names every file in the folder.
+        QStringList named{QStringLiteral("buttons.json")};
+        for (const QJsonObject& f : tessaro::test::manifestEntries(dir.path()))
+            named << f.value(QStringLiteral("file")).toString();
+        named.sort();
+        EXPECT_EQ(named, c.folder);
     }
     const QJsonObject m =
         QJsonDocument::fromJson(readBytes(dir.filePath(QStringLiteral("buttons.json")))).object();

@@ -98,10 +98,20 @@ QByteArray manifestWithButtons(const QJsonObject& previous, const QJsonObject& a
         qsizetype at = -1;
         for (qsizetype i = 0; i < buttons.size() && at < 0; ++i)
             if (buttons[i].toObject().value(kName).toString() == name) at = i;
-        if (at >= 0)
-            buttons.replace(at, a);
-        else
+        if (at < 0) {
             buttons.append(a);
+            continue;
+        }
+        // The button as the render gives it, with the files it had that the render does not
+        // write again (another format or scale made before).
+        QJsonObject button = a.toObject();
+        const QJsonArray made = button.value(kFiles).toArray();
+        QSet<QString> madeNames;
+        for (const QJsonValue& f : made) madeNames.insert(f.toObject().value(kFile).toString());
+        QJsonArray files = filesWithout(buttons[at].toObject().value(kFiles).toArray(), madeNames);
+        for (const QJsonValue& f : made) files.append(f);
+        button.insert(kFiles, files);
+        buttons.replace(at, button);
     }
     out.insert(kButtons, buttons);
     for (const char* list : {"formats", "states", "scales"}) {

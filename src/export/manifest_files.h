@@ -40,8 +40,9 @@ std::vector<NamedFile> namedFiles(const QJsonObject& root);
 QByteArray manifestWithout(const QJsonObject& root, const QSet<QString>& without);
 
 // The manifest `previous` with the buttons of `added` (a manifest of its own) in it: a button
-// of the same name replaced where it stood, a new one after the others; the formats, states
-// and scales of both; the rest (language, the set's own files) as `previous` has them.
+// of the same name replaced where it stood (keeping the files it had that `added` does not
+// name), a new one after the others; the formats, states and scales of both; the rest
+// (language, the set's own files) as `previous` has them.
 QByteArray manifestWithButtons(const QJsonObject& previous, const QJsonObject& added);
 
 // The manifest's bytes, as every manifest is written.

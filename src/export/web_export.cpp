@@ -574,15 +574,10 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
         journal.moves.emplace_back(f.staged, f.name);
         writes.insert(f.name);
     }
-    const QSet<QString> ours = [&] {
-        QSet<QString> names;
-        for (const ExportRow& row : rows) names.insert(row.baseName);
-        return names;
-    }();
-    for (const NamedFile& f : previous.files)
-        if (!writes.contains(f.file) && !f.file.startsWith(QLatin1String(".tessaro")) &&
-            (!adding || ours.contains(f.button)))
-            journal.stale.push_back(f);
+    // A render adds to the set: its button keeps the files it does not write again.
+    if (!adding)
+        for (const NamedFile& f : previous.files)
+            if (!writes.contains(f.file) && !f.file.startsWith(QLatin1String(".tessaro"))) journal.stale.push_back(f);
     Result<QString> middle = previous.present ? staged.stageAside(manifestWithout(previous.root, writes))
                                               : Result<QString>(QString());
     Result<QString> last = middle ? staged.stageAside(manifest) : Result<QString>(middle.status());

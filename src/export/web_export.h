@@ -191,8 +191,9 @@ QStringList rowFileNames(const QString& baseName, const ExportChoices& choices);
 struct ExportTarget {
     bool wait = true;  // wait for another export into the folder; false: refused at once
     // A render of one button: when it writes no set files of its own (page, CSS, sheets), its
-    // button is added to the set in the folder (or replaces the one of its name) and the
-    // others are kept. Otherwise the export is the folder's new set.
+    // button is added to the set in the folder (or replaces the one of its name, which keeps
+    // the files of it the render does not write again) and the others are kept. Otherwise the
+    // export is the folder's new set.
     bool addToSet = false;
     std::function<void()> waiting;  // told once when the export starts to wait for the folder
 };
