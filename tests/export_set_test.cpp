@@ -334,6 +334,16 @@ TEST(ExportFolder, AFolderSwappedForALinkMidRunReceivesNothing) {
     ASSERT_FALSE(o.setWarnings.isEmpty());
     EXPECT_TRUE(o.setWarnings.last().contains(QStringLiteral("was moved or replaced")))
         << o.setWarnings.last().toStdString();
+
+    // A link the user names as the folder is theirs: the export goes where it leads.
+    const QString theirs = top.filePath(QStringLiteral("theirs"));
+    ASSERT_TRUE(QFile::link(moved, theirs));
+    const ExportOutcome through =
+        exportButtons(rowsOf(s, {"e:E"}), theirs, ExportChoices{}, threadsOf(s));
+    ASSERT_TRUE(through.committed) << through.folderProblem.toStdString();
+    EXPECT_TRUE(through.setWarnings.isEmpty()) << through.setWarnings.join(u' ').toStdString();
+    EXPECT_EQ(buttonNames(moved), QStringList{"e"});
+    EXPECT_EQ(files(moved), (QStringList{"buttons.json", "e.png"}));
 }
 
 TEST(ExportSet, LimitsOfTheSetAreCheckedBeforeTheFirstImage) {
