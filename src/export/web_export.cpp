@@ -424,6 +424,11 @@ QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportCho
         }
     }
     QStringList out;
+    // Nor a name of the export's own working files (the lock, the journal, staged files).
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+        if (const QString& base = rows[static_cast<std::size_t>(row)].baseName; base.startsWith(QLatin1String(".tessaro")))
+            out << QStringLiteral("row %1 ('").arg(row + 1) + base +
+                       QStringLiteral("') writes files under a name the export keeps for its own working files");
     // A row's file may not take a name the set's sheets write.
     for (const QString& format : spriteFormats(choices))
         for (int scale : choices.scales) {
