@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "export/transparency.h"
+#include "export/staged_files.h"
 #include "export/web_export.h"
 #include "model/headless_platform.h"
 #include "ui/handlers.h"
@@ -100,8 +103,14 @@ static void BM_WebExportRow(benchmark::State& state) {
     d.caption = QStringLiteral("Button caption");
     const QString out = w.dir.filePath(QStringLiteral("out"));
     QDir().mkpath(out);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(exportButton(renderContextOf(w.form), {QStringLiteral("b"), d}, out, choices));
+    const int folder = ::open(QFile::encodeName(out).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    StagedSet staged(folder);
+    // Each row's files staged, then taken away again (as an export does not commit them).
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(exportButton(renderContextOf(w.form), {QStringLiteral("b"), d}, staged, choices));
+        staged.discard();
+    }
+    ::close(folder);
     state.SetItemsProcessed(state.iterations() * 8);
 }
 BENCHMARK(BM_WebExportRow)->Unit(benchmark::kMicrosecond);

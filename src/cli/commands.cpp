@@ -172,8 +172,11 @@ bool reportExport(const ExportOutcome& o, const QString& folder, const std::vect
         for (const QString& c : o.collisions) err(QStringLiteral("cannot export: ") + c + QStringLiteral("; nothing was written"));
         return false;
     }
-    if (!o.folderProblem.isEmpty()) {
-        err(QStringLiteral("cannot export: %1").arg(o.folderProblem));
+    for (const QString& w : o.setWarnings) err(QStringLiteral("warning: ") + w);
+    if (!o.folderProblem.isEmpty() || !o.refused.isEmpty()) {
+        err(QStringLiteral("cannot export: %1%2")
+                .arg(o.folderProblem.isEmpty() ? o.refused : o.folderProblem,
+                     o.refused.isEmpty() ? QString() : QStringLiteral("; nothing was written")));
         return false;
     }
     for (const ExportFailure& f : skipped) err(QStringLiteral("'%1' was not exported: %2").arg(f.fileName, f.reason));
@@ -182,15 +185,23 @@ bool reportExport(const ExportOutcome& o, const QString& folder, const std::vect
         for (const ExportFailure& f : b.failures)
             err(QStringLiteral("'%1' was not written: %2").arg(f.fileName, f.reason));
     }
-    if (!o.sheetProblem.isEmpty()) err(QStringLiteral("the page was not written: %1").arg(o.sheetProblem));
+    if (!o.sheetProblem.isEmpty())
+        err(QStringLiteral("the page was not written: %1; nothing in \"%2\" was changed").arg(o.sheetProblem, folder));
+    if (!o.commitProblem.isEmpty())
+        err(QStringLiteral("the new set could not be put in place: %1; the next export into \"%2\" finishes it")
+                .arg(o.commitProblem, folder));
     const int notWritten = static_cast<int>(skipped.size()) + o.failures();
-    if (!o.cancelled)
+    const bool keptAsItWas = !o.committed && o.sheetProblem.isEmpty() && o.commitProblem.isEmpty();
+    if (keptAsItWas && !o.cancelled)
+        err(QStringLiteral("no button could be made: the set in \"%1\" was left as it was").arg(folder));
+    else if (!o.cancelled)
         err(QStringLiteral("%1 written in \"%2\"%3%4")
                 .arg(o.imagesWritten() == 1 ? QStringLiteral("1 image was")
                                             : QStringLiteral("%1 images were").arg(o.imagesWritten()),
                      folder, o.setFiles.isEmpty() ? QString() : QStringLiteral(", with ") + listText(o.setFiles),
                      notWritten > 0 ? QStringLiteral("; %1 could not be").arg(notWritten) : QString()));
-    return skipped.empty() && o.failures() == 0 && o.sheetProblem.isEmpty();
+    return skipped.empty() && o.failures() == 0 && o.sheetProblem.isEmpty() && o.commitProblem.isEmpty() &&
+           o.committed;
 }
 
 ExportProgress terminalProgress() {
@@ -212,6 +223,9 @@ bool namesSvg(const QString& output) { return output.endsWith(QLatin1String(".sv
 // saves, told before the rows are made.
 ExportHooks linksWarnings() {
     ExportHooks hooks;
+    hooks.waiting = [](const QString& folder) {
+        err(QStringLiteral("waiting for another export into \"%1\" to end").arg(QDir(folder).absolutePath()));
+    };
     hooks.ready = [](const ExportRun& run) {
         for (const QString& name : run.links.unused)
             err(QStringLiteral("warning: --links names '%1', which no row saves").arg(name));
@@ -257,6 +271,7 @@ int runRenderExport(const CommandArgs& a) {
     ExportPlan plan{{{base, built.design, QString()}}, {}, out.absolutePath(), a};
     plan.settings.choices = choices;
     plan.settings.jobs = 1;  // one row
+    plan.addToSet = true;
     const ExportRun run =
         runExportPlan(std::move(plan), built.context, built.threads(1, &stopSignal), linksWarnings());
     if (!linksTaken(a, run)) return 1;

@@ -140,12 +140,13 @@ QString helpText() {
                  QStringLiteral(
                      "fail (status 1, nothing written) when the caption's contrast is below R:1"));
     out += optionHelp(exportOption(ExportOptionId::Jobs));
+    out += optionHelp(exportOption(ExportOptionId::NoWait));
     out += helpLine(QStringLiteral("--json"), QStringLiteral("show: print the fields as JSON"));
     out += QStringLiteral("\nDrawing options (render, batch):\n");
     out += fieldHelp(FieldOption::Drawing);
     out += QStringLiteral("\nExport options (render, batch):\n");
     for (const ExportOption& o : exportOptions())
-        if (o.use != ExportOptionUse::Workers) out += optionHelp(o);
+        if (o.exports()) out += optionHelp(o);
     out += QStringLiteral("\nGeneral options:\n");
     out += helpLine(QStringLiteral("-h, --help"), QStringLiteral("print this help"));
     out += helpLine(QStringLiteral("--version"), QStringLiteral("print the version"));
@@ -256,9 +257,10 @@ Result<CommandArgs> readCommandArgs(const CommandKind& kind, const QStringList& 
     if (kind.exportOptions) addFieldOptions(FieldOption::Drawing);
     // The export options this command takes, from their table.
     for (const ExportOption& o : exportOptions()) {
-        const bool taken = o.use == ExportOptionUse::Export ? kind.exportOptions
-                           : o.use == ExportOptionUse::Set  ? kind.setOptions
-                                                            : kind.name == QLatin1String("batch");
+        const bool taken = o.use == ExportOptionUse::Export || o.use == ExportOptionUse::Output
+                               ? kind.exportOptions
+                           : o.use == ExportOptionUse::Set ? kind.setOptions
+                                                           : kind.name == QLatin1String("batch");
         if (!taken) continue;
         QStringList names;
         if (o.shortName) names << QString(QLatin1Char(o.shortName));

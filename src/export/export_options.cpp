@@ -161,6 +161,12 @@ const ExportOption kOptions[] = {
          return Status::success();
      },
      [](const ExportSettings& s) { return QString::number(s.jobs); }},
+    {ExportOptionId::NoWait, "no-wait", 0, nullptr,
+     "an export into a folder another export is writing into fails at once (status 1) instead "
+     "of waiting for it to end",
+     ExportOptionUse::Output, nullptr,
+     [](ExportSettings& s, const QString& v) { return readSwitch(s.noWait, v); },
+     [](const ExportSettings& s) { return switchText(s.noWait); }},
 };
 
 }  // namespace

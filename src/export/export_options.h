@@ -28,6 +28,7 @@ struct ExportSettings {
     bool uniformWidth = false;  // every row as wide and as high as the largest caption needs
     bool keepSize = false;      // batch: the template's sizes, not those reading a script gives
     int jobs = 0;               // rows made at a time, 1 to 64; 0: one per core
+    bool noWait = false;        // refuse at once when another export is writing into the folder
 };
 
 enum class ExportOptionId {
@@ -45,6 +46,7 @@ enum class ExportOptionId {
     KeepSize,
     UniformWidth,
     Jobs,
+    NoWait,
 };
 
 // Which commands take an option, and where the help lists it.
@@ -52,6 +54,7 @@ enum class ExportOptionUse {
     Export,   // render and batch; an export option
     Set,      // batch; an export option about the script's rows as a set
     Workers,  // batch; an output option, and not an export of its own (-j)
+    Output,   // render and batch; an output option, and not an export of its own (--no-wait)
 };
 
 struct ExportOption {
@@ -69,8 +72,8 @@ struct ExportOption {
     QString (*text)(const ExportSettings& from);
 
     bool isSwitch() const { return valueName == nullptr; }
-    // Whether giving it makes a command an export (every row but -j).
-    bool exports() const { return use != ExportOptionUse::Workers; }
+    // Whether giving it makes a command an export (every row but -j and --no-wait).
+    bool exports() const { return use != ExportOptionUse::Workers && use != ExportOptionUse::Output; }
     // "--scales LIST", "-j, --jobs N": how the help names it.
     QString helpNames() const;
     // Its value when not given: that of a default ExportSettings.

@@ -14,8 +14,11 @@ ExportRun runExportPlan(ExportPlan plan, RenderContext& sizing, RowThreads pool,
     if (plan.settings.uniformWidth) makeUniformSize(sizing, plan.rows);
     if (hooks.ready) hooks.ready(run);
     pool.threads = plan.settings.jobs > 0 ? plan.settings.jobs : availableCores();
-    run.outcome =
-        exportButtons(plan.rows, plan.folder, plan.settings.choices, pool, hooks.progress);
+    ExportTarget target;
+    target.wait = !plan.settings.noWait;
+    target.addToSet = plan.addToSet;
+    if (hooks.waiting) target.waiting = [&] { hooks.waiting(plan.folder); };
+    run.outcome = exportButtons(plan.rows, plan.folder, plan.settings.choices, pool, hooks.progress, target);
     return run;
 }
 

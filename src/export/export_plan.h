@@ -22,9 +22,11 @@ struct ExportPlan {
     std::vector<ExportRow> rows;
     std::vector<ExportFailure> skipped;  // script rows left out: their save names cannot be used
     QString folder;
-    // The choices (their formats decided), the links file, uniform width, and the number of
-    // threads (jobs; 0: one per core).
+    // The choices (their formats decided), the links file, uniform width, the number of
+    // threads (jobs; 0: one per core), and whether to wait for the folder.
     ExportSettings settings;
+    // A render of one button: added to the set in the folder (see ExportTarget::addToSet).
+    bool addToSet = false;
 };
 
 struct ExportRun {
@@ -42,6 +44,8 @@ struct ExportHooks {
     std::function<void(const ExportRun& run)> ready;
     // Told after every row; false stops the export after the rows under way.
     ExportProgress progress;
+    // Told once when another export holds the folder and this one starts to wait for it.
+    std::function<void(const QString& folder)> waiting;
 };
 
 // Runs the plan: the links, the uniform size (measured on `sizing`), then every row on `pool`

@@ -4,10 +4,11 @@
 #include <QPainter>
 #include <QUrl>
 #include <algorithm>
+#include <climits>
 
 #include "export/css_writer.h"
 #include "export/markup_text.h"
-#include "io/safe_save.h"
+#include "export/staged_files.h"
 #include "render/engine.h"
 
 namespace tessaro {
@@ -66,25 +67,56 @@ SpriteLayout spriteLayout(const std::vector<ButtonExport>& buttons, const Export
     return layout;
 }
 
-Status writeSprites(const QString& folder, const std::vector<ButtonExport>& buttons,
-                    const ExportChoices& c, std::vector<std::pair<QString, qint64>>& written) {
+int spriteSideLimit(const QString& format) {
+    return format == QLatin1String("webp") ? 16383 : kMaxSurfaceSide;
+}
+
+namespace {
+
+// The failure for a sheet larger than its format takes.
+Status tooLarge(const QString& format, int scale, QSize size) {
+    const int limit = spriteSideLimit(format);
+    return Status::failure(QStringLiteral("%1 would be %2 x %3 pixels, larger than the largest %4of %5 x %5")
+                               .arg(spriteFileName(format, scale))
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(format == QLatin1String("webp") ? QStringLiteral("WebP image ") : QString())
+                               .arg(limit),
+                           Status::kRefused);
+}
+
+bool fits(const QString& format, QSize size) {
+    return size.width() <= spriteSideLimit(format) && size.height() <= spriteSideLimit(format);
+}
+
+}  // namespace
+
+Status checkSpriteSizes(const std::vector<QSize>& sizes, const ExportChoices& c) {
+    qint64 width = 0, height = 0;
+    for (const QSize& size : sizes) {
+        if (size.isEmpty()) continue;
+        width = std::max(width, static_cast<qint64>(c.states.size()) * size.width());
+        height += size.height();
+    }
+    if (width == 0 || height == 0) return {};
+    for (const QString& format : spriteFormats(c))
+        for (int scale : c.scales) {
+            const qint64 w = width * scale, h = height * scale;
+            const QSize shown(static_cast<int>(std::min<qint64>(w, INT_MAX)), static_cast<int>(std::min<qint64>(h, INT_MAX)));
+            if (w > spriteSideLimit(format) || h > spriteSideLimit(format)) return tooLarge(format, scale, shown);
+        }
+    return {};
+}
+
+Status writeSprites(StagedSet& staged, const std::vector<ButtonExport>& buttons,
+                    const ExportChoices& c, std::vector<SetFile>& written) {
     const SpriteLayout layout = spriteLayout(buttons, c);
     if (layout.size.isEmpty()) return {};
-    SaveOptions quick;
-    quick.durable = false;
-    quick.followLink = false;
     for (const QString& format : spriteFormats(c))
         for (int scale : c.scales) {
             const QSize size = layout.size * scale;
             const QString name = spriteFileName(format, scale);
-            if (size.width() > kMaxSurfaceSide || size.height() > kMaxSurfaceSide)
-                return Status::failure(
-                    QStringLiteral("%1 would be %2 x %3 pixels, larger than the largest of %4 x %4")
-                        .arg(name)
-                        .arg(size.width())
-                        .arg(size.height())
-                        .arg(kMaxSurfaceSide),
-                    Status::kRefused);
+            if (!fits(format, size)) return tooLarge(format, scale, size);
             QImage sheet(size, QImage::Format_ARGB32);
             sheet.fill(Qt::transparent);
             bool opaque = true;
@@ -97,7 +129,9 @@ Status writeSprites(const QString& folder, const std::vector<ButtonExport>& butt
                         const ExportedImage* img =
                             writtenImage(buttons[i], format, c.states[k], scale);
                         if (at.x() < 0 || !img) continue;
-                        QImage single(folder + u'/' + img->fileName);
+                        // The single as this export staged it, never a file another put there.
+                        const Result<QByteArray> bytes = staged.readBack(img->fileName, img->bytes);
+                        QImage single = bytes ? QImage::fromData(*bytes) : QImage();
                         // Qt takes "@2x" in a name for a pixel ratio; the sheet is drawn in pixels.
                         single.setDevicePixelRatio(1);
                         if (single.isNull())
@@ -112,8 +146,9 @@ Status writeSprites(const QString& folder, const std::vector<ButtonExport>& butt
             const QImage out = opaque ? sheet.convertToFormat(QImage::Format_RGB32) : sheet;
             const Result<QByteArray> bytes = exportImageBytes(out, format, c);
             if (!bytes.ok()) return Status::failure(QStringLiteral("%1 could not be encoded").arg(name));
-            if (Status saved = saveFileSafely(folder + u'/' + name, *bytes, quick); !saved) return saved;
-            written.emplace_back(name, bytes->size());
+            const Result<FileStamp> saved = staged.stage(name, *bytes);
+            if (!saved) return saved.status();
+            written.push_back({name, *saved});
         }
     return {};
 }

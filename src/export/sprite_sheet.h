@@ -28,10 +28,19 @@ struct SpriteLayout {
 };
 SpriteLayout spriteLayout(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);
 
-// Each sheet made from the files written in folder and written beside them; each written name
-// with its bytes added to `written`. The failure, with its reason, when one cannot be made.
-Status writeSprites(const QString& folder, const std::vector<ButtonExport>& buttons,
-                    const ExportChoices& choices, std::vector<std::pair<QString, qint64>>& written);
+// The longest side a sheet may have in a format: WebP's 16,383 pixels, or the surface's.
+int spriteSideLimit(const QString& format);
+
+// Whether the sheets of buttons of these sizes at 1x (one a row; an empty size is a row that
+// makes nothing) fit every format and scale chosen; the failure names the first that does not
+// (kRefused). Checked before the first image: the sheet of the rows made is never larger.
+Status checkSpriteSizes(const std::vector<QSize>& sizes, const ExportChoices& choices);
+
+// Each sheet made from the singles staged in `staged` (read back through the folder) and
+// staged beside them; each written added to `written`. The failure, with its reason, when
+// one cannot be made.
+Status writeSprites(StagedSet& staged, const std::vector<ButtonExport>& buttons,
+                    const ExportChoices& choices, std::vector<SetFile>& written);
 
 // The sprite buttons' rules (classes as cssClassNames with "tessaro-sprite--" gives them).
 QString spriteRules(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);

@@ -3,11 +3,17 @@
 #include <QDir>
 #include <QImageWriter>
 #include <QHash>
+#include <QJsonDocument>
+#include <QSet>
 #include <QRegularExpression>
 #include <algorithm>
 
 #include "export/css_writer.h"
+#include "export/export_folder.h"
+#include "export/manifest_files.h"
 #include "export/png_writer.h"
+#include "export/set_commit.h"
+#include "export/staged_files.h"
 #include "export/sprite_sheet.h"
 #include "export/svg_writer.h"
 #include "export/transparency.h"
@@ -219,15 +225,12 @@ QString cssFailureName(const QString& baseName, ButtonState state, int scale) {
 
 }  // namespace
 
-ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QString& folder,
+ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSet& staged,
                           const ExportChoices& choices) {
     ButtonExport out;
     out.baseName = row.baseName;
     out.caption = row.design.caption;
     out.link = row.link.isEmpty() ? u'#' + row.baseName : row.link;
-    SaveOptions quick;
-    quick.durable = false;     // the images can be made again
-    quick.followLink = false;  // a link in the folder is replaced, never written through
     const QStringList files = choices.fileFormats();
     const bool css = choices.has(QStringLiteral("css"));
     const auto writesAt = [&](const QString& format, int scale) {
@@ -291,8 +294,15 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
             const Design stated = stateDesign(placed, state, scale);
             QString why, warning;
             const auto fail = [&](const QString& fileName) { out.failures.push_back({fileName, why}); };
-            const auto written = [&](const QString& fileName, const QString& format, QSize imageSize, qint64 bytes) {
-                out.written.push_back({fileName, format, state, scale, imageSize, bytes});
+            // Staged, to take its name when the set is committed.
+            const auto write = [&](const QString& fileName, const QString& format, QSize imageSize,
+                                   const Result<QByteArray>& bytes) {
+                const Result<FileStamp> saved = bytes ? staged.stage(fileName, *bytes) : Result<FileStamp>(bytes.status());
+                if (!saved) {
+                    out.failures.push_back({fileName, saved.reason()});
+                    return;
+                }
+                out.written.push_back({fileName, format, state, scale, imageSize, saved->bytes, saved->sha256});
                 ++out.imagesMade;
             };
             MemoryHold hold;
@@ -318,14 +328,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                     haveDrawn = drawnAsShapes;
                     for (const QString& f : images) {
                         const QString fileName = variantFileName(row.baseName, state, scale, f);
-                        const Result<QByteArray> bytes = exportImageBytes(*image, f, choices);
-                        const Status saved = bytes.ok()
-                                                 ? saveFileSafely(folder + u'/' + fileName, *bytes, quick)
-                                                 : bytes.status();
-                        if (saved)
-                            written(fileName, f, image->size(), bytes->size());
-                        else
-                            out.failures.push_back({fileName, saved.reason()});
+                        write(fileName, f, image->size(), exportImageBytes(*image, f, choices));
                     }
                 } else {
                     why = image.reason();
@@ -342,16 +345,9 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QS
                 why = r.failure().reason();
                 for (const QString& f : shapes) {
                     const QString fileName = variantFileName(row.baseName, state, scale, f);
-                    Status saved = why.isEmpty() ? Status() : Status::failure(why);
-                    QByteArray svg;
-                    if (saved) {
-                        svg = buttonSvg(r, choices.transparent, &context.fonts, choices.lang);
-                        saved = saveFileSafely(folder + u'/' + fileName, svg, quick);
-                    }
-                    if (saved)
-                        written(fileName, f, r.image.size(), svg.size());
-                    else
-                        out.failures.push_back({fileName, saved.reason()});
+                    write(fileName, f, r.image.size(),
+                          why.isEmpty() ? Result<QByteArray>(buttonSvg(r, choices.transparent, &context.fonts, choices.lang))
+                                        : Result<QByteArray>(Status::failure(why)));
                 }
                 if (look) {
                     if (why.isEmpty())
@@ -382,6 +378,7 @@ void makeUniformSize(RenderContext& context, std::vector<ExportRow>& rows) {
 }
 
 int ExportOutcome::imagesWritten() const {
+    if (!committed) return 0;
     int n = 0;
     for (const ButtonExport& b : buttons) n += b.imagesMade;
     return n;
@@ -391,6 +388,14 @@ int ExportOutcome::failures() const {
     int n = 0;
     for (const ButtonExport& b : buttons) n += static_cast<int>(b.failures.size());
     return n;
+}
+
+QStringList rowFileNames(const QString& baseName, const ExportChoices& choices) {
+    QStringList out;
+    for (const QString& format : choices.fileFormats())
+        for (int scale : writtenScales(choices, format))
+            for (ButtonState state : choices.states) out << variantFileName(baseName, state, scale, format);
+    return out;
 }
 
 QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportChoices& choices) {
@@ -404,27 +409,28 @@ QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportCho
     std::vector<Clash> clashes;
     QHash<QString, int> writer;  // file name -> the row (from 0) that writes it first
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const QString& base = rows[static_cast<std::size_t>(row)].baseName;
-        for (const QString& format : choices.fileFormats())
-            for (int scale : writtenScales(choices, format))
-                for (ButtonState state : choices.states) {
-                    const QString file = variantFileName(base, state, scale, format);
-                    const auto it = writer.constFind(file);
-                    if (it == writer.constEnd()) {
-                        writer.insert(file, row);
-                        continue;
-                    }
-                    if (it.value() == row) continue;
-                    const auto known = std::find_if(clashes.begin(), clashes.end(), [&](const Clash& c) {
-                        return c.first == it.value() && c.second == row;
-                    });
-                    if (known != clashes.end())
-                        ++known->more;
-                    else
-                        clashes.push_back({it.value(), row, file});
-                }
+        for (const QString& file : rowFileNames(rows[static_cast<std::size_t>(row)].baseName, choices)) {
+            const auto it = writer.constFind(file);
+            if (it == writer.constEnd()) {
+                writer.insert(file, row);
+                continue;
+            }
+            if (it.value() == row) continue;
+            const auto known = std::find_if(clashes.begin(), clashes.end(), [&](const Clash& c) {
+                return c.first == it.value() && c.second == row;
+            });
+            if (known != clashes.end())
+                ++known->more;
+            else
+                clashes.push_back({it.value(), row, file});
+        }
     }
     QStringList out;
+    // Nor a name of the export's own working files (the lock, the journal, staged files).
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+        if (const QString& base = rows[static_cast<std::size_t>(row)].baseName; base.startsWith(QLatin1String(".tessaro")))
+            out << QStringLiteral("row %1 ('").arg(row + 1) + base +
+                       QStringLiteral("') writes files under a name the export keeps for its own working files");
     // A row's file may not take a name the set's sheets write.
     for (const QString& format : spriteFormats(choices))
         for (int scale : choices.scales) {
@@ -445,18 +451,92 @@ QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportCho
     return out;
 }
 
+namespace {
+
+// Whether the choices write files for the whole set besides the manifest.
+bool writesSetFiles(const ExportChoices& c) { return c.sheet || c.sprite || c.has(QStringLiteral("css")); }
+
+// A render's files that the folder's set names for another button or as its own: adding the
+// render would leave two claims on one file. One text a clash.
+QStringList clashesWithSet(const std::vector<ExportRow>& rows, const ExportChoices& choices,
+                           const PreviousSet& previous) {
+    QStringList out;
+    for (const ExportRow& row : rows)
+        for (const QString& file : rowFileNames(row.baseName, choices))
+            for (const NamedFile& f : previous.files)
+                if (f.file == file && f.button != row.baseName)
+                    out << (f.button.isEmpty()
+                                ? QStringLiteral("'%1' writes '%2', a file of the set in the folder")
+                                      .arg(row.baseName, file)
+                                : QStringLiteral("'%1' writes '%2', a file of '%3' in the folder's set")
+                                      .arg(row.baseName, file, f.button));
+    return out;
+}
+
+// Each row's size at 1x, measured on the pool's threads; an empty size for a row that cannot
+// be sized (it makes nothing).
+std::vector<QSize> rowSizes(const std::vector<ExportRow>& rows, const RowThreads& pool) {
+    std::vector<QSize> sizes(rows.size());
+    RowJob job;
+    job.rows = static_cast<int>(rows.size());
+    job.make = [&](RenderContext& context, int row) {
+        const auto i = static_cast<std::size_t>(row);
+        sizes[i] = designButtonSize(rows[i].design, context).valueOr(QSize());
+    };
+    runRowsOnThreads(job, pool);
+    return sizes;
+}
+
+bool madeSomething(const std::vector<ButtonExport>& buttons) {
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const ButtonExport& b) { return b.imagesMade > 0 || !b.css.empty(); });
+}
+
+}  // namespace
+
 ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
-                            const RowThreads& pool, const ExportProgress& progress) {
+                            const RowThreads& pool, const ExportProgress& progress, const ExportTarget& target) {
     ExportOutcome outcome;
     // Two rows writing one file would leave whichever came last: nothing is written then.
     outcome.collisions = exportCollisions(rows, choices);
     if (!outcome.collisions.isEmpty()) return outcome;
-    if (!QDir().mkpath(folder)) {
-        outcome.folderProblem = QStringLiteral("the folder '%1' cannot be made").arg(folder);
+    FolderLockOptions lock;
+    lock.wait = target.wait;
+    lock.stop = pool.stop;
+    lock.waiting = target.waiting;
+    Result<ExportFolder> opened = ExportFolder::open(folder, lock);
+    if (!opened) {
+        outcome.cancelled = opened.status().code() == Status::kCancelled;
+        outcome.folderProblem = opened.reason();
         return outcome;
     }
-    // Half-written files a killed run left in the folder go first.
-    removeLeftovers(folder);
+    const ExportFolder held = std::move(opened).value();
+    const int fd = held.fd();
+    // What a run cut off left: its commit finished, its staged files and half-written files
+    // removed.
+    const CommitOutcome recovered = finishInterruptedCommit(fd);
+    outcome.setWarnings << recovered.kept;
+    if (!recovered.status) {
+        outcome.folderProblem =
+            QStringLiteral("the export cut off before could not be finished: %1").arg(recovered.status.reason());
+        return outcome;
+    }
+    removeLeftoversAt(fd);
+
+    const PreviousSet previous = readPreviousSet(fd);
+    const bool adding = target.addToSet && previous.present && !writesSetFiles(choices);
+    if (adding) {
+        outcome.collisions = clashesWithSet(rows, choices, previous);
+        if (!outcome.collisions.isEmpty()) return outcome;
+    }
+    // The set's limits before the first image.
+    if (!spriteFormats(choices).isEmpty())
+        if (const Status fits = checkSpriteSizes(rowSizes(rows, pool), choices); !fits) {
+            outcome.refused = fits.reason();
+            return outcome;
+        }
+
+    StagedSet staged(fd);
     const int total = static_cast<int>(rows.size());
     std::vector<ButtonExport> made(rows.size());
     std::vector<char> madeRow(rows.size(), 0);
@@ -464,7 +544,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     job.rows = total;
     job.key = [&rows](int row) { return rows[static_cast<std::size_t>(row)].baseName; };
     job.make = [&](RenderContext& context, int row) {
-        made[static_cast<std::size_t>(row)] = exportButton(context, rows[static_cast<std::size_t>(row)], folder, choices);
+        made[static_cast<std::size_t>(row)] = exportButton(context, rows[static_cast<std::size_t>(row)], staged, choices);
         madeRow[static_cast<std::size_t>(row)] = 1;
     };
     job.progress = [&progress](int done, int all) { return !progress || progress(done, all); };
@@ -477,9 +557,60 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     } else {
         outcome.buttons = std::move(made);
     }
-    if (const Status sheet = writeWebSheet(folder, outcome.buttons, choices, &outcome.setFiles);
-        !sheet)
-        outcome.sheetProblem = sheet.reason();
+    // Nothing made: the set in the folder stays as it is.
+    if (previous.present && !madeSomething(outcome.buttons)) {
+        staged.discard();
+        return outcome;
+    }
+
+    std::vector<SetFile> setFiles;
+    if (!adding)
+        if (const Status sheet = writeWebSheet(staged, outcome.buttons, choices, setFiles); !sheet) {
+            outcome.sheetProblem = sheet.reason();
+            staged.discard();
+            return outcome;
+        }
+    QByteArray manifest = manifestJson(outcome.buttons, choices, setFiles);
+    if (adding) manifest = manifestWithButtons(previous.root, QJsonDocument::fromJson(manifest).object());
+
+    // The journal: every staged file to its name, the manifests, and what the previous set
+    // named that this one does not write.
+    SetJournal journal;
+    QSet<QString> writes{QLatin1String(kManifestName)};
+    for (const StagedFile& f : staged.files()) {
+        journal.moves.emplace_back(f.staged, f.name);
+        writes.insert(f.name);
+    }
+    // A render adds to the set: its button keeps the files it does not write again.
+    if (!adding)
+        for (const NamedFile& f : previous.files)
+            if (!writes.contains(f.file) && !f.file.startsWith(QLatin1String(".tessaro"))) journal.stale.push_back(f);
+    Result<QString> middle = previous.present ? staged.stageAside(manifestWithout(previous.root, writes))
+                                              : Result<QString>(QString());
+    Result<QString> last = middle ? staged.stageAside(manifest) : Result<QString>(middle.status());
+    if (!last) {
+        outcome.sheetProblem = QStringLiteral("buttons.json: ") + last.reason();
+        staged.discard();
+        return outcome;
+    }
+    journal.middle = *middle;
+    journal.manifest = *last;
+    const CommitOutcome committed = commitSet(fd, journal);
+    if (!committed.status) {
+        outcome.commitProblem = committed.status.reason();
+        return outcome;
+    }
+    outcome.committed = true;
+    for (const SetFile& f : setFiles) outcome.setFiles << f.name;
+    outcome.setFiles << QLatin1String(kManifestName);
+    outcome.removed = committed.removed;
+    outcome.setWarnings << committed.kept;
+    for (const QString& name : committed.notPlaced)
+        outcome.setWarnings << QStringLiteral("'%1' could not take its name and is left out of buttons.json").arg(name);
+    if (!held.stillAtPath())
+        outcome.setWarnings << QStringLiteral("the folder '%1' was moved or replaced during the export; the files "
+                                              "are in the folder it was")
+                                   .arg(folder);
     return outcome;
 }
 

@@ -17,6 +17,7 @@
 
 #include "base/status.h"
 #include "export/css_look.h"
+#include "export/folder_files.h"
 #include "export/row_threads.h"
 #include "export/variants.h"
 #include "render/engine.h"
@@ -85,7 +86,16 @@ struct ExportedImage {
     int scale;
     QSize size;
     qint64 bytes = 0;
+    QByteArray sha256;  // in hexadecimal
 };
+
+// One of the set's own files (a sheet, the page, the style sheet) as written.
+struct SetFile {
+    QString name;
+    FileStamp stamp;
+};
+
+class StagedSet;
 
 struct ExportFailure {
     QString fileName;
@@ -127,9 +137,9 @@ bool canWriteWebp();
 // The memory one exported image of width x height takes while it is made and written.
 qint64 exportImageMemory(qint64 width, qint64 height, bool transparent);
 
-// One row: every state at every scale of one design written into folder, each image rendered
+// One row: every state at every scale of one design staged into the set, each image rendered
 // once. Each image holds its memory on the context's budget while it is made.
-ButtonExport exportButton(RenderContext& context, const ExportRow& row, const QString& folder,
+ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSet& staged,
                           const ExportChoices& choices);
 
 // Every row's design made as wide and as high as the largest row's caption needs (auto sizes
@@ -139,12 +149,28 @@ void makeUniformSize(RenderContext& context, std::vector<ExportRow>& rows);
 struct ExportOutcome {
     std::vector<ButtonExport> buttons;
     bool cancelled = false;
-    QString folderProblem;  // the folder could not be made
+    // The folder could not be made, opened or locked (another export holds it and the export
+    // does not wait): nothing was written.
+    QString folderProblem;
     // Two rows would write the same file (a name twice, or a name that is another row's state
-    // or scale): the export was refused before anything was written. One text a clash.
+    // or scale, or a render's file another button's in the folder's set): the export was
+    // refused before anything was written. One text a clash.
     QStringList collisions;
-    QString sheetProblem;   // the page could not be written
+    // A limit of the set (a sprite sheet too large for its format): refused before the first
+    // image, nothing was written.
+    QString refused;
+    QString sheetProblem;   // the page could not be written: nothing was committed
+    QString commitProblem;  // the commit could not be finished (the next export finishes it)
     QStringList setFiles;   // the files written for the whole set: buttons.css, buttons.html, index.html
+    // The new set took the folder's place: its files are under their names. False when
+    // nothing was written (refused, no row made with a set in the folder, the page failed):
+    // then the folder's files are as they were.
+    bool committed = false;
+    // Said about the folder: a file of the previous set kept because it changed since, a
+    // folder moved away during the export.
+    QStringList setWarnings;
+    QStringList removed;  // the previous set's files the new one does not write, removed
+    // The images written (none when nothing was committed).
     int imagesWritten() const;
     // The images and the set's own files.
     int filesWritten() const { return imagesWritten() + static_cast<int>(setFiles.size()); }
@@ -158,13 +184,31 @@ using ExportProgress = std::function<bool(int done, int total)>;
 // ('home-hover') both write 'home-hover.png'"), in row order; empty when every file is a row's own.
 QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportChoices& choices);
 
+// The file names a row writes, in the order formats, scales, states.
+QStringList rowFileNames(const QString& baseName, const ExportChoices& choices);
+
+// How an export takes its folder.
+struct ExportTarget {
+    bool wait = true;  // wait for another export into the folder; false: refused at once
+    // A render of one button: when it writes no set files of its own (page, CSS, sheets), its
+    // button is added to the set in the folder (or replaces the one of its name, which keeps
+    // the files of it the render does not write again) and the others are kept. Otherwise the
+    // export is the folder's new set.
+    bool addToSet = false;
+    std::function<void()> waiting;  // told once when the export starts to wait for the folder
+};
+
 // Every row exported on `pool.threads` threads, then the set's files: the manifest
-// (buttons.json, always), the page and the CSS buttons when asked for. An export whose rows
-// would write the same file is refused whole (see exportCollisions). Rows that write the same
-// files are made in row order by one thread; the files are those of one thread. Each row's
-// list of written files is kept for the manifest (a few hundred bytes a row).
+// (buttons.json, always), the page and the CSS buttons when asked for, committed into the
+// folder as one (export_folder.h): the folder locked and held by descriptor, every file staged,
+// the previous set's files the new one does not write removed where unchanged. An export whose
+// rows would write the same file, or whose sheet would be too large, is refused whole (see
+// exportCollisions). Rows that write the same files are made in row order by one thread; the
+// files are those of one thread. Each row's list of written files is kept for the manifest (a
+// few hundred bytes a row).
 ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
-                            const RowThreads& pool, const ExportProgress& progress = {});
+                            const RowThreads& pool, const ExportProgress& progress = {},
+                            const ExportTarget& target = {});
 
 // The rows of a script (save names and captions) on a design; a row whose save name cannot be
 // used is left out and reported in `skipped`, its reason starting with the script line ("line 3: ...").

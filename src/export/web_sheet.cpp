@@ -9,7 +9,7 @@
 #include "export/css_writer.h"
 #include "export/links_file.h"
 #include "export/sprite_sheet.h"
-#include "io/safe_save.h"
+#include "export/staged_files.h"
 
 namespace tessaro {
 
@@ -293,7 +293,7 @@ QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices&
 }
 
 QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportChoices& c,
-                        const std::vector<std::pair<QString, qint64>>& setFiles) {
+                        const std::vector<SetFile>& setFiles) {
     QJsonArray rows;
     for (const ButtonExport& b : buttons) {
         QJsonArray files;
@@ -304,7 +304,8 @@ QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportCh
                                      {QStringLiteral("format"), img.format},
                                      {QStringLiteral("width"), img.size.width()},
                                      {QStringLiteral("height"), img.size.height()},
-                                     {QStringLiteral("bytes"), img.bytes}});
+                                     {QStringLiteral("bytes"), img.bytes},
+                                     {QStringLiteral("sha256"), QString::fromLatin1(img.sha256)}});
         rows.append(QJsonObject{{QStringLiteral("name"), b.baseName},
                                 {QStringLiteral("caption"), QString(b.caption).replace(QLatin1String("\r\n"), QLatin1String("\n"))},
                                 {QStringLiteral("link"), href(b)},
@@ -313,8 +314,10 @@ QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportCh
                                 {QStringLiteral("files"), files}});
     }
     QJsonArray set;
-    for (const auto& [name, bytes] : setFiles)
-        set.append(QJsonObject{{QStringLiteral("file"), name}, {QStringLiteral("bytes"), bytes}});
+    for (const SetFile& f : setFiles)
+        set.append(QJsonObject{{QStringLiteral("file"), f.name},
+                               {QStringLiteral("bytes"), f.stamp.bytes},
+                               {QStringLiteral("sha256"), QString::fromLatin1(f.stamp.sha256)}});
     QJsonArray formats, states, scales;
     for (const QString& f : c.formats) formats.append(f);
     for (ButtonState st : c.states) states.append(stateName(st));
@@ -326,30 +329,19 @@ QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportCh
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-Status writeWebSheet(const QString& folder, const std::vector<ButtonExport>& buttons,
-                     const ExportChoices& choices, QStringList* written) {
-    SaveOptions quick;
-    quick.durable = false;
-    quick.followLink = false;
+Status writeWebSheet(StagedSet& staged, const std::vector<ButtonExport>& buttons,
+                     const ExportChoices& choices, std::vector<SetFile>& written) {
     const bool css = choices.has(QStringLiteral("css"));
-    std::vector<std::pair<QString, qint64>> setFiles;
     const auto write = [&](const QString& name, const QByteArray& bytes) {
-        Status saved = saveFileSafely(folder + u'/' + name, bytes, quick);
-        if (!saved) return saved;
-        if (written) *written << name;
-        setFiles.emplace_back(name, bytes.size());
-        return saved;
+        const Result<FileStamp> saved = staged.stage(name, bytes);
+        if (!saved) return saved.status();
+        written.push_back({name, *saved});
+        return Status();
     };
-    // The sheets first (the page and its style sheet name them), the manifest last: it lists the
-    // others.
-    if (choices.sprite) {
-        std::vector<std::pair<QString, qint64>> sheets;
-        if (Status made = writeSprites(folder, buttons, choices, sheets); !made) return made;
-        for (const auto& [name, bytes] : sheets) {
-            if (written) *written << name;
-            setFiles.emplace_back(name, bytes);
-        }
-    }
+    // The sheets first (the page and its style sheet name them); the manifest, which lists the
+    // others, is the caller's.
+    if (choices.sprite)
+        if (Status made = writeSprites(staged, buttons, choices, written); !made) return made;
     const QString style = choices.sheet || css || choices.sprite ? sheetCss(buttons, choices) : QString();
     Status done;
     if (choices.sheet || css || choices.sprite)
@@ -358,8 +350,6 @@ Status writeWebSheet(const QString& folder, const std::vector<ButtonExport>& but
         done = write(QStringLiteral("buttons.html"), cssButtonsPage(buttons, choices).toUtf8());
     if (done && choices.sheet)
         done = write(QStringLiteral("index.html"), pageHtml(buttons, choices, style).toUtf8());
-    if (done)
-        done = write(QStringLiteral("buttons.json"), manifestJson(buttons, choices, setFiles));
     return done;
 }
 

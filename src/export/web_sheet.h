@@ -6,7 +6,8 @@
 //   buttons.css (with the page or the CSS format): the image buttons' state rules for the page
 //     and the CSS buttons' rules;
 //   buttons.html (with the CSS format): every CSS button's HTML;
-//   buttons.json (always): the manifest, every row with its files (docs/buttons.schema.json).
+//   buttons.json (always): the manifest, every row with its files (docs/buttons.schema.json),
+//     each with its size and SHA-256.
 
 #include <QByteArray>
 #include <QString>
@@ -22,13 +23,14 @@ QString sheetCss(const std::vector<ButtonExport>& buttons, const ExportChoices& 
 QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);
 
 // The manifest: the choices, every row's name, caption, link, size and files (state, scale,
-// format, size, bytes), and the set's own files written before it.
+// format, size, bytes, sha256), and the set's own files written before it.
 QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportChoices& choices,
-                        const std::vector<std::pair<QString, qint64>>& setFiles);
+                        const std::vector<SetFile>& setFiles);
 
-// Writes the files the choices ask for, adding each written to `written` (those written before
-// a failure too); the failure, with its reason, when one could not be written.
-Status writeWebSheet(const QString& folder, const std::vector<ButtonExport>& buttons,
-                     const ExportChoices& choices, QStringList* written = nullptr);
+// Stages the set's files the choices ask for but the manifest (sheets, buttons.css,
+// buttons.html, index.html), adding each to `written` (those written before a failure too);
+// the failure, with its reason, when one could not be made.
+Status writeWebSheet(StagedSet& staged, const std::vector<ButtonExport>& buttons,
+                     const ExportChoices& choices, std::vector<SetFile>& written);
 
 }  // namespace tessaro

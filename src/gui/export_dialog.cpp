@@ -390,12 +390,15 @@ ExportSummary::ExportSummary(const ExportOutcome& outcome, int rows, const QStri
     for (const QString& c : outcome.collisions)
         failed << c + QStringLiteral("; nothing was written");
     if (!outcome.folderProblem.isEmpty()) failed << outcome.folderProblem;
+    if (!outcome.refused.isEmpty()) failed << outcome.refused + QStringLiteral("; nothing was written");
     failed << problems;
     for (const ButtonExport& b : outcome.buttons)
         for (const ExportFailure& f : b.failures)
             failed << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
     if (!outcome.sheetProblem.isEmpty())
         failed << QStringLiteral("the page: ") + outcome.sheetProblem;
+    if (!outcome.commitProblem.isEmpty())
+        failed << QStringLiteral("the set could not be put in place: ") + outcome.commitProblem;
 
     const int images = outcome.imagesWritten();
     const int files = outcome.filesWritten();
@@ -426,6 +429,7 @@ ExportSummary::ExportSummary(const ExportOutcome& outcome, int rows, const QStri
             text += QStringLiteral("\n... and %1 more.").arg(failed.size() - 20);
     }
     for (const QString& note : notes) text += QStringLiteral("\n\n") + note;
+    for (const QString& warning : outcome.setWarnings) text += QStringLiteral("\n\n") + warning + u'.';
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -480,6 +484,8 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
     // Uniform width is for every row only; the rows are made one per core.
     plan.settings.uniformWidth = request.everyRow && request.uniformWidth;
     plan.settings.jobs = 0;
+    // The window does not stand still waiting for another export into the folder.
+    plan.settings.noWait = true;
 
     // The progress window, once the links are given and the rows sized.
     std::optional<QProgressDialog> progress;

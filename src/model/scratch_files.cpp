@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <csignal>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,24 +103,47 @@ bool stillRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 }  // namespace
 
 int removeLeftovers(const QString& folder) {
-    const QDir dir(folder);
+    // The folder as named (a link the caller named is followed); its entries never are.
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    const int removed = removeLeftoversAt(fd);
+    ::close(fd);
+    return removed;
+}
+
+int removeLeftoversAt(int folder) {
     int removed = 0;
-    const QStringList names = dir.entryList({QStringLiteral(".scratch-*"), QStringLiteral(".*.tessaro-*")},
-                                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // The entries, read through a descriptor of their own (readdir moves it).
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!dir) {
+        if (listing >= 0) ::close(listing);
+        return 0;
+    }
+    QStringList names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name.startsWith(QLatin1String(".scratch-")) ||
+            (name.startsWith(u'.') && name.indexOf(QLatin1String(".tessaro-"), 1) > 0))
+            names << name;
+    }
+    ::closedir(dir);
+    names.sort();
     for (const QString& name : names) {
         const bool scratch = name.startsWith(QLatin1String(".scratch-"));
         const pid_t owner = ownerOf(name, scratch ? QStringLiteral(".scratch-") : QStringLiteral(".tessaro-"));
         if (owner == 0 || owner == ::getpid() || stillRuns(owner)) continue;
-        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const QByteArray entry = QFile::encodeName(name);
         struct stat st {};
-        if (::lstat(path.constData(), &st) != 0) continue;
+        if (::fstatat(folder, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (S_ISDIR(st.st_mode) && scratch) {
             // Only the scratch files themselves, then the folder: nothing else is taken.
-            const int fd = openFolder(path);
+            const int fd = ::openat(folder, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (fd < 0) continue;
-            if (removeScratchFolder(fd, path)) ++removed;
+            for (const char* file : kScratchNames) ::unlinkat(fd, file, 0);
             ::close(fd);
-        } else if (!S_ISDIR(st.st_mode) && ::unlink(path.constData()) == 0) {
+            if (::unlinkat(folder, entry.constData(), AT_REMOVEDIR) == 0) ++removed;
+        } else if (!S_ISDIR(st.st_mode) && ::unlinkat(folder, entry.constData(), 0) == 0) {
             ++removed;
         }
     }

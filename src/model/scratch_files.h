@@ -56,6 +56,8 @@ private:
 // Whatever belongs to a process still running is left alone, and no link is followed. Returns
 // how many were removed.
 int removeLeftovers(const QString& folder);
+// The same in the folder open as `folder`, every entry reached through that descriptor.
+int removeLeftoversAt(int folder);
 
 // Writes `bytes` as the whole content of the scratch file: the file is written over in place
 // and then cut to its new length (emptying it first would make the file system flush the

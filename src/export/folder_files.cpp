@@ -1,0 +1,171 @@
+#include "export/folder_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
+namespace tessaro {
+
+namespace {
+
+QString systemReason(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+QByteArray nameOf(const QString& name) {
+    return QFile::encodeName(name);
+}
+
+// Opens the regular file `name` for reading, never through a link; the descriptor and its
+// size, or the failure (kNotFound when nothing regular is there).
+Result<int> openRegular(int folder, const QString& name, qint64* size) {
+    const int fd =
+        ::openat(folder, nameOf(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return Status::failure(systemReason(errno), errno == ENOENT || errno == ELOOP
+                                                        ? Status::kNotFound
+                                                        : Status::kFailed);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Status::failure(QStringLiteral("it is not a regular file"), Status::kNotFound);
+    }
+    *size = st.st_size;
+    return fd;
+}
+
+}  // namespace
+
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(QChar(0)) &&
+           name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+QByteArray sha256Hex(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+Result<QByteArray> readFileAt(int folder, const QString& name, qint64 maxBytes) {
+    qint64 size = 0;
+    const Result<int> fd = openRegular(folder, name, &size);
+    if (!fd) return fd.status();
+    QByteArray bytes;
+    qint64 have = 0;
+    int err = 0;
+    bytes.resize(static_cast<qsizetype>(std::min(size, maxBytes) + 1));
+    for (;;) {
+        if (have == bytes.size()) {
+            if (have > maxBytes) break;
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(have * 2 + 4096, maxBytes + 1)));
+        }
+        const ssize_t n =
+            ::read(*fd, bytes.data() + have, static_cast<size_t>(bytes.size() - have));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        have += n;
+    }
+    ::close(*fd);
+    if (err) return Status::failure(systemReason(err));
+    if (have > maxBytes)
+        return Status::failure(QStringLiteral("it is larger than %1 bytes").arg(maxBytes),
+                               Status::kRefused);
+    bytes.resize(static_cast<qsizetype>(have));
+    return bytes;
+}
+
+Result<FileStamp> stampAt(int folder, const QString& name) {
+    qint64 size = 0;
+    const Result<int> fd = openRegular(folder, name, &size);
+    if (!fd) return fd.status();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray block(1 << 16, Qt::Uninitialized);
+    FileStamp stamp;
+    int err = 0;
+    for (;;) {
+        const ssize_t n = ::read(*fd, block.data(), static_cast<size_t>(block.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        hash.addData(QByteArrayView(block.constData(), n));
+        stamp.bytes += n;
+    }
+    ::close(*fd);
+    if (err) return Status::failure(systemReason(err));
+    stamp.sha256 = hash.result().toHex();
+    return stamp;
+}
+
+bool existsAt(int folder, const QString& name) {
+    struct stat st {};
+    return ::fstatat(folder, nameOf(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+Status writeNewFileAt(int folder, const QString& name, const QByteArray& bytes, mode_t mode) {
+    const QByteArray file = nameOf(name);
+    const int fd = ::openat(folder, file.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) return Status::failure(systemReason(errno));
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    int err = 0;
+    while (left > 0 && !err) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            err = errno;
+        else if (n == 0)
+            err = EIO;
+        else {
+            p += n;
+            left -= n;
+        }
+    }
+    if (::close(fd) != 0 && !err) err = errno;
+    if (err) {
+        ::unlinkat(folder, file.constData(), 0);
+        return Status::failure(systemReason(err));
+    }
+    return {};
+}
+
+Status renameAt(int folder, const QString& from, const QString& to) {
+    if (::renameat(folder, nameOf(from).constData(), folder, nameOf(to).constData()) != 0)
+        return Status::failure(systemReason(errno));
+    return {};
+}
+
+Status removeAt(int folder, const QString& name) {
+    if (::unlinkat(folder, nameOf(name).constData(), 0) != 0 && errno != ENOENT)
+        return Status::failure(systemReason(errno));
+    return {};
+}
+
+QStringList namesAt(int folder, const QString& prefix) {
+    QStringList out;
+    const int copy = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (copy < 0) return out;
+    DIR* dir = ::fdopendir(copy);
+    if (!dir) {
+        ::close(copy);
+        return out;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name.startsWith(prefix)) out << name;
+    }
+    ::closedir(dir);
+    return out;
+}
+
+void syncFolderAt(int folder) {
+    (void)::fsync(folder);
+}
+
+}  // namespace tessaro

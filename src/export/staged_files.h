@@ -1,0 +1,68 @@
+#pragma once
+// export: the files of a new set, written into the export's folder under hidden names
+// (".tessaro-stage-PID-N") until the commit gives each its own (set_commit.h). Each keeps its
+// size and SHA-256 for the manifest. Staging may be done from several threads at once; the
+// staged files are read back (for the sprite sheets) through the folder's descriptor, never
+// by path. Writes files; holds one small record a file.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "base/status.h"
+#include "export/folder_files.h"
+
+namespace tessaro {
+
+// The prefix of every staged file's name.
+inline constexpr char kStagePrefix[] = ".tessaro-stage-";
+
+struct StagedFile {
+    QString name;    // the name it takes
+    QString staged;  // the name it has until then
+    FileStamp stamp;
+};
+
+class StagedSet {
+  public:
+    explicit StagedSet(int folder) : folder_(folder) {}
+    StagedSet(const StagedSet&) = delete;
+    StagedSet& operator=(const StagedSet&) = delete;
+
+    // Writes `bytes` as the file that takes `name` at the commit (a second staging of one name
+    // replaces the first). Its size and SHA-256, or the failure: a folder under that name, or
+    // the write's. Thread-safe.
+    Result<FileStamp> stage(const QString& name, const QByteArray& bytes);
+    // Writes `bytes` under a staged name of their own, not one of the set's files (a manifest
+    // the commit places itself); that name, or the failure.
+    Result<QString> stageAside(const QByteArray& bytes);
+
+    // The bytes staged for `name`, read back from the folder.
+    Result<QByteArray> readBack(const QString& name, qint64 maxBytes) const;
+
+    // The set's files in the order first staged.
+    std::vector<StagedFile> files() const;
+    int folder() const { return folder_; }
+
+    // Removes every staged file (those staged aside too): nothing was committed.
+    void discard();
+
+  private:
+    QString newStagedName();
+
+    int folder_;
+    std::atomic<int> next_{0};
+    mutable std::mutex mutex_;
+    std::vector<StagedFile> files_;
+    QHash<QString, std::size_t> index_;
+    QStringList aside_;
+};
+
+// Removes staged files that no run will commit: those of runs that ended before writing their
+// journal. For the holder of the folder's lock only, after any journal was finished.
+int removeStagedLeftovers(int folder);
+
+}  // namespace tessaro
