@@ -529,9 +529,14 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
         outcome.collisions = clashesWithSet(rows, choices, previous);
         if (!outcome.collisions.isEmpty()) return outcome;
     }
-    // The set's limits before the first image.
+    // The set's limits before the first image: the sheets' sizes, and their memory on the budget
+    // the rows and the sheets share.
+    MemoryBudget ownBudget;
+    MemoryBudget& budget = pool.budget ? *pool.budget : ownBudget;
+    RowThreads rowPool = pool;
+    rowPool.budget = &budget;
     if (!spriteFormats(choices).isEmpty())
-        if (const Status fits = checkSpriteSizes(rowSizes(rows, pool), choices); !fits) {
+        if (const Status fits = checkSpriteSizes(rowSizes(rows, rowPool), choices, budget.total()); !fits) {
             outcome.refused = fits.reason();
             return outcome;
         }
@@ -548,7 +553,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
         madeRow[static_cast<std::size_t>(row)] = 1;
     };
     job.progress = [&progress](int done, int all) { return !progress || progress(done, all); };
-    const int done = runRowsOnThreads(job, pool);
+    const int done = runRowsOnThreads(job, rowPool);
     // Rows left unmade after a stop are left out, as if the export had ended before them.
     if (done < total) {
         outcome.cancelled = true;
@@ -565,7 +570,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
 
     std::vector<SetFile> setFiles;
     if (!adding)
-        if (const Status sheet = writeWebSheet(staged, outcome.buttons, choices, setFiles); !sheet) {
+        if (const Status sheet = writeWebSheet(staged, outcome.buttons, choices, budget, setFiles); !sheet) {
             outcome.sheetProblem = sheet.reason();
             staged.discard();
             return outcome;

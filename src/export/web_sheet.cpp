@@ -330,7 +330,7 @@ QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportCh
 }
 
 Status writeWebSheet(StagedSet& staged, const std::vector<ButtonExport>& buttons,
-                     const ExportChoices& choices, std::vector<SetFile>& written) {
+                     const ExportChoices& choices, MemoryBudget& budget, std::vector<SetFile>& written) {
     const bool css = choices.has(QStringLiteral("css"));
     const auto write = [&](const QString& name, const QByteArray& bytes) {
         const Result<FileStamp> saved = staged.stage(name, bytes);
@@ -341,7 +341,7 @@ Status writeWebSheet(StagedSet& staged, const std::vector<ButtonExport>& buttons
     // The sheets first (the page and its style sheet name them); the manifest, which lists the
     // others, is the caller's.
     if (choices.sprite)
-        if (Status made = writeSprites(staged, buttons, choices, written); !made) return made;
+        if (Status made = writeSprites(staged, buttons, choices, budget, written); !made) return made;
     const QString style = choices.sheet || css || choices.sprite ? sheetCss(buttons, choices) : QString();
     Status done;
     if (choices.sheet || css || choices.sprite)

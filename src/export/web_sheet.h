@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/status.h"
+#include "raster/memory_budget.h"
 #include "export/web_export.h"
 
 namespace tessaro {
@@ -28,9 +29,9 @@ QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportCh
                         const std::vector<SetFile>& setFiles);
 
 // Stages the set's files the choices ask for but the manifest (sheets, buttons.css,
-// buttons.html, index.html), adding each to `written` (those written before a failure too);
-// the failure, with its reason, when one could not be made.
+// buttons.html, index.html), adding each to `written` (those written before a failure too),
+// the sheets' memory held on `budget`; the failure, with its reason, when one could not be made.
 Status writeWebSheet(StagedSet& staged, const std::vector<ButtonExport>& buttons,
-                     const ExportChoices& choices, std::vector<SetFile>& written);
+                     const ExportChoices& choices, MemoryBudget& budget, std::vector<SetFile>& written);
 
 }  // namespace tessaro
