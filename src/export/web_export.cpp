@@ -575,8 +575,6 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
             staged.discard();
             return outcome;
         }
-    QByteArray manifest = manifestJson(outcome.buttons, choices, setFiles);
-    if (adding) manifest = manifestWithButtons(previous.root, QJsonDocument::fromJson(manifest).object());
 
     // The journal: every staged file to its name, the manifests, and what the previous set
     // named that this one does not write.
@@ -592,7 +590,13 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
             if (!writes.contains(f.file) && !f.file.startsWith(QLatin1String(".tessaro"))) journal.stale.push_back(f);
     Result<QString> middle = previous.present ? staged.stageAside(manifestWithout(previous.root, writes))
                                               : Result<QString>(QString());
-    Result<QString> last = middle ? staged.stageAside(manifest) : Result<QString>(middle.status());
+    // The new manifest: a render's button added to the set in the folder, or the new set's,
+    // written a few rows at a time.
+    Result<QString> last =
+        !middle   ? Result<QString>(middle.status())
+        : adding  ? staged.stageAside(manifestWithButtons(
+                        previous.root, QJsonDocument::fromJson(manifestJson(outcome.buttons, choices, setFiles)).object()))
+                  : staged.stageAside(manifestPieces(outcome.buttons, choices, setFiles));
     if (!last) {
         outcome.sheetProblem = QStringLiteral("buttons.json: ") + last.reason();
         staged.discard();
