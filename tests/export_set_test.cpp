@@ -66,8 +66,8 @@ std::vector<ExportRow> rowsOf(Exporter& s, const QStringList& rows) {
 // A row that cannot be made: wider than any surface.
 ExportRow failingRow(Exporter& s, const QString& name) {
     ExportRow row{name, designFor(s, QStringLiteral("Too wide"))};
-    row.design.autoWidth = 0;
-    row.design.width = QStringLiteral("40000");
+    row.design.edit().autoWidth = 0;
+    row.design.edit().width = QStringLiteral("40000");
     return row;
 }
 
@@ -385,8 +385,8 @@ TEST(ExportSet, LimitsOfTheSetAreCheckedBeforeTheFirstImage) {
         QTemporaryDir dir;
         std::vector<ExportRow> rows = rowsOf(s, {"a:A", "b:B"});
         for (ExportRow& r : rows) {
-            r.design.autoWidth = 0;
-            r.design.width = QString::number(c.width);
+            r.design.edit().autoWidth = 0;
+            r.design.edit().width = QString::number(c.width);
         }
         ExportChoices choices;
         choices.formats = c.formats;
@@ -419,8 +419,8 @@ TEST(ExportSet, ASpriteSheetIsHeldOnTheMemoryBudget) {
     QTemporaryDir dir;
     std::vector<ExportRow> rows = rowsOf(s, {"a:A", "b:B"});
     for (ExportRow& r : rows) {
-        r.design.autoWidth = 0;
-        r.design.width = QStringLiteral("2000");
+        r.design.edit().autoWidth = 0;
+        r.design.edit().width = QStringLiteral("2000");
     }
     ExportChoices choices;
     choices.states = allStates();

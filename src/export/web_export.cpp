@@ -225,11 +225,26 @@ QString cssFailureName(const QString& baseName, ButtonState state, int scale) {
 
 }  // namespace
 
+Design RowDesign::value() const {
+    Design out = *design_;
+    if (caption_) out.caption = *caption_;
+    return out;
+}
+
+Design& RowDesign::edit() {
+    if (caption_) {
+        design_ = std::make_shared<Design>(value());
+        caption_.reset();
+    }
+    return *design_;
+}
+
 ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSet& staged,
                           const ExportChoices& choices) {
     ButtonExport out;
     out.baseName = row.baseName;
-    out.caption = row.design.caption;
+    out.caption = row.design.caption();
+    const Design design = row.design.value();
     out.link = row.link.isEmpty() ? u'#' + row.baseName : row.link;
     const QStringList files = choices.fileFormats();
     const bool css = choices.has(QStringLiteral("css"));
@@ -248,8 +263,8 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
 
     // The 1x size every scale multiplies, and the design as a render settles it; nothing is
     // drawn for them.
-    const Design rendered = settleDesign(row.design, context);
-    const Result<QSize> sized = designButtonSize(row.design, context);
+    const Design rendered = settleDesign(design, context);
+    const Result<QSize> sized = designButtonSize(design, context);
     const QSize one = sized.valueOr(QSize());
     out.size = one;
     if (!sized) {
@@ -365,15 +380,31 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
 void makeUniformSize(RenderContext& context, std::vector<ExportRow>& rows) {
     int width = 0, height = 0;
     for (const ExportRow& row : rows) {
-        const QSize size = designButtonSize(row.design, context).valueOr(QSize());
+        const QSize size = designButtonSize(row.design.value(), context).valueOr(QSize());
         width = std::max(width, size.width());
         height = std::max(height, size.height());
     }
+    // Rows that share one design share it changed.
+    std::vector<std::pair<const Design*, std::shared_ptr<const Design>>> changed;
     for (ExportRow& row : rows) {
-        row.design.autoWidth = 0;
-        row.design.autoHeight = 0;
-        row.design.width = QString::number(width);
-        row.design.height = QString::number(height);
+        const auto set = [&](Design& d) {
+            d.autoWidth = 0;
+            d.autoHeight = 0;
+            d.width = QString::number(width);
+            d.height = QString::number(height);
+        };
+        if (const std::shared_ptr<const Design> shared = row.design.shared()) {
+            auto it = std::find_if(changed.begin(), changed.end(), [&](const auto& c) { return c.first == shared.get(); });
+            if (it == changed.end()) {
+                Design d = *shared;
+                set(d);
+                changed.emplace_back(shared.get(), std::make_shared<const Design>(std::move(d)));
+                it = changed.end() - 1;
+            }
+            row.design = RowDesign(it->second, row.design.caption());
+        } else {
+            set(row.design.edit());
+        }
     }
 }
 
@@ -481,7 +512,7 @@ std::vector<QSize> rowSizes(const std::vector<ExportRow>& rows, const RowThreads
     job.rows = static_cast<int>(rows.size());
     job.make = [&](RenderContext& context, int row) {
         const auto i = static_cast<std::size_t>(row);
-        sizes[i] = designButtonSize(rows[i].design, context).valueOr(QSize());
+        sizes[i] = designButtonSize(rows[i].design.value(), context).valueOr(QSize());
     };
     runRowsOnThreads(job, pool);
     return sizes;
@@ -626,6 +657,8 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
 std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, const QStringList& captions,
                                   std::vector<ExportFailure>* skipped) {
     std::vector<ExportRow> rows;
+    // Every row shares the one design; each keeps its own caption beside it.
+    const auto shared = std::make_shared<const Design>(base);
     for (qsizetype i = 0; i < names.size(); ++i) {
         const Status name = checkBatchSaveName(names[i]);
         if (!name.ok()) {
@@ -633,9 +666,7 @@ std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, 
                 skipped->push_back({names[i], QStringLiteral("line %1: %2").arg(i + 1).arg(name.reason())});
             continue;
         }
-        ExportRow row{exportBaseName(names[i]), base, QString()};
-        row.design.caption = i < captions.size() ? captions[i] : QString();
-        rows.push_back(std::move(row));
+        rows.push_back({exportBaseName(names[i]), RowDesign(shared, i < captions.size() ? captions[i] : QString()), QString()});
     }
     return rows;
 }
