@@ -22,6 +22,7 @@
 #include "export/folder_files.h"
 #include "export/manifest_files.h"
 #include "export/set_commit.h"
+#include "export/sprite_sheet.h"
 #include "export/staged_files.h"
 #include "export/web_export.h"
 #include "model/design_rules.h"
@@ -65,8 +66,8 @@ std::vector<ExportRow> rowsOf(Exporter& s, const QStringList& rows) {
 // A row that cannot be made: wider than any surface.
 ExportRow failingRow(Exporter& s, const QString& name) {
     ExportRow row{name, designFor(s, QStringLiteral("Too wide"))};
-    row.design.autoWidth = 0;
-    row.design.width = QStringLiteral("40000");
+    row.design.edit().autoWidth = 0;
+    row.design.edit().width = QStringLiteral("40000");
     return row;
 }
 
@@ -360,6 +361,7 @@ TEST(ExportSet, LimitsOfTheSetAreCheckedBeforeTheFirstImage) {
         std::vector<int> scales;
         int width;  // each button's, four states a row of the sheet
         QString said;
+        qint64 budget = 0;  // the run's memory budget; 0: the default
     } cases[] = {
         {"a WebP sheet wider than WebP allows",
          {"webp"},
@@ -371,14 +373,20 @@ TEST(ExportSet, LimitsOfTheSetAreCheckedBeforeTheFirstImage) {
          {1, 2},
          2100,
          QStringLiteral("buttons@2x.png would be 16800 x ")},
+        {"a PNG sheet at 3x larger than the memory budget",
+         {"png"},
+         {1, 3},
+         1000,
+         QStringLiteral("buttons@3x.png would be 12000 x "),
+         10'000'000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         std::vector<ExportRow> rows = rowsOf(s, {"a:A", "b:B"});
         for (ExportRow& r : rows) {
-            r.design.autoWidth = 0;
-            r.design.width = QString::number(c.width);
+            r.design.edit().autoWidth = 0;
+            r.design.edit().width = QString::number(c.width);
         }
         ExportChoices choices;
         choices.formats = c.formats;
@@ -386,15 +394,45 @@ TEST(ExportSet, LimitsOfTheSetAreCheckedBeforeTheFirstImage) {
         choices.states = allStates();
         choices.sprite = true;
         int rowsMade = 0;
+        MemoryBudget budget(c.budget);
+        RowThreads pool = threadsOf(s);
+        if (c.budget > 0) pool.budget = &budget;
         const ExportOutcome o =
-            exportButtons(rows, dir.path(), choices, threadsOf(s), [&](int done, int) {
+            exportButtons(rows, dir.path(), choices, pool, [&](int done, int) {
                 rowsMade = done;
                 return true;
             });
         EXPECT_TRUE(o.refused.startsWith(c.said)) << o.refused.toStdString();
+        if (c.budget > 0) {
+            EXPECT_TRUE(o.refused.contains(QStringLiteral("more than the memory budget of ") + describeBytes(c.budget)))
+                << o.refused.toStdString();
+            EXPECT_EQ(budget.peak(), 0) << "nothing was drawn";
+        }
         EXPECT_EQ(rowsMade, 0) << "no row was made";
         EXPECT_TRUE(files(dir.path()).isEmpty()) << files(dir.path()).join(u' ').toStdString();
     }
+}
+
+// A sheet that fits is drawn within the run's budget: its memory is held on it while it is made.
+TEST(ExportSet, ASpriteSheetIsHeldOnTheMemoryBudget) {
+    Exporter s;
+    QTemporaryDir dir;
+    std::vector<ExportRow> rows = rowsOf(s, {"a:A", "b:B"});
+    for (ExportRow& r : rows) {
+        r.design.edit().autoWidth = 0;
+        r.design.edit().width = QStringLiteral("2000");
+    }
+    ExportChoices choices;
+    choices.states = allStates();
+    choices.sprite = true;
+    MemoryBudget budget(qint64{1} << 30);
+    RowThreads pool = threadsOf(s);
+    pool.budget = &budget;
+    const ExportOutcome o = exportButtons(rows, dir.path(), choices, pool);
+    ASSERT_TRUE(o.committed) << o.refused.toStdString() << o.sheetProblem.toStdString();
+    const QImage sheet(QDir(dir.path()).filePath(QStringLiteral("buttons.png")));
+    ASSERT_EQ(sheet.width(), 8000);
+    EXPECT_GE(budget.peak(), spriteMemory(sheet.size()));
 }
 
 // A commit cut off at each of its steps: the manifest in place holds at that instant, and the

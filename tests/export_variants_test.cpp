@@ -401,25 +401,63 @@ TEST(Export, SmoothedImagePastTheLimitIsRefusedAndTheOthersWritten) {
 TEST(Export, UniformSizeIsTheLargestCaptionsSize) {
     Exporter s;
     const Design base = designFor(s, 1, false);
-    std::vector<ExportRow> rows;
-    for (const char* c : {"A", "Much longer caption", "Two\r\nlines"}) {
-        Design d = base;
-        d.caption = QString::fromLatin1(c);
-        rows.push_back({QString::fromLatin1(c).left(3), d});
+    const QStringList captions{"A", "Much longer caption", "Two\r\nlines"};
+    // Rows with designs of their own, and the rows of a script, which share one.
+    for (const bool script : {false, true}) {
+        SCOPED_TRACE(script ? "a script's rows" : "rows of their own");
+        std::vector<ExportRow> rows;
+        if (script) {
+            rows = scriptRows(base, {"A", "Muc", "Two"}, captions);
+        } else {
+            for (const QString& c : captions) {
+                Design d = base;
+                d.caption = c;
+                rows.push_back({c.left(3), d});
+            }
+        }
+        int widest = 0, highest = 0;
+        for (const ExportRow& r : rows) {
+            QImage img;
+            ASSERT_TRUE(renderDesignImage(s.context, r.design.value(), false).moveInto(img));
+            widest = std::max(widest, img.width());
+            highest = std::max(highest, img.height());
+        }
+        makeUniformSize(s.context, rows);
+        for (const ExportRow& r : rows) {
+            QImage img;
+            ASSERT_TRUE(renderDesignImage(s.context, r.design.value(), false).moveInto(img));
+            EXPECT_EQ(img.size(), QSize(widest, highest)) << r.baseName.toStdString();
+            // A script's rows still share one design, sized for all.
+            if (script) EXPECT_EQ(r.design.shared(), rows[0].design.shared());
+            else EXPECT_EQ(r.design.shared(), nullptr);
+        }
     }
-    int widest = 0, highest = 0;
-    for (const ExportRow& r : rows) {
-        QImage img;
-        ASSERT_TRUE(renderDesignImage(s.context, r.design, false).moveInto(img));
-        widest = std::max(widest, img.width());
-        highest = std::max(highest, img.height());
+}
+
+// A script's rows hold its one design once, each with its own caption beside it; a row
+// changed is made its own without changing the others.
+TEST(Export, AScriptsRowsShareOneDesignAndKeepTheirCaptions) {
+    Exporter s;
+    const Design base = designFor(s, 1, false);
+    std::vector<ExportFailure> skipped;
+    std::vector<ExportRow> rows = scriptRows(base, {"home.bmp", "about", "blog"}, {"Home", "About Us"}, &skipped);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(skipped.empty());
+    const QStringList captions{"Home", "About Us", ""};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_NE(rows[i].design.shared(), nullptr);
+        EXPECT_EQ(rows[i].design.shared(), rows[0].design.shared());
+        EXPECT_EQ(rows[i].design.caption(), captions[static_cast<qsizetype>(i)]);
+        Design expected = base;
+        expected.caption = captions[static_cast<qsizetype>(i)];
+        EXPECT_TRUE(rows[i].design.value() == expected) << i;
     }
-    makeUniformSize(s.context, rows);
-    for (const ExportRow& r : rows) {
-        QImage img;
-        ASSERT_TRUE(renderDesignImage(s.context, r.design, false).moveInto(img));
-        EXPECT_EQ(img.size(), QSize(widest, highest)) << r.baseName.toStdString();
-    }
+    rows[1].design.edit().width = QStringLiteral("300");
+    EXPECT_EQ(rows[1].design.shared(), nullptr);
+    EXPECT_EQ(rows[1].design.value().width, QStringLiteral("300"));
+    EXPECT_EQ(rows[1].design.caption(), QStringLiteral("About Us"));
+    EXPECT_EQ(rows[0].design.value().width, base.width);
+    EXPECT_EQ(rows[2].design.value().width, base.width);
 }
 
 TEST(Export, QuickPngReadsBackAsTheSamePixels) {

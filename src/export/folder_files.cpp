@@ -107,26 +107,46 @@ bool existsAt(int folder, const QString& name) {
     return ::fstatat(folder, nameOf(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+namespace {
+
+// Writes all of `bytes` to `fd`; 0, or the error.
+int writeAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        p += n;
+        left -= n;
+    }
+    return 0;
+}
+
+}  // namespace
+
 Status writeNewFileAt(int folder, const QString& name, const QByteArray& bytes, mode_t mode) {
+    bool given = false;
+    return writeNewFileAt(
+        folder, name,
+        [&](QByteArray& piece) {
+            if (given) return false;
+            given = true;
+            piece = bytes;
+            return true;
+        },
+        mode);
+}
+
+Status writeNewFileAt(int folder, const QString& name, const FilePieces& pieces, mode_t mode) {
     const QByteArray file = nameOf(name);
     const int fd = ::openat(folder, file.constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) return Status::failure(systemReason(errno));
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
     int err = 0;
-    while (left > 0 && !err) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0)
-            err = errno;
-        else if (n == 0)
-            err = EIO;
-        else {
-            p += n;
-            left -= n;
-        }
-    }
+    QByteArray piece;
+    while (!err && pieces(piece)) err = writeAll(fd, piece);
     if (::close(fd) != 0 && !err) err = errno;
     if (err) {
         ::unlinkat(folder, file.constData(), 0);

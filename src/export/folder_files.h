@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "base/status.h"
 
@@ -39,6 +40,11 @@ bool existsAt(int folder, const QString& name);
 // Makes the new file `name` (refused when anything is there) holding exactly `bytes`, with
 // the permission bits `mode` (as umask leaves them); removed again when a write fails.
 Status writeNewFileAt(int folder, const QString& name, const QByteArray& bytes, mode_t mode = 0666);
+// A file's bytes given piece by piece: each call puts the next piece in `piece` and gives true,
+// or gives false when there is no more.
+using FilePieces = std::function<bool(QByteArray& piece)>;
+// As above, the file written piece after piece as `pieces` gives them (never held whole).
+Status writeNewFileAt(int folder, const QString& name, const FilePieces& pieces, mode_t mode = 0666);
 
 // `from` takes the name `to` in one step, replacing what was there (not a folder).
 Status renameAt(int folder, const QString& from, const QString& to);

@@ -89,9 +89,24 @@ bool fits(const QString& format, QSize size) {
     return size.width() <= spriteSideLimit(format) && size.height() <= spriteSideLimit(format);
 }
 
+qint64 sheetMemory(qint64 width, qint64 height) { return width * height * 8; }
+
+// The failure for a sheet that needs more memory than the whole budget.
+Status tooLargeForMemory(const QString& format, int scale, qint64 width, qint64 height, qint64 budget) {
+    return Status::failure(QStringLiteral("%1 would be %2 x %3 pixels and need %4, more than the memory "
+                                          "budget of %5 (TESSARO_MAX_MEMORY)")
+                               .arg(spriteFileName(format, scale))
+                               .arg(width)
+                               .arg(height)
+                               .arg(describeBytes(sheetMemory(width, height)), describeBytes(budget)),
+                           Status::kRefused);
+}
+
 }  // namespace
 
-Status checkSpriteSizes(const std::vector<QSize>& sizes, const ExportChoices& c) {
+qint64 spriteMemory(QSize size) { return sheetMemory(size.width(), size.height()); }
+
+Status checkSpriteSizes(const std::vector<QSize>& sizes, const ExportChoices& c, qint64 budget) {
     qint64 width = 0, height = 0;
     for (const QSize& size : sizes) {
         if (size.isEmpty()) continue;
@@ -104,12 +119,13 @@ Status checkSpriteSizes(const std::vector<QSize>& sizes, const ExportChoices& c)
             const qint64 w = width * scale, h = height * scale;
             const QSize shown(static_cast<int>(std::min<qint64>(w, INT_MAX)), static_cast<int>(std::min<qint64>(h, INT_MAX)));
             if (w > spriteSideLimit(format) || h > spriteSideLimit(format)) return tooLarge(format, scale, shown);
+            if (sheetMemory(w, h) > budget) return tooLargeForMemory(format, scale, w, h, budget);
         }
     return {};
 }
 
 Status writeSprites(StagedSet& staged, const std::vector<ButtonExport>& buttons,
-                    const ExportChoices& c, std::vector<SetFile>& written) {
+                    const ExportChoices& c, MemoryBudget& budget, std::vector<SetFile>& written) {
     const SpriteLayout layout = spriteLayout(buttons, c);
     if (layout.size.isEmpty()) return {};
     for (const QString& format : spriteFormats(c))
@@ -117,6 +133,10 @@ Status writeSprites(StagedSet& staged, const std::vector<ButtonExport>& buttons,
             const QSize size = layout.size * scale;
             const QString name = spriteFileName(format, scale);
             if (!fits(format, size)) return tooLarge(format, scale, size);
+            // The sheet and its opaque copy are held on the run's budget while they exist.
+            MemoryHold held;
+            if (!held.take(budget, spriteMemory(size)))
+                return tooLargeForMemory(format, scale, size.width(), size.height(), budget.total());
             QImage sheet(size, QImage::Format_ARGB32);
             sheet.fill(Qt::transparent);
             bool opaque = true;

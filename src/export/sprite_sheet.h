@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/status.h"
+#include "raster/memory_budget.h"
 #include "export/web_export.h"
 
 namespace tessaro {
@@ -31,16 +32,21 @@ SpriteLayout spriteLayout(const std::vector<ButtonExport>& buttons, const Export
 // The longest side a sheet may have in a format: WebP's 16,383 pixels, or the surface's.
 int spriteSideLimit(const QString& format);
 
+// The memory a sheet of this size takes while it is made: its pixels and the opaque copy it may
+// be turned into, four bytes a pixel each.
+qint64 spriteMemory(QSize size);
+
 // Whether the sheets of buttons of these sizes at 1x (one a row; an empty size is a row that
-// makes nothing) fit every format and scale chosen; the failure names the first that does not
-// (kRefused). Checked before the first image: the sheet of the rows made is never larger.
-Status checkSpriteSizes(const std::vector<QSize>& sizes, const ExportChoices& choices);
+// makes nothing) fit every format and scale chosen, and each fits a memory budget of `budget`
+// bytes; the failure names the first that does not (kRefused). Checked before the first image:
+// the sheet of the rows made is never larger.
+Status checkSpriteSizes(const std::vector<QSize>& sizes, const ExportChoices& choices, qint64 budget);
 
 // Each sheet made from the singles staged in `staged` (read back through the folder) and
-// staged beside them; each written added to `written`. The failure, with its reason, when
-// one cannot be made.
+// staged beside them, its memory held on `budget` while it is made; each written added to
+// `written`. The failure, with its reason, when one cannot be made.
 Status writeSprites(StagedSet& staged, const std::vector<ButtonExport>& buttons,
-                    const ExportChoices& choices, std::vector<SetFile>& written);
+                    const ExportChoices& choices, MemoryBudget& budget, std::vector<SetFile>& written);
 
 // The sprite buttons' rules (classes as cssClassNames with "tessaro-sprite--" gives them).
 QString spriteRules(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);

@@ -43,8 +43,18 @@ Result<FileStamp> StagedSet::stage(const QString& name, const QByteArray& bytes)
 }
 
 Result<QString> StagedSet::stageAside(const QByteArray& bytes) {
+    bool given = false;
+    return stageAside([&](QByteArray& piece) {
+        if (given) return false;
+        given = true;
+        piece = bytes;
+        return true;
+    });
+}
+
+Result<QString> StagedSet::stageAside(const FilePieces& pieces) {
     const QString staged = newStagedName();
-    if (Status written = writeNewFileAt(folder_, staged, bytes); !written) return written;
+    if (Status written = writeNewFileAt(folder_, staged, pieces); !written) return written;
     const std::lock_guard<std::mutex> hold(mutex_);
     aside_ << staged;
     return staged;

@@ -39,6 +39,8 @@ class StagedSet {
     // Writes `bytes` under a staged name of their own, not one of the set's files (a manifest
     // the commit places itself); that name, or the failure.
     Result<QString> stageAside(const QByteArray& bytes);
+    // As above, the bytes written piece by piece as `pieces` gives them.
+    Result<QString> stageAside(const FilePieces& pieces);
 
     // The bytes staged for `name`, read back from the folder.
     Result<QByteArray> readBack(const QString& name, qint64 maxBytes) const;

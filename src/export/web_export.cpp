@@ -225,11 +225,26 @@ QString cssFailureName(const QString& baseName, ButtonState state, int scale) {
 
 }  // namespace
 
+Design RowDesign::value() const {
+    Design out = *design_;
+    if (caption_) out.caption = *caption_;
+    return out;
+}
+
+Design& RowDesign::edit() {
+    if (caption_) {
+        design_ = std::make_shared<Design>(value());
+        caption_.reset();
+    }
+    return *design_;
+}
+
 ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSet& staged,
                           const ExportChoices& choices) {
     ButtonExport out;
     out.baseName = row.baseName;
-    out.caption = row.design.caption;
+    out.caption = row.design.caption();
+    const Design design = row.design.value();
     out.link = row.link.isEmpty() ? u'#' + row.baseName : row.link;
     const QStringList files = choices.fileFormats();
     const bool css = choices.has(QStringLiteral("css"));
@@ -248,8 +263,8 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
 
     // The 1x size every scale multiplies, and the design as a render settles it; nothing is
     // drawn for them.
-    const Design rendered = settleDesign(row.design, context);
-    const Result<QSize> sized = designButtonSize(row.design, context);
+    const Design rendered = settleDesign(design, context);
+    const Result<QSize> sized = designButtonSize(design, context);
     const QSize one = sized.valueOr(QSize());
     out.size = one;
     if (!sized) {
@@ -365,15 +380,31 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
 void makeUniformSize(RenderContext& context, std::vector<ExportRow>& rows) {
     int width = 0, height = 0;
     for (const ExportRow& row : rows) {
-        const QSize size = designButtonSize(row.design, context).valueOr(QSize());
+        const QSize size = designButtonSize(row.design.value(), context).valueOr(QSize());
         width = std::max(width, size.width());
         height = std::max(height, size.height());
     }
+    // Rows that share one design share it changed.
+    std::vector<std::pair<const Design*, std::shared_ptr<const Design>>> changed;
     for (ExportRow& row : rows) {
-        row.design.autoWidth = 0;
-        row.design.autoHeight = 0;
-        row.design.width = QString::number(width);
-        row.design.height = QString::number(height);
+        const auto set = [&](Design& d) {
+            d.autoWidth = 0;
+            d.autoHeight = 0;
+            d.width = QString::number(width);
+            d.height = QString::number(height);
+        };
+        if (const std::shared_ptr<const Design> shared = row.design.shared()) {
+            auto it = std::find_if(changed.begin(), changed.end(), [&](const auto& c) { return c.first == shared.get(); });
+            if (it == changed.end()) {
+                Design d = *shared;
+                set(d);
+                changed.emplace_back(shared.get(), std::make_shared<const Design>(std::move(d)));
+                it = changed.end() - 1;
+            }
+            row.design = RowDesign(it->second, row.design.caption());
+        } else {
+            set(row.design.edit());
+        }
     }
 }
 
@@ -481,7 +512,7 @@ std::vector<QSize> rowSizes(const std::vector<ExportRow>& rows, const RowThreads
     job.rows = static_cast<int>(rows.size());
     job.make = [&](RenderContext& context, int row) {
         const auto i = static_cast<std::size_t>(row);
-        sizes[i] = designButtonSize(rows[i].design, context).valueOr(QSize());
+        sizes[i] = designButtonSize(rows[i].design.value(), context).valueOr(QSize());
     };
     runRowsOnThreads(job, pool);
     return sizes;
@@ -529,9 +560,14 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
         outcome.collisions = clashesWithSet(rows, choices, previous);
         if (!outcome.collisions.isEmpty()) return outcome;
     }
-    // The set's limits before the first image.
+    // The set's limits before the first image: the sheets' sizes, and their memory on the budget
+    // the rows and the sheets share.
+    MemoryBudget ownBudget;
+    MemoryBudget& budget = pool.budget ? *pool.budget : ownBudget;
+    RowThreads rowPool = pool;
+    rowPool.budget = &budget;
     if (!spriteFormats(choices).isEmpty())
-        if (const Status fits = checkSpriteSizes(rowSizes(rows, pool), choices); !fits) {
+        if (const Status fits = checkSpriteSizes(rowSizes(rows, rowPool), choices, budget.total()); !fits) {
             outcome.refused = fits.reason();
             return outcome;
         }
@@ -548,7 +584,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
         madeRow[static_cast<std::size_t>(row)] = 1;
     };
     job.progress = [&progress](int done, int all) { return !progress || progress(done, all); };
-    const int done = runRowsOnThreads(job, pool);
+    const int done = runRowsOnThreads(job, rowPool);
     // Rows left unmade after a stop are left out, as if the export had ended before them.
     if (done < total) {
         outcome.cancelled = true;
@@ -565,13 +601,11 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
 
     std::vector<SetFile> setFiles;
     if (!adding)
-        if (const Status sheet = writeWebSheet(staged, outcome.buttons, choices, setFiles); !sheet) {
+        if (const Status sheet = writeWebSheet(staged, outcome.buttons, choices, budget, setFiles); !sheet) {
             outcome.sheetProblem = sheet.reason();
             staged.discard();
             return outcome;
         }
-    QByteArray manifest = manifestJson(outcome.buttons, choices, setFiles);
-    if (adding) manifest = manifestWithButtons(previous.root, QJsonDocument::fromJson(manifest).object());
 
     // The journal: every staged file to its name, the manifests, and what the previous set
     // named that this one does not write.
@@ -587,7 +621,13 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
             if (!writes.contains(f.file) && !f.file.startsWith(QLatin1String(".tessaro"))) journal.stale.push_back(f);
     Result<QString> middle = previous.present ? staged.stageAside(manifestWithout(previous.root, writes))
                                               : Result<QString>(QString());
-    Result<QString> last = middle ? staged.stageAside(manifest) : Result<QString>(middle.status());
+    // The new manifest: a render's button added to the set in the folder, or the new set's,
+    // written a few rows at a time.
+    Result<QString> last =
+        !middle   ? Result<QString>(middle.status())
+        : adding  ? staged.stageAside(manifestWithButtons(
+                        previous.root, QJsonDocument::fromJson(manifestJson(outcome.buttons, choices, setFiles)).object()))
+                  : staged.stageAside(manifestPieces(outcome.buttons, choices, setFiles));
     if (!last) {
         outcome.sheetProblem = QStringLiteral("buttons.json: ") + last.reason();
         staged.discard();
@@ -617,6 +657,8 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
 std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, const QStringList& captions,
                                   std::vector<ExportFailure>* skipped) {
     std::vector<ExportRow> rows;
+    // Every row shares the one design; each keeps its own caption beside it.
+    const auto shared = std::make_shared<const Design>(base);
     for (qsizetype i = 0; i < names.size(); ++i) {
         const Status name = checkBatchSaveName(names[i]);
         if (!name.ok()) {
@@ -624,9 +666,7 @@ std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, 
                 skipped->push_back({names[i], QStringLiteral("line %1: %2").arg(i + 1).arg(name.reason())});
             continue;
         }
-        ExportRow row{exportBaseName(names[i]), base, QString()};
-        row.design.caption = i < captions.size() ? captions[i] : QString();
-        rows.push_back(std::move(row));
+        rows.push_back({exportBaseName(names[i]), RowDesign(shared, i < captions.size() ? captions[i] : QString()), QString()});
     }
     return rows;
 }

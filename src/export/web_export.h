@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -73,9 +74,31 @@ QString variantFileName(const QString& baseName, ButtonState state, int scale,
 // may end in.
 QString exportBaseName(const QString& saveName);
 
+// A row's design: its own, or the one design of its export shared by every row with the row's
+// caption beside it, so that a row of a script holds a few dozen bytes rather than a design.
+class RowDesign {
+  public:
+    RowDesign() : design_(std::make_shared<Design>()) {}
+    RowDesign(Design design) : design_(std::make_shared<Design>(std::move(design))) {}  // NOLINT: a row's own
+    RowDesign(std::shared_ptr<const Design> shared, QString caption)
+        : design_(std::const_pointer_cast<Design>(std::move(shared))), caption_(std::move(caption)) {}
+
+    // The design the row is made from.
+    Design value() const;
+    const QString& caption() const { return caption_ ? *caption_ : design_->caption; }
+    // The row's own design to change (made its own first when it was shared).
+    Design& edit();
+    // The design the row shares with others; null when it has its own.
+    std::shared_ptr<const Design> shared() const { return caption_ ? design_ : nullptr; }
+
+  private:
+    std::shared_ptr<Design> design_;  // never changed while shared (caption_ set)
+    std::optional<QString> caption_;
+};
+
 struct ExportRow {
     QString baseName;
-    Design design;
+    RowDesign design;
     QString link = {};  // the button's address; empty: #baseName
 };
 

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "export/css_writer.h"
 #include "export/links_file.h"
@@ -292,45 +294,196 @@ QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices&
     return pageHtml(buttons, c, sheetCss(buttons, c));
 }
 
+namespace {
+
+// The manifest's text as an indented JSON document has it (QJsonDocument::Indented: four spaces
+// a level, an object's keys in sorted order), written piece by piece from the rows' records
+// instead of from a document of every row.
+
+// A string as JSON text, quoted. Plain text is copied; anything else is escaped by Qt's own
+// writer, so that every string reads as a document would write it.
+void appendString(QByteArray& out, const QString& s) {
+    const bool plain = std::all_of(s.begin(), s.end(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u >= 0x20 && u < 0x7f && u != u'"' && u != u'\\';
+    });
+    if (plain) {
+        out += '"';
+        out += s.toLatin1();
+        out += '"';
+        return;
+    }
+    const QByteArray array = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+    out.append(array.constData() + 1, array.size() - 2);
+}
+
+void appendIndent(QByteArray& out, int level) { out.append(4 * level, ' '); }
+
+// `"key": ` at `level`.
+void appendKey(QByteArray& out, int level, const char* key) {
+    appendIndent(out, level);
+    out += '"';
+    out += key;
+    out += "\": ";
+}
+
+// The members of an object at `level`, each a key and its value's text, in sorted key order.
+void appendMembers(QByteArray& out, int level,
+                   std::initializer_list<std::pair<const char*, std::function<void(QByteArray&)>>> members) {
+    bool first = true;
+    for (const auto& [key, value] : members) {
+        if (!first) out += ",\n";
+        first = false;
+        appendKey(out, level, key);
+        value(out);
+    }
+    out += '\n';
+}
+
+// An array at `level` (its brackets' indent) of `count` items, each written by `item` at
+// level + 1 after its indent.
+void appendArray(QByteArray& out, int level, std::size_t count,
+                 const std::function<void(QByteArray&, std::size_t)>& item) {
+    out += "[\n";
+    for (std::size_t i = 0; i < count; ++i) {
+        appendIndent(out, level + 1);
+        item(out, i);
+        out += i + 1 < count ? ",\n" : "\n";
+    }
+    appendIndent(out, level);
+    out += ']';
+}
+
+std::function<void(QByteArray&)> number(qint64 v) {
+    return [v](QByteArray& out) { out += QByteArray::number(v); };
+}
+
+std::function<void(QByteArray&)> text(const QString& s) {
+    return [&s](QByteArray& out) { appendString(out, s); };
+}
+
+// One row of "buttons" at level 2, without its indent.
+void appendButton(QByteArray& out, const ButtonExport& b) {
+    const QString caption = QString(b.caption).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QString link = href(b);
+    out += "{\n";
+    appendMembers(
+        out, 3,
+        {{"caption", text(caption)},
+         {"files",
+          [&b](QByteArray& o) {
+              appendArray(o, 3, b.written.size(), [&b](QByteArray& f, std::size_t i) {
+                  const ExportedImage& img = b.written[i];
+                  const QString state = stateName(img.state);
+                  const QString sha = QString::fromLatin1(img.sha256);
+                  f += "{\n";
+                  appendMembers(f, 5,
+                                {{"bytes", number(img.bytes)},
+                                 {"file", text(img.fileName)},
+                                 {"format", text(img.format)},
+                                 {"height", number(img.size.height())},
+                                 {"scale", number(img.scale)},
+                                 {"sha256", text(sha)},
+                                 {"state", text(state)},
+                                 {"width", number(img.size.width())}});
+                  appendIndent(f, 4);
+                  f += '}';
+              });
+          }},
+         {"height", number(b.size.height())},
+         {"link", text(link)},
+         {"name", text(b.baseName)},
+         {"width", number(b.size.width())}});
+    appendIndent(out, 2);
+    out += '}';
+}
+
+// What comes after the rows: the end of "buttons" and the other members of the document.
+QByteArray manifestTail(const ExportChoices& c, const std::vector<SetFile>& setFiles) {
+    QByteArray out;
+    appendIndent(out, 1);
+    out += "],\n";
+    QStringList states;
+    for (ButtonState st : c.states) states << stateName(st);
+    appendMembers(out, 1,
+                  {{"files",
+                    [&setFiles](QByteArray& o) {
+                        appendArray(o, 1, setFiles.size(), [&setFiles](QByteArray& f, std::size_t i) {
+                            const QString sha = QString::fromLatin1(setFiles[i].stamp.sha256);
+                            f += "{\n";
+                            appendMembers(f, 3,
+                                          {{"bytes", number(setFiles[i].stamp.bytes)},
+                                           {"file", text(setFiles[i].name)},
+                                           {"sha256", text(sha)}});
+                            appendIndent(f, 2);
+                            f += '}';
+                        });
+                    }},
+                   {"formats",
+                    [&c](QByteArray& o) {
+                        appendArray(o, 1, static_cast<std::size_t>(c.formats.size()),
+                                    [&c](QByteArray& f, std::size_t i) { appendString(f, c.formats[static_cast<qsizetype>(i)]); });
+                    }},
+                   {"lang", text(c.lang)},
+                   {"scales",
+                    [&c](QByteArray& o) {
+                        appendArray(o, 1, c.scales.size(),
+                                    [&c](QByteArray& f, std::size_t i) { f += QByteArray::number(c.scales[i]); });
+                    }},
+                   {"states",
+                    [&states](QByteArray& o) {
+                        appendArray(o, 1, static_cast<std::size_t>(states.size()),
+                                    [&states](QByteArray& f, std::size_t i) { appendString(f, states[static_cast<qsizetype>(i)]); });
+                    }},
+                   {"version", number(1)}});
+    out += "}\n";
+    return out;
+}
+
+}  // namespace
+
+ManifestPieces manifestPieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c,
+                              const std::vector<SetFile>& setFiles) {
+    // Rows of a piece: large enough to write in few calls, small enough to hold no set whole.
+    constexpr std::size_t kRowsAPiece = 64;
+    auto next = std::make_shared<std::size_t>(0);
+    auto started = std::make_shared<bool>(false);
+    return [&buttons, &c, &setFiles, next, started](QByteArray& piece) {
+        piece.clear();
+        if (!*started) {
+            *started = true;
+            piece = "{\n    \"buttons\": [";
+            if (buttons.empty()) piece += '\n';
+            return true;
+        }
+        if (*next > buttons.size()) return false;
+        if (*next == buttons.size()) {
+            piece = manifestTail(c, setFiles);
+            ++*next;
+            return true;
+        }
+        const std::size_t end = std::min(buttons.size(), *next + kRowsAPiece);
+        for (std::size_t i = *next; i < end; ++i) {
+            piece += *next == 0 && i == 0 ? "\n" : ",\n";
+            appendIndent(piece, 2);
+            appendButton(piece, buttons[i]);
+        }
+        if (end == buttons.size()) piece += '\n';
+        *next = end;
+        return true;
+    };
+}
+
 QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportChoices& c,
                         const std::vector<SetFile>& setFiles) {
-    QJsonArray rows;
-    for (const ButtonExport& b : buttons) {
-        QJsonArray files;
-        for (const ExportedImage& img : b.written)
-            files.append(QJsonObject{{QStringLiteral("file"), img.fileName},
-                                     {QStringLiteral("state"), stateName(img.state)},
-                                     {QStringLiteral("scale"), img.scale},
-                                     {QStringLiteral("format"), img.format},
-                                     {QStringLiteral("width"), img.size.width()},
-                                     {QStringLiteral("height"), img.size.height()},
-                                     {QStringLiteral("bytes"), img.bytes},
-                                     {QStringLiteral("sha256"), QString::fromLatin1(img.sha256)}});
-        rows.append(QJsonObject{{QStringLiteral("name"), b.baseName},
-                                {QStringLiteral("caption"), QString(b.caption).replace(QLatin1String("\r\n"), QLatin1String("\n"))},
-                                {QStringLiteral("link"), href(b)},
-                                {QStringLiteral("width"), b.size.width()},
-                                {QStringLiteral("height"), b.size.height()},
-                                {QStringLiteral("files"), files}});
-    }
-    QJsonArray set;
-    for (const SetFile& f : setFiles)
-        set.append(QJsonObject{{QStringLiteral("file"), f.name},
-                               {QStringLiteral("bytes"), f.stamp.bytes},
-                               {QStringLiteral("sha256"), QString::fromLatin1(f.stamp.sha256)}});
-    QJsonArray formats, states, scales;
-    for (const QString& f : c.formats) formats.append(f);
-    for (ButtonState st : c.states) states.append(stateName(st));
-    for (int sc : c.scales) scales.append(sc);
-    const QJsonObject root{{QStringLiteral("version"), 1},     {QStringLiteral("formats"), formats},
-                           {QStringLiteral("states"), states}, {QStringLiteral("scales"), scales},
-                           {QStringLiteral("lang"), c.lang},   {QStringLiteral("buttons"), rows},
-                           {QStringLiteral("files"), set}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const ManifestPieces pieces = manifestPieces(buttons, c, setFiles);
+    QByteArray out, piece;
+    while (pieces(piece)) out += piece;
+    return out;
 }
 
 Status writeWebSheet(StagedSet& staged, const std::vector<ButtonExport>& buttons,
-                     const ExportChoices& choices, std::vector<SetFile>& written) {
+                     const ExportChoices& choices, MemoryBudget& budget, std::vector<SetFile>& written) {
     const bool css = choices.has(QStringLiteral("css"));
     const auto write = [&](const QString& name, const QByteArray& bytes) {
         const Result<FileStamp> saved = staged.stage(name, bytes);
@@ -341,7 +494,7 @@ Status writeWebSheet(StagedSet& staged, const std::vector<ButtonExport>& buttons
     // The sheets first (the page and its style sheet name them); the manifest, which lists the
     // others, is the caller's.
     if (choices.sprite)
-        if (Status made = writeSprites(staged, buttons, choices, written); !made) return made;
+        if (Status made = writeSprites(staged, buttons, choices, budget, written); !made) return made;
     const QString style = choices.sheet || css || choices.sprite ? sheetCss(buttons, choices) : QString();
     Status done;
     if (choices.sheet || css || choices.sprite)

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "base/status.h"
+#include "raster/memory_budget.h"
+#include "export/folder_files.h"
 #include "export/web_export.h"
 
 namespace tessaro {
@@ -26,11 +28,16 @@ QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices&
 // format, size, bytes, sha256), and the set's own files written before it.
 QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportChoices& choices,
                         const std::vector<SetFile>& setFiles);
+// The same text given a few rows a piece, for writing it without holding it whole. It reads
+// the three lists as it goes: they must outlast it.
+using ManifestPieces = FilePieces;
+ManifestPieces manifestPieces(const std::vector<ButtonExport>& buttons, const ExportChoices& choices,
+                              const std::vector<SetFile>& setFiles);
 
 // Stages the set's files the choices ask for but the manifest (sheets, buttons.css,
-// buttons.html, index.html), adding each to `written` (those written before a failure too);
-// the failure, with its reason, when one could not be made.
+// buttons.html, index.html), adding each to `written` (those written before a failure too),
+// the sheets' memory held on `budget`; the failure, with its reason, when one could not be made.
 Status writeWebSheet(StagedSet& staged, const std::vector<ButtonExport>& buttons,
-                     const ExportChoices& choices, std::vector<SetFile>& written);
+                     const ExportChoices& choices, MemoryBudget& budget, std::vector<SetFile>& written);
 
 }  // namespace tessaro

@@ -476,9 +476,10 @@ QString ExportSummary::text() const {
 ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QWidget* parent,
                            const ShowSummary& show) {
     ExportPlan plan;
-    plan.rows = request.everyRow ? scriptRows(takeDesign(form), form.List1.items(), form.List2.items(), &plan.skipped)
-                                 : std::vector<ExportRow>{{request.name, takeDesign(form)}};
-    for (ExportRow& row : plan.rows) row.design.antialias = request.antialias;
+    Design design = takeDesign(form);
+    design.antialias = request.antialias;
+    plan.rows = request.everyRow ? scriptRows(design, form.List1.items(), form.List2.items(), &plan.skipped)
+                                 : std::vector<ExportRow>{{request.name, design}};
     plan.folder = request.folder;
     plan.settings = request;
     // Uniform width is for every row only; the rows are made one per core.
