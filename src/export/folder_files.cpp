@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "io/safe_save.h"
+
 namespace tessaro {
 
 namespace {
@@ -107,25 +109,6 @@ bool existsAt(int folder, const QString& name) {
     return ::fstatat(folder, nameOf(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-namespace {
-
-// Writes all of `bytes` to `fd`; 0, or the error.
-int writeAll(int fd, const QByteArray& bytes) {
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return EIO;
-        p += n;
-        left -= n;
-    }
-    return 0;
-}
-
-}  // namespace
-
 Status writeNewFileAt(int folder, const QString& name, const QByteArray& bytes, mode_t mode) {
     bool given = false;
     return writeNewFileAt(
@@ -146,7 +129,7 @@ Status writeNewFileAt(int folder, const QString& name, const FilePieces& pieces,
     if (fd < 0) return Status::failure(systemReason(errno));
     int err = 0;
     QByteArray piece;
-    while (!err && pieces(piece)) err = writeAll(fd, piece);
+    while (!err && pieces(piece)) err = writeAllBytes(fd, piece);
     if (::close(fd) != 0 && !err) err = errno;
     if (err) {
         ::unlinkat(folder, file.constData(), 0);

@@ -16,24 +16,9 @@ namespace {
 
 QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
-// Writes every byte to fd; 0 or the error number.
-int writeAll(int fd, const QByteArray& bytes) {
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return EIO;
-        p += n;
-        left -= n;
-    }
-    return 0;
-}
-
 // Writes, flushes when asked and closes; 0 or the first error number.
 int fillAndClose(int fd, const QByteArray& bytes, bool durable) {
-    int err = writeAll(fd, bytes);
+    int err = writeAllBytes(fd, bytes);
     if (!err && durable && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && !err) err = errno;
     return err;
@@ -58,6 +43,20 @@ QString folderWriteReason(int err, const QString& folder) {
     if (err == EACCES || err == EPERM || err == EROFS)
         return QStringLiteral("the folder \"%1\" is read-only (%2)").arg(folder, systemReason(err));
     return systemReason(err);
+}
+
+int writeAllBytes(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        p += n;
+        left -= n;
+    }
+    return 0;
 }
 
 Status saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options) {

@@ -28,6 +28,10 @@ struct SaveOptions {
 // Success when the file now holds exactly `bytes`; otherwise the failure with its reason.
 Status saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options);
 
+// Writes every byte to the open file `fd`, again after an interrupted or short write; 0, or the
+// error number of the write that failed.
+int writeAllBytes(int fd, const QByteArray& bytes);
+
 // Why a file or folder could not be made in `folder`, from the error number: a folder that
 // may not be written (or a file system mounted read-only) is said to be read-only.
 QString folderWriteReason(int err, const QString& folder);
