@@ -51,7 +51,6 @@ QString describeReadLimit(qint64 maxBytes) {
 }
 
 Result<QByteArray> readBounded(const QString& path, qint64 maxBytes) {
-    maxBytes = std::clamp<qint64>(maxBytes, 0, qint64{1} << 40);
     if (path.isEmpty())
         return Status::failure(QStringLiteral("no file was named"), Status::kNotFound);
     const QByteArray name = QFile::encodeName(path);
@@ -64,6 +63,11 @@ Result<QByteArray> readBounded(const QString& path, qint64 maxBytes) {
                                err == ENOENT ? Status::kNotFound : Status::kFailed);
     }
     const Descriptor file(fd);
+    return readBoundedFrom(fd, maxBytes);
+}
+
+Result<QByteArray> readBoundedFrom(int fd, qint64 maxBytes) {
+    maxBytes = std::clamp<qint64>(maxBytes, 0, qint64{1} << 40);
     struct stat st {};
     if (::fstat(fd, &st) != 0) return Status::failure(systemReason(errno));
     if (S_ISDIR(st.st_mode)) return Status::failure(systemReason(EISDIR));

@@ -17,6 +17,10 @@ namespace tessaro {
 // system's reason. Blocks while a pipe or FIFO waits for its writer.
 Result<QByteArray> readBounded(const QString& path, qint64 maxBytes);
 
+// The same from a descriptor already open for reading (left open): the bytes up to its end,
+// refused with the limit named once more than maxBytes are read.
+Result<QByteArray> readBoundedFrom(int fd, qint64 maxBytes);
+
 // "4 MiB (4194304 bytes)", "1000 bytes": a read limit as a refusal names it.
 QString describeReadLimit(qint64 maxBytes);
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/bounded_read.h"
 #include "io/safe_save.h"
 
 namespace tessaro {
@@ -57,28 +58,8 @@ Result<QByteArray> readFileAt(int folder, const QString& name, qint64 maxBytes) 
     qint64 size = 0;
     const Result<int> fd = openRegular(folder, name, &size);
     if (!fd) return fd.status();
-    QByteArray bytes;
-    qint64 have = 0;
-    int err = 0;
-    bytes.resize(static_cast<qsizetype>(std::min(size, maxBytes) + 1));
-    for (;;) {
-        if (have == bytes.size()) {
-            if (have > maxBytes) break;
-            bytes.resize(static_cast<qsizetype>(std::min<qint64>(have * 2 + 4096, maxBytes + 1)));
-        }
-        const ssize_t n =
-            ::read(*fd, bytes.data() + have, static_cast<size_t>(bytes.size() - have));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) err = errno;
-        if (n <= 0) break;
-        have += n;
-    }
+    Result<QByteArray> bytes = readBoundedFrom(*fd, maxBytes);
     ::close(*fd);
-    if (err) return Status::failure(systemReason(err));
-    if (have > maxBytes)
-        return Status::failure(QStringLiteral("it is larger than %1 bytes").arg(maxBytes),
-                               Status::kRefused);
-    bytes.resize(static_cast<qsizetype>(have));
     return bytes;
 }
 
