@@ -16,10 +16,6 @@ namespace {
 // What one read asks for when the file's length is not known beforehand.
 constexpr qint64 kBlock = 64 * 1024;
 
-QString systemReason(int err) {
-    return QString::fromLocal8Bit(std::strerror(err));
-}
-
 class Descriptor {
   public:
     explicit Descriptor(int fd) : fd_(fd) {}

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cassert>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -96,5 +97,9 @@ class [[nodiscard]] Result {
     std::optional<T> value_;
     Status status_;
 };
+
+// The system's own words for an error number (errno), for the reason of a failed file
+// operation.
+inline QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
 }  // namespace tessaro

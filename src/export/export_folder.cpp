@@ -17,10 +17,6 @@ namespace tessaro {
 
 namespace {
 
-QString systemReason(int err) {
-    return QString::fromLocal8Bit(std::strerror(err));
-}
-
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }

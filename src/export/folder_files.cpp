@@ -17,10 +17,6 @@ namespace tessaro {
 
 namespace {
 
-QString systemReason(int err) {
-    return QString::fromLocal8Bit(std::strerror(err));
-}
-
 QByteArray nameOf(const QString& name) {
     return QFile::encodeName(name);
 }

@@ -14,8 +14,6 @@ namespace tessaro {
 
 namespace {
 
-QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
-
 // Writes, flushes when asked and closes; 0 or the first error number.
 int fillAndClose(int fd, const QByteArray& bytes, bool durable) {
     int err = writeAllBytes(fd, bytes);

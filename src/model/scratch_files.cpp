@@ -16,9 +16,6 @@ namespace tessaro {
 
 namespace {
 
-QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
-
-
 constexpr const char* kScratchNames[] = {"Temp.txt", "Temp2.bmp"};
 
 // Removes the scratch files from the folder open as `fd`, then the folder at `path` when it is
