@@ -30,6 +30,8 @@
 #include "support/files.h"
 
 using namespace tessaro;
+using tessaro::test::Exporter;
+using tessaro::test::threadsOf;
 using tessaro::test::folderSnapshot;
 using tessaro::test::manifestProblems;
 using tessaro::test::readBytes;
@@ -37,22 +39,8 @@ using tessaro::test::snapshotDifferences;
 
 namespace {
 
-struct Exporter {
-    QTemporaryDir dir;
-    RenderContext context{dir.path()};
-};
-
-RowThreads threadsOf(Exporter& s, int threads = 1) {
-    RowThreads pool;
-    pool.threads = threads;
-    pool.applicationFolder = s.dir.path();
-    pool.measurer = s.context.measurer;
-    return pool;
-}
-
 Design designFor(Exporter& s, const QString& caption) {
-    return tessaro::test::withExportLook(settleDesign(startupDesign(), s.context), 1, false,
-                                         caption);
+    return tessaro::test::exportDesign(s, 1, false, caption);
 }
 
 // Rows named and captioned "name:Caption".

@@ -18,23 +18,10 @@
 #include "support/files.h"
 
 using namespace tessaro;
+using tessaro::test::Exporter;
+using tessaro::test::threadsOf;
 
 namespace {
-
-// A render context in an application folder of its own, as the window starts with one.
-struct Exporter {
-    QTemporaryDir dir;
-    RenderContext context{dir.path()};
-};
-
-// Threads for an export with the context's application folder and way of measuring.
-RowThreads threadsOf(Exporter& s, int threads = 1) {
-    RowThreads pool;
-    pool.threads = threads;
-    pool.applicationFolder = s.dir.path();
-    pool.measurer = s.context.measurer;
-    return pool;
-}
 
 constexpr RgbColor rgb(int r, int g, int b) {
     return makeRgb(r, g, b);
@@ -44,8 +31,7 @@ constexpr RgbColor rgb(int r, int g, int b) {
 // apart from each other, on a shape, smoothed or not.
 Design designFor(Exporter& s, int shape, bool smooth,
                  const QString& caption = QStringLiteral("Home")) {
-    return tessaro::test::withExportLook(settleDesign(startupDesign(), s.context), shape, smooth,
-                                         caption);
+    return tessaro::test::exportDesign(s, shape, smooth, caption);
 }
 
 int largestDifference(const QImage& a, const QImage& b, QPoint* where) {
