@@ -52,6 +52,23 @@ enum class Field {
 };
 inline constexpr int kFieldCount = static_cast<int>(Field::Padding) + 1;
 
+// Rounded Corners' radius when it follows the bevel size.
+inline constexpr int kBevelRadius = -1;
+
+// A soft shadow of the button's shape: offset across (x) and down (y), the blur radius and the
+// spread (grown by, negative shrunk) in pixels, and its colour with its alpha (255 opaque).
+struct BoxShadow {
+    bool on = false;
+    int x = 0, y = 0, blur = 0, spread = 0;
+    RgbColor colour = 0;
+    int alpha = 255;
+
+    bool operator==(const BoxShadow&) const = default;
+};
+
+// The state colours a design may set, in Design::stateColours order.
+enum class StateColour { HoverFace, PressedFace, DisabledFace, HoverText, PressedText, DisabledText };
+
 struct Design {
     QString name;           // the template label
     QString width, height;  // as the size boxes hold them
@@ -74,6 +91,27 @@ struct Design {
     // width (x) and height (y).
     bool antialias = false;
     int paddingX = 0, paddingY = 0;
+
+    // The looks beyond the classic bevel. Each default draws the button exactly as without it.
+    // Rounded Corners' corner radius in pixels; ring i follows the outline at radius
+    // cornerRadius - i. kBevelRadius: the bevel size.
+    int cornerRadius = kBevelRadius;
+    // An outline of `outline` pixels in one colour around the bevel, inside the button's box and
+    // following its shape; fitted sizes grow by twice its width.
+    int outline = 0;
+    RgbColor outlineColour = 0;
+    // The face runs from the inlay colour at its top to this colour at its bottom; kNoColor:
+    // one flat colour.
+    RgbColor faceGradient = kNoColor;
+    // A blurred shadow of the button's shape (see BoxShadow); the image grows by the margin it
+    // needs and the button keeps its size.
+    BoxShadow boxShadow;
+    // The blur radius of the caption's drop shadow in pixels; 0: the hard copy.
+    int textShadowBlur = 0;
+    // The colours a state uses, by StateColour; kNoColor: the state's own rule from the normal
+    // colours.
+    std::array<RgbColor, 6> stateColours{kNoColor, kNoColor, kNoColor,
+                                         kNoColor, kNoColor, kNoColor};
 };
 
 // Two designs are equal when every field holds the same value (changedFields finds none).
