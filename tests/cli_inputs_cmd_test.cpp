@@ -57,8 +57,8 @@ TEST_F(InputTest, AFileThatCannotBeReadWhollyOrAsTextIsRefusedSayingWhy) {
          "1 MiB (1048576 bytes)"},
         {"a script from an endless device",
          {"batch", "/dev/zero", "-o", out},
-         "script '/dev/zero' could not be read: the file is larger than the limit of 16 MiB "
-         "(16777216 bytes)"},
+         "script '/dev/zero' could not be read: the file is larger than the limit of 64 MiB "
+         "(67108864 bytes)"},
         {"links from an endless device",
          {"batch", script, "--links", "/dev/zero", "--format", "png", "-o", out},
          "--links '/dev/zero': the file is larger than the limit of 4 MiB (4194304 bytes); nothing "

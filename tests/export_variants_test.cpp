@@ -393,7 +393,7 @@ TEST(Export, UniformSizeIsTheLargestCaptionsSize) {
         SCOPED_TRACE(script ? "a script's rows" : "rows of their own");
         std::vector<ExportRow> rows;
         if (script) {
-            rows = scriptRows(base, {"A", "Muc", "Two"}, captions);
+            rows = scriptRows(base, ScriptRows({"A", "Muc", "Two"}, captions));
         } else {
             for (const QString& c : captions) {
                 Design d = base;
@@ -426,7 +426,7 @@ TEST(Export, AScriptsRowsShareOneDesignAndKeepTheirCaptions) {
     Exporter s;
     const Design base = designFor(s, 1, false);
     std::vector<ExportFailure> skipped;
-    std::vector<ExportRow> rows = scriptRows(base, {"home.bmp", "about", "blog"}, {"Home", "About Us"}, &skipped);
+    std::vector<ExportRow> rows = scriptRows(base, ScriptRows({"home.bmp", "about", "blog"}, {"Home", "About Us"}), &skipped);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_TRUE(skipped.empty());
     const QStringList captions{"Home", "About Us", ""};

@@ -51,7 +51,7 @@ TEST(WindowBatch, WritesTheBytesOfTheFormRowAfterRowAndOfThePoolForEveryDesign) 
             pool.applicationFolder = many.dir.path();
             const QString manyFolder = many.file(QStringLiteral("Batched_Bmps"));
             const BatchOutcome got =
-                batchOnThreads(design, many.form.List1.items(), many.form.List2.items(), manyFolder,
+                batchOnThreads(design, ScriptRows(many.form.List1.items(), many.form.List2.items()), manyFolder,
                                pool, [&](int done, int total) {
                                    EXPECT_EQ(total, count);
                                    told.push_back(done);

@@ -40,19 +40,16 @@ bool CommandDesign::openTemplate(const QString& path) {
 }
 
 bool CommandDesign::openScript(const QString& path) {
-    const Result<QString> text = readTextFile(path, kMaxScriptBytes);
-    if (!text) {
-        err(QStringLiteral("script '%1' could not be read: %2").arg(path, text.reason()));
+    Result<ScriptRead> script = readScriptFile(path);
+    if (!script) {
+        err(QStringLiteral("script '%1' could not be read: %2").arg(path, script.reason()));
         return false;
     }
-    const ScriptRead read = parseScript(*text);
+    ScriptRead& read = *script;
     if (const QString warning = blankLineWarning(read); !warning.isEmpty())
         err(QStringLiteral("warning: script '") + path + QStringLiteral("': ") + warning +
             QStringLiteral("; ") + rowsRead(read));
-    for (const ScriptRow& row : read.rows) {
-        names << row.saveName;
-        captions << row.caption;
-    }
+    rows = std::move(read.rows);
     if (read.lineWithoutComma > 0) {
         err(QStringLiteral("script '%1' could not be read: line %2 has no comma; it and the lines "
                            "after it were not read")

@@ -11,6 +11,7 @@
 
 #include "cli/options.h"
 #include "export/row_threads.h"
+#include "io/script_file.h"
 #include "model/design.h"
 #include "raster/memory_budget.h"
 #include "render/engine.h"
@@ -21,7 +22,7 @@ struct CommandDesign {
     MemoryBudget budget;
     RenderContext context;
     Design design;
-    QStringList names, captions;  // the script's rows
+    ScriptRows rows;  // the script's rows
 
     CommandDesign();
 

@@ -324,7 +324,7 @@ int runPlainBatch(const CommandArgs& a, CommandDesign& built) {
         };
     }
     const BatchOutcome outcome =
-        batchOnThreads(built.design, built.names, built.captions, folder, built.threads(a.jobs, &stopSignal), progress);
+        batchOnThreads(built.design, built.rows, folder, built.threads(a.jobs, &stopSignal), progress);
     for (const BatchRowFailure& w : outcome.warnings)
         warnIfCaptionCut(w.reason, QStringLiteral("row %1 ('%2')").arg(w.row).arg(w.fileName));
     for (const BatchRowFailure& f : outcome.failures)
@@ -360,7 +360,7 @@ int runBatch(const CommandArgs& a) {
     const QString folder =
         a.output.isEmpty() ? applicationFolder() + u'/' + QLatin1String(kBatchFolder) : a.output;
     ExportPlan plan;
-    plan.rows = scriptRows(built.design, built.names, built.captions, &plan.skipped);
+    plan.rows = scriptRows(built.design, built.rows, &plan.skipped);
     plan.folder = folder;
     plan.settings = a;
     plan.settings.choices = choices;

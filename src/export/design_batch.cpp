@@ -3,15 +3,26 @@
 #include <QDir>
 #include <QHash>
 #include <algorithm>
+#include <mutex>
 
 #include "io/safe_save.h"
 #include "model/scratch_files.h"
 
 namespace tessaro {
 
-BatchOutcome batchOnThreads(const Design& design, const QStringList& names, const QStringList& captions,
-                            const QString& folder, const RowThreads& pool,
-                            const std::function<void(int done, int total)>& progress,
+namespace {
+
+// What a row told beyond being written: its failure, or the warning it was written with.
+struct RowNote {
+    int row;  // from 0
+    Status failed;
+    QString warning;
+};
+
+}  // namespace
+
+BatchOutcome batchOnThreads(const Design& design, const ScriptRows& rows, const QString& folder,
+                            const RowThreads& pool, const std::function<void(int done, int total)>& progress,
                             bool keepCutCaptions) {
     BatchOutcome outcome;
     outcome.confirmed = true;
@@ -20,53 +31,76 @@ BatchOutcome batchOnThreads(const Design& design, const QStringList& names, cons
     const bool folderReady = QDir().mkpath(folder);
     // Half-written files a killed run left in the folder go first.
     if (folderReady) removeLeftovers(folder);
-    const int n = static_cast<int>(names.size());
+    const int n = rows.size();
     outcome.rows = n;
-    std::vector<Status> failed(static_cast<std::size_t>(n));
-    std::vector<QString> warned(static_cast<std::size_t>(n));
+    // A row keeps one byte once it is written; only failures and warnings keep more.
     std::vector<char> madeRow(static_cast<std::size_t>(n), 0);
+    std::vector<char> failedRow(static_cast<std::size_t>(n), 0);
+    std::vector<RowNote> notes;
+    std::mutex notesMutex;
     RowJob job;
     job.rows = n;
-    job.key = [&names](int row) { return batchFileName(names[row]); };
+    job.key = [&rows](int row) { return batchFileName(rows.saveName(row)); };
     job.make = [&](RenderContext& context, int row) {
         const auto i = static_cast<std::size_t>(row);
-        failed[i] =
-            batchDesignRow(context, design, names[row], captions.value(row), folder, folderReady, &warned[i],
-                           keepCutCaptions);
+        QString warning;
+        Status failed = batchDesignRow(context, design, rows.saveName(row), rows.caption(row), folder,
+                                       folderReady, &warning, keepCutCaptions);
         madeRow[i] = 1;
+        failedRow[i] = failed.ok() ? 0 : 1;
+        if (!failed.ok() || !warning.isEmpty()) {
+            std::lock_guard lock(notesMutex);
+            notes.push_back({row, std::move(failed), std::move(warning)});
+        }
     };
     job.progress = [&progress](int done, int total) {
         if (progress) progress(done, total);
         return true;
     };
     outcome.made = runRowsOnThreads(job, pool);
-    for (int row = 0; row < n; ++row) {
-        const auto i = static_cast<std::size_t>(row);
-        if (!madeRow[i]) continue;
-        const QString file = batchFileName(names[row]);
-        if (!failed[i].ok()) {
-            outcome.failures.push_back({row + 1, file, failed[i].reason()});
-            continue;
-        }
-        ++outcome.written;
-        if (!warned[i].isEmpty()) outcome.warnings.push_back({row + 1, file, warned[i]});
+    std::sort(notes.begin(), notes.end(), [](const RowNote& a, const RowNote& b) { return a.row < b.row; });
+    for (const RowNote& note : notes) {
+        const QString file = batchFileName(rows.saveName(note.row));
+        if (!note.failed.ok())
+            outcome.failures.push_back({note.row + 1, file, note.failed.reason()});
+        else
+            outcome.warnings.push_back({note.row + 1, file, note.warning});
     }
-    // Rows that save to one file: the last row's is kept, as row after row, and said.
-    QHash<QString, QList<int>> rowsOfFile;
     for (int row = 0; row < n; ++row)
-        if (madeRow[static_cast<std::size_t>(row)] && failed[static_cast<std::size_t>(row)].ok())
-            rowsOfFile[batchFileName(names[row])] << row + 1;
-    for (int row = 0; row < n; ++row) {
-        const QString file = batchFileName(names[row]);
-        const QList<int> same = rowsOfFile.value(file);
-        if (same.size() < 2 || same.last() != row + 1) continue;
-        QStringList numbers;
-        for (int r : same) numbers << QString::number(r);
-        const QString last = numbers.takeLast();
-        outcome.warnings.push_back({row + 1, file,
-                                    QStringLiteral("rows ") + numbers.join(QStringLiteral(", ")) +
-                                        QStringLiteral(" and ") + last +
-                                        QStringLiteral(" save to this file; the last one's button is kept")});
+        outcome.written += madeRow[static_cast<std::size_t>(row)] && !failedRow[static_cast<std::size_t>(row)];
+
+    // Rows that save to one file: the last row's is kept, as row after row, and said. The
+    // written rows sorted by their file's hash bring such rows together.
+    std::vector<std::pair<std::size_t, int>> byFile;
+    byFile.reserve(static_cast<std::size_t>(outcome.written));
+    for (int row = 0; row < n; ++row)
+        if (madeRow[static_cast<std::size_t>(row)] && !failedRow[static_cast<std::size_t>(row)])
+            byFile.push_back({qHash(batchFileName(rows.saveName(row))), row});
+    std::sort(byFile.begin(), byFile.end());
+    for (std::size_t a = 0; a < byFile.size();) {
+        std::size_t b = a + 1;
+        while (b < byFile.size() && byFile[b].first == byFile[a].first) ++b;
+        // Rows of one hash, each file's rows in row order (a hash two files share is rare).
+        std::vector<char> placed(b - a, 0);
+        for (std::size_t i = a; b > a + 1 && i < b; ++i) {
+            if (placed[i - a]) continue;
+            const QString file = batchFileName(rows.saveName(byFile[i].second));
+            QList<int> same{byFile[i].second + 1};
+            for (std::size_t k = i + 1; k < b; ++k)
+                if (!placed[k - a] && batchFileName(rows.saveName(byFile[k].second)) == file) {
+                    placed[k - a] = 1;
+                    same << byFile[k].second + 1;
+                }
+            if (same.size() < 2) continue;
+            QStringList numbers;
+            for (int r : same) numbers << QString::number(r);
+            const QString last = numbers.takeLast();
+            outcome.warnings.push_back({same.last(), file,
+                                        QStringLiteral("rows ") + numbers.join(QStringLiteral(", ")) +
+                                            QStringLiteral(" and ") + last +
+                                            QStringLiteral(" save to this file; the last one's button is kept")});
+        }
+        a = b;
     }
     std::stable_sort(outcome.warnings.begin(), outcome.warnings.end(),
               [](const BatchRowFailure& a, const BatchRowFailure& b) { return a.row < b.row; });

@@ -9,16 +9,17 @@
 
 #include "export/row_threads.h"
 #include "io/batch.h"
+#include "io/script_file.h"
 
 namespace tessaro {
 
-// The rows `names` (save names) and `captions` on `design`, written into `folder` (made when
+// The script rows (save names and captions) on `design`, written into `folder` (made when
 // missing) on the pool's threads. The outcome lists the failed rows and the rows written with a
 // warning, each in row order. `progress` is told on the calling thread as rows finish. With
 // `keepCutCaptions` (the window's batch) a row whose caption cannot fit the largest button is
 // written with the caption cut off and listed with the warnings, not the failures.
-BatchOutcome batchOnThreads(const Design& design, const QStringList& names, const QStringList& captions,
-                            const QString& folder, const RowThreads& pool,
+BatchOutcome batchOnThreads(const Design& design, const ScriptRows& rows, const QString& folder,
+                            const RowThreads& pool,
                             const std::function<void(int done, int total)>& progress = {},
                             bool keepCutCaptions = false);
 

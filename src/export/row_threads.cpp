@@ -5,6 +5,7 @@
 #include "export/row_threads.h"
 
 #include <QHash>
+#include <numeric>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -32,30 +33,66 @@ int availableCores() {
     return online > 0 ? static_cast<int>(online) : 1;
 }
 
+namespace {
+
+// The rows of a job in groups, held in a few bytes a row: the first row of each group, in row
+// order, and for every row the next row of its group (-1 after the last).
+struct RowGroups {
+    std::vector<int> first;
+    std::vector<int> next;
+};
+
+RowGroups groupRows(const RowJob& job) {
+    const auto n = static_cast<std::size_t>(job.rows);
+    RowGroups groups;
+    groups.next.assign(n, -1);
+    if (!job.key) {
+        groups.first.resize(n);
+        std::iota(groups.first.begin(), groups.first.end(), 0);
+        return groups;
+    }
+    // Rows with the same key have the same hash: sorted by hash (then row), each run of one
+    // hash holds its groups, told apart by their keys where two keys share a hash.
+    std::vector<std::pair<std::size_t, int>> byHash(n);
+    for (std::size_t i = 0; i < n; ++i) byHash[i] = {qHash(job.key(static_cast<int>(i))), static_cast<int>(i)};
+    std::sort(byHash.begin(), byHash.end());
+    std::vector<char> leads(n, 0);
+    for (std::size_t a = 0; a < n;) {
+        std::size_t b = a + 1;
+        while (b < n && byHash[b].first == byHash[a].first) ++b;
+        if (b == a + 1) {
+            leads[static_cast<std::size_t>(byHash[a].second)] = 1;
+        } else {
+            std::vector<char> placed(b - a, 0);
+            for (std::size_t i = a; i < b; ++i) {
+                if (placed[i - a]) continue;
+                const int lead = byHash[i].second;
+                leads[static_cast<std::size_t>(lead)] = 1;
+                const QString key = job.key(lead);
+                int last = lead;
+                for (std::size_t k = i + 1; k < b; ++k) {
+                    if (placed[k - a] || job.key(byHash[k].second) != key) continue;
+                    placed[k - a] = 1;
+                    groups.next[static_cast<std::size_t>(last)] = byHash[k].second;
+                    last = byHash[k].second;
+                }
+            }
+        }
+        a = b;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (leads[i]) groups.first.push_back(static_cast<int>(i));
+    return groups;
+}
+
+}  // namespace
+
 int runRowsOnThreads(const RowJob& job, const RowThreads& pool) {
     const int n = job.rows;
     if (n <= 0) return 0;
 
-    // The groups, in order of their first row.
-    std::vector<std::vector<int>> groups;
-    {
-        QHash<QString, int> groupOfKey;
-        for (int i = 0; i < n; ++i) {
-            if (!job.key) {
-                groups.push_back({i});
-                continue;
-            }
-            const QString key = job.key(i);
-            const auto it = groupOfKey.constFind(key);
-            if (it != groupOfKey.constEnd()) {
-                groups[static_cast<std::size_t>(it.value())].push_back(i);
-            } else {
-                groupOfKey.insert(key, static_cast<int>(groups.size()));
-                groups.push_back({i});
-            }
-        }
-    }
-    const int threads = std::clamp(pool.threads, 1, std::min<int>(kMaxThreads, static_cast<int>(groups.size())));
+    const RowGroups groups = groupRows(job);
+    const int threads = std::clamp(pool.threads, 1, std::min<int>(kMaxThreads, static_cast<int>(groups.first.size())));
 
     std::unique_ptr<MemoryBudget> ownBudget;
     MemoryBudget* budget = pool.budget;
@@ -95,8 +132,8 @@ int runRowsOnThreads(const RowJob& job, const RowThreads& pool) {
         for (;;) {
             if (stop.load() || stopAsked()) break;
             const std::size_t g = nextGroup.fetch_add(1);
-            if (g >= groups.size()) break;
-            for (int row : groups[g]) {
+            if (g >= groups.first.size()) break;
+            for (int row = groups.first[g]; row >= 0; row = groups.next[static_cast<std::size_t>(row)]) {
                 if (stopAsked()) break;
                 job.make(context, row);
                 {

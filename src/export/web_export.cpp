@@ -654,19 +654,21 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     return outcome;
 }
 
-std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, const QStringList& captions,
+std::vector<ExportRow> scriptRows(const Design& base, const ScriptRows& script,
                                   std::vector<ExportFailure>* skipped) {
     std::vector<ExportRow> rows;
+    rows.reserve(static_cast<std::size_t>(script.size()));
     // Every row shares the one design; each keeps its own caption beside it.
     const auto shared = std::make_shared<const Design>(base);
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const Status name = checkBatchSaveName(names[i]);
+    for (int i = 0; i < script.size(); ++i) {
+        const QString saveName = script.saveName(i);
+        const Status name = checkBatchSaveName(saveName);
         if (!name.ok()) {
             if (skipped)
-                skipped->push_back({names[i], QStringLiteral("line %1: %2").arg(i + 1).arg(name.reason())});
+                skipped->push_back({saveName, QStringLiteral("line %1: %2").arg(i + 1).arg(name.reason())});
             continue;
         }
-        rows.push_back({exportBaseName(names[i]), RowDesign(shared, i < captions.size() ? captions[i] : QString()), QString()});
+        rows.push_back({exportBaseName(saveName), RowDesign(shared, script.caption(i)), QString()});
     }
     return rows;
 }

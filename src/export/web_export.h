@@ -21,6 +21,7 @@
 #include "export/folder_files.h"
 #include "export/row_threads.h"
 #include "export/variants.h"
+#include "io/script_file.h"
 #include "render/engine.h"
 
 namespace tessaro {
@@ -235,7 +236,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
 
 // The rows of a script (save names and captions) on a design; a row whose save name cannot be
 // used is left out and reported in `skipped`, its reason starting with the script line ("line 3: ...").
-std::vector<ExportRow> scriptRows(const Design& base, const QStringList& names, const QStringList& captions,
+std::vector<ExportRow> scriptRows(const Design& base, const ScriptRows& script,
                                   std::vector<ExportFailure>* skipped = nullptr);
 
 }  // namespace tessaro

@@ -478,7 +478,7 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
     ExportPlan plan;
     Design design = takeDesign(form);
     design.antialias = request.antialias;
-    plan.rows = request.everyRow ? scriptRows(design, form.List1.items(), form.List2.items(), &plan.skipped)
+    plan.rows = request.everyRow ? scriptRows(design, ScriptRows(form.List1.items(), form.List2.items()), &plan.skipped)
                                  : std::vector<ExportRow>{{request.name, design}};
     plan.folder = request.folder;
     plan.settings = request;

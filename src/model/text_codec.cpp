@@ -196,7 +196,11 @@ QStringList splitTextLines(const QString& text, bool lfEndsLine) {
 Result<QString> readTextFile(const QString& path, qint64 maxBytes) {
     const Result<QByteArray> read = readBounded(path, maxBytes);
     if (!read) return read.status();
-    const QByteArray& bytes = *read;
+    if (Status checked = checkTextBytes(*read); !checked) return checked;
+    return decodeText(*read);
+}
+
+Status checkTextBytes(const QByteArray& bytes) {
     if (const QString wide = wideTextEncoding(bytes); !wide.isEmpty())
         return Status::failure(
             QStringLiteral("the file is %1 text, which is not read; save it as UTF-8").arg(wide));
@@ -205,7 +209,17 @@ Result<QString> readTextFile(const QString& path, qint64 maxBytes) {
             QStringLiteral("line %1 holds bytes that are not UTF-8, while other lines are UTF-8; "
                            "save the file in one encoding")
                 .arg(line));
-    return decodeText(bytes);
+    return {};
+}
+
+bool isUtf8(const QByteArray& bytes) {
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) continue;
+        const int n = utf8SequenceAt(bytes, i);
+        if (n == 0) return false;
+        i += n - 1;
+    }
+    return true;
 }
 
 }  // namespace tessaro

@@ -43,6 +43,14 @@ int mixedEncodingLine(const QByteArray& bytes);
 // bytes, so a stray one does not make it wide).
 QString wideTextEncoding(const QByteArray& bytes);
 
+// Whether the bytes are well-formed UTF-8 (a leading byte-order mark included), as decodeText
+// judges them.
+bool isUtf8(const QByteArray& bytes);
+
+// Whether a file's bytes can be read as text: refused, naming what is wrong, when they are
+// UTF-16 or UTF-32, or mix UTF-8 with other bytes.
+Status checkTextBytes(const QByteArray& bytes);
+
 // Reads a whole text file of at most maxBytes bytes (whatever the file is: a pipe or a device
 // too, read with that limit): its text, or the failure with its reason when the file cannot be
 // opened or read, is larger than that (kRefused, naming the limit), is UTF-16 or UTF-32

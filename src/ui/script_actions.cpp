@@ -48,9 +48,9 @@ FileOutcome OpenScriptFile(frmTessaro& form) {
     const ScriptRead read = parseScript(*text);
     form.List1.clear();
     form.List2.clear();
-    for (const ScriptRow& row : read.rows) {
-        form.List1.addItem(row.saveName);
-        form.List2.addItem(row.caption);
+    for (int row = 0; row < read.rows.size(); ++row) {
+        form.List1.addItem(read.rows.saveName(row));
+        form.List2.addItem(read.rows.caption(row));
     }
     form.scriptLineCount = QString::number(form.List1.count());
     const QString name = QFileInfo(outcome.path).fileName();

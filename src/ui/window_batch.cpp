@@ -83,7 +83,7 @@ BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
     if (n > 0) platform.setProgress(1, n);
     int told = 0;
     BatchOutcome outcome =
-        batchOnThreads(takeDesign(form), form.List1.items(), form.List2.items(),
+        batchOnThreads(takeDesign(form), ScriptRows(form.List1.items(), form.List2.items()),
                        batchFolder(form, options), pool, [&](int done, int total) {
                            for (; told < done; ++told) {
                                if (told + 1 < total) platform.setProgress(told + 2, total);
