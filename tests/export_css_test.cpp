@@ -119,6 +119,7 @@ TEST(Css, RulesGiveEveryStateAndScale) {
     ButtonExport b;
     b.baseName = QStringLiteral("sign up.now");
     b.caption = QStringLiteral("Sign up");
+    std::vector<CssLook> looks;
     for (int scale : {1, 2})
         for (ButtonState state : allStates()) {
             const Design placed = settleDesign(d, context);
@@ -127,8 +128,9 @@ TEST(Css, RulesGiveEveryStateAndScale) {
             options.captionThroughScratch = false;
             const RenderResult r =
                 renderDesign(stateDesign(scaledDesign(placed, one, scale, context), state, scale), context, options);
-            b.css.push_back(cssLook(r, state, scale, &context.fonts));
+            looks.push_back(cssLook(r, state, scale, &context.fonts));
         }
+    b.css = cssButton(looks, nullptr);
     const std::vector<ButtonExport> set{b};
     const QStringList classes = cssClassNames(set);
     ASSERT_EQ(classes, QStringList{QStringLiteral("tessaro--sign_up.now")});
@@ -179,6 +181,6 @@ TEST(Css, ButtonHtmlIsALinkOrAButtonWithItsCaption) {
     EXPECT_EQ(cssButtonHtml(b, QStringLiteral("x"), c),
               QStringLiteral("<button type=\"button\" class=\"tessaro x\"><span>&lt;Two&gt;\nlines</span></button>"));
     c.lang = QStringLiteral("pt-BR");
-    b.css.push_back({});
+    b.css.states = 1;
     EXPECT_TRUE(cssButtonsPage({b}, c).contains(QStringLiteral("<html lang=\"pt-BR\">")));
 }

@@ -213,25 +213,29 @@ const LookPart kParts[] = {{&CssLook::box, ""},
                            {&CssLook::after, "::after"},
                            {&CssLook::caption, " > span"}};
 
-// One rule of a button's look: a part in a state, its selector and its declarations.
+// One rule of a button's look: a part in a state and its declarations (the selector is the
+// button's class with the state's and the part's, made when the sheet is written).
 struct LookRule {
     ButtonState state;
     std::size_t part;
-    QString selector, body;
+    QString body;
 };
+
+// The selectors of a rule of the button whose class selector is `base`.
+QString ruleSelector(const QString& base, ButtonState state, std::size_t part) {
+    return stateSelector(base, state, QLatin1String(kParts[part].suffix));
+}
 
 // One button's rules at one scale: the normal look whole, every other state with each
 // property that any state changes, so a later state's rule replaces an earlier one's whole.
-void scaleRules(const QString& selector, const std::vector<const CssLook*>& looks,
-                std::vector<LookRule>& out) {
+void scaleRules(const std::vector<const CssLook*>& looks, std::vector<LookRule>& out) {
     const CssLook* normal = nullptr;
     for (const CssLook* l : looks)
         if (l->state == ButtonState::Normal) normal = l;
     for (std::size_t n = 0; n < std::size(kParts); ++n) {
         const LookPart& part = kParts[n];
         if (normal && !(normal->*part.list).empty())
-            out.push_back({ButtonState::Normal, n, selector + QLatin1String(part.suffix),
-                           declarations(normal->*part.list)});
+            out.push_back({ButtonState::Normal, n, declarations(normal->*part.list)});
         QStringList props;
         for (const CssLook* l : looks) {
             if (l == normal) continue;
@@ -253,29 +257,35 @@ void scaleRules(const QString& selector, const std::vector<const CssLook*>& look
                 const QString v = valueOf(l->*part.list, p);
                 picked.push_back({p, v.isEmpty() ? initialValue(p) : v});
             }
-            out.push_back({l->state, n,
-                           stateSelector(selector, l->state, QLatin1String(part.suffix)),
-                           declarations(picked)});
+            out.push_back({l->state, n, declarations(picked)});
         }
     }
 }
 
 // The rules of a scale, state by state (each later state wins over the earlier ones), the
 // buttons whose rule is the same sharing it.
-QString groupedRules(const std::vector<LookRule>& rules) {
+QString groupedRules(const std::vector<ButtonExport>& buttons, const QStringList& classes, int scale) {
     QString out;
     for (ButtonState state : allStates())
         for (std::size_t part = 0; part < std::size(kParts); ++part) {
-            std::vector<std::pair<QString, QStringList>> bodies;  // body, its selectors
-            for (const LookRule& r : rules) {
-                if (r.state != state || r.part != part) continue;
-                auto it = std::find_if(bodies.begin(), bodies.end(),
-                                       [&](const auto& b) { return b.first == r.body; });
-                if (it == bodies.end()) it = bodies.insert(bodies.end(), {r.body, {}});
-                it->second << r.selector;
-            }
+            // Each block, in the order of the first button with it, and its selectors.
+            std::vector<std::pair<std::uint32_t, QStringList>> bodies;
+            QHash<std::uint32_t, std::size_t> indexOf;
+            const CssBodies* table = nullptr;
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                for (const CssRule& r : buttons[i].css.rules) {
+                    if (r.scale != scale || r.state != static_cast<std::uint8_t>(state) || r.part != part) continue;
+                    table = buttons[i].css.bodies.get();
+                    auto it = indexOf.constFind(r.body);
+                    if (it == indexOf.constEnd()) {
+                        it = indexOf.insert(r.body, bodies.size());
+                        bodies.push_back({r.body, {}});
+                    }
+                    bodies[it.value()].second
+                        << ruleSelector(u'.' + cssIdentifier(classes.value(static_cast<qsizetype>(i))), state, part);
+                }
             for (const auto& [body, selectors] : bodies)
-                out += selectors.join(QStringLiteral(",\n")) + QStringLiteral(" {\n") + body +
+                out += selectors.join(QStringLiteral(",\n")) + QStringLiteral(" {\n") + table->body(body) +
                        QStringLiteral("}\n");
         }
     return out;
@@ -299,6 +309,42 @@ CssLook cssLook(const RenderResult& r, ButtonState state, int scale, FontCache* 
         writeRectangleFace(look, rectangleFace(r), s);
     captionLook(look, r, s, fonts);
     return look;
+}
+
+std::uint32_t CssBodies::intern(const QString& body) {
+    std::lock_guard lock(mutex_);
+    const auto it = ids_.constFind(body);
+    if (it != ids_.constEnd()) return it.value();
+    const auto id = static_cast<std::uint32_t>(bodies_.size());
+    bodies_.push_back(body);
+    ids_.insert(body, id);
+    return id;
+}
+
+QString CssBodies::body(std::uint32_t id) const {
+    std::lock_guard lock(mutex_);
+    return bodies_[id];
+}
+
+CssButton cssButton(const std::vector<CssLook>& looks, const std::shared_ptr<CssBodies>& bodies) {
+    CssButton out;
+    out.bodies = bodies ? bodies : std::make_shared<CssBodies>();
+    std::vector<int> scales;
+    for (const CssLook& l : looks) {
+        out.states |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(l.state));
+        if (std::find(scales.begin(), scales.end(), l.scale) == scales.end()) scales.push_back(l.scale);
+    }
+    for (int scale : scales) {
+        std::vector<const CssLook*> atScale;
+        for (const CssLook& l : looks)
+            if (l.scale == scale) atScale.push_back(&l);
+        std::vector<LookRule> rules;
+        scaleRules(atScale, rules);
+        for (const LookRule& r : rules)
+            out.rules.push_back({static_cast<std::uint8_t>(scale), static_cast<std::uint8_t>(r.state),
+                                 static_cast<std::uint8_t>(r.part), out.bodies->intern(r.body)});
+    }
+    return out;
 }
 
 QString cssIdentifier(const QString& name) {
@@ -379,21 +425,12 @@ QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringLi
         "}\n");
     std::vector<int> scales;
     for (const ButtonExport& b : buttons)
-        for (const CssLook& l : b.css)
-            if (std::find(scales.begin(), scales.end(), l.scale) == scales.end())
-                scales.push_back(l.scale);
+        for (const CssRule& r : b.css.rules)
+            if (std::find(scales.begin(), scales.end(), r.scale) == scales.end())
+                scales.push_back(r.scale);
     std::sort(scales.begin(), scales.end());
     for (int scale : scales) {
-        std::vector<LookRule> rules;
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            std::vector<const CssLook*> looks;
-            for (const CssLook& l : buttons[i].css)
-                if (l.scale == scale) looks.push_back(&l);
-            if (!looks.empty())
-                scaleRules(u'.' + cssIdentifier(classes.value(static_cast<qsizetype>(i))), looks,
-                           rules);
-        }
-        const QString block = groupedRules(rules);
+        const QString block = groupedRules(buttons, classes, scale);
         if (scale == 1) {
             out += block;
         } else if (!block.isEmpty()) {

@@ -240,7 +240,7 @@ Design& RowDesign::edit() {
 }
 
 ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSet& staged,
-                          const ExportChoices& choices) {
+                          const ExportChoices& choices, const std::shared_ptr<CssBodies>& cssBodies) {
     ButtonExport out;
     out.baseName = row.baseName;
     out.caption = row.design.caption();
@@ -272,6 +272,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
         return out;
     }
 
+    std::vector<CssLook> looks;  // with the CSS format: each state's at each scale, made into rules at the end
     for (int scale : renderedScales(choices)) {
         const Design scaled = scaledDesign(rendered, one, scale, context);
         const QSize size = one * scale;
@@ -366,7 +367,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
                 }
                 if (look) {
                     if (why.isEmpty())
-                        out.css.push_back(cssLook(r, state, scale, &context.fonts));
+                        looks.push_back(cssLook(r, state, scale, &context.fonts));
                     else
                         fail(cssFailureName(row.baseName, state, scale));
                 }
@@ -374,6 +375,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
             if (!warning.isEmpty() && !out.warnings.contains(warning)) out.warnings << warning;
         }
     }
+    if (!looks.empty()) out.css = cssButton(looks, cssBodies);
     return out;
 }
 
@@ -576,11 +578,13 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     const int total = static_cast<int>(rows.size());
     std::vector<ButtonExport> made(rows.size());
     std::vector<char> madeRow(rows.size(), 0);
+    const auto cssBodies = std::make_shared<CssBodies>();
     RowJob job;
     job.rows = total;
     job.key = [&rows](int row) { return rows[static_cast<std::size_t>(row)].baseName; };
     job.make = [&](RenderContext& context, int row) {
-        made[static_cast<std::size_t>(row)] = exportButton(context, rows[static_cast<std::size_t>(row)], staged, choices);
+        made[static_cast<std::size_t>(row)] =
+            exportButton(context, rows[static_cast<std::size_t>(row)], staged, choices, cssBodies);
         madeRow[static_cast<std::size_t>(row)] = 1;
     };
     job.progress = [&progress](int done, int all) { return !progress || progress(done, all); };

@@ -136,9 +136,9 @@ struct ButtonExport {
     std::vector<ExportFailure> failures;
     // Written, but with something left out (the smoothing) that the user should hear of.
     QStringList warnings;
-    // With the CSS format: the button's look in each state at each scale, written into
-    // buttons.css when the set is done.
-    std::vector<CssLook> css;
+    // With the CSS format: the button's look in each state at each scale as its rules, written
+    // into buttons.css when the set is done.
+    CssButton css;
 };
 
 // Renders a design and burns its caption in: the image as it would be saved, opaque, or
@@ -162,9 +162,11 @@ bool canWriteWebp();
 qint64 exportImageMemory(qint64 width, qint64 height, bool transparent);
 
 // One row: every state at every scale of one design staged into the set, each image rendered
-// once. Each image holds its memory on the context's budget while it is made.
+// once. Each image holds its memory on the context's budget while it is made. The blocks of its CSS
+// looks are kept in `cssBodies`, shared by the rows of a set (a table of the button's own when
+// none is given).
 ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSet& staged,
-                          const ExportChoices& choices);
+                          const ExportChoices& choices, const std::shared_ptr<CssBodies>& cssBodies = {});
 
 // Every row's design made as wide and as high as the largest row's caption needs (auto sizes
 // measured, then fixed).

@@ -145,10 +145,7 @@ QString setTable(const std::vector<ButtonExport>& buttons, const ExportChoices& 
             if (f == QLatin1String("css")) {
                 if (!b.css.empty()) {
                     const QString cls = classes.value(static_cast<qsizetype>(i));
-                    const bool live = std::any_of(b.css.begin(), b.css.end(), [](const CssLook& l) {
-                        return l.state != ButtonState::Disabled;
-                    });
-                    if (live) cell += cssButtonHtml(b, cls, c);
+                    if (b.css.live()) cell += cssButtonHtml(b, cls, c);
                     if (disabled) cell += (cell.isEmpty() ? QString() : QStringLiteral(" ")) + cssButtonHtml(b, cls, c, true);
                 }
             } else {
