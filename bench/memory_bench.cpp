@@ -1,0 +1,139 @@
+// The memory of large runs as whole commands: the peak resident size of the program (its own
+// peak, from wait4) for a 1,000,000-row bitmap batch and a 200,000-row export, both with
+// TESSARO_MAX_MEMORY=100000000, and an export whose 16,320 x 15,840 sprite sheet cannot fit a
+// budget of 200 MB, which must be refused before any image is written. Each runs once (they
+// take a minute and several GB of disk); the counters are the figures:
+//   build/bench/memory_bench --benchmark_filter=Export
+// peak_rss_mb: the program's peak; budget_mb: TESSARO_MAX_MEMORY; files: what was written.
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "bench_script.h"
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    bool ok = false;
+    int status = -1;
+    double peakMb = 0;
+};
+
+// Runs the program with `args` and TESSARO_MAX_MEMORY=budget, its output thrown away; its own
+// peak resident size from the kernel.
+Run runProgram(const QStringList& args, qint64 budget, const QString& home) {
+    std::vector<std::string> argv{TESSARO_BINARY};
+    for (const QString& a : args) argv.push_back(a.toStdString());
+    std::vector<char*> argp;
+    for (std::string& a : argv) argp.push_back(a.data());
+    argp.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string s = *e;
+        if (s.rfind("TESSARO_MAX_MEMORY=", 0) != 0 && s.rfind("TESSARO_HOME=", 0) != 0) env.push_back(s);
+    }
+    env.push_back("TESSARO_MAX_MEMORY=" + std::to_string(budget));
+    env.push_back("TESSARO_HOME=" + home.toStdString());
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    Run run;
+    const int spawned = posix_spawn(&pid, argp[0], &files, nullptr, argp.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return run;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid) return run;
+    run.ok = WIFEXITED(status);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes
+    return run;
+}
+
+QString writeScript(const QTemporaryDir& dir, int rows) {
+    const QString path = dir.filePath(QStringLiteral("script.txt"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(tessaro::bench::makeScript(rows));
+    return path;
+}
+
+void report(benchmark::State& state, const Run& run, qint64 budget, qint64 files) {
+    state.counters["peak_rss_mb"] = run.peakMb;
+    state.counters["budget_mb"] = static_cast<double>(budget) / 1e6;
+    state.counters["files"] = static_cast<double>(files);
+    state.counters["status"] = run.status;
+}
+
+}  // namespace
+
+// One bitmap a row, one thread a core.
+static void BM_PlainBatchMemory(benchmark::State& state) {
+    QTemporaryDir dir;
+    const int rows = static_cast<int>(state.range(0));
+    const QString script = writeScript(dir, rows);
+    const QString out = dir.filePath(QStringLiteral("out"));
+    constexpr qint64 kBudget = 100'000'000;
+    Run run;
+    for (auto _ : state) run = runProgram({QStringLiteral("batch"), script, QStringLiteral("-o"), out}, kBudget, dir.path());
+    const qint64 written = QDir(out).count() - 2;
+    if (!run.ok || run.status != 0 || written != rows) state.SkipWithError("the batch did not write every bitmap");
+    report(state, run, kBudget, written);
+}
+BENCHMARK(BM_PlainBatchMemory)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// An export of PNGs with the CSS buttons, the manifest and the page.
+static void BM_ExportMemory(benchmark::State& state) {
+    QTemporaryDir dir;
+    const int rows = static_cast<int>(state.range(0));
+    const QString script = writeScript(dir, rows);
+    const QString out = dir.filePath(QStringLiteral("out"));
+    constexpr qint64 kBudget = 100'000'000;
+    Run run;
+    for (auto _ : state)
+        run = runProgram({QStringLiteral("batch"), script, QStringLiteral("-o"), out, QStringLiteral("--format"),
+                          QStringLiteral("png,css"), QStringLiteral("--sheet")},
+                         kBudget, dir.path());
+    const qint64 written = QDir(out).count() - 2;
+    if (!run.ok || run.status != 0 || written < rows) state.SkipWithError("the export did not write every image");
+    report(state, run, kBudget, written);
+}
+BENCHMARK(BM_ExportMemory)->Arg(200'000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// 240 buttons of 4,080 x 66 in four states: a 16,320 x 15,840 sheet, over 2 GB with its opaque
+// copy, against a budget of 200 MB: refused with status 1 before the first image.
+static void BM_OversizedSheetRefusedMemory(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString script = writeScript(dir, 240);
+    const QString out = dir.filePath(QStringLiteral("out"));
+    constexpr qint64 kBudget = 200'000'000;
+    Run run;
+    for (auto _ : state)
+        run = runProgram({QStringLiteral("batch"), script, QStringLiteral("-o"), out, QStringLiteral("--format"),
+                          QStringLiteral("png"), QStringLiteral("--sprite"), QStringLiteral("--states"),
+                          QStringLiteral("normal,hover,pressed,disabled"), QStringLiteral("--width"),
+                          QStringLiteral("4080"), QStringLiteral("--height"), QStringLiteral("66")},
+                         kBudget, dir.path());
+    const qint64 written = QDir(out).exists() ? QDir(out).count() - 2 : 0;
+    // Only the lock file may be there.
+    if (!run.ok || run.status != 1 || written > 1) state.SkipWithError("the sheet was not refused before the images");
+    report(state, run, kBudget, written);
+}
+BENCHMARK(BM_OversizedSheetRefusedMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
