@@ -4,6 +4,7 @@
 
 #include "cli/terminal.h"
 #include "io/app_folder.h"
+#include "io/presets.h"
 #include "io/script_file.h"
 #include "io/template_file.h"
 #include "model/design_fields.h"
@@ -17,7 +18,16 @@ CommandDesign::CommandDesign() : context(applicationFolder(), &budget) {
     design = settleDesign(startupDesign(), context);
 }
 
-bool CommandDesign::openTemplate(const QString& path) {
+bool CommandDesign::openTemplate(const QString& argument) {
+    // A preset's name reads the preset, unless a file of that name is there.
+    const Result<QString> named =
+        isPresetName(argument) && !QFileInfo::exists(argument) ? templateArgumentPath(argument, shippedPresets())
+                                                               : Result<QString>(argument);
+    if (!named) {
+        err(QStringLiteral("template '%1' could not be read: %2").arg(argument, named.reason()));
+        return false;
+    }
+    const QString& path = *named;
     TemplateParse parsed;
     if (const Result<QString> text = readTextFile(path, kMaxTemplateBytes); text) {
         parsed = parseTemplateText(*text);

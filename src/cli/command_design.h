@@ -28,8 +28,8 @@ struct CommandDesign {
 
     // -t: the template's records into the design; false (reported) when it could not be read to
     // its end. A caption length that does not fit its caption is reported and the file read as
-    // it stands.
-    bool openTemplate(const QString& path);
+    // it stands. A preset's name (io/presets.h) that names no file reads that preset.
+    bool openTemplate(const QString& argument);
 
     // The script's rows; false (reported) when it could not be read whole.
     bool openScript(const QString& path);

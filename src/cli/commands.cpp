@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <csignal>
@@ -24,6 +25,7 @@
 #include "export/web_export.h"
 #include "io/app_folder.h"
 #include "io/files.h"
+#include "io/presets.h"
 #include "model/design_fields.h"
 #include "io/batch.h"
 #include "io/bitmap_export.h"
@@ -84,7 +86,8 @@ int stoppedBySignal(int made, int rows, const QString& folder) {
 }
 
 const QStringList kCommands{QStringLiteral("render"), QStringLiteral("batch"),
-                            QStringLiteral("template"), QStringLiteral("show")};
+                            QStringLiteral("template"), QStringLiteral("show"),
+                            QStringLiteral("presets")};
 
 // Writes to standard output; false (and said on standard error) when it cannot be written
 // whole, a full disk or a closed pipe say.
@@ -459,12 +462,28 @@ int runShow(const CommandArgs& a) {
     return contrastPasses(parsed.design, a.minContrast, path) ? 0 : 1;
 }
 
+// The presets, one a line: the name -t takes, then what it looks like.
+int runPresets() {
+    const Result<std::vector<Preset>> presets = shippedPresets();
+    if (!presets) {
+        err(QStringLiteral("cannot list the presets: %1").arg(presets.reason()));
+        return 1;
+    }
+    qsizetype width = 0;
+    for (const Preset& p : *presets) width = std::max(width, p.name.size());
+    QString s;
+    for (const Preset& p : *presets)
+        s += QStringLiteral("%1  %2\n").arg(p.name, -static_cast<int>(width)).arg(p.description);
+    return out(s) ? 0 : 1;
+}
+
 CommandKind kindOf(const QString& name) {
     if (name == QLatin1String("render")) return {name, true, true, false, 0, QString(), true, false};
     if (name == QLatin1String("batch"))
         return {name, true, true, false, 1, QStringLiteral("one script file"), true, true};
     if (name == QLatin1String("template"))
         return {name, true, true, false, 0, QString(), false, false};
+    if (name == QLatin1String("presets")) return {name, false, false, false, 0, QString(), false, false};
     return {name, false, false, true, 1, QStringLiteral("one template file"), false, false};
 }
 
@@ -502,6 +521,7 @@ int runCommand(const QStringList& args) {
     if (cmd == QLatin1String("render")) return runRender(*a);
     if (cmd == QLatin1String("batch")) return runBatch(*a);
     if (cmd == QLatin1String("template")) return runTemplate(*a);
+    if (cmd == QLatin1String("presets")) return runPresets();
     return runShow(*a);
 }
 

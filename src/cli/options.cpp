@@ -121,6 +121,8 @@ QString helpText() {
         "       tessaro template [-t IN.but] [design options] -o OUT.but\n"
         "                                                write the template the options make\n"
         "       tessaro show [--json] FILE.but           print every field of a template by name\n"
+        "       tessaro presets                          list the presets, templates of modern buttons:\n"
+        "                                                -t NAME starts from one\n"
         "       tessaro --help | --version\n"
         "\n"
         "Design options (render, batch, template) change the design after -t, in the order given,\n"
@@ -129,8 +131,10 @@ QString helpText() {
         "A COLOUR is #RRGGBB, #RGB or a CSS colour name (\"navy\").\n");
     out += fieldHelp(FieldOption::Design);
     out += QStringLiteral("\nOutput options:\n");
-    out += helpLine(QStringLiteral("-t, --template IN.but"),
-                    QStringLiteral("start from this template"));
+    out += helpLine(QStringLiteral("-t, --template IN.but|NAME"),
+                    QStringLiteral("start from this template; a NAME without a folder or extension "
+                                   "starts from that preset (tessaro presets lists them) unless a "
+                                   "file of that name is in the current folder"));
     out +=
         helpLine(QStringLiteral("-o, --output FILE"),
                  QStringLiteral(

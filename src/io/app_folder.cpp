@@ -37,13 +37,31 @@ QString sourceFolderBeside(const QString& programFolder) {
 }
 
 QString installedName(ShippedData kind) {
-    return kind == ShippedData::Samples ? QStringLiteral("tessaro/samples") : QStringLiteral("tessaro/help");
+    switch (kind) {
+        case ShippedData::Samples: return QStringLiteral("tessaro/samples");
+        case ShippedData::Help: return QStringLiteral("tessaro/help");
+        case ShippedData::Presets: break;
+    }
+    return QStringLiteral("tessaro/samples/Presets");
+}
+
+// Where the sources keep a kind of data, from their top folder.
+QString sourceName(ShippedData kind) {
+    switch (kind) {
+        case ShippedData::Samples: return QStringLiteral("/data");
+        case ShippedData::Help: return QStringLiteral("/docs/help");
+        case ShippedData::Presets: break;
+    }
+    return QStringLiteral("/data/Presets");
 }
 
 bool holdsData(ShippedData kind, const QString& folder) {
-    return kind == ShippedData::Samples
-               ? QFileInfo(folder + u'/' + QLatin1String(kTemplateFolder)).isDir()
-               : QFileInfo(folder + QStringLiteral("/tessaro.html")).isFile();
+    switch (kind) {
+        case ShippedData::Samples: return QFileInfo(folder + u'/' + QLatin1String(kTemplateFolder)).isDir();
+        case ShippedData::Help: return QFileInfo(folder + QStringLiteral("/tessaro.html")).isFile();
+        case ShippedData::Presets: break;
+    }
+    return QFileInfo(folder + u'/' + QLatin1String(kPresetIndexFile)).isFile();
 }
 
 }  // namespace
@@ -99,7 +117,7 @@ QStringList shippedDataCandidates(ShippedData kind, const QString& programFolder
         candidates << QDir::cleanPath(programFolder + QStringLiteral("/../share/") + installedName(kind));
     const QString sources = programFolder.isEmpty() ? QString() : sourceFolderBeside(programFolder);
     if (!sources.isEmpty())
-        candidates << sources + (kind == ShippedData::Samples ? QStringLiteral("/data") : QStringLiteral("/docs/help"));
+        candidates << sources + sourceName(kind);
     for (const QString& data : dataFolders)
         if (!data.isEmpty()) candidates << QDir::cleanPath(data + u'/' + installedName(kind));
     candidates.removeDuplicates();
@@ -119,6 +137,11 @@ QString sampleDataFolder() {
 
 QString helpDataFolder() {
     return findShippedData(ShippedData::Help, QCoreApplication::applicationDirPath(),
+                           QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
+}
+
+QString presetDataFolder() {
+    return findShippedData(ShippedData::Presets, QCoreApplication::applicationDirPath(),
                            QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
 }
 

@@ -26,6 +26,9 @@ inline constexpr const char* kBatchFolder = "Batched_Bmps";
 // sources they were built from. An installed program has no such file.
 inline constexpr const char* kSourceFolderFile = "tessaro-sources.txt";
 
+// The index of the presets in their folder (io/presets.h reads it).
+inline constexpr const char* kPresetIndexFile = "presets.txt";
+
 // Where the application's folder is: the environment variable's value when set, else the
 // user's data folder. Creates nothing.
 QString chooseApplicationFolder(const QString& homeVariable, const QString& userDataFolder);
@@ -40,9 +43,10 @@ Status prepareApplicationFolder(const QString& folder, const QString& sampleFold
 // XDG_DATA_HOME is set (and the folder would otherwise be made under "/").
 Status checkDataHome(const QString& homeVariable, const QString& home, const QString& dataHome);
 
-// The two kinds of data shipped with the program. Installed, they are the folders
-// share/tessaro/samples and share/tessaro/help; in the sources, data/ and docs/help/.
-enum class ShippedData { Samples, Help };
+// The kinds of data shipped with the program. Installed, they are the folders
+// share/tessaro/samples, share/tessaro/help and share/tessaro/samples/Presets; in the sources,
+// data/, docs/help/ and data/Presets/.
+enum class ShippedData { Samples, Help, Presets };
 
 // The folders a kind of shipped data is looked for in, best first: share/tessaro beside the
 // program's folder, the sources named by the build folder's file beside the program, then
@@ -51,12 +55,14 @@ QStringList shippedDataCandidates(ShippedData kind, const QString& programFolder
                                   const QStringList& dataFolders);
 
 // The first candidate that holds the data (samples: a Button_Templates folder; help: the
-// page tessaro.html). Empty when none does.
+// page tessaro.html; presets: their index, io/presets.h). Empty when none does.
 QString findShippedData(ShippedData kind, const QString& programFolder, const QStringList& dataFolders);
 
-// The samples and the help folder of this program. Empty when they cannot be found.
+// The samples, the help and the presets folder of this program. Empty when they cannot be
+// found.
 QString sampleDataFolder();
 QString helpDataFolder();
+QString presetDataFolder();
 
 // The application's folder of this run, chosen and prepared once.
 QString applicationFolder();

@@ -23,6 +23,7 @@ class CommandTest : public ::testing::Test {
         env.insert(QStringLiteral("TESSARO_HOME"), home.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         p.setProcessEnvironment(env);
+        if (!workingFolder.isEmpty()) p.setWorkingDirectory(workingFolder);
         p.start(QStringLiteral(TESSARO_BINARY), args);
         EXPECT_TRUE(p.waitForFinished(60000));
         const QByteArray out = p.readAllStandardOutput();
@@ -32,6 +33,8 @@ class CommandTest : public ::testing::Test {
     QString work(const QString& name) const { return scratch.filePath(name); }
 
     QTemporaryDir home, runtime, scratch;
+    // The folder the program runs in; empty: the test's own.
+    QString workingFolder;
 };
 
 }  // namespace tessaro::test
