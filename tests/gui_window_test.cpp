@@ -67,10 +67,10 @@ TEST_F(Window, FileMenuItemsPressTheirButtons) {
     ASSERT_NE(file, nullptr);
     QStringList captions;
     for (QAction* a : file->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    // The menu's own items in their words, with Open Recent after Open Template and Save
-    // Template As after Save Template; each with a letter of its own, and "…" where the item
-    // asks for a file or choices first.
-    EXPECT_EQ(captions, (QStringList{"&OpenTemplate\u2026", "Open &Recent", "Open S&cript File\u2026", "-",
+    // The menu's own items in their words, New from Preset first, with Open Recent after Open
+    // Template and Save Template As after Save Template; each with a letter of its own, and "…"
+    // where the item asks for a file or choices first.
+    EXPECT_EQ(captions, (QStringList{"New from &Preset\u2026", "&OpenTemplate\u2026", "Open &Recent", "Open S&cript File\u2026", "-",
                                      "&Save Template\u2026", "Save Template &As\u2026", "Save As Bit&map\u2026", "-",
                                      "&Batch Buttons", "&Export for Web\u2026", "-", "E&xit Program"}));
 }

@@ -62,6 +62,8 @@ TEST(Installed, RunsFromItsPrefixWritesNothingThereAndKeepsItsFolderInTheUsersDa
     for (const QString& file : {QStringLiteral("bin/tessaro"), QStringLiteral("share/tessaro/help/tessaro.html"),
                                 QStringLiteral("share/tessaro/samples/Button_Templates/Welome.but"),
                                 QStringLiteral("share/tessaro/samples/Script_Files/Sample Script.txt"),
+                                QStringLiteral("share/tessaro/samples/Presets/presets.txt"),
+                                QStringLiteral("share/tessaro/samples/Presets/primary.but"),
                                 QStringLiteral("share/applications/%1.desktop").arg(kId),
                                 QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kId),
                                 QStringLiteral("share/mime/packages/%1.xml").arg(kId),
@@ -89,6 +91,15 @@ TEST(Installed, RunsFromItsPrefixWritesNothingThereAndKeepsItsFolderInTheUsersDa
     const ToolRun render = run(prefix + QStringLiteral("/bin/tessaro"), {QStringLiteral("render"), QStringLiteral("-o"), out}, env);
     ASSERT_EQ(render.status, 0) << render.out.toStdString();
     EXPECT_TRUE(QFileInfo(out).size() > 0);
+    // The installed presets, listed and taken by name.
+    const ToolRun presets = run(prefix + QStringLiteral("/bin/tessaro"), {QStringLiteral("presets")}, env);
+    ASSERT_EQ(presets.status, 0) << presets.out.toStdString();
+    EXPECT_TRUE(presets.out.startsWith(QLatin1String("primary "))) << presets.out.toStdString();
+    const QString fromPreset = dir.filePath(QStringLiteral("primary.png"));
+    const ToolRun byName = run(prefix + QStringLiteral("/bin/tessaro"),
+                               {QStringLiteral("render"), QStringLiteral("-t"), QStringLiteral("primary"), QStringLiteral("-o"), fromPreset}, env);
+    ASSERT_EQ(byName.status, 0) << byName.out.toStdString();
+    EXPECT_TRUE(QFileInfo(fromPreset).size() > 0);
     EXPECT_EQ(snapshot(prefix), before) << "the program wrote under its prefix";
 
     // The application's folder was made in the user's data folder with the installed samples.

@@ -35,6 +35,7 @@
 #include "gui/files_panel.h"
 #include "gui/help_window.h"
 #include "gui/image_panel.h"
+#include "gui/preset_gallery.h"
 #include "gui/preview.h"
 #include "gui/widgets.h"
 #include "model/design_fields.h"
@@ -246,6 +247,13 @@ void MainWindow::buildMenus() {
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    // A new design from one of the presets shipped with the program, chosen by its picture.
+    QAction* preset = file->addAction(QStringLiteral("New from &Preset\u2026"), this, [this] {
+        newFromPreset(form_, this);
+        updateDesignState();
+    });
+    preset->setObjectName(QStringLiteral("mnuNewFromPreset"));
+    preset->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     item(file, QStringLiteral("&OpenTemplate\u2026"), form_.Command4, QKeySequence::Open)
         ->setObjectName(QStringLiteral("mnuOpenTmplt"));
     recent_ = file->addMenu(QStringLiteral("Open &Recent"));

@@ -44,7 +44,7 @@ TemplateRead applyTemplateText(frmTessaro& form, const QString& text) {
 }
 
 TemplateRead loadTemplate(frmTessaro& form, const QString& path,
-                          std::vector<TemplateWarning>* warnings) {
+                          std::vector<TemplateWarning>* warnings, TemplateSource source) {
     form.renderSuspended = true;
     form.Check2.setValue(0);
 
@@ -81,10 +81,13 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
     // Read in full, the design is the template's, and a template to open again. Read part way,
     // the file is not the design's: the design keeps its own file and the records it is
     // compared with, and counts as changed as far as it now differs from them.
-    if (read.complete) {
+    if (read.complete && source == TemplateSource::File) {
         form.templatePath = path;
         form.savedTemplate = templateText(form);
         form.templateFileUsed(path);
+    } else if (read.complete) {
+        form.templatePath.clear();
+        form.savedTemplate = templateText(form);
     }
     const QString name = QFileInfo(path).fileName();
     form.statusNote({read.complete ? QStringLiteral("Opened %1").arg(name)

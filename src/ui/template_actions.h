@@ -24,11 +24,17 @@ void applyTemplateRecords(frmTessaro& form, const TemplateParse& parsed);
 // Reads a template's text and puts its records into the controls.
 TemplateRead applyTemplateText(frmTessaro& form, const QString& text);
 
+// Where a template that is loaded comes from: a file, which becomes the design's own (Save
+// Template As offers it, Open Recent lists it), or a preset shipped with the program, which the
+// design starts from as from the start-up design: counted as saved, with no file of its own.
+enum class TemplateSource { File, Preset };
+
 // Loads the template at path as Open Template does once the file is chosen: rendering
 // suspended and smoothing unticked, the records applied, then the closing steps (label,
 // smoothing, one render) whether or not the read got to the end.
 TemplateRead loadTemplate(frmTessaro& form, const QString& path,
-                          std::vector<TemplateWarning>* warnings = nullptr);
+                          std::vector<TemplateWarning>* warnings = nullptr,
+                          TemplateSource source = TemplateSource::File);
 // Save Template (Command1): asks for a file, offering the template label's name, and writes
 // the design. A save that fails is reported in a message box and leaves any earlier file
 // as it was.

@@ -1,0 +1,26 @@
+// New from Preset: the preset's template loaded as a template the design starts from.
+
+#include "ui/preset_actions.h"
+
+#include "ui/template_actions.h"
+
+namespace tessaro {
+
+FileOutcome OpenPreset(frmTessaro& form, const Preset& preset) {
+    FileOutcome outcome;
+    outcome.chosen = true;
+    outcome.path = preset.path;
+    const TemplateRead read = loadTemplate(form, preset.path, nullptr, TemplateSource::Preset);
+    outcome.done = read.complete;
+    if (!read.complete) {
+        outcome.reason = QStringLiteral("record %1: ").arg(read.record) + read.reason;
+        form.platform.messageBox(templateFailureText(preset.path, outcome.reason),
+                                 QStringLiteral("NEW FROM PRESET"), MsgButtons::Ok,
+                                 MsgIcon::Exclamation);
+        return outcome;
+    }
+    form.statusNote({QStringLiteral("New design from the preset %1").arg(preset.name), {}});
+    return outcome;
+}
+
+}  // namespace tessaro
