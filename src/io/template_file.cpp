@@ -104,11 +104,14 @@ class TemplateParser {
             const DesignField* f = comma < 0 ? nullptr : findLookRecord(line.mid(comma));
             QString why;
             if (!f) {
-                why = QStringLiteral("%1 is not a record this version of Tessaro knows; it is left out")
+                why = QStringLiteral(
+                          "%1 is not a record this version of Tessaro knows; it is left out")
                           .arg(quoted(shortened(line)));
-            } else if (const Status taken = parseTemplateValue(result_.design, f->id, line.left(comma));
+            } else if (const Status taken =
+                           parseTemplateValue(result_.design, f->id, line.left(comma));
                        !taken.ok()) {
-                why = QStringLiteral("%1: %2; the record is left out").arg(QLatin1String(f->key), taken.reason());
+                why = QStringLiteral("%1: %2; the record is left out")
+                          .arg(QLatin1String(f->key), taken.reason());
             } else {
                 result_.looks.push_back({record, f->id});
                 continue;
