@@ -93,9 +93,11 @@ GivenColours givenColours(const Design& d, ButtonState state) {
         case ButtonState::Hover:
             return {stateColour(d, StateColour::HoverFace), stateColour(d, StateColour::HoverText)};
         case ButtonState::Pressed:
-            return {stateColour(d, StateColour::PressedFace), stateColour(d, StateColour::PressedText)};
+            return {stateColour(d, StateColour::PressedFace),
+                    stateColour(d, StateColour::PressedText)};
         case ButtonState::Disabled:
-            return {stateColour(d, StateColour::DisabledFace), stateColour(d, StateColour::DisabledText)};
+            return {stateColour(d, StateColour::DisabledFace),
+                    stateColour(d, StateColour::DisabledText)};
     }
     return {};
 }
@@ -138,7 +140,8 @@ Design stateDesign(const Design& placed, ButtonState state, int scale) {
     // face.
     const GivenColours given = givenColours(placed, state);
     if (given.face != kNoColor) {
-        if (gradient) d.faceGradient = movedLike(placed.faceGradient, placed.colors[kInlaySlot], given.face);
+        if (gradient)
+            d.faceGradient = movedLike(placed.faceGradient, placed.colors[kInlaySlot], given.face);
         d.colors[kInlaySlot] = given.face;
     }
     if (given.text != kNoColor)
