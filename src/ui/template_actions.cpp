@@ -118,7 +118,8 @@ FileOutcome loadChosenTemplate(frmTessaro& form, const QString& path) {
     const TemplateRead read = loadTemplate(form, path, &warnings);
     outcome.done = read.complete;
     if (read.complete && !warnings.empty()) {
-        // Read, but not all of it as its writer meant: the user hears what was left out.
+        // Read, but not all of it as its writer meant (a record left out, a caption length
+        // that does not fit): the user hears which records and why.
         form.platform.messageBox(templateWarningsText(path, warnings),
                                  QStringLiteral("OPEN BUTTON TEMPLATE"), MsgButtons::Ok,
                                  MsgIcon::Information);
