@@ -111,8 +111,10 @@ QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor sh
                          QImage* coverage, QImage* colours) {
     const int iw = shadow.width(), ih = shadow.height();
     QImage out(iw, ih, QImage::Format_RGB32);
+    // At the face's resolution, which the caption is printed at.
+    out.setDotsPerMeterX(b.face.dotsPerMeterX());
+    out.setDotsPerMeterY(b.face.dotsPerMeterY());
     const QImage face = b.face.convertToFormat(QImage::Format_RGB32);
-    const QImage printed = b.printed.convertToFormat(QImage::Format_RGB32);
     if (coverage) *coverage = QImage(iw, ih, QImage::Format_Alpha8);
     if (colours) *colours = QImage(iw, ih, QImage::Format_RGB32);
     const QRgb back = toQRgb(b.backing);
@@ -128,7 +130,6 @@ QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor sh
         const int by = y - at.y();
         const bool inRows = by >= 0 && by < bh;
         const auto* f = inRows ? reinterpret_cast<const QRgb*>(face.constScanLine(by)) : nullptr;
-        const auto* p = inRows ? reinterpret_cast<const QRgb*>(printed.constScanLine(by)) : nullptr;
         const uchar* cv = inRows && b.coverage ? b.coverage->constScanLine(by) : nullptr;
         const auto* cl = inRows && b.colours ? reinterpret_cast<const QRgb*>(b.colours->constScanLine(by)) : nullptr;
         for (int x = 0; x < iw; ++x) {
@@ -137,13 +138,6 @@ QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor sh
             int cover = 0;
             QRgb colour = 0;
             if (inRows && bx >= 0 && bx < bw) {
-                if (p[bx] != f[bx]) {
-                    // The caption, as it was printed.
-                    o[x] = p[bx];
-                    if (oa) oa[x] = 255;
-                    if (oc) oc[x] = p[bx] | 0xFF000000u;
-                    continue;
-                }
                 if (cv) {
                     cover = cv[bx];
                     colour = cl[bx];
