@@ -38,12 +38,14 @@ Design looksDesign(int shape, bool antialias) {
 double circleCoverage(int x, int y, double cx, double cy, double r) {
     int inside = 0;
     for (int j = 0; j < 16; ++j)
-        for (int i = 0; i < 16; ++i) inside += std::hypot(x + (i + 0.5) / 16 - cx, y + (j + 0.5) / 16 - cy) < r;
+        for (int i = 0; i < 16; ++i)
+            inside += std::hypot(x + (i + 0.5) / 16 - cx, y + (j + 0.5) / 16 - cy) < r;
     return inside / 256.0;
 }
 
 int worstChannel(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    const QImage x = a.convertToFormat(QImage::Format_RGB32),
+                 y = b.convertToFormat(QImage::Format_RGB32);
     int worst = 0;
     for (int r = 0; r < x.height(); ++r)
         for (int c = 0; c < x.width(); ++c) {
@@ -64,7 +66,8 @@ TEST(LooksTransparentRadius, ACornersAlphaIsTheCircleOfItsRadius) {
     RenderContext context(dir.path());
     for (int radius : {3, 6, 8, 12, 16})
         for (int outline : {0, 1, 3}) {
-            SCOPED_TRACE("radius " + std::to_string(radius) + " outline " + std::to_string(outline));
+            SCOPED_TRACE("radius " + std::to_string(radius) + " outline " +
+                         std::to_string(outline));
             Design d = looksDesign(kRoundedCorners, true);
             d.autoWidth = d.autoHeight = 0;
             d.width = QStringLiteral("140");
@@ -81,13 +84,16 @@ TEST(LooksTransparentRadius, ACornersAlphaIsTheCircleOfItsRadius) {
                 double cx, cy;
             };
             const double R = radius;
-            const Corner corners[] = {{0, 0, R, R}, {w - radius, 0, w - R, R}, {0, h - radius, R, h - R},
+            const Corner corners[] = {{0, 0, R, R},
+                                      {w - radius, 0, w - R, R},
+                                      {0, h - radius, R, h - R},
                                       {w - radius, h - radius, w - R, h - R}};
             for (const Corner& c : corners) {
                 double sum = 0;
                 for (int y = c.y0; y < c.y0 + radius; ++y)
                     for (int x = c.x0; x < c.x0 + radius; ++x)
-                        sum += std::abs(qAlpha(image->pixel(x, y)) - 255 * circleCoverage(x, y, c.cx, c.cy, R));
+                        sum += std::abs(qAlpha(image->pixel(x, y)) -
+                                        255 * circleCoverage(x, y, c.cx, c.cy, R));
                 EXPECT_LE(sum / (radius * radius), 8.0) << "corner at " << c.x0 << "," << c.y0;
             }
         }
@@ -103,11 +109,13 @@ TEST(LooksTransparentShadow, CompositeOverAnyBackingIsTheRenderOverIt) {
     const BoxShadow shadows[] = {{true, 0, 2, 6, 0, makeRgb(0, 0, 0), 77},
                                  {true, 3, 3, 0, 0, makeRgb(200, 20, 20), 255},
                                  {true, -2, 4, 10, 2, makeRgb(20, 40, 160), 128}};
-    const RgbColor backings[] = {makeRgb(0, 0, 0), makeRgb(255, 255, 255), makeRgb(255, 0, 0), makeRgb(40, 200, 90)};
+    const RgbColor backings[] = {makeRgb(0, 0, 0), makeRgb(255, 255, 255), makeRgb(255, 0, 0),
+                                 makeRgb(40, 200, 90)};
     for (int shape = kRectangle; shape <= kRectangleGradient; ++shape)
         for (bool aa : {false, true})
             for (const BoxShadow& s : shadows) {
-                SCOPED_TRACE("shape " + std::to_string(shape) + (aa ? " aa" : " exact") + " blur " + std::to_string(s.blur));
+                SCOPED_TRACE("shape " + std::to_string(shape) + (aa ? " aa" : " exact") + " blur " +
+                             std::to_string(s.blur));
                 Design d = looksDesign(shape, aa);
                 d.boxShadow = s;
                 d.cornerRadius = 8;

@@ -67,12 +67,17 @@ struct Rendered {
     }
 };
 
-RgbColor at(const QImage& image, int x, int y) { return fromQRgb(image.pixel(x, y)); }
+RgbColor at(const QImage& image, int x, int y) {
+    return fromQRgb(image.pixel(x, y));
+}
 
-std::string hex(RgbColor c) { return QStringLiteral("%1").arg(c, 6, 16, QLatin1Char('0')).toStdString(); }
+std::string hex(RgbColor c) {
+    return QStringLiteral("%1").arg(c, 6, 16, QLatin1Char('0')).toStdString();
+}
 
 const char* shapeName(int shape) {
-    static const char* names[] = {"rectangle", "rounded ends", "rounded corners", "rounded rect", "rectangle gradient"};
+    static const char* names[] = {"rectangle", "rounded ends", "rounded corners", "rounded rect",
+                                  "rectangle gradient"};
     return names[shape];
 }
 
@@ -89,7 +94,8 @@ TEST(LooksRadius, RingIFollowsTheOutlineAtRadiusRMinusI) {
     const Case cases[] = {{4, 3}, {8, 3}, {8, 6}, {12, 5}, {2, 5}, {0, 3}, {6, 6}};
     for (const Case& c : cases)
         for (bool aa : {false, true}) {
-            SCOPED_TRACE(std::to_string(c.radius) + " / bevel " + std::to_string(c.bevel) + (aa ? " aa" : " exact"));
+            SCOPED_TRACE(std::to_string(c.radius) + " / bevel " + std::to_string(c.bevel) +
+                         (aa ? " aa" : " exact"));
             Design d = looksDesign(kRoundedCorners, aa, c.bevel);
             d.autoWidth = d.autoHeight = 0;
             d.width = QStringLiteral("120");
@@ -104,7 +110,8 @@ TEST(LooksRadius, RingIFollowsTheOutlineAtRadiusRMinusI) {
                 const auto part = [&](int from, int to) {
                     return static_cast<int>(std::nearbyint(from + i * (to - from) / b));
                 };
-                return makeRgb(part(redPart(hi), redPart(bevelColour)), part(greenPart(hi), greenPart(bevelColour)),
+                return makeRgb(part(redPart(hi), redPart(bevelColour)),
+                               part(greenPart(hi), greenPart(bevelColour)),
                                part(bluePart(hi), bluePart(bevelColour)));
             };
             const double R = c.radius;
@@ -120,11 +127,13 @@ TEST(LooksRadius, RingIFollowsTheOutlineAtRadiusRMinusI) {
                             // drawn, its arc is centred at (R, R) with radius R - i, the
                             // nearest pixels to the true circle, and gap filling gives the
                             // pixels just outside it (above and left) its colour too.
-                            const double dist = aa ? std::hypot(x + 0.5 - R, y + 0.5 - R) : std::hypot(x - R, y - R);
+                            const double dist = aa ? std::hypot(x + 0.5 - R, y + 0.5 - R)
+                                                   : std::hypot(x - R, y - R);
                             const double inner = aa ? R - i - 1e-9 : R - i - 0.75;
                             const double outer = aa ? R - i + 1 + 1e-9 : R - i + 1.5;
                             EXPECT_TRUE(dist >= inner && dist <= outer)
-                                << "ring " << i << " at " << x << "," << y << ": " << dist << " from the centre\n"
+                                << "ring " << i << " at " << x << "," << y << ": " << dist
+                                << " from the centre\n"
                                 << dumpRegion(r.context.surface, 0, 0, c.radius + 1, c.radius + 1);
                             ++seen;
                         }
@@ -149,7 +158,8 @@ TEST(LooksOutline, EachSideOfEachShapeShowsTheOutlineColour) {
     for (int shape = kRectangle; shape <= kRectangleGradient; ++shape)
         for (bool aa : {false, true})
             for (int n : {1, 3}) {
-                SCOPED_TRACE(std::string(shapeName(shape)) + (aa ? " aa" : " exact") + " outline " + std::to_string(n));
+                SCOPED_TRACE(std::string(shapeName(shape)) + (aa ? " aa" : " exact") + " outline " +
+                             std::to_string(n));
                 Design d = looksDesign(shape, aa);
                 d.outline = n;
                 d.outlineColour = kOutline;
@@ -159,9 +169,11 @@ TEST(LooksOutline, EachSideOfEachShapeShowsTheOutlineColour) {
                 options.edgeCoverage = true;
                 r.result = renderDesign(d, r.context, options);
                 // Anti-aliased curves: the colours before the edge was blended with the backing.
-                const QImage& face = r.result.unblended.isNull() ? r.result.face : r.result.unblended;
+                const QImage& face =
+                    r.result.unblended.isNull() ? r.result.face : r.result.unblended;
                 const int w = face.width(), h = face.height();
-                const bool curvedAa = aa && (shape == kRoundedEnds || shape == kRoundedCorners || shape == kRoundedRect);
+                const bool curvedAa = aa && (shape == kRoundedEnds || shape == kRoundedCorners ||
+                                             shape == kRoundedRect);
                 // Where ring k (1 = outermost) lies on each side, at the middle of that side.
                 const auto left = [&](int k) {
                     return curvedAa || shape == kRectangleGradient ? k - 1 : k;
@@ -198,7 +210,8 @@ TEST(LooksFaceGradient, FaceRowsRunMonotonelyBetweenTheTwoColours) {
     for (int shape = kRectangle; shape <= kRoundedRect; ++shape)
         for (bool aa : {false, true})
             for (int outline : {0, 2}) {
-                SCOPED_TRACE(std::string(shapeName(shape)) + (aa ? " aa" : " exact") + " outline " + std::to_string(outline));
+                SCOPED_TRACE(std::string(shapeName(shape)) + (aa ? " aa" : " exact") + " outline " +
+                             std::to_string(outline));
                 Design d = looksDesign(shape, aa);
                 d.faceGradient = to;
                 d.outline = outline;
@@ -221,20 +234,24 @@ TEST(LooksFaceGradient, FaceRowsRunMonotonelyBetweenTheTwoColours) {
                                                 {bluePart(kInlay), bluePart(to)}};
                     const int got[3] = {redPart(c), greenPart(c), bluePart(c)};
                     for (int k = 0; k < 3; ++k)
-                        EXPECT_LE(std::abs(got[k] - (channels[k][0] + t * (channels[k][1] - channels[k][0]))), 0.5)
+                        EXPECT_LE(std::abs(got[k] - (channels[k][0] +
+                                                     t * (channels[k][1] - channels[k][0]))),
+                                  0.5)
                             << "row " << y << " channel " << k;
                     if (y > rows.top) {
                         const RgbColor p = at(face, x, y - 1);
                         const int before[3] = {redPart(p), greenPart(p), bluePart(p)};
                         for (int k = 0; k < 3; ++k) {
                             const int dir = channels[k][1] > channels[k][0] ? 1 : -1;
-                            EXPECT_GE(dir * (got[k] - before[k]), 0) << "row " << y << " channel " << k;
+                            EXPECT_GE(dir * (got[k] - before[k]), 0)
+                                << "row " << y << " channel " << k;
                         }
                     }
                     if (!aa) {
                         // The row across the face, between the bevel's sides.
                         const int inset = outline + 3 + 2;
-                        for (int xx = inset + face.height() / 2; xx < face.width() - inset - face.height() / 2; ++xx)
+                        for (int xx = inset + face.height() / 2;
+                             xx < face.width() - inset - face.height() / 2; ++xx)
                             ASSERT_EQ(hex(at(face, xx, y)), hex(c)) << "row " << y << " at " << xx;
                     }
                 }
@@ -264,12 +281,14 @@ TEST(LooksSizes, TheOutlineGrowsFittedSizesAndTheShadowTheImage) {
     struct Shadow {
         int x, y, blur, spread;
     };
-    const Shadow shadows[] = {{0, 2, 6, 0}, {3, -4, 2, 1}, {-5, 0, 0, 2}, {0, 0, 4, -3}, {20, 20, 1, 0}, {0, 0, 1, -10}};
+    const Shadow shadows[] = {{0, 2, 6, 0},  {3, -4, 2, 1},  {-5, 0, 0, 2},
+                              {0, 0, 4, -3}, {20, 20, 1, 0}, {0, 0, 1, -10}};
     for (int shape : {kRectangle, kRoundedCorners, kRoundedEnds})
         for (bool aa : {false, true})
             for (const Shadow& s : shadows) {
-                SCOPED_TRACE(std::string(shapeName(shape)) + (aa ? " aa " : " exact ") + std::to_string(s.x) + "," +
-                             std::to_string(s.y) + "," + std::to_string(s.blur) + "," + std::to_string(s.spread));
+                SCOPED_TRACE(std::string(shapeName(shape)) + (aa ? " aa " : " exact ") +
+                             std::to_string(s.x) + "," + std::to_string(s.y) + "," +
+                             std::to_string(s.blur) + "," + std::to_string(s.spread));
                 Design d = looksDesign(shape, aa);
                 Rendered r;
                 RenderOptions options;
@@ -293,7 +312,9 @@ TEST(LooksSizes, TheOutlineGrowsFittedSizesAndTheShadowTheImage) {
                 for (int y = 0; y < without.height(); ++y)
                     for (int x = 0; x < without.width(); ++x) {
                         const QRgb p = without.pixel(x, y);
-                        if (covered.isNull() ? fromQRgb(p) == kBacking : qAlpha(covered.pixel(x, y)) < 255) continue;
+                        if (covered.isNull() ? fromQRgb(p) == kBacking
+                                             : qAlpha(covered.pixel(x, y)) < 255)
+                            continue;
                         ASSERT_EQ(with.pixel(x + left, y + top), p) << x << "," << y;
                         ++same;
                     }
@@ -312,8 +333,8 @@ TEST(LooksSoftShadow, AlphaFallsOffWithDistanceAndStaysUnderTheColoursAlpha) {
     for (int shape : {kRectangle, kRoundedEnds, kRoundedCorners, kRectangleGradient})
         for (bool aa : {false, true})
             for (const Case& c : cases) {
-                SCOPED_TRACE(std::string(shapeName(shape)) + (aa ? " aa" : " exact") + " blur " + std::to_string(c.blur) +
-                             " alpha " + std::to_string(c.alpha));
+                SCOPED_TRACE(std::string(shapeName(shape)) + (aa ? " aa" : " exact") + " blur " +
+                             std::to_string(c.blur) + " alpha " + std::to_string(c.alpha));
                 Design d = looksDesign(shape, aa);
                 d.boxShadow = {true, 0, c.y, c.blur, 0, makeRgb(10, 20, 30), c.alpha};
                 Rendered r;
@@ -357,7 +378,8 @@ TEST(LooksSoftShadow, AlphaFallsOffWithDistanceAndStaysUnderTheColoursAlpha) {
                     EXPECT_GT(most, c.alpha / 4);
                 }
                 if (c.y > 2 * c.blur) {
-                    EXPECT_GE(most, c.alpha - 1) << "the offset shadow shows whole below the button";
+                    EXPECT_GE(most, c.alpha - 1)
+                        << "the offset shadow shows whole below the button";
                 }
             }
     // A wider blur, more pixels of shadow.
@@ -369,7 +391,8 @@ TEST(LooksSoftShadow, AlphaFallsOffWithDistanceAndStaysUnderTheColoursAlpha) {
         const QImage& image = r.image(d, false);
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) count += fromQRgb(image.pixel(x, y)) != kBacking;
+            for (int x = 0; x < image.width(); ++x)
+                count += fromQRgb(image.pixel(x, y)) != kBacking;
         EXPECT_GT(count, previousCount) << "blur " << blur;
         previousCount = count;
     }

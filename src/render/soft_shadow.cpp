@@ -74,8 +74,11 @@ QImage softShadowAlpha(const Design& d, double bevelPixels, int w, int h, QMargi
     out.fill(0);
     const Outline shape = designOutline(d, w, h, bevelPixels);
     const double spread = s.spread;
-    Outline grown{w + 2 * spread, h + 2 * spread, spreadRadius(shape.topLeft, spread),
-                  spreadRadius(shape.topRight, spread), spreadRadius(shape.bottomLeft, spread),
+    Outline grown{w + 2 * spread,
+                  h + 2 * spread,
+                  spreadRadius(shape.topLeft, spread),
+                  spreadRadius(shape.topRight, spread),
+                  spreadRadius(shape.bottomLeft, spread),
                   spreadRadius(shape.bottomRight, spread)};
     if (!(grown.width > 0) || !(grown.height > 0) || s.alpha <= 0) return out;
     const double half = std::min(grown.width, grown.height) / 2;
@@ -93,7 +96,8 @@ QImage softShadowAlpha(const Design& d, double bevelPixels, int w, int h, QMargi
         float* row = plane.data() + static_cast<std::ptrdiff_t>(y) * iw;
         for (int x = x0; x < x1; ++x) {
             const double dist = boxDistance(grown, x + 0.5 - ox, y + 0.5 - oy);
-            row[x] = d.antialias ? static_cast<float>(std::clamp(0.5 - dist, 0.0, 1.0)) : (dist < 0 ? 1.0f : 0.0f);
+            row[x] = d.antialias ? static_cast<float>(std::clamp(0.5 - dist, 0.0, 1.0))
+                                 : (dist < 0 ? 1.0f : 0.0f);
         }
     }
     std::vector<float> scratch;
@@ -107,8 +111,8 @@ QImage softShadowAlpha(const Design& d, double bevelPixels, int w, int h, QMargi
     return out;
 }
 
-QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor shadowColour, QPoint at,
-                         QImage* coverage, QImage* colours) {
+QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor shadowColour,
+                         QPoint at, QImage* coverage, QImage* colours) {
     const int iw = shadow.width(), ih = shadow.height();
     QImage out(iw, ih, QImage::Format_RGB32);
     // At the face's resolution, which the caption is printed at.
@@ -131,7 +135,9 @@ QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor sh
         const bool inRows = by >= 0 && by < bh;
         const auto* f = inRows ? reinterpret_cast<const QRgb*>(face.constScanLine(by)) : nullptr;
         const uchar* cv = inRows && b.coverage ? b.coverage->constScanLine(by) : nullptr;
-        const auto* cl = inRows && b.colours ? reinterpret_cast<const QRgb*>(b.colours->constScanLine(by)) : nullptr;
+        const auto* cl = inRows && b.colours
+                             ? reinterpret_cast<const QRgb*>(b.colours->constScanLine(by))
+                             : nullptr;
         for (int x = 0; x < iw; ++x) {
             const int bx = x - at.x();
             // What the button puts over the shadow: its coverage (0 to 255) and colour.
@@ -164,9 +170,12 @@ QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor sh
                 continue;
             }
             const auto over = [&](int button, int shade) {
-                return std::clamp(static_cast<int>(std::lround((c * button + (1 - c) * a * shade) / total)), 0, 255);
+                return std::clamp(
+                    static_cast<int>(std::lround((c * button + (1 - c) * a * shade) / total)), 0,
+                    255);
             };
-            const int r = over(qRed(colour), sr), g = over(qGreen(colour), sg), bl = over(qBlue(colour), sb);
+            const int r = over(qRed(colour), sr), g = over(qGreen(colour), sg),
+                      bl = over(qBlue(colour), sb);
             const double al = alpha / 255.0;
             o[x] = qRgb(mix(al, r, br), mix(al, g, bg), mix(al, bl, bb));
             if (oa) oa[x] = static_cast<uchar>(alpha);

@@ -18,7 +18,8 @@ namespace tessaro {
 // (Format_Alpha8): the coverage of the grown, moved shape by the continuous outline
 // (anti-aliased; the drawn exactly, whole pixels by their centres), blurred, times the
 // shadow's alpha. Never above the shadow colour's alpha.
-QImage softShadowAlpha(const Design& design, double bevelPixels, int width, int height, QMargins margins);
+QImage softShadowAlpha(const Design& design, double bevelPixels, int width, int height,
+                       QMargins margins);
 
 // The button as drawn, for laying it over its shadow: the face, and for an anti-aliased
 // outline its coverage and colours before blending (else null: every pixel of the face not in
@@ -33,7 +34,7 @@ struct ButtonLayer {
 // The image without its caption: the shadow over the backing, the button over both at `at`.
 // With `coverage` and `colours`, also what lies over the backing at each pixel (its alpha, 0
 // to 255, and its colour) from which the image over any backing follows exactly.
-QImage composeOverShadow(const ButtonLayer& button, const QImage& shadow, RgbColor shadowColour, QPoint at,
-                         QImage* coverage = nullptr, QImage* colours = nullptr);
+QImage composeOverShadow(const ButtonLayer& button, const QImage& shadow, RgbColor shadowColour,
+                         QPoint at, QImage* coverage = nullptr, QImage* colours = nullptr);
 
 }  // namespace tessaro
