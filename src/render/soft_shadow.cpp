@@ -125,6 +125,12 @@ QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor sh
     const int br = qRed(back), bg = qGreen(back), bb = qBlue(back);
     const QRgb sc = toQRgb(shadowColour);
     const int sr = qRed(sc), sg = qGreen(sc), sb = qBlue(sc);
+    // The shadow alone over the backing, by its alpha.
+    QRgb alone[256];
+    for (int a = 0; a < 256; ++a) {
+        const double al = a / 255.0;
+        alone[a] = qRgb(mix(al, sr, br), mix(al, sg, bg), mix(al, sb, bb));
+    }
     const int bw = face.width(), bh = face.height();
     for (int y = 0; y < ih; ++y) {
         const uchar* s = shadow.constScanLine(y);
@@ -135,9 +141,8 @@ QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor sh
         const bool inRows = by >= 0 && by < bh;
         const auto* f = inRows ? reinterpret_cast<const QRgb*>(face.constScanLine(by)) : nullptr;
         const uchar* cv = inRows && b.coverage ? b.coverage->constScanLine(by) : nullptr;
-        const auto* cl = inRows && b.colours
-                             ? reinterpret_cast<const QRgb*>(b.colours->constScanLine(by))
-                             : nullptr;
+        const auto* cl =
+            inRows && b.colours ? reinterpret_cast<const QRgb*>(b.colours->constScanLine(by)) : nullptr;
         for (int x = 0; x < iw; ++x) {
             const int bx = x - at.x();
             // What the button puts over the shadow: its coverage (0 to 255) and colour.
@@ -158,17 +163,17 @@ QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor sh
                 if (oc) oc[x] = colour | 0xFF000000u;
                 continue;
             }
+            if (cover == 0) {
+                o[x] = alone[s[x]];
+                if (oa) oa[x] = s[x];
+                if (oc) oc[x] = s[x] > 0 ? sc : back;
+                continue;
+            }
             // The button's colour at its coverage over the shadow's at its alpha, as one colour
             // at the alpha of both, in the 256 steps an image's alpha has.
             const double c = cover / 255.0, a = s[x] / 255.0;
             const double total = c + (1 - c) * a;
             const int alpha = static_cast<int>(std::lround(total * 255));
-            if (alpha <= 0) {
-                o[x] = back;
-                if (oa) oa[x] = 0;
-                if (oc) oc[x] = back;
-                continue;
-            }
             const auto over = [&](int button, int shade) {
                 return std::clamp(
                     static_cast<int>(std::lround((c * button + (1 - c) * a * shade) / total)), 0,
