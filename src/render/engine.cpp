@@ -69,11 +69,12 @@ namespace {
 // A pixel the caption was printed on counts as covered.
 void markCaption(QImage& coverage, const QImage& face, const QImage& printed) {
     if (coverage.isNull() || face.size() != coverage.size() || printed.size() != coverage.size()) return;
-    for (int y = 0; y < coverage.height(); ++y) {
+    const int w = coverage.width(), h = coverage.height();
+    for (int y = 0; y < h; ++y) {
         const auto* f = reinterpret_cast<const QRgb*>(face.constScanLine(y));
         const auto* p = reinterpret_cast<const QRgb*>(printed.constScanLine(y));
         uchar* c = coverage.scanLine(y);
-        for (int x = 0; x < coverage.width(); ++x)
+        for (int x = 0; x < w; ++x)
             if (f[x] != p[x]) c[x] = 255;
     }
 }

@@ -106,7 +106,8 @@ QImage softShadowAlpha(const Design& d, double bevelPixels, int w, int h, QMargi
     for (int y = 0; y < ih; ++y) {
         const float* row = plane.data() + static_cast<std::ptrdiff_t>(y) * iw;
         uchar* a = out.scanLine(y);
-        for (int x = 0; x < iw; ++x) a[x] = static_cast<uchar>(std::lround(alpha * row[x]));
+        // Values from 0 to 1: adding a half and cutting off rounds them.
+        for (int x = 0; x < iw; ++x) a[x] = static_cast<uchar>(alpha * row[x] + 0.5f);
     }
     return out;
 }
