@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "export/web_export.h"
 #include "gui/preset_gallery.h"
 #include "io/presets.h"
 #include "io/template_file.h"
@@ -79,14 +80,19 @@ TEST_F(PresetWindow, TheGalleryShowsEveryPresetAsAPictureWithItsNameAndDescripti
             EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString(),
                       p.name + QStringLiteral(": ") + p.description);
             EXPECT_EQ(item->toolTip(), p.description);
-            // The picture is the engine's: the preset drawn anti-aliased and transparent.
+            // The picture is the engine's: the preset drawn anti-aliased on its backing colour.
             QString why;
             RenderContext context;
             const QImage drawn = PresetGallery::picture(p, context, &why);
             ASSERT_FALSE(drawn.isNull()) << p.name.toStdString() << ": " << why.toStdString();
-            EXPECT_TRUE(drawn.hasAlphaChannel());
-            EXPECT_EQ(qAlpha(drawn.pixel(0, 0)), 0)
-                << p.name.toStdString() << ": the corner is clear";
+            Design design;
+            ASSERT_TRUE(presetDesign(p, context).moveInto(design));
+            design.antialias = true;
+            QImage exported;
+            ASSERT_TRUE(renderDesignImage(context, design, false).moveInto(exported));
+            EXPECT_EQ(drawn, exported) << p.name.toStdString() << ": the exported image";
+            const RgbColor page = design.colors[kBackingSlot];
+            EXPECT_EQ(drawn.pixel(0, 0), qRgb(redPart(page), greenPart(page), bluePart(page)));
             EXPECT_FALSE(item->icon().isNull()) << p.name.toStdString();
             EXPECT_EQ(item->icon().availableSizes().value(0), list->iconSize());
         }

@@ -6,7 +6,10 @@ WrittenContrast contrastAsWritten(const RenderResult& r, ButtonState state) {
     const Design& d = r.rendered;
     const RgbColor text = d.colors[kTextSlot];
     const QRectF box(r.caption.textLeft, r.caption.textTop, r.caption.width, r.caption.height);
-    const RgbColor face = colourUnderCaption(r.face, box, text, captionContrast(d).face);
+    // On a face gradient the row the caption contrasts with least decides, where it is lower.
+    const RgbColor face = lowerContrast(
+        text, colourUnderCaption(r.face, box, text, captionContrast(d).face),
+        worstRowUnderCaption(r.face, box, r.faceRows.top, r.faceRows.bottom, text, kNoColor));
     return {state, text, face, contrastRatio(text, face)};
 }
 

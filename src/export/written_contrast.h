@@ -2,8 +2,9 @@
 // export: the caption's contrast as the images are written. Smoothing brightens the face and a
 // hover image lightens it, so the colour a caption is read against in a written image is not
 // always the design's: each state's image is rendered at 1x and the face under and around the
-// caption measured (imagefx/contrast.h). The disabled state is left out: text of a control that
-// cannot be used needs no contrast.
+// caption measured (imagefx/contrast.h); on a face gradient, also the row under the caption the
+// text contrasts with least. The disabled state is left out: text of a control that cannot be
+// used needs no contrast.
 
 #include <vector>
 

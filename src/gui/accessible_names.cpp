@@ -140,6 +140,24 @@ const std::vector<AccessibleName>& accessibleNames() {
     return names;
 }
 
+const std::vector<AccessibleName>& lookAccessibleNames() {
+    // The colour buttons are named by what they colour and the colour (gui/look_dialog.cpp);
+    // the check boxes by their captions.
+    static const std::vector<AccessibleName> names{
+        {"LookCornerRadius", "Corner radius"},
+        {"LookOutline", "Outline width"},
+        {"LookTextShadowBlur", "Caption shadow blur"},
+        {"LookBoxShadow", "Soft shadow"},
+        {"LookShadowX", "Shadow across"},
+        {"LookShadowY", "Shadow down"},
+        {"LookShadowBlur", "Shadow blur"},
+        {"LookShadowSpread", "Shadow spread"},
+        {"LookShadowAlpha", "Shadow alpha"},
+        {"LookContrast", "Caption contrast as drawn"},
+    };
+    return names;
+}
+
 const std::vector<LabelBuddy>& labelBuddies() {
     // Underlined letters only where the label starts with a letter no other control or menu
     // of the window uses (the menus take F, E, V, A and H).
@@ -160,6 +178,12 @@ const std::vector<LabelBuddy>& labelBuddies() {
         {"Label1_9", "List1", -1},
     };
     return buddies;
+}
+
+void applyAccessibleNames(QWidget* window, const std::vector<AccessibleName>& names) {
+    for (const AccessibleName& n : names)
+        for (QWidget* w : window->findChildren<QWidget*>(QLatin1String(n.control)))
+            rename(w, QString::fromUtf8(n.name));
 }
 
 QString swatchAccessibleName(int slot, RgbColor color) {

@@ -24,6 +24,10 @@ struct AccessibleName {
 // The fixed names the table gives, in the window's order. The swatches, the preview and the
 // arrows of the nudge spinners are named from what they show (see applyAccessibleNames).
 const std::vector<AccessibleName>& accessibleNames();
+// Those of the Look window's controls (gui/look_dialog.h).
+const std::vector<AccessibleName>& lookAccessibleNames();
+// Gives each named child of `window` its name from a table.
+void applyAccessibleNames(QWidget* window, const std::vector<AccessibleName>& names);
 
 // A label and the control it names: Alt with the label's underlined letter (where it has
 // one, at `mnemonic` in its text) moves the focus to the control.

@@ -35,6 +35,7 @@
 #include "gui/files_panel.h"
 #include "gui/help_window.h"
 #include "gui/image_panel.h"
+#include "gui/look_dialog.h"
 #include "gui/preset_gallery.h"
 #include "gui/preview.h"
 #include "gui/widgets.h"
@@ -234,6 +235,15 @@ void MainWindow::buildEditMenu() {
     // The menu is always offered; an empty history makes its items do nothing.
     undo_->setEnabled(false);
     redo_->setEnabled(false);
+    edit->addSeparator();
+    QAction* look = edit->addAction(QStringLiteral("&Look\u2026"), this, [this] {
+        LookDialog* dialog = lookDialog();
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    });
+    look->setObjectName(QStringLiteral("mnuLook"));
+    look->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 }
 
 void MainWindow::buildMenus() {
@@ -471,6 +481,17 @@ void MainWindow::openRecentTemplate(const QString& path) {
     }
     // The same question as Open Template before the design is replaced.
     openTemplateFile(form_, path);
+}
+
+LookDialog* MainWindow::lookDialog() {
+    // Made on first use, beside the window, with Undo and Redo at their keys there too.
+    if (!look_) {
+        look_ = new LookDialog(form_, this);
+        look_->addActions({undo_, redo_});
+        applyControlTips(look_, lookControlTips());
+        applyAccessibleNames(look_, lookAccessibleNames());
+    }
+    return look_;
 }
 
 void MainWindow::showAbout() {

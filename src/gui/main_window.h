@@ -18,6 +18,7 @@ class QToolButton;
 namespace tessaro {
 
 class AboutBox;
+class LookDialog;
 class PictureZoom;
 class PreviewArea;
 class PreviewWidget;
@@ -31,6 +32,9 @@ public:
     PreviewWidget* preview() const { return preview_; }
     PreviewArea* previewArea() const { return previewArea_; }
     PictureZoom* pictureZoom() const { return pictureZoom_; }
+    // Edit > Look...: the looks beyond the classic bevel, in a window of their own beside this
+    // one, made on first use.
+    LookDialog* lookDialog();
     DesignHistory& history() { return *history_; }
     // Ends the user action in progress: records it as an undo step, updates the title's name
     // and changed mark and the Edit menu. Runs once control changes have settled.
@@ -94,6 +98,7 @@ private:
     QLabel* statusSize_ = nullptr;
     QLabel* statusColour_ = nullptr;
     QPointer<AboutBox> about_;  // the open about box, if any
+    LookDialog* look_ = nullptr;
     std::unique_ptr<DesignHistory> history_;
     QMenu* recent_ = nullptr;
     QAction* undo_ = nullptr;

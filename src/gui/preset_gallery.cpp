@@ -38,7 +38,7 @@ QImage PresetGallery::picture(const Preset& preset, RenderContext& context, QStr
     }
     design.antialias = true;
     QImage image;
-    if (Status drawn = renderDesignImage(context, design, true).moveInto(image); !drawn) {
+    if (Status drawn = renderDesignImage(context, design, false).moveInto(image); !drawn) {
         if (why) *why = drawn.reason();
         return {};
     }
@@ -70,6 +70,7 @@ PresetGallery::PresetGallery(std::vector<Preset> presets, RenderContext& context
 
     QSize largest(1, 1);
     std::vector<QImage> pictures;
+    std::vector<QColor> pages;
     for (const Preset& p : presets_) {
         QString why;
         QImage image = picture(p, context, &why);
@@ -80,11 +81,16 @@ PresetGallery::PresetGallery(std::vector<Preset> presets, RenderContext& context
             largest = largest.expandedTo(image.size());
         }
         pictures.push_back(image);
+        // The page the button was made for: its backing colour, as the picture's corners show it.
+        pages.push_back(image.isNull() ? QColor(Qt::transparent) : QColor(image.pixel(0, 0)));
         auto* item = new QListWidgetItem(p.name, list_);
         item->setData(Qt::AccessibleTextRole, spokenText(p));
         item->setToolTip(image.isNull() ? QStringLiteral("%1 cannot be drawn: %2").arg(p.name, why)
                                         : p.description);
     }
+    // Each picture on a tile of its page's colour, a little larger than the largest picture.
+    const int margin = fontMetrics().height() / 2;
+    largest += QSize(2 * margin, 2 * margin);
     list_->setIconSize(largest);
     const int line = fontMetrics().height();
     list_->setGridSize(QSize(largest.width() + 2 * line, largest.height() + 3 * line));
@@ -92,9 +98,9 @@ PresetGallery::PresetGallery(std::vector<Preset> presets, RenderContext& context
     for (int i = 0; i < list_->count(); ++i) {
         const QImage& image = pictures[static_cast<std::size_t>(i)];
         if (image.isNull()) continue;
-        // Every picture on a canvas of the largest one's size, centred, so that the names line up.
+        // Every picture centred on a tile of the same size, so that the names line up.
         QPixmap canvas(largest);
-        canvas.fill(Qt::transparent);
+        canvas.fill(pages[static_cast<std::size_t>(i)]);
         QPainter painter(&canvas);
         painter.drawImage((largest.width() - image.width()) / 2,
                           (largest.height() - image.height()) / 2, image);

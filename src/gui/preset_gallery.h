@@ -1,7 +1,7 @@
 #pragma once
 // File > New from Preset...: the presets shipped with the program (io/presets.h) as pictures,
-// each drawn by the engine as an anti-aliased export draws it, transparent around its shape,
-// with its name under it and its description below the list. The arrow keys move between
+// each drawn by the engine as an anti-aliased export draws it, on a tile of its backing colour
+// (the page it was made for), with its name under it and its description below the list. The arrow keys move between
 // them, typing the first letters of a name goes to it, Enter or a double click opens the one
 // chosen and Escape closes the gallery. The pictures are drawn in a render context of the
 // gallery's own, so the window's drawing carries nothing from them.

@@ -107,15 +107,76 @@ const std::vector<ControlTip>& controlTips() {
          "under "
          "the pointer. View > Zoom In and Zoom Out (Ctrl++, Ctrl+-), or Ctrl and the wheel, show "
          "it larger."},
-        {"StatusOpenFolder", "Open the folder the last files were written into, in the file manager."},
+        {"StatusOpenFolder",
+         "Open the folder the last files were written into, in the file manager."},
         {"HScroll1", "Scroll the imported picture left and right."},
         {"VScroll1", "Scroll the imported picture up and down."},
     };
     return tips;
 }
 
+const std::vector<ControlTip>& lookControlTips() {
+    static const std::vector<ControlTip> tips{
+        {"LookCornerRadius",
+         "The corner radius of Rounded Corners in pixels: bevel ring i is rounded at the radius "
+         "less i. Bevel size: as round as the bevel is wide."},
+        {"LookOutline",
+         "An outline this many pixels wide around the bevel, inside the button's box and "
+         "following its shape. Auto Width and Auto Height grow the button by twice it."},
+        {"LookOutlineColour", "The outline's colour. Click to choose it."},
+        {"LookFaceGradientOn",
+         "Run the face from the inlay colour at its top to another colour at its bottom; "
+         "unticked, the face is one colour."},
+        {"LookFaceGradient", "The colour at the bottom of the face. Click to choose it."},
+        {"LookTextShadowBlur",
+         "Blur the caption's drop shadow over this many pixels; 0 draws it as a hard copy."},
+        {"LookBoxShadow",
+         "A soft shadow of the button's shape. The image grows by the room the shadow needs; "
+         "the button keeps its size."},
+        {"LookShadowX", "How far the shadow falls to the right, in pixels (below 0: to the left)."},
+        {"LookShadowY", "How far the shadow falls down, in pixels (below 0: up)."},
+        {"LookShadowBlur", "Over how many pixels the shadow's edge fades."},
+        {"LookShadowSpread",
+         "How much larger than the button the shadow is, in pixels (below 0: smaller)."},
+        {"LookShadowColour", "The shadow's colour. Click to choose it."},
+        {"LookShadowAlpha", "How solid the shadow is, from 0 (clear) to 255 (opaque)."},
+        {"LookHoverColourOn",
+         "Give the hover state a face colour of its own; unticked, the inlay colour is lightened "
+         "or darkened for it."},
+        {"LookHoverColour", "The face of the hover state. Click to choose it."},
+        {"LookHoverTextColourOn",
+         "Give the hover state a caption colour of its own; unticked, it keeps the text colour."},
+        {"LookHoverTextColour", "The caption's colour in the hover state. Click to choose it."},
+        {"LookPressedColourOn",
+         "Give the pressed state a face colour of its own; unticked, it keeps the inlay colour."},
+        {"LookPressedColour", "The face of the pressed state. Click to choose it."},
+        {"LookPressedTextColourOn",
+         "Give the pressed state a caption colour of its own; unticked, it keeps the text "
+         "colour."},
+        {"LookPressedTextColour", "The caption's colour in the pressed state. Click to choose it."},
+        {"LookDisabledColourOn",
+         "Give the disabled state a face colour of its own; unticked, it is the inlay colour's "
+         "grey."},
+        {"LookDisabledColour", "The face of the disabled state. Click to choose it."},
+        {"LookDisabledTextColourOn",
+         "Give the disabled state a caption colour of its own; unticked, the text colour's grey "
+         "half way to the face."},
+        {"LookDisabledTextColour",
+         "The caption's colour in the disabled state. Click to choose it."},
+        {"LookContrast",
+         "The caption's contrast with the face in each state as an export draws it; on a face "
+         "gradient, with the row under the caption it contrasts with least."},
+        {"LookClose", "Close the Look window; the looks stay as they are set."},
+    };
+    return tips;
+}
+
 void applyControlTips(QWidget* window) {
-    for (const ControlTip& tip : controlTips())
+    applyControlTips(window, controlTips());
+}
+
+void applyControlTips(QWidget* window, const std::vector<ControlTip>& tips) {
+    for (const ControlTip& tip : tips)
         for (QWidget* w : window->findChildren<QWidget*>(QLatin1String(tip.control)))
             w->setToolTip(QString::fromUtf8(tip.text));
 }

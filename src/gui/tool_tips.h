@@ -1,6 +1,7 @@
 #pragma once
-// gui: what each control of the main window does, and for a switch what changes it elsewhere,
-// as its tooltip; one table, applied by the controls' object names.
+// gui: what each control of the main window (and of its Look window) does, and for a switch what
+// changes it elsewhere, as its tooltip; one table a window, applied by the controls' object
+// names.
 
 #include <QString>
 #include <vector>
@@ -17,7 +18,11 @@ struct ControlTip {
 // Every tooltip the table gives, in the window's order.
 const std::vector<ControlTip>& controlTips();
 
-// Gives each named child of `window` its tooltip from the table.
+// The tooltips of the Look window's controls (gui/look_dialog.h), in its order.
+const std::vector<ControlTip>& lookControlTips();
+
+// Gives each named child of `window` its tooltip from the table (or from `tips`).
 void applyControlTips(QWidget* window);
+void applyControlTips(QWidget* window, const std::vector<ControlTip>& tips);
 
 }  // namespace tessaro

@@ -42,6 +42,24 @@ CaptionContrast captionContrast(const Design& d) {
     return c;
 }
 
+RgbColor worstRowUnderCaption(const QImage& face, const QRectF& caption, int top, int bottom, RgbColor text,
+                              RgbColor fallback) {
+    if (top < 0 || bottom < top) return fallback;
+    const QRect box = caption.toAlignedRect() & face.rect();
+    const int from = std::max(box.top(), top), to = std::min(box.bottom(), bottom);
+    if (box.isEmpty() || from > to) return fallback;
+    const int x = box.left() + box.width() / 2;
+    RgbColor worst = kNoColor;
+    for (int y = from; y <= to; ++y) worst = lowerContrast(text, worst, fromQRgb(face.pixel(x, y) | 0xFF000000u));
+    return worst;
+}
+
+RgbColor lowerContrast(RgbColor text, RgbColor a, RgbColor b) {
+    if (a == kNoColor) return b;
+    if (b == kNoColor) return a;
+    return contrastRatio(text, b) < contrastRatio(text, a) ? b : a;
+}
+
 RgbColor colourUnderCaption(const QImage& face, const QRectF& caption, RgbColor text, RgbColor fallback) {
     const QRect box = caption.toAlignedRect() & face.rect();
     if (box.isEmpty()) return fallback;

@@ -41,6 +41,17 @@ CaptionContrast captionContrast(const Design& design);
 // letting a few stray pixels decide. `fallback` when the box lies outside the image.
 RgbColor colourUnderCaption(const QImage& face, const QRectF& caption, RgbColor text, RgbColor fallback);
 
+// The colour a caption of colour `text` is read against on a face gradient, which changes from
+// row to row: of the gradient's rows `top` to `bottom` of `face` that the caption's box crosses,
+// the one the text contrasts with least, read at the box's middle column. `fallback` when the
+// box crosses none of them (or top is below 0: no gradient).
+RgbColor worstRowUnderCaption(const QImage& face, const QRectF& caption, int top, int bottom, RgbColor text,
+                              RgbColor fallback);
+
+// Of two colours a caption of colour `text` may be read against, the one it contrasts with
+// least; when one of them is kNoColor, the other.
+RgbColor lowerContrast(RgbColor text, RgbColor a, RgbColor b);
+
 // A ratio as "4.48:1", cut (not rounded) to two decimals so that a ratio just under a threshold
 // never reads as reaching it.
 QString ratioText(double ratio);

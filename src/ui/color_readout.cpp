@@ -1,5 +1,7 @@
 #include "ui/color_readout.h"
 
+#include <QStringList>
+
 #include "imagefx/color_parts.h"
 
 namespace tessaro {
@@ -27,6 +29,19 @@ QString contrastReadout(const CaptionContrast& c, std::optional<double> written)
     const QString ratio = QStringLiteral("Contrast %1").arg(ratioText(c.textOnFace));
     if (c.enough()) return ratio;
     return QStringLiteral("\u26A0 ") + ratio + QStringLiteral(" (%1:1 needed)").arg(c.required);
+}
+
+QString stateContrastReadout(const std::vector<StateRatio>& states, double required) {
+    QStringList parts;
+    for (const StateRatio& s : states) {
+        QString name = s.state;
+        if (parts.isEmpty() && !name.isEmpty()) name[0] = name[0].toUpper();
+        QString part = name + u' ' + ratioText(s.ratio);
+        if (s.ratio < required)
+            part = QStringLiteral("\u26A0 ") + part + QStringLiteral(" (%1:1 needed)").arg(required);
+        parts << part;
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 }  // namespace tessaro

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "imagefx/contrast.h"
 #include "raster/color.h"
@@ -19,5 +20,14 @@ QString colorToolTip(RgbColor c);
 // brightens the face), `written` is the ratio against that colour, and the readout gives it
 // first: "Contrast 4.36:1 as drawn (5.16:1 set)", judged by it.
 QString contrastReadout(const CaptionContrast& c, std::optional<double> written = std::nullopt);
+
+// The caption's contrast as drawn in each state, named: "Normal 5.16:1, hover 6.70:1, pressed
+// 8.72:1"; a state below `required` is marked and says what is needed ("⚠ hover 3.94:1
+// (4.5:1 needed)").
+struct StateRatio {
+    QString state;
+    double ratio;
+};
+QString stateContrastReadout(const std::vector<StateRatio>& states, double required);
 
 }  // namespace tessaro

@@ -8,6 +8,7 @@ void attachHandlers(frmTessaro& form) {
     attachColorSlotHandlers(form);
     attachImageHandlers(form);
     attachFileHandlers(form);
+    attachLookHandlers(form);
 }
 
 }  // namespace tessaro

@@ -27,6 +27,10 @@ void NudgeCaption(frmTessaro& form, double dx, double dy);
 // The file buttons (templates, script, bitmap, batch) and the click and scroll of List2.
 void attachFileHandlers(frmTessaro& form);
 
+// The looks beyond the classic bevel (corner radius, outline, face gradient, soft shadow, caption
+// shadow blur, state colours): each change draws the button again.
+void attachLookHandlers(frmTessaro& form);
+
 // The seven colour slots, their tooltips and the preview's colour tooltips.
 void attachColorSlotHandlers(frmTessaro& form);
 

@@ -108,6 +108,7 @@ void RenderButton(frmTessaro& form) {
     form.renderStatus = Status::success();
     RenderContext& context = prepare(form);
     const Design design = takeDesign(form);
+    FaceRows faceRows;  // where a face gradient runs, once the face is drawn
     if (form.renderSuspended) {
         // Sizing, the face and placement wait for the end of the load; smoothing does not.
         if (form.Check2.ticked() && !design.antialias) {
@@ -123,15 +124,21 @@ void RenderButton(frmTessaro& form) {
         const RenderResult r = renderDesign(design, context, options);
         writeBack(form, context, design, r);
         showNotices(form, r.notices);
+        faceRows = r.faceRows;
     }
     platform.setBusyPointer(false);
     platform.hideBusy();
     form.ButtonPic.refresh();
     const CaptionPlacement placed = placementOf(form);
     form.drawnDesignFace = captionContrast(design).face;
+    // The colour the caption is read against as drawn; on a face gradient, the row under the
+    // caption it contrasts with least where that is lower.
+    const QImage& drawn = form.ButtonPic.canvas.image();
+    const QRectF captionBox(placed.textLeft, placed.textTop, placed.width, placed.height);
+    const RgbColor text = form.slotColor(kTextSlot);
     form.drawnCaptionFace =
-        colourUnderCaption(form.ButtonPic.canvas.image(), QRectF(placed.textLeft, placed.textTop, placed.width, placed.height),
-                           form.slotColor(kTextSlot), kNoColor);
+        lowerContrast(text, colourUnderCaption(drawn, captionBox, text, kNoColor),
+                      worstRowUnderCaption(drawn, captionBox, faceRows.top, faceRows.bottom, text, kNoColor));
     form.rendered();
     // A design too large for the memory budget is told once, not at every render.
     const Status& status = form.renderStatus;
