@@ -1,9 +1,10 @@
 // The modern looks' cost: a 1000-row script exported with --format png --transparent --scales 1,2
 // --states normal,hover,pressed,disabled (8000 images), once with the start-up design and once
-// with a modern look (Rounded Corners of radius 8, a 1-pixel outline, a soft shadow 0,2,6 at
-// 30% alpha, a face gradient), as whole commands from start to exit, run by turns so that both
-// see the same machine; the goal: the look costs at most twice the CPU of the default. Then the
-// parts of one row inside the process, and the soft shadow's layer and blur alone.
+// from the primary preset (-t primary: Rounded Corners of radius 8, a 1-pixel outline, a soft
+// shadow 0,2,4 at 25% alpha, a face gradient, its own state colours), as whole commands from
+// start to exit, run by turns so that both see the same machine; the goal: the preset costs at
+// most twice the CPU of the default. Then the parts of one row inside the process (a look like
+// the preset's, as a design value), and the soft shadow's layer and blur alone.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -35,21 +36,14 @@ const QStringList kExportArgs{QStringLiteral("--format"),
                               QStringLiteral("--states"),
                               QStringLiteral("normal,hover,pressed,disabled")};
 
-// The modern look as options, anti-aliased or drawn exactly.
+// The primary preset, anti-aliased or drawn exactly.
 QStringList lookArgs(bool antialias) {
-    QStringList args{QStringLiteral("--shape"),          QStringLiteral("rounded-corners"),
-                     QStringLiteral("--bevel"),          QStringLiteral("1"),
-                     QStringLiteral("--inlay-colour"),   QStringLiteral("#2563EB"),
-                     QStringLiteral("--corner-radius"),  QStringLiteral("8"),
-                     QStringLiteral("--outline"),        QStringLiteral("1"),
-                     QStringLiteral("--outline-colour"), QStringLiteral("#1E40AF"),
-                     QStringLiteral("--face-gradient"),  QStringLiteral("#1D4ED8"),
-                     QStringLiteral("--box-shadow"),     QStringLiteral("0,2,6,#0000004D")};
+    QStringList args{QStringLiteral("-t"), QStringLiteral("primary")};
     if (antialias) args << QStringLiteral("--antialias");
     return args;
 }
 
-// The same look as a design value.
+// A look like the preset's as a design value.
 Design lookDesign(bool antialias) {
     Design d = startupDesign();
     d.shape = kRoundedCorners;
