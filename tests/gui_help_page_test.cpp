@@ -120,6 +120,8 @@ TEST(HelpPage, TheKeysItNamesAreTheMenusKeys) {
         {"mnuZoomIn", "<b>Zoom In</b> (Ctrl++, or Ctrl+=)"},
         {"mnuZoomOut", "<b>Zoom Out</b> (Ctrl+-)"},
         {"mnuZoomActual", "<b>Actual Size</b> (Ctrl+0)"},
+        {"mnuNewFromPreset", "<b>New from Preset…</b> (Ctrl+Shift+N)"},
+        {"mnuLook", "<b>Look…</b> (Ctrl+L)"},
     };
     for (auto k : keys) {
         ASSERT_TRUE(page.contains(QString::fromUtf8(k.help))) << k.help;
