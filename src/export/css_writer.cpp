@@ -262,34 +262,79 @@ void scaleRules(const std::vector<const CssLook*>& looks, std::vector<LookRule>&
     }
 }
 
-// The rules of a scale, state by state (each later state wins over the earlier ones), the
-// buttons whose rule is the same sharing it.
-QString groupedRules(const std::vector<ButtonExport>& buttons, const QStringList& classes, int scale) {
-    QString out;
-    for (ButtonState state : allStates())
-        for (std::size_t part = 0; part < std::size(kParts); ++part) {
-            // Each block, in the order of the first button with it, and its selectors.
-            std::vector<std::pair<std::uint32_t, QStringList>> bodies;
-            QHash<std::uint32_t, std::size_t> indexOf;
-            const CssBodies* table = nullptr;
-            for (std::size_t i = 0; i < buttons.size(); ++i)
-                for (const CssRule& r : buttons[i].css.rules) {
-                    if (r.scale != scale || r.state != static_cast<std::uint8_t>(state) || r.part != part) continue;
-                    table = buttons[i].css.bodies.get();
-                    auto it = indexOf.constFind(r.body);
-                    if (it == indexOf.constEnd()) {
-                        it = indexOf.insert(r.body, bodies.size());
-                        bodies.push_back({r.body, {}});
-                    }
-                    bodies[it.value()].second
-                        << ruleSelector(u'.' + cssIdentifier(classes.value(static_cast<qsizetype>(i))), state, part);
-                }
-            for (const auto& [body, selectors] : bodies)
-                out += selectors.join(QStringLiteral(",\n")) + QStringLiteral(" {\n") + table->body(body) +
-                       QStringLiteral("}\n");
+// The rules of one part in one state at one scale, the buttons whose rule is the same sharing
+// it (their selectors joined), each block in the order of the first button with it; given a
+// few selectors a piece. At a scale above 1 every line is indented, for its @media block.
+class GroupedRules {
+  public:
+    GroupedRules(const std::vector<ButtonExport>& buttons, const QStringList& classes, int scale,
+                 ButtonState state, std::size_t part)
+        : buttons_(buttons), classes_(classes), scale_(scale), state_(state), part_(part),
+          indent_(scale > 1 ? QStringLiteral("  ") : QString()) {}
+
+    bool operator()(QString& piece) {
+        if (!grouped_) group();
+        if (body_ >= order_.size()) return false;
+        for (int n = 0; n < 64 && at_ >= 0; ++n) {
+            const QString selector =
+                ruleSelector(u'.' + cssIdentifier(classes_.value(at_)), state_, part_);
+            piece += indent_ + selector;
+            at_ = next_[static_cast<std::size_t>(at_)];
+            piece += at_ >= 0 ? QStringLiteral(",\n") : QString();
         }
-    return out;
-}
+        if (at_ < 0) {
+            piece += QStringLiteral(" {\n");
+            const QString text = table_->body(order_[body_]);
+            if (indent_.isEmpty()) {
+                piece += text;
+            } else {
+                for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) piece += indent_ + line + u'\n';
+            }
+            piece += indent_ + QStringLiteral("}\n");
+            if (++body_ < order_.size()) at_ = first_[body_];
+        }
+        return true;
+    }
+
+  private:
+    // Each block's buttons as a chain in button order: the first of each, and the next of each.
+    void group() {
+        grouped_ = true;
+        next_.assign(buttons_.size(), -1);
+        std::vector<int> last;
+        QHash<std::uint32_t, std::size_t> indexOf;
+        for (std::size_t i = 0; i < buttons_.size(); ++i)
+            for (const CssRule& r : buttons_[i].css.rules) {
+                if (r.scale != scale_ || r.state != static_cast<std::uint8_t>(state_) || r.part != part_) continue;
+                table_ = buttons_[i].css.bodies.get();
+                const auto it = indexOf.constFind(r.body);
+                if (it == indexOf.constEnd()) {
+                    indexOf.insert(r.body, order_.size());
+                    order_.push_back(r.body);
+                    first_.push_back(static_cast<int>(i));
+                    last.push_back(static_cast<int>(i));
+                } else {
+                    next_[static_cast<std::size_t>(last[it.value()])] = static_cast<int>(i);
+                    last[it.value()] = static_cast<int>(i);
+                }
+            }
+        at_ = first_.empty() ? -1 : first_[0];
+    }
+
+    const std::vector<ButtonExport>& buttons_;
+    QStringList classes_;  // shared, not copied
+    int scale_;
+    ButtonState state_;
+    std::size_t part_;
+    QString indent_;
+    bool grouped_ = false;
+    const CssBodies* table_ = nullptr;
+    std::vector<std::uint32_t> order_;  // the blocks, in the order of their first button
+    std::vector<int> first_;            // each block's first button
+    std::vector<int> next_;             // each button's next of the same block, -1 after the last
+    std::size_t body_ = 0;              // the block being written
+    int at_ = -1;                       // its next button to name
+};
 
 }  // namespace
 
@@ -380,8 +425,9 @@ QStringList cssClassNames(const std::vector<ButtonExport>& buttons, const QStrin
     return out;
 }
 
-QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringList& classes) {
-    QString out = QStringLiteral(
+TextPieces cssButtonRulePieces(const std::vector<ButtonExport>& buttons, const QStringList& classes) {
+    TextPieces out;
+    out.text(QStringLiteral(
         "/* Buttons made by Tessaro, as HTML and CSS: each class gives one button its exact size,\n"
         "   its face, its bevel rings as inset shadows and its caption as text. The states follow\n"
         "   the images: :hover and :focus-visible, :active (pressed) and "
@@ -422,7 +468,7 @@ QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringLi
         "}\n"
         ".tessaro[aria-disabled=\"true\"] {\n"
         "  cursor: not-allowed;\n"
-        "}\n");
+        "}\n"));
     std::vector<int> scales;
     for (const ButtonExport& b : buttons)
         for (const CssRule& r : b.css.rules)
@@ -430,18 +476,17 @@ QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringLi
                 scales.push_back(r.scale);
     std::sort(scales.begin(), scales.end());
     for (int scale : scales) {
-        const QString block = groupedRules(buttons, classes, scale);
-        if (scale == 1) {
-            out += block;
-        } else if (!block.isEmpty()) {
-            QString indented;
-            for (const QString& line : block.split(u'\n', Qt::SkipEmptyParts))
-                indented += QStringLiteral("  ") + line + u'\n';
-            out += QStringLiteral("@media (min-resolution: %1dppx) {\n").arg(scale) + indented +
-                   QStringLiteral("}\n");
-        }
+        if (scale > 1) out.text(QStringLiteral("@media (min-resolution: %1dppx) {\n").arg(scale));
+        for (ButtonState state : allStates())
+            for (std::size_t part = 0; part < std::size(kParts); ++part)
+                out.step(GroupedRules(buttons, classes, scale, state, part));
+        if (scale > 1) out.text(QStringLiteral("}\n"));
     }
     return out;
+}
+
+QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringList& classes) {
+    return cssButtonRulePieces(buttons, classes).whole();
 }
 
 QString cssButtonHtml(const ButtonExport& b, const QString& className, const ExportChoices& c,
@@ -462,23 +507,29 @@ QString cssButtonHtml(const ButtonExport& b, const QString& className, const Exp
            tag + u'>';
 }
 
+TextPieces cssButtonsPagePieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
+    auto classes = std::make_shared<const QStringList>(cssClassNames(buttons));
+    TextPieces out;
+    out.text(QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + markupText(c.lang) +
+             QStringLiteral(
+                 "\">\n<head>\n<meta charset=\"utf-8\">\n"
+                 "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                 "<title>Buttons</title>\n<link rel=\"icon\" href=\"data:,\">\n"
+                 "<link rel=\"stylesheet\" href=\"buttons.css\">\n"
+                 "<style>\nnav { display: flex; flex-wrap: wrap; align-items: flex-start; gap: 8px; "
+                 "}\n</style>\n"
+                 "</head>\n<body>\n<main>\n"
+                 "<h1>Buttons</h1>\n<nav aria-label=\"Buttons\">\n"));
+    out.rows(static_cast<int>(buttons.size()), [&buttons, &c, classes](int i, QString& list) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!buttons[at].css.empty()) list += cssButtonHtml(buttons[at], classes->value(i), c) + u'\n';
+    });
+    out.text(QStringLiteral("</nav>\n</main>\n</body>\n</html>\n"));
+    return out;
+}
+
 QString cssButtonsPage(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
-    const QStringList classes = cssClassNames(buttons);
-    QString list;
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (!buttons[i].css.empty())
-            list += cssButtonHtml(buttons[i], classes.value(static_cast<qsizetype>(i)), c) + u'\n';
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + markupText(c.lang) +
-           QStringLiteral(
-               "\">\n<head>\n<meta charset=\"utf-8\">\n"
-               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-               "<title>Buttons</title>\n<link rel=\"icon\" href=\"data:,\">\n"
-               "<link rel=\"stylesheet\" href=\"buttons.css\">\n"
-               "<style>\nnav { display: flex; flex-wrap: wrap; align-items: flex-start; gap: 8px; "
-               "}\n</style>\n"
-               "</head>\n<body>\n<main>\n"
-               "<h1>Buttons</h1>\n<nav aria-label=\"Buttons\">\n") +
-           list + QStringLiteral("</nav>\n</main>\n</body>\n</html>\n");
+    return cssButtonsPagePieces(buttons, c).whole();
 }
 
 }  // namespace tessaro

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "export/css_look.h"
+#include "export/text_pieces.h"
 #include "export/web_export.h"
 #include "render/engine.h"
 
@@ -32,6 +33,9 @@ QStringList cssClassNames(const std::vector<ButtonExport>& buttons,
 
 // The rules of every button with a look (buttons.css), classes as cssClassNames gives them.
 QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringList& classes);
+// The same a few rules a piece, never held whole; it reads the buttons and the classes as it
+// goes, so they must outlast it.
+TextPieces cssButtonRulePieces(const std::vector<ButtonExport>& buttons, const QStringList& classes);
 
 // One button's HTML: an <a> (or a <button>, by choices.element) with its caption as its text;
 // `disabled` gives the disabled example (aria-disabled, no link).
@@ -40,5 +44,7 @@ QString cssButtonHtml(const ButtonExport& button, const QString& className,
 
 // buttons.html: a page of every button's HTML, one a line, linking buttons.css.
 QString cssButtonsPage(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);
+// The same a few buttons a piece; the buttons and the choices must outlast it.
+TextPieces cssButtonsPagePieces(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);
 
 }  // namespace tessaro

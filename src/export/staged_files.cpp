@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 
 namespace tessaro {
@@ -14,6 +15,16 @@ QString StagedSet::newStagedName() {
 }
 
 Result<FileStamp> StagedSet::stage(const QString& name, const QByteArray& bytes) {
+    bool given = false;
+    return stage(name, [&](QByteArray& piece) {
+        if (given) return false;
+        given = true;
+        piece = bytes;
+        return true;
+    });
+}
+
+Result<FileStamp> StagedSet::stage(const QString& name, const FilePieces& pieces) {
     // A file replaced keeps its permissions; a folder under the name is never replaced.
     mode_t mode = 0666;
     struct stat there {};
@@ -22,10 +33,19 @@ Result<FileStamp> StagedSet::stage(const QString& name, const QByteArray& bytes)
         if (S_ISREG(there.st_mode)) mode = there.st_mode & 07777;
     }
     const QString staged = newStagedName();
-    if (Status written = writeNewFileAt(folder_, staged, bytes, mode); !written) return written;
+    // The size and hash taken as the pieces go by.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    qint64 size = 0;
+    const FilePieces counted = [&](QByteArray& piece) {
+        if (!pieces(piece)) return false;
+        hash.addData(piece);
+        size += piece.size();
+        return true;
+    };
+    if (Status written = writeNewFileAt(folder_, staged, counted, mode); !written) return written;
     if (S_ISREG(there.st_mode))
         (void)::fchmodat(folder_, QFile::encodeName(staged).constData(), mode, 0);
-    StagedFile file{name, staged, {bytes.size(), sha256Hex(bytes)}};
+    StagedFile file{name, staged, {size, hash.result().toHex()}};
     QString replaced;
     {
         const std::lock_guard<std::mutex> hold(mutex_);

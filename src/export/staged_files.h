@@ -36,6 +36,8 @@ class StagedSet {
     // replaces the first). Its size and SHA-256, or the failure: a folder under that name, or
     // the write's. Thread-safe.
     Result<FileStamp> stage(const QString& name, const QByteArray& bytes);
+    // As above, the bytes written piece by piece as `pieces` gives them (never held whole).
+    Result<FileStamp> stage(const QString& name, const FilePieces& pieces);
     // Writes `bytes` under a staged name of their own, not one of the set's files (a manifest
     // the commit places itself); that name, or the failure.
     Result<QString> stageAside(const QByteArray& bytes);
