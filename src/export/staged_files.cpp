@@ -10,8 +10,10 @@
 namespace tessaro {
 
 QString StagedSet::newStagedName() {
-    return QLatin1String(kStagePrefix) + QString::number(::getpid()) + u'-' +
-           QString::number(next_++);
+    // Made at its own length: a set of a million files keeps a million of these.
+    QString name = QStringLiteral("%1%2-%3").arg(QLatin1String(kStagePrefix)).arg(::getpid()).arg(next_++);
+    name.squeeze();
+    return name;
 }
 
 Result<FileStamp> StagedSet::stage(const QString& name, const QByteArray& bytes) {
@@ -90,6 +92,11 @@ Result<QByteArray> StagedSet::readBack(const QString& name, qint64 maxBytes) con
         staged = files_[it.value()].staged;
     }
     return readFileAt(folder_, staged, maxBytes);
+}
+
+void StagedSet::eachFile(const std::function<void(const StagedFile&)>& take) const {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    for (const StagedFile& f : files_) take(f);
 }
 
 std::vector<StagedFile> StagedSet::files() const {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -49,6 +50,8 @@ class StagedSet {
 
     // The set's files in the order first staged.
     std::vector<StagedFile> files() const;
+    // Each of them in that order, without a copy of the list.
+    void eachFile(const std::function<void(const StagedFile&)>& take) const;
     int folder() const { return folder_; }
 
     // Removes every staged file (those staged aside too): nothing was committed.
