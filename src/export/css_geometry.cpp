@@ -7,6 +7,7 @@
 #include <optional>
 #include <tuple>
 
+#include "export/look_geometry.h"
 #include "model/design_kinds.h"
 #include "render/face_context.h"
 
@@ -386,11 +387,19 @@ RingBand cellBand(int cell, const Outline& o, double depth, RgbColor colour) {
 
 CurvedFace curvedFace(const RenderResult& r) {
     const Design& d = r.rendered;
-    const int w = r.face.width(), h = r.face.height();
-    const Outline o = outlineOf(d.shape, w, h, r.bevelPixels);
+    const Outline outer = outlineOf(d.shape, r.face.width(), r.face.height(),
+                                    d.shape == kRoundedCorners && d.cornerRadius != kBevelRadius
+                                        ? d.cornerRadius
+                                        : r.bevelPixels);
     const RingColours colours(d, r.bevelPixels);
     CurvedFace out;
-    out.outline = o;
+    out.outline = outer;
+    out.border = outlineBand(d, outer.width, outer.height);
+    out.borderColour = d.outlineColour;
+    // The rings within the outline, as those of a button its width smaller on every side.
+    const Outline o = insetOutline(outer, out.border);
+    out.inner = o;
+    const double w = o.width, h = o.height;
     out.inlay = colours.inlay();
     const int rings = std::min(colours.rings(), static_cast<int>(std::ceil(std::min(w, h) / 2.0)));
     if (rings <= 0) return out;

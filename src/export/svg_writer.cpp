@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "export/look_geometry.h"
 #include "export/markup_text.h"
 #include "model/design_fields.h"
 #include "model/design_kinds.h"
@@ -19,10 +20,10 @@ QString number(double v) { return decimalText(v, 2); }
 using Polygon = std::vector<QPointF>;
 
 // A filled polygon; `more` adds attributes.
-QString polygon(const Polygon& points, RgbColor fill, const QString& more = {}) {
+QString polygon(const Polygon& points, const QString& fill, const QString& more = {}) {
     QString p;
     for (const QPointF& pt : points) p += number(pt.x()) + u',' + number(pt.y()) + u' ';
-    return QStringLiteral("<polygon points=\"%1\" fill=\"%2\"%3/>\n").arg(p.trimmed(), colourText(fill), more);
+    return QStringLiteral("<polygon points=\"%1\" fill=\"%2\"%3/>\n").arg(p.trimmed(), fill, more);
 }
 
 // Shapes drawn without smoothing: their edges fall at pixel centres.
@@ -82,11 +83,14 @@ Polygon clipConvex(Polygon subject, const Polygon& clip) {
 // into its parts (the four sides between the mitres from the box's corners, and each round
 // corner's quarter in wedges around its centre, one a colour), each a polygon; the next ring
 // covers all but its outer band. Only the outer ring is smoothed, as in the anti-aliased image:
-// the inner rings and parts meet at pixel centres.
-QString curvedShape(const Design& d, int w, int h, double bevel) {
-    const Outline o = outlineOf(d.shape, w, h, bevel);
-    const RingColours colours(d, bevel);
+// the inner rings and parts meet at pixel centres. `o` is the rings' outline, its box placed
+// `inset` pixels in from the button's corner (inside an outline); `smoothOuter` whether the
+// outer ring's edge is the button's, against the backing. `faceFill` paints the face.
+QString curvedShape(const Outline& o, const RingColours& colours, double inset, bool smoothOuter,
+                    const QString& faceFill) {
+    const double w = o.width, h = o.height;
     const double m = std::min(w, h) / 2.0;
+    if (m <= 0) return {};
     const double far = 2.0 * (w + h);
     struct Corner {
         RingPart part;
@@ -107,14 +111,18 @@ QString curvedShape(const Design& d, int w, int h, double bevel) {
                           {RingPart::Bottom, {{0, H}, {m, H - m}, {W - m, H - m}, {W, H}}},
                           {RingPart::Left, {{0, 0}, {m, m}, {m, H - m}, {0, H}}},
                           {RingPart::Right, {{W, 0}, {W, H}, {W - m, H - m}, {W - m, m}}}};
+    const auto placed = [inset](Polygon points) {
+        for (QPointF& p : points) p += QPointF(inset, inset);
+        return points;
+    };
     QString out;
     const int rings = std::min(colours.rings(), static_cast<int>(std::ceil(m)));
     for (int i = 1; i <= rings; ++i) {
         const Polygon ring = outlinePolygon(o, i - 1);
-        out += QStringLiteral("<g%1>\n").arg(i > 1 ? kCrisp : QString());
+        out += QStringLiteral("<g%1>\n").arg(i > 1 || !smoothOuter ? kCrisp : QString());
         auto part = [&](const Polygon& area, RgbColor fill) {
             const Polygon piece = clipConvex(ring, area);
-            if (piece.size() >= 3) out += polygon(piece, fill);
+            if (piece.size() >= 3) out += polygon(placed(piece), colourText(fill));
         };
         // The sides first; the round corners' quarters are drawn over them.
         for (const Side& s : sides) part(s.area, colours.at(i, s.part, 0));
@@ -136,7 +144,64 @@ QString curvedShape(const Design& d, int w, int h, double bevel) {
         }
         out += QStringLiteral("</g>\n");
     }
-    if (rings < m) out += polygon(outlinePolygon(o, rings), colours.inlay(), rings > 0 ? kCrisp : QString());
+    if (rings < m)
+        out += polygon(placed(outlinePolygon(o, rings)), faceFill, rings > 0 || !smoothOuter ? kCrisp : QString());
+    return out;
+}
+
+// The button's outline, Rounded Corners' at the design's corner radius.
+Outline buttonOutline(const Design& d, int w, int h, double bevel) {
+    return outlineOf(d.shape, w, h, d.shape == kRoundedCorners && d.cornerRadius != kBevelRadius ? d.cornerRadius : bevel);
+}
+
+// An outline as a path of lines and arcs, its box's corner at (x, y).
+QString outlineData(const Outline& o, double x, double y) {
+    const double x1 = x + o.width, y1 = y + o.height;
+    const auto arc = [](double radius, double toX, double toY) {
+        return radius > 0 ? QStringLiteral("A%1,%1 0 0 1 %2,%3").arg(number(radius), number(toX), number(toY))
+                          : QString();
+    };
+    return QStringLiteral("M%1,%2H%3%4V%5%6H%7%8V%9%10Z")
+        .arg(number(x + o.topLeft), number(y), number(x1 - o.topRight),
+             arc(o.topRight, x1, y + o.topRight), number(y1 - o.bottomRight),
+             arc(o.bottomRight, x1 - o.bottomRight, y1), number(x + o.bottomLeft),
+             arc(o.bottomLeft, x, y1 - o.bottomLeft), number(y + o.topLeft))
+        .arg(arc(o.topLeft, x + o.topLeft, y));
+}
+
+QString outlinePath(const Outline& o, const QString& fill, const QString& more = {}) {
+    return QStringLiteral("<path d=\"%1\" fill=\"%2\"%3/>\n").arg(outlineData(o, 0, 0), fill, more);
+}
+
+// The face's gradient: the inlay colour at the centre of row `top`, `to` at the centre of row
+// `bottom`, a colour a row between.
+QString faceGradient(RgbColor from, RgbColor to, double top, double bottom) {
+    return QStringLiteral(
+               "<linearGradient id=\"face\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"%1\" x2=\"0\" y2=\"%2\">"
+               "<stop offset=\"0\" stop-color=\"%3\"/><stop offset=\"1\" stop-color=\"%4\"/></linearGradient>\n")
+        .arg(number(top + 0.5), number(std::max(bottom, top) + 0.5), colourText(from), colourText(to));
+}
+
+// The soft shadow: the button's outline grown by the spread (each radius with it), moved by the
+// offset, in the shadow's colour and alpha, through a Gaussian blur of half the blur radius
+// (as a CSS box shadow's), over the whole image.
+QString softShadow(const BoxShadow& b, const Outline& o, int w, int h) {
+    const Outline grown = spreadOutline(o, b.spread);
+    if (grown.width <= 0 || grown.height <= 0) return {};
+    QString out;
+    QString filter;
+    if (b.blur > 0) {
+        const double reach = 2 * (std::abs(b.x) + std::abs(b.y) + b.blur + std::abs(b.spread)) + 1;
+        out += QStringLiteral("<filter id=\"shadow\" filterUnits=\"userSpaceOnUse\" x=\"%1\" y=\"%2\" width=\"%3\" "
+                              "height=\"%4\"><feGaussianBlur stdDeviation=\"%5\"/></filter>\n")
+                   .arg(number(-reach), number(-reach), number(w + 2 * reach), number(h + 2 * reach),
+                        number(b.blur / 2.0));
+        filter = QStringLiteral(" filter=\"url(#shadow)\"");
+    }
+    const QString opacity =
+        b.alpha < 255 ? QStringLiteral(" fill-opacity=\"%1\"").arg(decimalText(b.alpha / 255.0, 4)) : QString();
+    out += QStringLiteral("<path d=\"%1\" fill=\"%2\"%3%4/>\n")
+               .arg(outlineData(grown, b.x - b.spread, b.y - b.spread), colourText(b.colour), opacity, filter);
     return out;
 }
 
@@ -193,19 +258,53 @@ QString straightShape(const QImage& face, RgbColor backing) {
 QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts, const QString& lang) {
     const Design& d = r.rendered;
     const int w = r.face.width(), h = r.face.height();
+    // The image: the button in the margin its soft shadow needs.
+    const ShadowMargins margin = shadowMargins(d);
+    const int imageWidth = w + margin.left + margin.right, imageHeight = h + margin.top + margin.bottom;
     QString s = QStringLiteral(
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\"%4 "
                     "role=\"img\" aria-labelledby=\"title\">\n<title id=\"title\">%3</title>\n")
-                    .arg(w)
-                    .arg(h)
+                    .arg(imageWidth)
+                    .arg(imageHeight)
                     .arg(markupText(QString(d.caption).replace(QLatin1String("\r\n"), QLatin1String(" "))),
                          lang.isEmpty() ? QString() : QStringLiteral(" xml:lang=\"%1\"").arg(markupText(lang)));
     if (!transparent)
-        s += QStringLiteral("<rect width=\"%1\" height=\"%2\" fill=\"%3\"/>\n").arg(w).arg(h).arg(colourText(d.colors[kBackingSlot]));
-    s += hasCurvedOutline(d.shape) ? curvedShape(d, w, h, r.bevelPixels) : straightShape(r.face, d.colors[kBackingSlot]);
+        s += QStringLiteral("<rect width=\"%1\" height=\"%2\" fill=\"%3\"/>\n")
+                 .arg(imageWidth)
+                 .arg(imageHeight)
+                 .arg(colourText(d.colors[kBackingSlot]));
+    const bool shifted = margin.left || margin.top;
+    if (shifted) s += QStringLiteral("<g transform=\"translate(%1,%2)\">\n").arg(margin.left).arg(margin.top);
+    const Outline outline = buttonOutline(d, w, h, r.bevelPixels);
+    if (d.boxShadow.on) s += softShadow(d.boxShadow, hasCurvedOutline(d.shape) ? outline : Outline{double(w), double(h)}, w, h);
+    if (hasCurvedOutline(d.shape)) {
+        const RingColours colours(d, r.bevelPixels);
+        const double band = outlineBand(d, w, h);
+        // The outline: the button's whole shape in its colour, the rings and face inside it.
+        if (band > 0) s += outlinePath(outline, colourText(d.outlineColour));
+        const Outline inner = insetOutline(outline, band);
+        const int rings = std::min(colours.rings(), static_cast<int>(std::ceil(std::min(inner.width, inner.height) / 2)));
+        QString face = colourText(colours.inlay());
+        if (d.faceGradient != kNoColor) {
+            s += faceGradient(colours.inlay(), d.faceGradient, band + rings, h - band - rings - 1);
+            face = QStringLiteral("url(#face)");
+        }
+        s += curvedShape(inner, colours, band, band <= 0, face);
+    } else {
+        s += straightShape(r.face, d.colors[kBackingSlot]);
+    }
 
     // The caption: each line after its shadow, as the image prints them.
     if (!r.lines.empty()) {
+        // A blurred shadow: each shadow line through a Gaussian blur of half the blur radius (as
+        // a CSS text shadow's), over the button's box.
+        const QString blurred = d.textShadowBlur > 0 ? QStringLiteral(" filter=\"url(#text-shadow)\"") : QString();
+        if (!blurred.isEmpty())
+            s += QStringLiteral("<filter id=\"text-shadow\" filterUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"%1\" "
+                                "height=\"%2\"><feGaussianBlur stdDeviation=\"%3\"/></filter>\n")
+                     .arg(w)
+                     .arg(h)
+                     .arg(number(d.textShadowBlur / 2.0));
         const FontFacts font = fontFacts(d.font, fonts);
         QString decoration;
         if (d.font.underline) decoration += QStringLiteral(" underline");
@@ -225,11 +324,12 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts, 
             const bool shadow = i % 2 == 0;
             s += QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"%3\"%4>%5</text>\n")
                      .arg(number(l.left), number(l.top + font.ascent), colourText(l.color),
-                          shadow ? QStringLiteral(" class=\"shadow\" aria-hidden=\"true\"") : QString(),
+                          shadow ? QStringLiteral(" class=\"shadow\" aria-hidden=\"true\"") + blurred : QString(),
                           markupText(l.text));
         }
         s += QStringLiteral("</g>\n");
     }
+    if (shifted) s += QStringLiteral("</g>\n");
     s += QStringLiteral("</svg>\n");
     return s.toUtf8();
 }
