@@ -387,10 +387,10 @@ RingBand cellBand(int cell, const Outline& o, double depth, RgbColor colour) {
 
 CurvedFace curvedFace(const RenderResult& r) {
     const Design& d = r.rendered;
-    const Outline outer = outlineOf(d.shape, r.face.width(), r.face.height(),
-                                    d.shape == kRoundedCorners && d.cornerRadius != kBevelRadius
-                                        ? d.cornerRadius
-                                        : r.bevelPixels);
+    const Outline outer =
+        outlineOf(d.shape, r.face.width(), r.face.height(),
+                  d.shape == kRoundedCorners && d.cornerRadius != kBevelRadius ? d.cornerRadius
+                                                                               : r.bevelPixels);
     const RingColours colours(d, r.bevelPixels);
     CurvedFace out;
     out.outline = outer;

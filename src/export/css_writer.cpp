@@ -103,9 +103,9 @@ QString cornerRadii(const Outline& o, double scale) {
 void writeCurvedFace(CssLook& look, const CurvedFace& face, double scale) {
     look.box.push_back({QStringLiteral("border-radius"), cornerRadii(face.outline, scale)});
     if (face.border > 0)
-        look.box.push_back({QStringLiteral("border"), px(face.border, scale) +
-                                                          QStringLiteral(" solid ") +
-                                                          colourText(face.borderColour)});
+        look.box.push_back(
+            {QStringLiteral("border"),
+             px(face.border, scale) + QStringLiteral(" solid ") + colourText(face.borderColour)});
     look.box.push_back({QStringLiteral("background-color"), colourText(face.inlay)});
     if (!face.ringed) return;
     look.box.push_back({QStringLiteral("box-shadow"), insetShadows(face.rings, scale)});
@@ -145,20 +145,20 @@ QString fontFamilies(const FontSpec& font, const QString& resolved) {
 
 // The soft shadow as an outer box shadow: offset, blur, spread, and the colour with its alpha.
 QString softShadow(const BoxShadow& b, double scale) {
-    const QString colour =
-        b.alpha >= 255 ? colourText(b.colour)
-                       : QStringLiteral("rgba(%1, %2, %3, %4)")
-                             .arg(redPart(b.colour))
-                             .arg(greenPart(b.colour))
-                             .arg(bluePart(b.colour))
-                             .arg(decimalText(std::max(b.alpha, 0) / 255.0, 3));
+    const QString colour = b.alpha >= 255 ? colourText(b.colour)
+                                          : QStringLiteral("rgba(%1, %2, %3, %4)")
+                                                .arg(redPart(b.colour))
+                                                .arg(greenPart(b.colour))
+                                                .arg(bluePart(b.colour))
+                                                .arg(decimalText(std::max(b.alpha, 0) / 255.0, 3));
     return lengths(b.x, b.y, scale) + u' ' + px(b.blur, scale) + u' ' + px(b.spread, scale) + u' ' +
            colour;
 }
 
 // The caption, placed from the corner of the box it is laid out in: `inset` pixels inside the
 // button's (within a border).
-void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* fonts, double inset) {
+void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* fonts,
+                 double inset) {
     // The lines come as each line's shadow, then the line.
     if (r.lines.size() < 2) return;
     const Design& d = r.rendered;
@@ -182,10 +182,9 @@ void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* 
         {QStringLiteral("text-decoration"),
          decoration.isEmpty() ? QStringLiteral("none") : decoration.join(u' ')},
         {QStringLiteral("color"), colourText(text.color)},
-        {QStringLiteral("text-shadow"), px(shadow.left - text.left, scale) + u' ' +
-                                            px(shadow.top - text.top, scale) + u' ' +
-                                            px(d.textShadowBlur, scale) + u' ' +
-                                            colourText(shadow.color)},
+        {QStringLiteral("text-shadow"),
+         px(shadow.left - text.left, scale) + u' ' + px(shadow.top - text.top, scale) + u' ' +
+             px(d.textShadowBlur, scale) + u' ' + colourText(shadow.color)},
     };
 }
 
