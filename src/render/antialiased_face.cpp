@@ -3,7 +3,9 @@
 // Each pixel's centre says which ring it lies in (its depth inside the outline, in whole
 // pixels) and which side of the ring (lit or shaded, by the shape's own rules for where the
 // two meet on a curve); only the outline against the backing gets partial coverage, so every
-// pixel inside shows one of the design's ring or face colours exactly.
+// pixel inside shows one of the design's ring or face colours exactly. The outline's rings
+// come first, in its colour; the face beyond the last ring is the inlay colour, or the face
+// gradient's colour of its row.
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +18,7 @@ namespace tessaro {
 
 bool hasCurvedOutline(int shape) { return shape == kRoundedEnds || shape == kRoundedCorners || shape == kRoundedRect; }
 
-void drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImage* coverage, QImage* colours) {
+FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImage* coverage, QImage* colours) {
     pic.discardPicture();
     pic.setBackColor(d.colors[kBackingSlot]);
     pic.setForeColor(d.colors[kBevelSlot]);
@@ -34,10 +36,21 @@ void drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImag
         *colours = QImage(w, h, QImage::Format_RGB32);
         colours->fill(backing);
     }
-    const Outline outline = outlineOf(d.shape, w, h, bevelPixels);
+    const Outline outline = designOutline(d, w, h, bevelPixels);
     const int br = qRed(backing), bg = qGreen(backing), bb = qBlue(backing);
+    const int outlineRings = std::max(0, d.outline);
+    const QRgb outlineColour = toQRgb(d.outlineColour);
+    // The face's rows: those whose centres lie deeper than every ring below a straight side.
+    FaceRows rows;
+    const bool faceGradient = d.faceGradient != kNoColor;
+    if (faceGradient) {
+        rows.top = std::min(outlineRings + rings.rings(), h - 1);
+        rows.bottom = std::max(h - 1 - (outlineRings + rings.rings()), rows.top);
+    }
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const QRgb face = toQRgb(faceGradient ? faceGradientAt(rings.inlay(), d.faceGradient, y, rows.top, rows.bottom)
+                                              : rings.inlay());
         uchar* alphaRow = coverage ? coverage->scanLine(y) : nullptr;
         auto* colourRow = colours ? reinterpret_cast<QRgb*>(colours->scanLine(y)) : nullptr;
         for (int x = 0; x < w; ++x) {
@@ -50,7 +63,11 @@ void drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImag
                 continue;
             }
             const double ring = std::max(0.0, std::floor(-p.distance)) + 1;
-            const QRgb colour = toQRgb(rings.at(ring, p.part, p.angle));
+            QRgb colour = face;
+            if (ring <= outlineRings)
+                colour = outlineColour;
+            else if (const auto c = rings.drawnAt(ring - outlineRings, p.part, p.angle))
+                colour = toQRgb(*c);
             if (alpha >= 1) {
                 row[x] = colour;
             } else {
@@ -64,6 +81,7 @@ void drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImag
         }
     }
     pic.setFillColor(d.colors[kInlaySlot]);
+    return rows;
 }
 
 }  // namespace tessaro
