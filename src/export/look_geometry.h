@@ -1,12 +1,14 @@
 #pragma once
 // export: the geometry of a button's looks beyond the bevel as the SVG and CSS writers draw
 // them: the outline a band inside the button's outline (the bevel's rings within it follow the
-// outline moved inwards by its width), the soft shadow the button's outline grown by its
-// spread, and the margin the shadow needs around the button.
+// outline moved inwards by its width), the soft shadow's shape the button's outline grown by
+// its spread, and the face gradient's rows, as the engine draws them (render/outline.h,
+// render/engine.h).
 //
 // Hazards: none. Functions of their arguments that keep nothing, safe from any thread.
 
 #include "model/design.h"
+#include "render/engine.h"
 #include "render/outline.h"
 
 namespace tessaro {
@@ -16,18 +18,22 @@ namespace tessaro {
 // are this outline's.
 Outline insetOutline(const Outline& o, double inset);
 
-// An outline grown by `spread` pixels on every side (shrunk where negative), as a shadow's
-// spread grows the shape: each round corner's radius with it, square corners kept square.
+// An outline grown by `spread` pixels on every side (shrunk where negative), as a style sheet's
+// box shadow grows the shape by its spread: a radius at least the spread grows by it, a smaller
+// one by less (spread * (1 + (r / spread - 1)^3), so a square corner stays square), a negative
+// spread shrinks each radius (down to 0); no radius beyond half the short side.
 Outline spreadOutline(const Outline& o, double spread);
 
 // The width of a design's outline in a button of width x height: at most half the short side.
 double outlineBand(const Design& d, double width, double height);
 
-// The margin a design's soft shadow needs on each side of the button, in pixels; none without
-// a shadow.
-struct ShadowMargins {
-    int left = 0, top = 0, right = 0, bottom = 0;
+// The face gradient of a render: `from` (the inlay colour) at the centre of row `top`, `to` at
+// the centre of row `bottom`, blended row by row between; `on` false without one.
+struct FaceBlend {
+    bool on = false;
+    RgbColor from = 0, to = 0;
+    int top = 0, bottom = 0;
 };
-ShadowMargins shadowMargins(const Design& d);
+FaceBlend faceBlend(const RenderResult& r);
 
 }  // namespace tessaro

@@ -149,11 +149,6 @@ QString curvedShape(const Outline& o, const RingColours& colours, double inset, 
     return out;
 }
 
-// The button's outline, Rounded Corners' at the design's corner radius.
-Outline buttonOutline(const Design& d, int w, int h, double bevel) {
-    return outlineOf(d.shape, w, h, d.shape == kRoundedCorners && d.cornerRadius != kBevelRadius ? d.cornerRadius : bevel);
-}
-
 // An outline as a path of lines and arcs, its box's corner at (x, y).
 QString outlineData(const Outline& o, double x, double y) {
     const double x1 = x + o.width, y1 = y + o.height;
@@ -173,29 +168,31 @@ QString outlinePath(const Outline& o, const QString& fill, const QString& more =
     return QStringLiteral("<path d=\"%1\" fill=\"%2\"%3/>\n").arg(outlineData(o, 0, 0), fill, more);
 }
 
-// The face's gradient: the inlay colour at the centre of row `top`, `to` at the centre of row
-// `bottom`, a colour a row between.
-QString faceGradient(RgbColor from, RgbColor to, double top, double bottom) {
+// The face's gradient: the inlay colour at the centre of its first row, the gradient's colour
+// at the centre of its last, blended between.
+QString faceGradient(const FaceBlend& f) {
     return QStringLiteral(
                "<linearGradient id=\"face\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"%1\" x2=\"0\" y2=\"%2\">"
                "<stop offset=\"0\" stop-color=\"%3\"/><stop offset=\"1\" stop-color=\"%4\"/></linearGradient>\n")
-        .arg(number(top + 0.5), number(std::max(bottom, top) + 0.5), colourText(from), colourText(to));
+        .arg(number(f.top + 0.5), number(std::max(f.bottom, f.top) + 0.5), colourText(f.from), colourText(f.to));
 }
 
 // The soft shadow: the button's outline grown by the spread (each radius with it), moved by the
 // offset, in the shadow's colour and alpha, through a Gaussian blur of half the blur radius
-// (as a CSS box shadow's), over the whole image.
-QString softShadow(const BoxShadow& b, const Outline& o, int w, int h) {
+// (as a CSS box shadow's), over the whole image (`image`, from the button's corner).
+QString softShadow(const BoxShadow& b, const Outline& o, const QRect& image) {
     const Outline grown = spreadOutline(o, b.spread);
-    if (grown.width <= 0 || grown.height <= 0) return {};
+    if (grown.width <= 0 || grown.height <= 0 || b.alpha <= 0) return {};
     QString out;
     QString filter;
     if (b.blur > 0) {
-        const double reach = 2 * (std::abs(b.x) + std::abs(b.y) + b.blur + std::abs(b.spread)) + 1;
         out += QStringLiteral("<filter id=\"shadow\" filterUnits=\"userSpaceOnUse\" x=\"%1\" y=\"%2\" width=\"%3\" "
                               "height=\"%4\"><feGaussianBlur stdDeviation=\"%5\"/></filter>\n")
-                   .arg(number(-reach), number(-reach), number(w + 2 * reach), number(h + 2 * reach),
-                        number(b.blur / 2.0));
+                   .arg(image.x())
+                   .arg(image.y())
+                   .arg(image.width())
+                   .arg(image.height())
+                   .arg(number(b.blur / 2.0));
         filter = QStringLiteral(" filter=\"url(#shadow)\"");
     }
     const QString opacity =
@@ -207,9 +204,28 @@ QString softShadow(const BoxShadow& b, const Outline& o, int w, int h) {
 
 // A straight shape's rings lie on whole pixels: its face as rectangles, each a run of one
 // colour in a row, runs that repeat in the rows below joined into one. The backing is left out.
-QString straightShape(const QImage& face, RgbColor backing) {
+// With a face gradient, the pixels in their row's colour of it are one rectangle under the
+// runs, in the gradient (where that rectangle covers no backing).
+QString straightShape(const QImage& face, RgbColor backing, const FaceBlend& blend) {
     const QImage img = face.convertToFormat(QImage::Format_RGB32);
     const QRgb back = toQRgb(backing) | 0xFF000000u;
+    const auto faceColour = [&](int y) {
+        return toQRgb(faceGradientAt(blend.from, blend.to, y, blend.top, blend.bottom)) | 0xFF000000u;
+    };
+    QRect blended;
+    if (blend.on) {
+        for (int y = std::max(blend.top, 0); y <= blend.bottom && y < img.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                if ((row[x] | 0xFF000000u) == faceColour(y)) blended |= QRect(x, y, 1, 1);
+        }
+        for (int y = blended.top(); y <= blended.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = blended.left(); x <= blended.right(); ++x)
+                if ((row[x] | 0xFF000000u) == back) blended = QRect();
+        }
+    }
+    const auto inGradient = [&](QRgb c, int y) { return !blended.isNull() && y >= blended.top() && y <= blended.bottom() && c == faceColour(y); };
     struct Run {
         int x, width, y, height;
         QRgb colour;
@@ -222,7 +238,7 @@ QString straightShape(const QImage& face, RgbColor backing) {
             const QRgb c = row[x] | 0xFF000000u;
             int end = x + 1;
             while (end < img.width() && (row[end] | 0xFF000000u) == c) ++end;
-            if (c != back) runs.push_back({x, end - x, y, 1, c});
+            if (c != back && !inGradient(c, y)) runs.push_back({x, end - x, y, 1, c});
             x = end;
         }
         std::vector<Run> next;
@@ -243,6 +259,12 @@ QString straightShape(const QImage& face, RgbColor backing) {
     }
     for (const Run& o : open) done.push_back(o);
     QString out;
+    if (!blended.isNull())
+        out += faceGradient(blend) + QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"url(#face)\"/>\n")
+                                         .arg(blended.x())
+                                         .arg(blended.y())
+                                         .arg(blended.width())
+                                         .arg(blended.height());
     for (const Run& r : done)
         out += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
                    .arg(r.x)
@@ -258,9 +280,9 @@ QString straightShape(const QImage& face, RgbColor backing) {
 QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts, const QString& lang) {
     const Design& d = r.rendered;
     const int w = r.face.width(), h = r.face.height();
-    // The image: the button in the margin its soft shadow needs.
-    const ShadowMargins margin = shadowMargins(d);
-    const int imageWidth = w + margin.left + margin.right, imageHeight = h + margin.top + margin.bottom;
+    // The image: the button and the margins of its soft shadow, the button at buttonBox.
+    const int imageWidth = r.image.width(), imageHeight = r.image.height();
+    const QPoint at = r.buttonBox.topLeft();
     QString s = QStringLiteral(
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\"%4 "
                     "role=\"img\" aria-labelledby=\"title\">\n<title id=\"title\">%3</title>\n")
@@ -273,25 +295,25 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts, 
                  .arg(imageWidth)
                  .arg(imageHeight)
                  .arg(colourText(d.colors[kBackingSlot]));
-    const bool shifted = margin.left || margin.top;
-    if (shifted) s += QStringLiteral("<g transform=\"translate(%1,%2)\">\n").arg(margin.left).arg(margin.top);
-    const Outline outline = buttonOutline(d, w, h, r.bevelPixels);
-    if (d.boxShadow.on) s += softShadow(d.boxShadow, hasCurvedOutline(d.shape) ? outline : Outline{double(w), double(h)}, w, h);
+    // Everything else from the button's corner.
+    const bool shifted = !at.isNull();
+    if (shifted) s += QStringLiteral("<g transform=\"translate(%1,%2)\">\n").arg(at.x()).arg(at.y());
+    const Outline outline = designOutline(d, w, h, r.bevelPixels);
+    if (d.boxShadow.on) s += softShadow(d.boxShadow, outline, QRect(-at, r.image.size()));
+    const FaceBlend blend = faceBlend(r);
     if (hasCurvedOutline(d.shape)) {
         const RingColours colours(d, r.bevelPixels);
-        const double band = outlineBand(d, w, h);
         // The outline: the button's whole shape in its colour, the rings and face inside it.
+        const double band = outlineBand(d, w, h);
         if (band > 0) s += outlinePath(outline, colourText(d.outlineColour));
-        const Outline inner = insetOutline(outline, band);
-        const int rings = std::min(colours.rings(), static_cast<int>(std::ceil(std::min(inner.width, inner.height) / 2)));
         QString face = colourText(colours.inlay());
-        if (d.faceGradient != kNoColor) {
-            s += faceGradient(colours.inlay(), d.faceGradient, band + rings, h - band - rings - 1);
+        if (blend.on) {
+            s += faceGradient(blend);
             face = QStringLiteral("url(#face)");
         }
-        s += curvedShape(inner, colours, band, band <= 0, face);
+        s += curvedShape(insetOutline(outline, band), colours, band, band <= 0, face);
     } else {
-        s += straightShape(r.face, d.colors[kBackingSlot]);
+        s += straightShape(r.face, d.colors[kBackingSlot], blend);
     }
 
     // The caption: each line after its shadow, as the image prints them.
