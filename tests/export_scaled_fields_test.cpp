@@ -39,6 +39,13 @@ TEST(ScaledFields, EveryScalingFieldGrowsAndNoOtherChanges) {
     d.antialias = true;
     d.paddingX = 3;
     d.paddingY = 4;
+    d.cornerRadius = 6;
+    d.outline = 1;
+    d.outlineColour = 0x405060u;
+    d.faceGradient = 0x102030u;
+    d.boxShadow = BoxShadow{.on = true, .x = 1, .y = -3, .blur = 5, .spread = -2, .colour = 0x010203u, .alpha = 77};
+    d.textShadowBlur = 2;
+    for (RgbColor& c : d.stateColours) c = 0x0A0B0Cu;
     const Design start = startupDesign();
     for (const DesignField& f : designFields()) {
         if (f.kind != FieldKind::CaptionLength) {
@@ -76,6 +83,19 @@ TEST(ScaledFields, EveryScalingFieldGrowsAndNoOtherChanges) {
                 case FieldKind::PixelPair:
                     EXPECT_EQ(std::get<QPoint>(now), std::get<QPoint>(was) * scale);
                     break;
+                case FieldKind::Pixels:
+                    EXPECT_EQ(std::get<int>(now), std::get<int>(was) * scale);
+                    break;
+                case FieldKind::SoftShadow: {
+                    const BoxShadow a = std::get<BoxShadow>(was), b = std::get<BoxShadow>(now);
+                    EXPECT_EQ(QPoint(b.x, b.y), QPoint(a.x, a.y) * scale);
+                    EXPECT_EQ(b.blur, a.blur * scale);
+                    EXPECT_EQ(b.spread, a.spread * scale);
+                    EXPECT_TRUE(b.on);
+                    EXPECT_EQ(b.colour, a.colour) << "the colour does not scale";
+                    EXPECT_EQ(b.alpha, a.alpha);
+                    break;
+                }
                 case FieldKind::Position: {
                     // The caption keeps its centre, scaled.
                     const bool across = f.detail.axis == Axis::Across;
@@ -93,4 +113,22 @@ TEST(ScaledFields, EveryScalingFieldGrowsAndNoOtherChanges) {
         }
     }
     EXPECT_EQ(scaledDesign(d, QSize(100, 40), 1, context), d) << "at 1x the design is as it was";
+}
+
+// A corner radius that follows the bevel keeps following it: the bevel scales, the radius
+// stays "the bevel size"; a shadow that is off stays off.
+TEST(ScaledFields, LooksAtTheirDefaultsStayThere) {
+    Design d = startupDesign();
+    d.autoAlign = 1;
+    RenderContext context;
+    const Design s = scaledDesign(d, QSize(100, 40), 2, context);
+    EXPECT_EQ(s.cornerRadius, kBevelRadius);
+    EXPECT_EQ(readNumber(s.bevel), readNumber(d.bevel) * 2);
+    EXPECT_EQ(s.outline, 0);
+    EXPECT_EQ(s.textShadowBlur, 0);
+    EXPECT_EQ(fieldText(s, Field::BoxShadow), QStringLiteral("none"));
+    for (const DesignField& f : designFields())
+        if (isLookRecord(f)) {
+            EXPECT_TRUE(sameFieldValue(s, Design{}, f.id)) << f.key;
+        }
 }

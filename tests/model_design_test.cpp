@@ -28,7 +28,17 @@ TEST(DesignFields, OneRowPerRecordAndEveryNameOnce) {
             EXPECT_FALSE(keys.contains(QLatin1String(f.offKey))) << f.offKey;
             keys.insert(QLatin1String(f.offKey));
         }
-        const bool unlabelled = f.record == 16 || f.record == 17 || f.record == 0;
+        // The looks, from the corner radius on, are records after the 29 named by their
+        // labels; the other fields past the 29 have none.
+        const bool look = f.id >= Field::CornerRadius;
+        EXPECT_EQ(isLookRecord(f), look) << f.key;
+        if (look) {
+            EXPECT_EQ(f.record, 0) << f.key;
+            EXPECT_EQ(findLookRecord(QLatin1String(f.label)), &f) << f.key;
+            EXPECT_EQ(findLookRecord(QStringLiteral(" %1 ").arg(QLatin1String(f.label)).toLower()), &f)
+                << f.key << ": told apart regardless of case and blanks";
+        }
+        const bool unlabelled = f.record == 16 || f.record == 17 || (f.record == 0 && !look);
         EXPECT_EQ(QLatin1String(f.label).isEmpty(), unlabelled) << f.key;
         if (!unlabelled) {
             EXPECT_TRUE(QLatin1String(f.label).startsWith(u',')) << f.key;
@@ -41,6 +51,8 @@ TEST(DesignFields, OneRowPerRecordAndEveryNameOnce) {
     EXPECT_EQ(record, 29);
     EXPECT_EQ(findDesignField(QStringLiteral("flat")), &designField(Field::Gradient));
     EXPECT_EQ(findDesignField(QStringLiteral("colour")), nullptr);
+    EXPECT_EQ(findLookRecord(QStringLiteral(",BUTTON NAME")), nullptr) << "one of the 29";
+    EXPECT_EQ(findLookRecord(QStringLiteral(",BUTTON SPARKLE")), nullptr);
 }
 
 TEST(DesignFields, ColoursAsPeopleWriteThem) {
@@ -201,7 +213,7 @@ TEST(DesignSnapshot, EveryRowReachesItsOwnControl) {
         ASSERT_NE(value, f.design.get(before));
         f.design.set(wanted, value);
         ASSERT_EQ(f.design.get(wanted), value) << "the design keeps what its accessor is given";
-        if (f.kind == FieldKind::Colour) {
+        if (f.kind == FieldKind::Colour && fieldColourSlot(f.id) >= 0) {
             EXPECT_EQ(wanted.colors[static_cast<std::size_t>(fieldColourSlot(f.id))],
                       std::get<RgbColor>(value));
         }

@@ -19,8 +19,9 @@ using tessaro::test::otherValue;
 // only such field that does not is the nudge arrows' step, a setting of the window that no
 // image shows. A field of any other kind never scales.
 TEST(FieldRows, EveryLengthScalesWithTheImage) {
-    constexpr std::array lengths{FieldKind::Size, FieldKind::Number, FieldKind::FontSize,
-                                 FieldKind::Position, FieldKind::PixelPair};
+    constexpr std::array lengths{FieldKind::Size,      FieldKind::Number, FieldKind::FontSize,
+                                 FieldKind::Position,  FieldKind::PixelPair, FieldKind::Pixels,
+                                 FieldKind::SoftShadow};
     for (const DesignField& f : designFields()) {
         SCOPED_TRACE(f.key);
         const bool length =
@@ -29,6 +30,10 @@ TEST(FieldRows, EveryLengthScalesWithTheImage) {
     }
     EXPECT_TRUE(designField(Field::Padding).scales);
     EXPECT_FALSE(designField(Field::Antialias).scales);
+    for (Field id : {Field::CornerRadius, Field::Outline, Field::BoxShadow, Field::TextShadowBlur})
+        EXPECT_TRUE(designField(id).scales) << designField(id).key;
+    for (Field id : {Field::OutlineColour, Field::FaceGradient, Field::HoverColour})
+        EXPECT_FALSE(designField(id).scales) << designField(id).key;
 }
 
 // Each field changed alone, and only that field (the caption's length with the caption), is

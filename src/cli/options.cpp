@@ -25,7 +25,10 @@ const QString kHelp = QStringLiteral("help");
 QString valueName(const DesignField& f) {
     switch (f.kind) {
         case FieldKind::Colour:
+        case FieldKind::MaybeColour:
             return QStringLiteral("COLOUR");
+        case FieldKind::SoftShadow:
+            return QStringLiteral("X,Y,BLUR[,SPREAD],COLOUR");
         case FieldKind::Choice:
             return QStringLiteral("NAME");
         case FieldKind::Caption:
@@ -91,8 +94,11 @@ QString fieldHelp(FieldOption group) {
         QString description = QString::fromLatin1(f.meaning);
         if (f.kind == FieldKind::Choice)
             description += QStringLiteral(": ") + QString::fromLatin1(f.values);
-        if (f.kind == FieldKind::Size || f.kind == FieldKind::FontSize)
+        if (f.kind == FieldKind::Size || f.kind == FieldKind::FontSize ||
+            f.kind == FieldKind::Pixels || f.kind == FieldKind::MaybeColour)
             description += QStringLiteral(" (%1)").arg(QString::fromLatin1(f.values));
+        if (f.kind == FieldKind::SoftShadow)
+            description += QStringLiteral("; none turns it off");
         out += helpLine(names, description);
         if (f.id == Field::Caption)
             out +=

@@ -124,6 +124,21 @@ Design scaledDesign(const Design& rendered, QSize size, int scale, RenderContext
             case FieldKind::PixelPair:
                 f.design.set(d, std::get<QPoint>(v) * scale);
                 break;
+            case FieldKind::Pixels: {
+                // A radius that follows the bevel follows the scaled bevel.
+                const int n = std::get<int>(v);
+                if (n != kBevelRadius) f.design.set(d, n * scale);
+                break;
+            }
+            case FieldKind::SoftShadow: {
+                BoxShadow s = std::get<BoxShadow>(v);
+                s.x *= scale;
+                s.y *= scale;
+                s.blur *= scale;
+                s.spread *= scale;
+                f.design.set(d, s);
+                break;
+            }
             case FieldKind::Position:
                 places.push_back(&f);
                 break;

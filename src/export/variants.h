@@ -46,7 +46,8 @@ Design stateDesign(const Design& placed, ButtonState state, int scale);
 // The design at `scale` times the size of `rendered`, a design as the form held it right after
 // its render, whose button surface was `size`: the width and height fixed at scale times that
 // size, every other length the field table marks as scaling multiplied (the bevel, font size,
-// shadow depth, padding), and with auto align off the caption placed so that its centre is
+// shadow depth, padding, the corner radius unless it follows the bevel, the outline, the soft
+// shadow's offset, blur and spread, the caption shadow's blur), and with auto align off the caption placed so that its centre is
 // scale times its 1x centre (measured as `context` measures).
 Design scaledDesign(const Design& rendered, QSize size, int scale, RenderContext& context);
 

@@ -13,8 +13,9 @@
 
 namespace tessaro {
 
-// The fields of a design, in template record order; those after TextLeft are not kept in
-// templates.
+// The fields of a design, in template record order; those after TextLeft are not among the
+// 29 records (the looks from CornerRadius on are kept after them, each when it is not at its
+// default).
 enum class Field {
     Name,
     Width,
@@ -49,8 +50,20 @@ enum class Field {
     NudgeStep,
     Antialias,
     Padding,
+    CornerRadius,
+    Outline,
+    OutlineColour,
+    FaceGradient,
+    BoxShadow,
+    TextShadowBlur,
+    HoverColour,
+    PressedColour,
+    DisabledColour,
+    HoverTextColour,
+    PressedTextColour,
+    DisabledTextColour,
 };
-inline constexpr int kFieldCount = static_cast<int>(Field::Padding) + 1;
+inline constexpr int kFieldCount = static_cast<int>(Field::DisabledTextColour) + 1;
 
 // Rounded Corners' radius when it follows the bevel size.
 inline constexpr int kBevelRadius = -1;
@@ -113,6 +126,15 @@ struct Design {
     std::array<RgbColor, 6> stateColours{kNoColor, kNoColor, kNoColor,
                                          kNoColor, kNoColor, kNoColor};
 };
+
+// The colour a design sets for a state (kNoColor: the state's own rule), and the place it is
+// kept.
+inline RgbColor stateColour(const Design& d, StateColour which) {
+    return d.stateColours[static_cast<std::size_t>(which)];
+}
+inline RgbColor& stateColour(Design& d, StateColour which) {
+    return d.stateColours[static_cast<std::size_t>(which)];
+}
 
 // Two designs are equal when every field holds the same value (changedFields finds none).
 bool operator==(const Design& a, const Design& b);

@@ -35,6 +35,12 @@ constexpr DesignAccess colourIn{
     },
 };
 
+template <StateColour Which>
+constexpr DesignAccess stateColourIn{
+    [](const Design& d) { return FieldValue(stateColour(d, Which)); },
+    [](Design& d, const FieldValue& v) { stateColour(d, Which) = std::get<RgbColor>(v); },
+};
+
 // The caption's padding, across and down.
 constexpr DesignAccess padding{
     [](const Design& d) { return FieldValue(QPoint(d.paddingX, d.paddingY)); },
@@ -48,6 +54,10 @@ constexpr DesignAccess padding{
 constexpr FieldDetail kPixelSize{
     .lo = 1, .hi = kMaxSurfaceSide, .whole = true, .record = RecordForm::Pixels};
 constexpr FieldDetail kFontFlag{.record = RecordForm::TrueFalse};
+// The looks' lengths other than the corner radius.
+constexpr int kMaxLookLength = 1000;
+constexpr FieldDetail kLookLength{.lo = 0, .hi = kMaxLookLength};
+constexpr FieldDetail kStateColour{.unset = "auto"};
 
 // clang-format off
 constexpr DesignField kFields[] = {
@@ -161,6 +171,56 @@ constexpr DesignField kFields[] = {
      "width and height; scaled with the image",
      "H or H,V", FieldKind::PixelPair, FieldOption::Drawing, true,
      {.lo = 0, .hi = 1000}, padding},
+    {Field::CornerRadius, 0, "corner-radius", nullptr, 0, ",BUTTON CORNER RADIUS",
+     "corner radius of rounded-corners in pixels: bevel ring i is rounded at radius N - i",
+     "0 to 16384, or bevel: the bevel size", FieldKind::Pixels, FieldOption::Design, true,
+     {.lo = 0, .hi = kMaxSurfaceSide, .unset = "bevel"}, held<&Design::cornerRadius>},
+    {Field::Outline, 0, "outline", nullptr, 0, ",BUTTON OUTLINE WIDTH",
+     "an outline N pixels wide in the outline colour around the bevel, inside the button's box and "
+     "following its shape; fitted sizes grow by 2N", "0 to 1000", FieldKind::Pixels, FieldOption::Design, true,
+     kLookLength, held<&Design::outline>},
+    {Field::OutlineColour, 0, "outline-colour", nullptr, 0, ",BUTTON OUTLINE COLOUR",
+     "the outline's colour, black unless given", kColourValues, FieldKind::Colour, FieldOption::Design, false,
+     {}, held<&Design::outlineColour>},
+    {Field::FaceGradient, 0, "face-gradient", nullptr, 0, ",BUTTON FACE GRADIENT COLOUR",
+     "the face runs from the inlay colour at its top to this colour at its bottom",
+     "a colour, or none: one flat colour", FieldKind::MaybeColour, FieldOption::Design, false,
+     {.unset = "none"}, held<&Design::faceGradient>},
+    {Field::BoxShadow, 0, "box-shadow", nullptr, 0, ",BUTTON BOX SHADOW",
+     "a soft shadow of the button's shape, X pixels across and Y down, blurred over BLUR pixels, grown by "
+     "SPREAD (0 when left out; less than 0 shrinks it), in COLOUR (#RRGGBBAA gives its alpha); the image "
+     "grows by the margin it needs",
+     "X,Y,BLUR[,SPREAD],COLOUR (a COLOUR may be #RRGGBBAA), or none", FieldKind::SoftShadow, FieldOption::Design, true,
+     {.hi = kMaxLookLength}, held<&Design::boxShadow>},
+    {Field::TextShadowBlur, 0, "text-shadow-blur", nullptr, 0, ",BUTTON TEXT SHADOW BLUR",
+     "blur radius of the caption's drop shadow in pixels; 0 draws it as a hard copy", "0 to 1000",
+     FieldKind::Pixels, FieldOption::Design, true,
+     kLookLength, held<&Design::textShadowBlur>},
+    {Field::HoverColour, 0, "hover-colour", nullptr, 0, ",BUTTON HOVER COLOUR",
+     "the face of the hover state", "a colour, or auto: the inlay colour moved in lightness",
+     FieldKind::MaybeColour, FieldOption::Design, false,
+     kStateColour, stateColourIn<StateColour::HoverFace>},
+    {Field::PressedColour, 0, "pressed-colour", nullptr, 0, ",BUTTON PRESSED COLOUR",
+     "the face of the pressed state", "a colour, or auto: the inlay colour",
+     FieldKind::MaybeColour, FieldOption::Design, false,
+     kStateColour, stateColourIn<StateColour::PressedFace>},
+    {Field::DisabledColour, 0, "disabled-colour", nullptr, 0, ",BUTTON DISABLED COLOUR",
+     "the face of the disabled state", "a colour, or auto: the inlay colour's grey",
+     FieldKind::MaybeColour, FieldOption::Design, false,
+     kStateColour, stateColourIn<StateColour::DisabledFace>},
+    {Field::HoverTextColour, 0, "hover-text-colour", nullptr, 0, ",BUTTON HOVER TEXT COLOUR",
+     "the caption's colour in the hover state", "a colour, or auto: the text colour",
+     FieldKind::MaybeColour, FieldOption::Design, false,
+     kStateColour, stateColourIn<StateColour::HoverText>},
+    {Field::PressedTextColour, 0, "pressed-text-colour", nullptr, 0, ",BUTTON PRESSED TEXT COLOUR",
+     "the caption's colour in the pressed state", "a colour, or auto: the text colour",
+     FieldKind::MaybeColour, FieldOption::Design, false,
+     kStateColour, stateColourIn<StateColour::PressedText>},
+    {Field::DisabledTextColour, 0, "disabled-text-colour", nullptr, 0, ",BUTTON DISABLED TEXT COLOUR",
+     "the caption's colour in the disabled state",
+     "a colour, or auto: the text colour's grey half way to the disabled face",
+     FieldKind::MaybeColour, FieldOption::Design, false,
+     kStateColour, stateColourIn<StateColour::DisabledText>},
 };
 // clang-format on
 static_assert(std::size(kFields) == kFieldCount);
@@ -185,6 +245,18 @@ const DesignField& designField(Field id) {
 const DesignField* findDesignField(const QString& key) {
     for (const DesignField& f : kFields)
         if (key == QLatin1String(f.key) || (f.offKey && key == QLatin1String(f.offKey))) return &f;
+    return nullptr;
+}
+
+bool isLookRecord(const DesignField& f) {
+    return f.record == 0 && f.label[0] != '\0';
+}
+
+const DesignField* findLookRecord(const QString& label) {
+    const QString wanted = label.trimmed();
+    for (const DesignField& f : kFields)
+        if (isLookRecord(f) && wanted.compare(QLatin1String(f.label), Qt::CaseInsensitive) == 0)
+            return &f;
     return nullptr;
 }
 

@@ -35,13 +35,17 @@ enum class FieldKind {
     FontSize,       // points, 1 to 1000
     Position,       // pixels within the button, fractional
     PixelPair,      // two whole numbers of pixels, across and down: H,V, or H for both
+    Pixels,         // a whole number of pixels (a number, not a box's text); with
+                    // FieldDetail::unset, that word stands for kBevelRadius
+    MaybeColour,    // #RRGGBB, or the word FieldDetail::unset for none (kNoColor)
+    SoftShadow,     // X,Y,BLUR[,SPREAD],COLOUR (COLOUR may be #RRGGBBAA), or none
 };
 
 // A field's value as a Design holds it: text (a name, a size or number as its box holds it,
 // the caption), a whole number (a check box's value, a font flag as 0 or 1, a choice's index),
 // a fractional number (the font size, the caption's position), a colour, or a pair of whole
-// numbers (x across, y down).
-using FieldValue = std::variant<QString, int, float, RgbColor, QPoint>;
+// numbers (x across, y down), or a soft shadow.
+using FieldValue = std::variant<QString, int, float, RgbColor, QPoint, BoxShadow>;
 
 // A member's value as the table passes it: a bool (a font flag, the anti-aliasing) as 0 or 1,
 // anything else as it is; and back.
@@ -91,21 +95,31 @@ enum class FieldOption {
 
 // What a field's kind leaves open.
 struct FieldDetail {
-    double lo = 0, hi = 0;  // Size, Number, PixelPair: the values people may give, both included
+    // Size, Number, PixelPair, Pixels: the values people may give, both included; SoftShadow:
+    // the largest offset, blur and spread (-hi to hi, the blur from 0).
+    double lo = 0, hi = 0;
     bool whole = false;     // Size, Number: whole numbers only (a PixelPair always is)
     Axis axis = Axis::Across;  // Position: the way the position runs
-    int slot = -1;          // Colour: its colour slot
+    int slot = -1;          // Colour: its colour slot, -1 for a colour no slot holds
+    // Pixels, MaybeColour: the word for the value that leaves the field to the program's rule
+    // (kBevelRadius, kNoColor); nullptr when there is none.
+    const char* unset = nullptr;
     RecordForm record = RecordForm::AsKind;
     const char* recordName = nullptr;  // Choice: what a template's index stands for, in refusals
 };
 
 struct DesignField {
     Field id;
-    int record;           // 1 to 29; 0 for a field templates do not keep
+    // 1 to 29: the record of the Parts' templates that keeps it, by its place. 0 for a field
+    // those records do not keep; such a field with a label is a look record: kept after the 29
+    // records, when it is not at its default, in a record its label names.
+    int record;
     const char* key;      // the name for people: option, `show` and JSON key
     const char* offKey;   // a switch's option that turns it off; nullptr if none
     char shortKey;        // one-letter option, or 0
-    const char* label;    // written after the value in a template ("" for records 16, 17)
+    // Written after the value in a template ("" for records 16, 17 and for the fields no
+    // template keeps).
+    const char* label;
     const char* meaning;  // what it is, for people
     const char* values;   // the values it takes, as people write them (a choice: its names)
     FieldKind kind;
@@ -122,6 +136,12 @@ std::span<const DesignField> designFields();
 const DesignField& designField(Field id);
 // The field with this key or off key; nullptr when there is none.
 const DesignField* findDesignField(const QString& key);
+
+// Whether a template keeps the field after its 29 records (see DesignField::record).
+bool isLookRecord(const DesignField& field);
+// The look record's field whose label this is (the comma and what follows it, compared without
+// the spaces around it and regardless of case); nullptr when there is none.
+const DesignField* findLookRecord(const QString& label);
 
 // The colour slot of a colour field (0 to 6), or -1 for other fields.
 int fieldColourSlot(Field id);
@@ -158,6 +178,9 @@ Status parseTemplateValue(Design& design, Field id, const QString& value);
 // A colour as people write it: #RRGGBB, #RGB or a CSS colour name. False when it is none.
 bool parseColourText(const QString& text, RgbColor& out);
 QString colourText(RgbColor c);
+// A colour with its alpha (255 opaque): also #RRGGBBAA. Written #RRGGBB when opaque.
+bool parseColourAlphaText(const QString& text, RgbColor& out, int& alpha);
+QString colourAlphaText(RgbColor c, int alpha);
 
 // A caption as an option writes it (\n a line break, \\ a backslash) and back.
 QString escapeCaption(const QString& caption);

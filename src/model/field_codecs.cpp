@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
@@ -73,6 +74,104 @@ std::optional<QPoint> pixelPair(const QString& text, const FieldDetail& r) {
     return QPoint(x, y);
 }
 
+// Whether a text is the word that leaves a field to the program's rule.
+bool isUnsetWord(const QString& text, const FieldDetail& r) {
+    return r.unset && text.trimmed().compare(QLatin1String(r.unset), Qt::CaseInsensitive) == 0;
+}
+
+// Pixels: a whole number within the detail's range, or its unset word for kBevelRadius.
+std::optional<int> pixelsValue(const QString& text, const FieldDetail& r) {
+    if (isUnsetWord(text, r)) return kBevelRadius;
+    const auto v = numberValue(text);
+    if (!v || *v < r.lo || *v > r.hi || *v != std::floor(*v)) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+QString pixelsText(int v, const FieldDetail& r) {
+    return r.unset && v == kBevelRadius ? QLatin1String(r.unset) : QString::number(v);
+}
+
+QString maybeColourText(RgbColor c, const FieldDetail& r) {
+    return c == kNoColor && r.unset ? QString::fromLatin1(r.unset) : colourText(c);
+}
+
+const QString kNone = QStringLiteral("none");
+
+// X,Y,BLUR[,SPREAD],COLOUR: whole numbers of pixels, the offsets and the spread within
+// -hi to hi and the blur 0 to hi; or none.
+std::optional<BoxShadow> shadowValue(const QString& text, const FieldDetail& r) {
+    if (text.trimmed().compare(kNone, Qt::CaseInsensitive) == 0) return BoxShadow{};
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4 && parts.size() != 5) return std::nullopt;
+    int n[4] = {0, 0, 0, 0};
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        bool ok = false;
+        n[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok || n[i] < -r.hi || n[i] > r.hi) return std::nullopt;
+    }
+    BoxShadow s;
+    s.on = true;
+    s.x = n[0];
+    s.y = n[1];
+    s.blur = n[2];
+    s.spread = parts.size() == 5 ? n[3] : 0;
+    if (s.blur < 0 || !parseColourAlphaText(parts.last(), s.colour, s.alpha)) return std::nullopt;
+    return s;
+}
+
+QString shadowText(const BoxShadow& s) {
+    if (!s.on) return kNone;
+    return QStringLiteral("%1,%2,%3,%4,%5")
+        .arg(s.x)
+        .arg(s.y)
+        .arg(s.blur)
+        .arg(s.spread)
+        .arg(colourAlphaText(s.colour, s.alpha));
+}
+
+QString shadowRefusal(const FieldDetail& r) {
+    return QStringLiteral(
+               "X,Y,BLUR[,SPREAD],COLOUR or none: whole numbers of pixels (X, Y and SPREAD from "
+               "-%1 to %1, BLUR from 0 to %1) and #RRGGBB, #RRGGBBAA, #RGB or a CSS colour name")
+        .arg(r.hi);
+}
+
+// A soft shadow as a template writes it: the numbers apart by spaces, its colour in decimal
+// as every colour record, and its alpha; or none.
+QString shadowRecord(const BoxShadow& s) {
+    if (!s.on) return kNone;
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(s.x)
+        .arg(s.y)
+        .arg(s.blur)
+        .arg(s.spread)
+        .arg(static_cast<qint32>(s.colour))
+        .arg(s.alpha);
+}
+
+std::optional<BoxShadow> shadowFromRecord(const QString& v, const FieldDetail& r) {
+    if (v.trimmed().compare(kNone, Qt::CaseInsensitive) == 0) return BoxShadow{};
+    const QStringList parts = v.split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() != 6) return std::nullopt;
+    long long n[6];
+    const double lo[6] = {-r.hi, -r.hi, 0, -r.hi, 0, 0};
+    const double hi[6] = {r.hi, r.hi, r.hi, r.hi, 16777215, 255};
+    for (int i = 0; i < 6; ++i) {
+        const auto w = wholeValue(parts[i], lo[i], hi[i]);
+        if (!w) return std::nullopt;
+        n[i] = *w;
+    }
+    BoxShadow s;
+    s.on = true;
+    s.x = static_cast<int>(n[0]);
+    s.y = static_cast<int>(n[1]);
+    s.blur = static_cast<int>(n[2]);
+    s.spread = static_cast<int>(n[3]);
+    s.colour = static_cast<RgbColor>(n[4]);
+    s.alpha = static_cast<int>(n[5]);
+    return s;
+}
+
 // The caption's length as a template counts it, line breaks two.
 int captionLength(const QString& caption) {
     return static_cast<int>(withCrLf(caption).size());
@@ -123,6 +222,26 @@ bool parseColourText(const QString& text, RgbColor& out) {
     if (!c.isValid()) return false;
     out = makeRgb(c.red(), c.green(), c.blue());
     return true;
+}
+
+bool parseColourAlphaText(const QString& text, RgbColor& out, int& alpha) {
+    const QString t = text.trimmed();
+    static const QRegularExpression kWithAlpha(QStringLiteral("^#[0-9A-Fa-f]{8}$"));
+    if (kWithAlpha.match(t).hasMatch()) {
+        const uint v = t.mid(1).toUInt(nullptr, 16);
+        out = makeRgb(static_cast<int>(v >> 24), static_cast<int>((v >> 16) & 0xFF),
+                      static_cast<int>((v >> 8) & 0xFF));
+        alpha = static_cast<int>(v & 0xFF);
+        return true;
+    }
+    if (!parseColourText(t, out)) return false;
+    alpha = 255;
+    return true;
+}
+
+QString colourAlphaText(RgbColor c, int alpha) {
+    if (alpha == 255) return colourText(c);
+    return colourText(c) + QStringLiteral("%1").arg(alpha & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 QString escapeCaption(const QString& caption) {
@@ -184,6 +303,12 @@ QString fieldText(const Design& d, Field id) {
             const QPoint p = std::get<QPoint>(f.design.get(d));
             return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
         }
+        case FieldKind::Pixels:
+            return pixelsText(wholeOf(d, f), f.detail);
+        case FieldKind::MaybeColour:
+            return maybeColourText(colourOf(d, f), f.detail);
+        case FieldKind::SoftShadow:
+            return shadowText(std::get<BoxShadow>(f.design.get(d)));
     }
     return {};
 }
@@ -259,6 +384,35 @@ Status parseFieldText(Design& d, Field id, const QString& text) {
             f.design.set(d, *p);
             return {};
         }
+        case FieldKind::Pixels: {
+            const auto v = pixelsValue(text, f.detail);
+            if (!v)
+                return Status::failure(
+                    QStringLiteral("a whole number from %1 to %2%3")
+                        .arg(f.detail.lo)
+                        .arg(f.detail.hi)
+                        .arg(f.detail.unset ? QStringLiteral(", or ") + QLatin1String(f.detail.unset)
+                                            : QString()));
+            f.design.set(d, *v);
+            return {};
+        }
+        case FieldKind::MaybeColour: {
+            RgbColor c = 0;
+            if (isUnsetWord(text, f.detail)) {
+                c = kNoColor;
+            } else if (!parseColourText(text, c)) {
+                return Status::failure(
+                    QStringLiteral("#RRGGBB, #RGB, a CSS colour name or %1").arg(QLatin1String(f.detail.unset)));
+            }
+            f.design.set(d, c);
+            return {};
+        }
+        case FieldKind::SoftShadow: {
+            const auto s = shadowValue(text, f.detail);
+            if (!s) return Status::failure(shadowRefusal(f.detail));
+            f.design.set(d, *s);
+            return {};
+        }
     }
     return {};
 }
@@ -286,6 +440,20 @@ QJsonValue fieldJson(const Design& d, Field id) {
             const QPoint p = std::get<QPoint>(f.design.get(d));
             return QJsonArray{p.x(), p.y()};
         }
+        case FieldKind::Pixels: {
+            const int v = wholeOf(d, f);
+            if (f.detail.unset && v == kBevelRadius) return QLatin1String(f.detail.unset);
+            return v;
+        }
+        case FieldKind::SoftShadow: {
+            const BoxShadow s = std::get<BoxShadow>(f.design.get(d));
+            if (!s.on) return kNone;
+            return QJsonObject{{QStringLiteral("x"), s.x},
+                               {QStringLiteral("y"), s.y},
+                               {QStringLiteral("blur"), s.blur},
+                               {QStringLiteral("spread"), s.spread},
+                               {QStringLiteral("colour"), colourAlphaText(s.colour, s.alpha)}};
+        }
         default:
             return fieldText(d, id);
     }
@@ -304,6 +472,24 @@ Status parseFieldJson(Design& d, Field id, const QJsonValue& value) {
             return Status::failure(QStringLiteral("[H, V]"));
         return parseFieldText(d, id,
                               writeNumber(a[0].toDouble()) + u',' + writeNumber(a[1].toDouble()));
+    }
+    if (f.kind == FieldKind::SoftShadow && value.isObject()) {
+        // {"x": X, "y": Y, "blur": BLUR, "spread": SPREAD, "colour": COLOUR}, the spread left
+        // out for 0.
+        const QJsonObject o = value.toObject();
+        QStringList parts;
+        const QString keys[] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("blur"),
+                                QStringLiteral("spread")};
+        for (const QString& key : keys) {
+            const QJsonValue n = o.value(key);
+            if (n.isUndefined() && key == keys[3]) continue;
+            if (!n.isDouble()) return Status::failure(shadowRefusal(f.detail));
+            parts << writeNumber(n.toDouble());
+        }
+        const QJsonValue colour = o.value(QLatin1String("colour"));
+        if (!colour.isString()) return Status::failure(shadowRefusal(f.detail));
+        parts << colour.toString();
+        return parseFieldText(d, id, parts.join(u','));
     }
     if (value.isBool())
         return parseFieldText(d, id, value.toBool() ? QStringLiteral("on") : QStringLiteral("off"));
@@ -329,6 +515,13 @@ QString templateValue(const Design& d, Field id) {
             return QString::number(static_cast<qint32>(colourOf(d, f)));
         case FieldKind::Caption:
             return withCrLf(textOf(d, f));
+        case FieldKind::MaybeColour: {
+            const RgbColor c = colourOf(d, f);
+            if (c == kNoColor) return maybeColourText(c, f.detail);
+            return QString::number(static_cast<qint32>(c));
+        }
+        case FieldKind::SoftShadow:
+            return shadowRecord(std::get<BoxShadow>(f.design.get(d)));
         default:
             return fieldText(d, id);
     }
@@ -408,6 +601,38 @@ Status parseTemplateValue(Design& d, Field id, const QString& v) {
             const Status taken = parseFieldText(d, id, v);
             if (!taken.ok())
                 return Status::failure(QStringLiteral("'%1' is not %2").arg(v, taken.reason()));
+            return {};
+        }
+        case FieldKind::Pixels: {
+            const auto n = pixelsValue(v, f.detail);
+            if (!n)
+                return Status::failure(QStringLiteral("'%1' is not a whole number of pixels from %2 to %3")
+                                           .arg(v)
+                                           .arg(f.detail.lo)
+                                           .arg(f.detail.hi));
+            f.design.set(d, *n);
+            return {};
+        }
+        case FieldKind::MaybeColour: {
+            if (isUnsetWord(v, f.detail)) {
+                f.design.set(d, kNoColor);
+                return {};
+            }
+            const auto c = wholeValue(v, 0, 16777215);
+            if (!c)
+                return Status::failure(
+                    QStringLiteral("the colour '%1' is not a number from 0 to 16777215").arg(v));
+            f.design.set(d, static_cast<RgbColor>(*c));
+            return {};
+        }
+        case FieldKind::SoftShadow: {
+            const auto s = shadowFromRecord(v, f.detail);
+            if (!s)
+                return Status::failure(
+                    QStringLiteral("'%1' is not a shadow: X Y BLUR SPREAD COLOUR ALPHA, whole numbers "
+                                   "(the colour 0 to 16777215, the alpha 0 to 255), or none")
+                        .arg(v));
+            f.design.set(d, *s);
             return {};
         }
         case FieldKind::CaptionLength:

@@ -16,6 +16,7 @@
 #include "model/common_dialog.h"
 #include "model/design_kinds.h"
 #include "model/form_fields.h"  // the form's controls as the fields of a design
+#include "model/form_value.h"
 #include "model/label.h"
 #include "model/list_box.h"
 #include "model/marker.h"
@@ -28,6 +29,21 @@
 #include "model/up_down.h"
 
 namespace tessaro {
+
+// The looks beyond the classic bevel (model/design.h), which no control of the main window
+// holds: form-level values with a control's change event, kept and undone as the controls are.
+struct LookValues {
+    FormValue<int> cornerRadius{kBevelRadius};
+    FormValue<int> outline{0};
+    FormValue<RgbColor> outlineColour{0};
+    FormValue<RgbColor> faceGradient{kNoColor};
+    FormValue<BoxShadow> boxShadow;
+    FormValue<int> textShadowBlur{0};
+    // By StateColour.
+    std::array<FormValue<RgbColor>, 6> stateColours{
+        FormValue<RgbColor>{kNoColor}, FormValue<RgbColor>{kNoColor}, FormValue<RgbColor>{kNoColor},
+        FormValue<RgbColor>{kNoColor}, FormValue<RgbColor>{kNoColor}, FormValue<RgbColor>{kNoColor}};
+};
 
 // Where the swatches and the shadow-kind pictures sit in their frames; the markers frame
 // them at 2 pixels outside.
@@ -167,6 +183,9 @@ public:
     Signal<> rendered;
     // View > Anti-aliased Preview: the button is drawn as an anti-aliased export draws it.
     bool antialiasPreview = false;
+    // The corner radius, outline, face gradient, soft shadow, caption shadow blur and state
+    // colours of the design.
+    LookValues looks;
 
     // The window's render context (ui/render_button.h makes it on first use): what carries from
     // one render of this form to the next. Held here without its type, which lives above.

@@ -124,6 +124,30 @@ constexpr FormAccess antialiasPreview{
     nullptr,
 };
 
+// A look of the design, held in a form-level value of its own.
+template <auto Member>
+constexpr FormAccess lookValue{
+    [](const frmTessaro& f) { return toFieldValue((f.looks.*Member).value()); },
+    [](frmTessaro& f, const FieldValue& v) {
+        auto& held = f.looks.*Member;
+        held.setValue(fromFieldValue<std::remove_cvref_t<decltype(held.value())>>(v));
+    },
+    [](frmTessaro& f, const std::function<void()>& notify) { (f.looks.*Member).changed.connect(notify); },
+};
+
+template <StateColour Which>
+constexpr FormAccess stateColourValue{
+    [](const frmTessaro& f) {
+        return FieldValue(f.looks.stateColours[static_cast<std::size_t>(Which)].value());
+    },
+    [](frmTessaro& f, const FieldValue& v) {
+        f.looks.stateColours[static_cast<std::size_t>(Which)].setValue(std::get<RgbColor>(v));
+    },
+    [](frmTessaro& f, const std::function<void()>& notify) {
+        f.looks.stateColours[static_cast<std::size_t>(Which)].changed.connect(notify);
+    },
+};
+
 // clang-format off
 struct FormField {
     Field id;
@@ -163,6 +187,18 @@ constexpr FormField kFormFields[] = {
     {Field::NudgeStep, textBox<&frmTessaro::IncTxt>},
     {Field::Antialias, antialiasPreview},
     {Field::Padding, {}},  // drawing settings of the exports only
+    {Field::CornerRadius, lookValue<&LookValues::cornerRadius>},
+    {Field::Outline, lookValue<&LookValues::outline>},
+    {Field::OutlineColour, lookValue<&LookValues::outlineColour>},
+    {Field::FaceGradient, lookValue<&LookValues::faceGradient>},
+    {Field::BoxShadow, lookValue<&LookValues::boxShadow>},
+    {Field::TextShadowBlur, lookValue<&LookValues::textShadowBlur>},
+    {Field::HoverColour, stateColourValue<StateColour::HoverFace>},
+    {Field::PressedColour, stateColourValue<StateColour::PressedFace>},
+    {Field::DisabledColour, stateColourValue<StateColour::DisabledFace>},
+    {Field::HoverTextColour, stateColourValue<StateColour::HoverText>},
+    {Field::PressedTextColour, stateColourValue<StateColour::PressedText>},
+    {Field::DisabledTextColour, stateColourValue<StateColour::DisabledText>},
 };
 // clang-format on
 static_assert(std::size(kFormFields) == kFieldCount);
