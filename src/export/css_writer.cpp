@@ -5,6 +5,7 @@
 
 #include "export/css_geometry.h"
 #include "export/links_file.h"
+#include "export/look_geometry.h"
 #include "export/markup_text.h"
 #include "model/design_fields.h"
 #include "model/design_kinds.h"
@@ -64,8 +65,17 @@ void writeStripedFace(CssLook& look, const StripedFace& face, double scale) {
     if (!layers.images.isEmpty()) layers.writeTo(look.box);
 }
 
+// The face gradient as a background image from the top of the box it paints, `top` pixels below
+// the button's: the inlay colour at its first row's centre, the gradient's at its last's.
+QString faceGradientImage(const FaceBlend& f, double top, double scale) {
+    return QStringLiteral("linear-gradient(") + colourText(f.from) + u' ' +
+           px(f.top + 0.5 - top, scale) + QStringLiteral(", ") + colourText(f.to) + u' ' +
+           px(std::max(f.bottom, f.top) + 0.5 - top, scale) + u')';
+}
+
 // "Rectangle": the face and its rings on the layer before the caption.
-void writeRectangleFace(CssLook& look, const RectangleFace& face, double scale) {
+void writeRectangleFace(CssLook& look, const RectangleFace& face, const FaceBlend& blend,
+                        double scale) {
     CssDeclarations& layer = look.before;
     if (face.top || face.right || face.bottom || face.left)
         layer.push_back({QStringLiteral("clip-path"),
@@ -73,6 +83,8 @@ void writeRectangleFace(CssLook& look, const RectangleFace& face, double scale) 
                              px(face.right, scale) + u' ' + px(face.bottom, scale) + u' ' +
                              px(face.left, scale) + u')'});
     layer.push_back({QStringLiteral("background-color"), colourText(face.inlay)});
+    if (blend.on)
+        layer.push_back({QStringLiteral("background-image"), faceGradientImage(blend, 0, scale)});
     if (!face.rings.empty())
         layer.push_back({QStringLiteral("box-shadow"), insetShadows(face.rings, scale)});
 }
@@ -100,13 +112,17 @@ QString cornerRadii(const Outline& o, double scale) {
 // The curved shapes: the corner radii, the outline as the border, the inlay, the first group's
 // rings on the button and the further groups on ::before and ::after, each clipped to its
 // polygon. Inside a border the layers lie within it, at the radii of its inside.
-void writeCurvedFace(CssLook& look, const CurvedFace& face, double scale) {
+void writeCurvedFace(CssLook& look, const CurvedFace& face, const FaceBlend& blend, double scale) {
     look.box.push_back({QStringLiteral("border-radius"), cornerRadii(face.outline, scale)});
     if (face.border > 0)
         look.box.push_back(
             {QStringLiteral("border"),
              px(face.border, scale) + QStringLiteral(" solid ") + colourText(face.borderColour)});
     look.box.push_back({QStringLiteral("background-color"), colourText(face.inlay)});
+    // Within the border, as the rings.
+    if (blend.on)
+        look.box.push_back(
+            {QStringLiteral("background-image"), faceGradientImage(blend, face.border, scale)});
     if (!face.ringed) return;
     look.box.push_back({QStringLiteral("box-shadow"), insetShadows(face.rings, scale)});
     CssDeclarations* lists[] = {&look.before, &look.after};
@@ -320,12 +336,12 @@ CssLook cssLook(const RenderResult& r, ButtonState state, int scale, FontCache* 
     double inset = 0;
     if (hasCurvedOutline(d.shape)) {
         const CurvedFace face = curvedFace(r);
-        writeCurvedFace(look, face, s);
+        writeCurvedFace(look, face, faceBlend(r), s);
         inset = face.border;
     } else if (d.shape == kRectangleGradient) {
         writeStripedFace(look, stripedFace(r.face, d.colors[kBevelSlot]), s);
     } else {
-        writeRectangleFace(look, rectangleFace(r), s);
+        writeRectangleFace(look, rectangleFace(r), faceBlend(r), s);
     }
     if (d.boxShadow.on) {
         // Outside the button, after its rings.
