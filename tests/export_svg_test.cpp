@@ -274,3 +274,138 @@ TEST(Svg, TheOutlineIsTheShapeUnderTheRings) {
         EXPECT_DOUBLE_EQ(top, c.width);
     }
 }
+
+namespace {
+
+const Element* findElement(const std::vector<Element>& svg, const std::function<bool(const Element&)>& wanted) {
+    const auto it = std::find_if(svg.begin(), svg.end(), wanted);
+    return it == svg.end() ? nullptr : &*it;
+}
+
+const Element* byId(const std::vector<Element>& svg, const char* id) {
+    return findElement(svg, [id](const Element& e) { return e.attr("id") == QLatin1String(id); });
+}
+
+}  // namespace
+
+// The face gradient, the soft shadow and the caption's blur, each as the SVG says it: a
+// linearGradient from the inlay colour at the centre of the face's first row to the gradient's
+// at its last, which fills the face (on a straight shape one rectangle under the rings' runs);
+// an image of the image's size with the button at its place in it, over a path of the
+// button's shape grown and moved, in the shadow's colour and alpha, blurred by half the blur
+// radius; the shadow lines blurred by half the caption's blur, the lines themselves not.
+TEST(Svg, TheLooksAreTheirElements) {
+    RenderContext context;
+    const RgbColor to = makeRgb(0x17, 0x25, 0x54);
+    const struct {
+        const char* name;
+        int shape;
+        std::function<void(Design&)> set;
+        std::function<void(const RenderResult&, const std::vector<Element>&)> check;
+    } cases[] = {
+        {"face gradient, curved", kRoundedCorners, [&](Design& d) { d.faceGradient = to; },
+         [&](const RenderResult& r, const std::vector<Element>& svg) {
+             const Element* g = byId(svg, "face");
+             ASSERT_NE(g, nullptr);
+             EXPECT_EQ(g->name, u"linearGradient");
+             EXPECT_EQ(g->attr("gradientUnits"), QStringLiteral("userSpaceOnUse"));
+             EXPECT_DOUBLE_EQ(g->attr("y1").toDouble(), r.faceRows.top + 0.5);
+             EXPECT_DOUBLE_EQ(g->attr("y2").toDouble(), r.faceRows.bottom + 0.5);
+             EXPECT_GT(r.faceRows.bottom, r.faceRows.top);
+             QStringList stops;
+             for (const Element& e : svg)
+                 if (e.name == u"stop") stops << e.attr("stop-color");
+             EXPECT_EQ(stops, (QStringList{colourText(r.rendered.colors[kInlaySlot]), colourText(to)}));
+             const Element* face = findElement(svg, [](const Element& e) { return e.attr("fill") == u"url(#face)"; });
+             ASSERT_NE(face, nullptr);
+             EXPECT_EQ(face->name, u"polygon");
+         }},
+        {"face gradient, straight", kRectangle, [&](Design& d) { d.faceGradient = to; },
+         [&](const RenderResult& r, const std::vector<Element>& svg) {
+             ASSERT_NE(byId(svg, "face"), nullptr);
+             const Element* face = findElement(svg, [](const Element& e) { return e.attr("fill") == u"url(#face)"; });
+             ASSERT_NE(face, nullptr);
+             EXPECT_EQ(face->name, u"rect");
+             // The face's rows, the rings drawn over its edge.
+             EXPECT_LE(face->attr("y").toInt(), r.faceRows.top);
+             EXPECT_GE(face->attr("y").toInt() + face->attr("height").toInt(), r.faceRows.bottom + 1);
+             // No row of the face is drawn on its own.
+             const RgbColor middle = faceGradientAt(r.rendered.colors[kInlaySlot], to,
+                                                    (r.faceRows.top + r.faceRows.bottom) / 2, r.faceRows.top,
+                                                    r.faceRows.bottom);
+             EXPECT_EQ(findElement(svg, [&](const Element& e) { return e.attr("fill") == colourText(middle); }), nullptr);
+         }},
+        {"soft shadow", kRoundedCorners,
+         [](Design& d) {
+             d.cornerRadius = 6;
+             d.boxShadow = {true, -2, 3, 5, 1, makeRgb(0x0F, 0x17, 0x2A), 0x66};
+         },
+         [](const RenderResult& r, const std::vector<Element>& svg) {
+             ASSERT_EQ(svg.front().name, u"svg");
+             EXPECT_EQ(svg.front().attr("width").toInt(), r.image.width());
+             EXPECT_EQ(svg.front().attr("height").toInt(), r.image.height());
+             EXPECT_GT(r.image.width(), r.face.width());
+             const Element* shadow = findElement(svg, [](const Element& e) { return e.name == u"path"; });
+             ASSERT_NE(shadow, nullptr);
+             EXPECT_EQ(shadow->shift, QPointF(r.buttonBox.topLeft())) << "from the button's corner";
+             EXPECT_EQ(shadow->attr("fill"), QStringLiteral("#0F172A"));
+             EXPECT_DOUBLE_EQ(shadow->attr("fill-opacity").toDouble(), std::round(0x66 / 255.0 * 1e4) / 1e4);
+             EXPECT_EQ(shadow->attr("filter"), QStringLiteral("url(#shadow)"));
+             // The shape grown by 1 (the radius with it) and moved by (-2, 3).
+             EXPECT_TRUE(shadow->attr("d").startsWith(QStringLiteral("M4,2H"))) << shadow->attr("d").toStdString();
+             EXPECT_TRUE(shadow->attr("d").contains(QStringLiteral("A7,7 0 0 1")));
+             const Element* filter = byId(svg, "shadow");
+             ASSERT_NE(filter, nullptr);
+             const Element* blur = findElement(svg, [](const Element& e) { return e.name == u"feGaussianBlur"; });
+             ASSERT_NE(blur, nullptr);
+             EXPECT_EQ(blur->attr("stdDeviation"), QStringLiteral("2.5"));
+             // Over the whole image.
+             EXPECT_EQ(QRect(filter->attr("x").toInt(), filter->attr("y").toInt(), filter->attr("width").toInt(),
+                             filter->attr("height").toInt()),
+                       QRect(-r.buttonBox.topLeft(), r.image.size()));
+         }},
+        {"hard soft shadow", kRectangle, [](Design& d) { d.boxShadow = {true, 2, 2, 0, 0, makeRgb(0, 0, 0), 255}; },
+         [](const RenderResult& r, const std::vector<Element>& svg) {
+             const Element* shadow = findElement(svg, [](const Element& e) { return e.name == u"path"; });
+             ASSERT_NE(shadow, nullptr);
+             EXPECT_EQ(shadow->attr("d"), QStringLiteral("M2,2H%1V%2H2V2Z").arg(r.face.width() + 2).arg(r.face.height() + 2));
+             EXPECT_FALSE(shadow->attributes.hasAttribute(QLatin1String("filter")));
+             EXPECT_FALSE(shadow->attributes.hasAttribute(QLatin1String("fill-opacity")));
+             EXPECT_EQ(byId(svg, "shadow"), nullptr);
+         }},
+        {"caption blur", kRoundedEnds, [](Design& d) { d.textShadowBlur = 3; },
+         [](const RenderResult& r, const std::vector<Element>& svg) {
+             const Element* filter = byId(svg, "text-shadow");
+             ASSERT_NE(filter, nullptr);
+             EXPECT_EQ(QRect(filter->attr("x").toInt(), filter->attr("y").toInt(), filter->attr("width").toInt(),
+                             filter->attr("height").toInt()),
+                       QRect(QPoint(), r.face.size()))
+                 << "the button's box, where the image blurs it";
+             const Element* blur = findElement(svg, [](const Element& e) { return e.name == u"feGaussianBlur"; });
+             ASSERT_NE(blur, nullptr);
+             EXPECT_EQ(blur->attr("stdDeviation"), QStringLiteral("1.5"));
+             int shadows = 0, lines = 0;
+             for (const Element& e : svg) {
+                 if (e.name != u"text") continue;
+                 const bool shadow = e.attr("class") == u"shadow";
+                 (shadow ? shadows : lines) += 1;
+                 EXPECT_EQ(e.attr("filter"), shadow ? QStringLiteral("url(#text-shadow)") : QString());
+             }
+             EXPECT_EQ(shadows, 1);
+             EXPECT_EQ(lines, 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Design d = lookDesign(c.shape);
+        c.set(d);
+        const RenderResult r = renderLook(context, d);
+        ASSERT_TRUE(r.ok());
+        c.check(r, elementsOf(buttonSvg(r, true, &context.fonts)));
+        // None of them without its field.
+        const std::vector<Element> plain = elementsOf(buttonSvg(renderLook(context, lookDesign(c.shape)), true, &context.fonts));
+        for (const char* id : {"face", "shadow", "text-shadow"}) EXPECT_EQ(byId(plain, id), nullptr) << id;
+        EXPECT_EQ(findElement(plain, [](const Element& e) { return e.name == u"path" || e.attributes.hasAttribute(QLatin1String("transform")); }),
+                  nullptr);
+    }
+}
