@@ -91,6 +91,19 @@ void takeExactCoverage(QImage& transparent, const QImage& coverage, const QImage
     }
 }
 
+QImage transparentFromCoverage(const QImage& coverage, const QImage& colours) {
+    QImage out(coverage.size(), QImage::Format_ARGB32);
+    if (colours.size() != coverage.size()) return out;
+    for (int y = 0; y < out.height(); ++y) {
+        const uchar* cover = coverage.constScanLine(y);
+        const auto* colour = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
+        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            o[x] = cover[x] == 0 ? 0 : (colour[x] & 0x00FFFFFFu) | (static_cast<QRgb>(cover[x]) << 24);
+    }
+    return out;
+}
+
 QImage compositeOver(const QImage& transparent, RgbColor backing) {
     const QImage src = transparent.convertToFormat(QImage::Format_ARGB32);
     QImage out(src.size(), QImage::Format_RGB32);

@@ -29,6 +29,10 @@ QImage solveTransparency(const QImage& overOwn, RgbColor own, const QImage& over
 // and those the caption was printed on, keep what the two renders gave.
 void takeExactCoverage(QImage& transparent, const QImage& coverage, const QImage& colours);
 
+// The transparent image of a render that gave what lies over the backing at every pixel (a soft
+// shadow's): each pixel's colour at its alpha, fully transparent where the alpha is 0.
+QImage transparentFromCoverage(const QImage& coverage, const QImage& colours);
+
 // A transparent image laid over an opaque colour, as a browser composites it, rounded.
 QImage compositeOver(const QImage& transparent, RgbColor backing);
 

@@ -163,6 +163,13 @@ Result<QImage> renderDesignImage(RenderContext& context, const Design& design, b
         if (onOwnBacking) *onOwnBacking = std::move(own);
         return image;
     }
+    // Over a soft shadow the render knows what lies over the backing at every pixel (but where
+    // smoothing blended the edge with the backing itself): that is the transparent image.
+    if (design.boxShadow.on && (design.antialias || design.smoothing == 0)) {
+        QImage layers = transparentFromCoverage(own.coverage, own.unblended);
+        if (onOwnBacking) *onOwnBacking = std::move(own);
+        return layers;
+    }
     Design other = design;
     other.colors[kBackingSlot] = secondBacking(design);
     const Result<QImage> overOther = renderBurned(context, other, nullptr);

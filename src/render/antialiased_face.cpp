@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/design_kinds.h"
 #include "render/outline.h"
@@ -47,6 +48,26 @@ FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, Q
         rows.top = std::min(outlineRings + rings.rings(), h - 1);
         rows.bottom = std::max(h - 1 - (outlineRings + rings.rings()), rows.top);
     }
+    // A ring's colour along a straight side does not change along it: worked out once a ring
+    // and side (0 not yet, 1 the colour kept, 2 none: the face shows).
+    const int cached = rings.rings() <= 4096 ? rings.rings() : 0;
+    std::vector<QRgb> sideColour(static_cast<std::size_t>(cached) * 4);
+    std::vector<char> sideKnown(static_cast<std::size_t>(cached) * 4, 0);
+    const auto ringColour = [&](double i, RingPart part, double angle, QRgb face) {
+        const bool side = part == RingPart::Top || part == RingPart::Bottom || part == RingPart::Left ||
+                          part == RingPart::Right;
+        if (!side || i > cached) {
+            const auto c = rings.drawnAt(i, part, angle);
+            return c ? toQRgb(*c) : face;
+        }
+        const std::size_t k = static_cast<std::size_t>(i - 1) * 4 + static_cast<std::size_t>(part);
+        if (sideKnown[k] == 0) {
+            const auto c = rings.drawnAt(i, part, angle);
+            sideKnown[k] = c ? 1 : 2;
+            if (c) sideColour[k] = toQRgb(*c);
+        }
+        return sideKnown[k] == 1 ? sideColour[k] : face;
+    };
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         const QRgb face = toQRgb(faceGradient ? faceGradientAt(rings.inlay(), d.faceGradient, y, rows.top, rows.bottom)
@@ -66,8 +87,8 @@ FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, Q
             QRgb colour = face;
             if (ring <= outlineRings)
                 colour = outlineColour;
-            else if (const auto c = rings.drawnAt(ring - outlineRings, p.part, p.angle))
-                colour = toQRgb(*c);
+            else if (ring - outlineRings <= rings.rings())
+                colour = ringColour(ring - outlineRings, p.part, p.angle, face);
             if (alpha >= 1) {
                 row[x] = colour;
             } else {

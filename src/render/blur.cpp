@@ -20,7 +20,8 @@ struct Box {
 // The three boxes that stand in for a Gaussian of deviation `sigma` (at least 2): of size d, or
 // for an even d two of size d half a pixel to either side and one of size d + 1.
 std::vector<Box> boxesFor(double sigma) {
-    const int d = static_cast<int>(std::floor(sigma * 3 * std::sqrt(2 * std::numbers::pi) / 4 + 0.5));
+    const int d =
+        static_cast<int>(std::floor(sigma * 3 * std::sqrt(2 * std::numbers::pi) / 4 + 0.5));
     if (d % 2 == 1) return {{d / 2, d / 2}, {d / 2, d / 2}, {d / 2, d / 2}};
     return {{d / 2, d / 2 - 1}, {d / 2 - 1, d / 2}, {d / 2, d / 2}};
 }
@@ -30,7 +31,8 @@ std::vector<double> weightsFor(double sigma) {
     const int r = static_cast<int>(std::ceil(3 * sigma));
     std::vector<double> w(static_cast<std::size_t>(2 * r + 1));
     double sum = 0;
-    for (int i = -r; i <= r; ++i) sum += w[static_cast<std::size_t>(i + r)] = std::exp(-0.5 * i * i / (sigma * sigma));
+    for (int i = -r; i <= r; ++i)
+        sum += w[static_cast<std::size_t>(i + r)] = std::exp(-0.5 * i * i / (sigma * sigma));
     for (double& v : w) v /= sum;
     return w;
 }
@@ -58,14 +60,16 @@ void boxColumns(const float* in, float* out, int w, int h, Box box, std::vector<
     for (int j = 0; j <= box.b && j < h; ++j) add(j, 1);
     for (int y = 0; y < h; ++y) {
         float* row = out + static_cast<std::ptrdiff_t>(y) * w;
-        for (int x = 0; x < w; ++x) row[x] = static_cast<float>(sums[static_cast<std::size_t>(x)] * scale);
+        for (int x = 0; x < w; ++x)
+            row[x] = static_cast<float>(sums[static_cast<std::size_t>(x)] * scale);
         if (y + box.b + 1 < h) add(y + box.b + 1, 1);
         if (y - box.a >= 0) add(y - box.a, -1);
     }
 }
 
 // The Gaussian's weights along a line of n values `step` apart.
-void weightLine(const float* in, float* out, int n, std::ptrdiff_t step, const std::vector<double>& w) {
+void weightLine(const float* in, float* out, int n, std::ptrdiff_t step,
+                const std::vector<double>& w) {
     const int r = static_cast<int>(w.size() / 2);
     for (int x = 0; x < n; ++x) {
         double sum = 0;
@@ -77,7 +81,8 @@ void weightLine(const float* in, float* out, int n, std::ptrdiff_t step, const s
 
 }  // namespace
 
-void gaussianBlur(std::vector<float>& values, int w, int h, double radius, std::vector<float>& scratch) {
+void gaussianBlur(std::vector<float>& values, int w, int h, double radius,
+                  std::vector<float>& scratch) {
     const double sigma = radius / 2;
     if (!(sigma > 0) || w <= 0 || h <= 0) return;
     const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
@@ -88,8 +93,8 @@ void gaussianBlur(std::vector<float>& values, int w, int h, double radius, std::
     if (sigma < 2) {
         const std::vector<double> weights = weightsFor(sigma);
         for (int y = 0; y < h; ++y)
-            weightLine(plane + static_cast<std::ptrdiff_t>(y) * w, other + static_cast<std::ptrdiff_t>(y) * w, w, 1,
-                       weights);
+            weightLine(plane + static_cast<std::ptrdiff_t>(y) * w,
+                       other + static_cast<std::ptrdiff_t>(y) * w, w, 1, weights);
         for (int x = 0; x < w; ++x) weightLine(other + x, plane + x, h, w, weights);
     } else {
         const std::vector<Box> boxes = boxesFor(sigma);

@@ -15,7 +15,9 @@
 namespace tessaro {
 
 // How far the blur of `radius` pixels can carry a value: twice the radius.
-inline int blurReach(int radius) { return radius > 0 ? 2 * radius : 0; }
+inline int blurReach(int radius) {
+    return radius > 0 ? 2 * radius : 0;
+}
 
 // Blurs the width x height plane `values` (rows one after another) in place; `scratch` is a
 // second plane's room, kept by the caller from one blur to the next.

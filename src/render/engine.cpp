@@ -4,8 +4,12 @@
 
 #include "render/engine.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "imagefx/smoothing.h"
 #include "model/design_kinds.h"
+#include "render/burn_in.h"
 #include "render/outline.h"
 #include "render/soft_shadow.h"
 #include "render/steps.h"
@@ -74,6 +78,52 @@ void markCaption(QImage& coverage, const QImage& face, const QImage& printed) {
     }
 }
 
+// Where the caption was printed over a button with a soft shadow, what lies over the backing
+// there exactly: the caption printed once more over black and over white gives, channel by
+// channel, what it adds and how much of what was under it shows through; with what lay under
+// it (the button over the shadow, result.coverage and unblended) that is the alpha and colour
+// of the whole. `under` and `printed` are the button's box before and after the caption.
+void exactCaption(const Design& d, RenderContext& context, RenderResult& result, const QImage& under,
+                  const QImage& printed) {
+    const QRect box = result.buttonBox;
+    QImage black(box.size(), QImage::Format_RGB32), white(box.size(), QImage::Format_RGB32);
+    for (QImage* image : {&black, &white}) {
+        image->setDotsPerMeterX(printed.dotsPerMeterX());
+        image->setDotsPerMeterY(printed.dotsPerMeterY());
+    }
+    black.fill(0xFF000000u);
+    white.fill(0xFFFFFFFFu);
+    drawCaptionLines(black, d.font, result.lines, d.textShadowBlur, &context.fonts);
+    drawCaptionLines(white, d.font, result.lines, d.textShadowBlur, &context.fonts);
+    for (int y = 0; y < box.height(); ++y) {
+        const auto* u = reinterpret_cast<const QRgb*>(under.constScanLine(y));
+        const auto* p = reinterpret_cast<const QRgb*>(printed.constScanLine(y));
+        const auto* k = reinterpret_cast<const QRgb*>(black.constScanLine(y));
+        const auto* w = reinterpret_cast<const QRgb*>(white.constScanLine(y));
+        uchar* cover = result.coverage.scanLine(y + box.top()) + box.left();
+        auto* colour = reinterpret_cast<QRgb*>(result.unblended.scanLine(y + box.top())) + box.left();
+        for (int x = 0; x < box.width(); ++x) {
+            if (p[x] == u[x] && k[x] == 0xFF000000u && w[x] == 0xFFFFFFFFu) continue;
+            const int add[3] = {qRed(k[x]), qGreen(k[x]), qBlue(k[x])};
+            // How much of what was under shows through: one share for the three channels.
+            const double through = ((qRed(w[x]) - add[0]) + (qGreen(w[x]) - add[1]) + (qBlue(w[x]) - add[2])) / (3 * 255.0);
+            const double below = cover[x] / 255.0;
+            const double alpha = 1 - through * (1 - below);
+            const int a = static_cast<int>(std::lround(alpha * 255));
+            if (a <= 0) {
+                cover[x] = 0;
+                continue;
+            }
+            const int was[3] = {qRed(colour[x]), qGreen(colour[x]), qBlue(colour[x])};
+            int c[3];
+            for (int i = 0; i < 3; ++i)
+                c[i] = std::clamp(static_cast<int>(std::lround((add[i] + through * below * was[i]) / alpha)), 0, 255);
+            cover[x] = static_cast<uchar>(a);
+            colour[x] = qRgb(c[0], c[1], c[2]);
+        }
+    }
+}
+
 // The soft shadow's layer for the design's button of the surface's size, the context's kept
 // one when it was drawn from the same.
 const QImage& shadowLayerFor(const Design& d, RenderContext& context, double bevelPixels, QMargins m) {
@@ -120,7 +170,7 @@ RenderResult renderDesign(const Design& design, RenderContext& context, const Re
     result.face = pic.image();
     result.image = result.face;
     result.buttonBox = QRect(0, 0, pic.width(), pic.height());
-    if (options.burnIn) {
+    if (options.burnIn && !shadow) {
         QImage burned = result.face.copy();
         if (burnInCaption(d, context, result, burned, options.captionThroughScratch)) result.image = burned;
     }
@@ -132,14 +182,27 @@ RenderResult renderDesign(const Design& design, RenderContext& context, const Re
         }
         return result;
     }
+    // The button over its shadow, then the caption printed into the button's box over both, so
+    // that it blends with what lies under it there.
     const QMargins m = shadowMargins(d);
     const QImage& layer = shadowLayerFor(d, context, result.bevelPixels, m);
-    ButtonLayer button{result.face, result.image, curved ? &coverage : nullptr, curved ? &colours : nullptr,
-                       d.colors[kBackingSlot]};
+    const ButtonLayer button{result.face, curved ? &coverage : nullptr, curved ? &colours : nullptr,
+                             d.colors[kBackingSlot]};
     result.buttonBox.moveTo(m.left(), m.top());
     result.image = composeOverShadow(button, layer, d.boxShadow.colour, result.buttonBox.topLeft(),
                                      options.edgeCoverage ? &result.coverage : nullptr,
                                      options.edgeCoverage ? &result.unblended : nullptr);
+    if (options.burnIn) {
+        const QImage under = result.image.copy(result.buttonBox);
+        QImage printed = under;
+        if (burnInCaption(d, context, result, printed, options.captionThroughScratch)) {
+            const QRect& box = result.buttonBox;
+            for (int y = 0; y < box.height(); ++y)
+                std::copy_n(reinterpret_cast<const QRgb*>(printed.constScanLine(y)), box.width(),
+                            reinterpret_cast<QRgb*>(result.image.scanLine(y + box.top())) + box.left());
+            if (options.edgeCoverage) exactCaption(d, context, result, under, printed);
+        }
+    }
     return result;
 }
 

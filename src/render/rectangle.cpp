@@ -12,10 +12,12 @@ void drawRectangleShape(FaceContext& f) {
         if (2 * k > f.shortSide) break;  // this ring and every later one are too large
         const double i = k - f.outlineRings;
         const bool g = f.gradient;
-        f.line(k, k, k, by - k, f.ring(k, g ? f.hiLightRamp(i) : f.hiLightBright()));           // left
-        f.line(k, k, rx - k, k, f.ring(k, g ? f.hiLightRamp(i) : f.hiLightColor));              // top
-        f.line(rx - k, k, rx - k, by - k, f.ring(k, g ? f.shadowRamp(i) : f.shadowBright()));   // right
-        f.line(k, by - k, rx + 1 - k, by - k, f.ring(k, g ? f.shadowRamp(i) : f.shadowColor));  // bottom
+        f.line(k, k, k, by - k, f.ring(k, g ? f.hiLightRamp(i) : f.hiLightBright()));  // left
+        f.line(k, k, rx - k, k, f.ring(k, g ? f.hiLightRamp(i) : f.hiLightColor));     // top
+        f.line(rx - k, k, rx - k, by - k,
+               f.ring(k, g ? f.shadowRamp(i) : f.shadowBright()));  // right
+        f.line(k, by - k, rx + 1 - k, by - k,
+               f.ring(k, g ? f.shadowRamp(i) : f.shadowColor));  // bottom
     }
 }
 

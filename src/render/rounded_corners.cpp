@@ -15,8 +15,9 @@ namespace {
 
 // Ring k where the corner radius has run out: four sides, the right and bottom ones drawn last
 // so that they take the corners they share with the top and left.
-void drawSquareRing(FaceContext& f, double k, std::optional<RgbColor> top, std::optional<RgbColor> left,
-                    std::optional<RgbColor> right, std::optional<RgbColor> bottom) {
+void drawSquareRing(FaceContext& f, double k, std::optional<RgbColor> top,
+                    std::optional<RgbColor> left, std::optional<RgbColor> right,
+                    std::optional<RgbColor> bottom) {
     const double xr = f.rightX - 1 - k, yb = f.bottomY - k;
     if (xr < k || yb < k) return;
     f.line(k, k, xr, k, top);

@@ -74,8 +74,11 @@ QImage softShadowAlpha(const Design& d, double bevelPixels, int w, int h, QMargi
     out.fill(0);
     const Outline shape = designOutline(d, w, h, bevelPixels);
     const double spread = s.spread;
-    Outline grown{w + 2 * spread, h + 2 * spread, spreadRadius(shape.topLeft, spread),
-                  spreadRadius(shape.topRight, spread), spreadRadius(shape.bottomLeft, spread),
+    Outline grown{w + 2 * spread,
+                  h + 2 * spread,
+                  spreadRadius(shape.topLeft, spread),
+                  spreadRadius(shape.topRight, spread),
+                  spreadRadius(shape.bottomLeft, spread),
                   spreadRadius(shape.bottomRight, spread)};
     if (!(grown.width > 0) || !(grown.height > 0) || s.alpha <= 0) return out;
     const double half = std::min(grown.width, grown.height) / 2;
@@ -93,7 +96,8 @@ QImage softShadowAlpha(const Design& d, double bevelPixels, int w, int h, QMargi
         float* row = plane.data() + static_cast<std::ptrdiff_t>(y) * iw;
         for (int x = x0; x < x1; ++x) {
             const double dist = boxDistance(grown, x + 0.5 - ox, y + 0.5 - oy);
-            row[x] = d.antialias ? static_cast<float>(std::clamp(0.5 - dist, 0.0, 1.0)) : (dist < 0 ? 1.0f : 0.0f);
+            row[x] = d.antialias ? static_cast<float>(std::clamp(0.5 - dist, 0.0, 1.0))
+                                 : (dist < 0 ? 1.0f : 0.0f);
         }
     }
     std::vector<float> scratch;
@@ -107,18 +111,26 @@ QImage softShadowAlpha(const Design& d, double bevelPixels, int w, int h, QMargi
     return out;
 }
 
-QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor shadowColour, QPoint at,
-                         QImage* coverage, QImage* colours) {
+QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor shadowColour,
+                         QPoint at, QImage* coverage, QImage* colours) {
     const int iw = shadow.width(), ih = shadow.height();
     QImage out(iw, ih, QImage::Format_RGB32);
+    // At the face's resolution, which the caption is printed at.
+    out.setDotsPerMeterX(b.face.dotsPerMeterX());
+    out.setDotsPerMeterY(b.face.dotsPerMeterY());
     const QImage face = b.face.convertToFormat(QImage::Format_RGB32);
-    const QImage printed = b.printed.convertToFormat(QImage::Format_RGB32);
     if (coverage) *coverage = QImage(iw, ih, QImage::Format_Alpha8);
     if (colours) *colours = QImage(iw, ih, QImage::Format_RGB32);
     const QRgb back = toQRgb(b.backing);
     const int br = qRed(back), bg = qGreen(back), bb = qBlue(back);
     const QRgb sc = toQRgb(shadowColour);
     const int sr = qRed(sc), sg = qGreen(sc), sb = qBlue(sc);
+    // The shadow alone over the backing, by its alpha.
+    QRgb alone[256];
+    for (int a = 0; a < 256; ++a) {
+        const double al = a / 255.0;
+        alone[a] = qRgb(mix(al, sr, br), mix(al, sg, bg), mix(al, sb, bb));
+    }
     const int bw = face.width(), bh = face.height();
     for (int y = 0; y < ih; ++y) {
         const uchar* s = shadow.constScanLine(y);
@@ -128,22 +140,15 @@ QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor sh
         const int by = y - at.y();
         const bool inRows = by >= 0 && by < bh;
         const auto* f = inRows ? reinterpret_cast<const QRgb*>(face.constScanLine(by)) : nullptr;
-        const auto* p = inRows ? reinterpret_cast<const QRgb*>(printed.constScanLine(by)) : nullptr;
         const uchar* cv = inRows && b.coverage ? b.coverage->constScanLine(by) : nullptr;
-        const auto* cl = inRows && b.colours ? reinterpret_cast<const QRgb*>(b.colours->constScanLine(by)) : nullptr;
+        const auto* cl =
+            inRows && b.colours ? reinterpret_cast<const QRgb*>(b.colours->constScanLine(by)) : nullptr;
         for (int x = 0; x < iw; ++x) {
             const int bx = x - at.x();
             // What the button puts over the shadow: its coverage (0 to 255) and colour.
             int cover = 0;
             QRgb colour = 0;
             if (inRows && bx >= 0 && bx < bw) {
-                if (p[bx] != f[bx]) {
-                    // The caption, as it was printed.
-                    o[x] = p[bx];
-                    if (oa) oa[x] = 255;
-                    if (oc) oc[x] = p[bx] | 0xFF000000u;
-                    continue;
-                }
                 if (cv) {
                     cover = cv[bx];
                     colour = cl[bx];
@@ -158,21 +163,24 @@ QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor sh
                 if (oc) oc[x] = colour | 0xFF000000u;
                 continue;
             }
+            if (cover == 0) {
+                o[x] = alone[s[x]];
+                if (oa) oa[x] = s[x];
+                if (oc) oc[x] = s[x] > 0 ? sc : back;
+                continue;
+            }
             // The button's colour at its coverage over the shadow's at its alpha, as one colour
             // at the alpha of both, in the 256 steps an image's alpha has.
             const double c = cover / 255.0, a = s[x] / 255.0;
             const double total = c + (1 - c) * a;
             const int alpha = static_cast<int>(std::lround(total * 255));
-            if (alpha <= 0) {
-                o[x] = back;
-                if (oa) oa[x] = 0;
-                if (oc) oc[x] = back;
-                continue;
-            }
             const auto over = [&](int button, int shade) {
-                return std::clamp(static_cast<int>(std::lround((c * button + (1 - c) * a * shade) / total)), 0, 255);
+                return std::clamp(
+                    static_cast<int>(std::lround((c * button + (1 - c) * a * shade) / total)), 0,
+                    255);
             };
-            const int r = over(qRed(colour), sr), g = over(qGreen(colour), sg), bl = over(qBlue(colour), sb);
+            const int r = over(qRed(colour), sr), g = over(qGreen(colour), sg),
+                      bl = over(qBlue(colour), sb);
             const double al = alpha / 255.0;
             o[x] = qRgb(mix(al, r, br), mix(al, g, bg), mix(al, bl, bb));
             if (oa) oa[x] = static_cast<uchar>(alpha);

@@ -18,24 +18,23 @@ namespace tessaro {
 // (Format_Alpha8): the coverage of the grown, moved shape by the continuous outline
 // (anti-aliased; the drawn exactly, whole pixels by their centres), blurred, times the
 // shadow's alpha. Never above the shadow colour's alpha.
-QImage softShadowAlpha(const Design& design, double bevelPixels, int width, int height, QMargins margins);
+QImage softShadowAlpha(const Design& design, double bevelPixels, int width, int height,
+                       QMargins margins);
 
-// The button as drawn, for laying it over its shadow: the face without the caption, the face
-// with it, and for an anti-aliased outline its coverage and colours before blending (else
-// null: every pixel of the face not in the backing colour is the button's).
+// The button as drawn, for laying it over its shadow: the face, and for an anti-aliased
+// outline its coverage and colours before blending (else null: every pixel of the face not in
+// the backing colour is the button's).
 struct ButtonLayer {
     const QImage& face;
-    const QImage& printed;
     const QImage* coverage = nullptr;
     const QImage* colours = nullptr;
     RgbColor backing = 0;
 };
 
-// The finished image: the shadow over the backing, the button over both at `at`. With
-// `coverage` and `colours`, also what lies over the backing at each pixel (its alpha, 0 to 255,
-// and its colour) from which the image over any backing follows exactly; a pixel the caption
-// was printed on counts as 255 there (the caption is blended with what was under it).
-QImage composeOverShadow(const ButtonLayer& button, const QImage& shadow, RgbColor shadowColour, QPoint at,
-                         QImage* coverage = nullptr, QImage* colours = nullptr);
+// The image without its caption: the shadow over the backing, the button over both at `at`.
+// With `coverage` and `colours`, also what lies over the backing at each pixel (its alpha, 0
+// to 255, and its colour) from which the image over any backing follows exactly.
+QImage composeOverShadow(const ButtonLayer& button, const QImage& shadow, RgbColor shadowColour,
+                         QPoint at, QImage* coverage = nullptr, QImage* colours = nullptr);
 
 }  // namespace tessaro
