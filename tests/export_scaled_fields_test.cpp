@@ -43,7 +43,8 @@ TEST(ScaledFields, EveryScalingFieldGrowsAndNoOtherChanges) {
     d.outline = 1;
     d.outlineColour = 0x405060u;
     d.faceGradient = 0x102030u;
-    d.boxShadow = BoxShadow{.on = true, .x = 1, .y = -3, .blur = 5, .spread = -2, .colour = 0x010203u, .alpha = 77};
+    d.boxShadow = BoxShadow{
+        .on = true, .x = 1, .y = -3, .blur = 5, .spread = -2, .colour = 0x010203u, .alpha = 77};
     d.textShadowBlur = 2;
     for (RgbColor& c : d.stateColours) c = 0x0A0B0Cu;
     const Design start = startupDesign();

@@ -35,7 +35,8 @@ TEST(DesignFields, OneRowPerRecordAndEveryNameOnce) {
         if (look) {
             EXPECT_EQ(f.record, 0) << f.key;
             EXPECT_EQ(findLookRecord(QLatin1String(f.label)), &f) << f.key;
-            EXPECT_EQ(findLookRecord(QStringLiteral(" %1 ").arg(QLatin1String(f.label)).toLower()), &f)
+            EXPECT_EQ(findLookRecord(QStringLiteral(" %1 ").arg(QLatin1String(f.label)).toLower()),
+                      &f)
                 << f.key << ": told apart regardless of case and blanks";
         }
         const bool unlabelled = f.record == 16 || f.record == 17 || (f.record == 0 && !look);

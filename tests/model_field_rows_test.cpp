@@ -19,7 +19,7 @@ using tessaro::test::otherValue;
 // only such field that does not is the nudge arrows' step, a setting of the window that no
 // image shows. A field of any other kind never scales.
 TEST(FieldRows, EveryLengthScalesWithTheImage) {
-    constexpr std::array lengths{FieldKind::Size,      FieldKind::Number, FieldKind::FontSize,
+    constexpr std::array lengths{FieldKind::Size,      FieldKind::Number,    FieldKind::FontSize,
                                  FieldKind::Position,  FieldKind::PixelPair, FieldKind::Pixels,
                                  FieldKind::SoftShadow};
     for (const DesignField& f : designFields()) {

@@ -407,10 +407,15 @@ int runShow(const CommandArgs& a) {
     const TemplateParse parsed = parseTemplateText(*text);
     reportWarnings(path, parsed.warnings);
 
-    // The fields read, in record order.
-    std::vector<const DesignField*> shown;
+    // The fields read, in record order, each with its record: the 29, then the look records
+    // (a look given twice shown once, where it was given last).
+    std::vector<std::pair<int, const DesignField*>> shown;
     for (const DesignField& f : designFields())
-        if (f.record > 0 && f.record <= parsed.records) shown.push_back(&f);
+        if (f.record > 0 && f.record <= parsed.records) shown.emplace_back(f.record, &f);
+    for (const LookRecord& look : parsed.looks) {
+        std::erase_if(shown, [&](const auto& s) { return s.second->id == look.field; });
+        shown.emplace_back(look.record, &designField(look.field));
+    }
     // The contrast once the colours and the font are known.
     const bool colours = parsed.records >= designField(Field::TextShadowColour).record;
     const CaptionContrast c = captionContrast(parsed.design);
@@ -419,8 +424,8 @@ int runShow(const CommandArgs& a) {
         QString s = QStringLiteral("{\n  \"fields\": {");
         for (std::size_t i = 0; i < shown.size(); ++i)
             s += QStringLiteral("%1\n    \"%2\": %3")
-                     .arg(i ? QStringLiteral(",") : QString(), QLatin1String(shown[i]->key),
-                          jsonText(fieldJson(parsed.design, shown[i]->id)));
+                     .arg(i ? QStringLiteral(",") : QString(), QLatin1String(shown[i].second->key),
+                          jsonText(fieldJson(parsed.design, shown[i].second->id)));
         s += QStringLiteral("\n  }");
         if (colours)
             s += QStringLiteral(
@@ -436,9 +441,9 @@ int runShow(const CommandArgs& a) {
         if (!out(s + QStringLiteral("\n}\n"))) return 1;
     } else {
         QString s;
-        for (const DesignField* f : shown)
+        for (const auto& [record, f] : shown)
             s += QStringLiteral("%1  %2 %3\n")
-                     .arg(f->record, 2)
+                     .arg(record, 2)
                      .arg(QLatin1String(f->key), -18)
                      .arg(fieldText(parsed.design, f->id));
         if (colours)

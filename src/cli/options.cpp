@@ -97,8 +97,7 @@ QString fieldHelp(FieldOption group) {
         if (f.kind == FieldKind::Size || f.kind == FieldKind::FontSize ||
             f.kind == FieldKind::Pixels || f.kind == FieldKind::MaybeColour)
             description += QStringLiteral(" (%1)").arg(QString::fromLatin1(f.values));
-        if (f.kind == FieldKind::SoftShadow)
-            description += QStringLiteral("; none turns it off");
+        if (f.kind == FieldKind::SoftShadow) description += QStringLiteral("; none turns it off");
         out += helpLine(names, description);
         if (f.id == Field::Caption)
             out +=

@@ -1,5 +1,6 @@
 #include "export/variants.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "imagefx/colour_difference.h"
@@ -77,14 +78,50 @@ RgbColor halfWay(RgbColor from, RgbColor to) {
                    mid(bluePart(from), bluePart(to)));
 }
 
+namespace {
+
+// The face and caption colours a state's design sets, kNoColor for those it leaves to the
+// state's rule.
+struct GivenColours {
+    RgbColor face = kNoColor, text = kNoColor;
+};
+
+GivenColours givenColours(const Design& d, ButtonState state) {
+    switch (state) {
+        case ButtonState::Normal:
+            break;
+        case ButtonState::Hover:
+            return {stateColour(d, StateColour::HoverFace), stateColour(d, StateColour::HoverText)};
+        case ButtonState::Pressed:
+            return {stateColour(d, StateColour::PressedFace),
+                    stateColour(d, StateColour::PressedText)};
+        case ButtonState::Disabled:
+            return {stateColour(d, StateColour::DisabledFace),
+                    stateColour(d, StateColour::DisabledText)};
+    }
+    return {};
+}
+
+// `c` moved by what took the face from `from` to `to`, channel by channel, within 0 to 255.
+RgbColor movedLike(RgbColor c, RgbColor from, RgbColor to) {
+    auto move = [](int v, int a, int b) { return std::clamp(v + b - a, 0, 255); };
+    return makeRgb(move(redPart(c), redPart(from), redPart(to)),
+                   move(greenPart(c), greenPart(from), greenPart(to)),
+                   move(bluePart(c), bluePart(from), bluePart(to)));
+}
+
+}  // namespace
+
 Design stateDesign(const Design& placed, ButtonState state, int scale) {
     Design d = placed;
+    const bool gradient = d.faceGradient != kNoColor;
     switch (state) {
         case ButtonState::Normal:
             break;
         case ButtonState::Hover:
             for (int slot : {kInlaySlot, kBevelSlot, kHiLightSlot, kShadowSlot})
                 d.colors[static_cast<std::size_t>(slot)] = hoverColour(d.colors[static_cast<std::size_t>(slot)]);
+            if (gradient) d.faceGradient = hoverColour(d.faceGradient);
             break;
         case ButtonState::Pressed:
             d.reverse = 1;
@@ -94,9 +131,23 @@ Design stateDesign(const Design& placed, ButtonState state, int scale) {
             break;
         case ButtonState::Disabled:
             for (RgbColor& c : d.colors) c = greyOf(c);
-            d.colors[kTextSlot] = halfWay(d.colors[kTextSlot], d.colors[kInlaySlot]);
+            d.outlineColour = greyOf(d.outlineColour);
+            if (gradient) d.faceGradient = greyOf(d.faceGradient);
+            d.boxShadow.colour = greyOf(d.boxShadow.colour);
             break;
     }
+    // The colours the design gives the state, exactly; the face gradient keeps its run from the
+    // face.
+    const GivenColours given = givenColours(placed, state);
+    if (given.face != kNoColor) {
+        if (gradient)
+            d.faceGradient = movedLike(placed.faceGradient, placed.colors[kInlaySlot], given.face);
+        d.colors[kInlaySlot] = given.face;
+    }
+    if (given.text != kNoColor)
+        d.colors[kTextSlot] = given.text;
+    else if (state == ButtonState::Disabled)
+        d.colors[kTextSlot] = halfWay(d.colors[kTextSlot], d.colors[kInlaySlot]);
     return d;
 }
 

@@ -37,18 +37,23 @@ RgbColor halfWay(RgbColor from, RgbColor to);
 
 // The design of a state, from the design as rendered at its scale (`placed`: its caption's
 // position as text placement left it). `scale` is the caption's shift when pressed.
-//   hover:    inlay, bevel, hi-light and shadow colours moved by hoverColour;
+//   hover:    inlay, bevel, hi-light and shadow colours moved by hoverColour, and the face
+//             gradient's colour when there is one;
 //   pressed:  Reverse Colours on, the caption moved `scale` pixels right and down (auto align
 //             off, from where it was placed);
-//   disabled: every colour its grey, the text colour half way to the inlay's grey.
+//   disabled: every colour its grey (the slots, the outline, the face gradient, the soft
+//             shadow's), the text colour half way to the face.
+// A state whose face or text colour the design gives (Design::stateColours) takes exactly that
+// colour as its inlay or text colour instead; a face gradient then moves, channel by channel, as
+// far as the given face is from the inlay colour.
 Design stateDesign(const Design& placed, ButtonState state, int scale);
 
 // The design at `scale` times the size of `rendered`, a design as the form held it right after
 // its render, whose button surface was `size`: the width and height fixed at scale times that
 // size, every other length the field table marks as scaling multiplied (the bevel, font size,
 // shadow depth, padding, the corner radius unless it follows the bevel, the outline, the soft
-// shadow's offset, blur and spread, the caption shadow's blur), and with auto align off the caption placed so that its centre is
-// scale times its 1x centre (measured as `context` measures).
+// shadow's offset, blur and spread, the caption shadow's blur), and with auto align off the caption
+// placed so that its centre is scale times its 1x centre (measured as `context` measures).
 Design scaledDesign(const Design& rendered, QSize size, int scale, RenderContext& context);
 
 // The largest side that smoothing accepts; a larger smoothed image is refused.

@@ -1,5 +1,5 @@
-// Template files: the 29 records of a design written, and read back into a design record by
-// record.
+// Template files: the 29 records of a design and its look records written, and read back into
+// a design record by record.
 
 #include "io/template_file.h"
 
@@ -87,10 +87,49 @@ class TemplateParser {
             result_.records = f.id == Field::CaptionLength ? 17 : f.record;
         }
         result_.read.complete = true;
+        readLookRecords();
         return std::move(result_);
     }
 
   private:
+    // The records after the 29, to the end of the file. A blank line holds none.
+    void readLookRecords() {
+        constexpr int kWarnedRecords = 10;
+        int record = kTemplateRecords, leftOut = 0;
+        QString line;
+        while (in_.line(line)) {
+            ++record;
+            if (line.trimmed().isEmpty()) continue;
+            const qsizetype comma = line.indexOf(u',');
+            const DesignField* f = comma < 0 ? nullptr : findLookRecord(line.mid(comma));
+            QString why;
+            if (!f) {
+                why = QStringLiteral(
+                          "%1 is not a record this version of Tessaro knows; it is left out")
+                          .arg(quoted(shortened(line)));
+            } else if (const Status taken =
+                           parseTemplateValue(result_.design, f->id, line.left(comma));
+                       !taken.ok()) {
+                why = QStringLiteral("%1: %2; the record is left out")
+                          .arg(QLatin1String(f->key), taken.reason());
+            } else {
+                result_.looks.push_back({record, f->id});
+                continue;
+            }
+            if (++leftOut <= kWarnedRecords) result_.warnings.push_back({record, why});
+        }
+        if (leftOut > kWarnedRecords)
+            result_.warnings.push_back(
+                {record, QStringLiteral("%1 more records up to this one are left out as well")
+                             .arg(leftOut - kWarnedRecords)});
+    }
+
+    // A line as a warning quotes it: its first 60 characters.
+    static QString shortened(const QString& line) {
+        constexpr qsizetype kShown = 60;
+        return line.size() <= kShown ? line : line.left(kShown) + QStringLiteral("...");
+    }
+
     bool stop(int record, const QString& reason) {
         result_.read.record = record;
         result_.read.reason = reason;
@@ -166,8 +205,10 @@ class TemplateParser {
 
 QString templateText(const Design& d) {
     QString out;
+    const Design defaults;
     for (const DesignField& f : designFields()) {
-        if (f.record == 0) continue;
+        // The looks follow the 29 records, each only when it is not at its default.
+        if (f.record == 0 && (!isLookRecord(f) || sameFieldValue(d, defaults, f.id))) continue;
         QString value = templateValue(d, f.id);
         // A record of one line never holds a line break, whatever the control holds (a file
         // name may): the break is left out, so that every record stays where the reader looks.
@@ -188,6 +229,13 @@ TemplateParse parseTemplateText(const QString& text) {
 
 QString templateFailureText(const QString& path, const QString& reason) {
     return u'"' + path + QStringLiteral("\" is not a template Tessaro can read (") + reason + QStringLiteral(").");
+}
+
+QString templateWarningsText(const QString& path, const std::vector<TemplateWarning>& warnings) {
+    QString out = u'"' + path + QStringLiteral("\" was read, with these warnings:");
+    for (const TemplateWarning& w : warnings)
+        out += QStringLiteral("\nrecord %1: %2").arg(w.record).arg(w.text);
+    return out;
 }
 
 }  // namespace tessaro

@@ -100,7 +100,7 @@ struct FieldDetail {
     double lo = 0, hi = 0;
     bool whole = false;     // Size, Number: whole numbers only (a PixelPair always is)
     Axis axis = Axis::Across;  // Position: the way the position runs
-    int slot = -1;          // Colour: its colour slot, -1 for a colour no slot holds
+    int slot = -1;             // Colour: its colour slot, -1 for a colour no slot holds
     // Pixels, MaybeColour: the word for the value that leaves the field to the program's rule
     // (kBevelRadius, kNoColor); nullptr when there is none.
     const char* unset = nullptr;

@@ -88,6 +88,9 @@ Design withTemplateRecords(const Design& current, const Design& parsed, int reco
     }
     d.smoothing = smoothing ? 1 : 0;
     d.name = fileName;
+    if (recordsRead >= designField(Field::TextLeft).record)
+        for (const DesignField& f : designFields())
+            if (isLookRecord(f)) copyField(d, parsed, f.id);
     return d;
 }
 

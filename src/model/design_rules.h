@@ -38,7 +38,8 @@ void nudgeCaption(Design& design, double dx, double dy);
 // The records 1 to `recordsRead` of a parsed template put into a design as a template load puts
 // them: the label becomes the file's name, smoothing is ticked only when the template asks for
 // it, every other record read replaces its field, and the fields after a failed record keep
-// the design's values.
+// the design's values. A template read to its last record gives every look its own value: the
+// look records' or, for a look it has no record of, the default.
 Design withTemplateRecords(const Design& current, const Design& parsed, int recordsRead, const QString& fileName);
 
 // One design option as the commands take it ("--width 120"): the value as people write it, with

@@ -241,7 +241,8 @@ bool parseColourAlphaText(const QString& text, RgbColor& out, int& alpha) {
 
 QString colourAlphaText(RgbColor c, int alpha) {
     if (alpha == 255) return colourText(c);
-    return colourText(c) + QStringLiteral("%1").arg(alpha & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+    return colourText(c) +
+           QStringLiteral("%1").arg(alpha & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 QString escapeCaption(const QString& caption) {
@@ -387,12 +388,12 @@ Status parseFieldText(Design& d, Field id, const QString& text) {
         case FieldKind::Pixels: {
             const auto v = pixelsValue(text, f.detail);
             if (!v)
-                return Status::failure(
-                    QStringLiteral("a whole number from %1 to %2%3")
-                        .arg(f.detail.lo)
-                        .arg(f.detail.hi)
-                        .arg(f.detail.unset ? QStringLiteral(", or ") + QLatin1String(f.detail.unset)
-                                            : QString()));
+                return Status::failure(QStringLiteral("a whole number from %1 to %2%3")
+                                           .arg(f.detail.lo)
+                                           .arg(f.detail.hi)
+                                           .arg(f.detail.unset ? QStringLiteral(", or ") +
+                                                                     QLatin1String(f.detail.unset)
+                                                               : QString()));
             f.design.set(d, *v);
             return {};
         }
@@ -401,8 +402,8 @@ Status parseFieldText(Design& d, Field id, const QString& text) {
             if (isUnsetWord(text, f.detail)) {
                 c = kNoColor;
             } else if (!parseColourText(text, c)) {
-                return Status::failure(
-                    QStringLiteral("#RRGGBB, #RGB, a CSS colour name or %1").arg(QLatin1String(f.detail.unset)));
+                return Status::failure(QStringLiteral("#RRGGBB, #RGB, a CSS colour name or %1")
+                                           .arg(QLatin1String(f.detail.unset)));
             }
             f.design.set(d, c);
             return {};
@@ -606,10 +607,11 @@ Status parseTemplateValue(Design& d, Field id, const QString& v) {
         case FieldKind::Pixels: {
             const auto n = pixelsValue(v, f.detail);
             if (!n)
-                return Status::failure(QStringLiteral("'%1' is not a whole number of pixels from %2 to %3")
-                                           .arg(v)
-                                           .arg(f.detail.lo)
-                                           .arg(f.detail.hi));
+                return Status::failure(
+                    QStringLiteral("'%1' is not a whole number of pixels from %2 to %3")
+                        .arg(v)
+                        .arg(f.detail.lo)
+                        .arg(f.detail.hi));
             f.design.set(d, *n);
             return {};
         }
@@ -629,8 +631,9 @@ Status parseTemplateValue(Design& d, Field id, const QString& v) {
             const auto s = shadowFromRecord(v, f.detail);
             if (!s)
                 return Status::failure(
-                    QStringLiteral("'%1' is not a shadow: X Y BLUR SPREAD COLOUR ALPHA, whole numbers "
-                                   "(the colour 0 to 16777215, the alpha 0 to 255), or none")
+                    QStringLiteral(
+                        "'%1' is not a shadow: X Y BLUR SPREAD COLOUR ALPHA, whole numbers "
+                        "(the colour 0 to 16777215, the alpha 0 to 255), or none")
                         .arg(v));
             f.design.set(d, *s);
             return {};

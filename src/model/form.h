@@ -21,10 +21,10 @@
 #include "model/list_box.h"
 #include "model/marker.h"
 #include "model/option_group.h"
-#include "model/signal.h"
 #include "model/picture_box.h"
 #include "model/platform.h"
 #include "model/scroll_bar.h"
+#include "model/signal.h"
 #include "model/text_box.h"
 #include "model/up_down.h"
 
@@ -41,8 +41,9 @@ struct LookValues {
     FormValue<int> textShadowBlur{0};
     // By StateColour.
     std::array<FormValue<RgbColor>, 6> stateColours{
-        FormValue<RgbColor>{kNoColor}, FormValue<RgbColor>{kNoColor}, FormValue<RgbColor>{kNoColor},
-        FormValue<RgbColor>{kNoColor}, FormValue<RgbColor>{kNoColor}, FormValue<RgbColor>{kNoColor}};
+        FormValue<RgbColor>{kNoColor}, FormValue<RgbColor>{kNoColor},
+        FormValue<RgbColor>{kNoColor}, FormValue<RgbColor>{kNoColor},
+        FormValue<RgbColor>{kNoColor}, FormValue<RgbColor>{kNoColor}};
 };
 
 // Where the swatches and the shadow-kind pictures sit in their frames; the markers frame

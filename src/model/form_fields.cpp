@@ -132,7 +132,9 @@ constexpr FormAccess lookValue{
         auto& held = f.looks.*Member;
         held.setValue(fromFieldValue<std::remove_cvref_t<decltype(held.value())>>(v));
     },
-    [](frmTessaro& f, const std::function<void()>& notify) { (f.looks.*Member).changed.connect(notify); },
+    [](frmTessaro& f, const std::function<void()>& notify) {
+        (f.looks.*Member).changed.connect(notify);
+    },
 };
 
 template <StateColour Which>

@@ -35,6 +35,10 @@ void applyTemplateRecords(frmTessaro& form, const TemplateParse& parsed) {
                 applyField(form, parsed.design, f.id);
         }
     }
+    // Read whole, the template gives every look: its record's value or the default.
+    if (parsed.read.complete)
+        for (const DesignField& f : designFields())
+            if (isLookRecord(f)) applyField(form, parsed.design, f.id);
 }
 
 TemplateRead applyTemplateText(frmTessaro& form, const QString& text) {
@@ -110,8 +114,16 @@ FileOutcome loadChosenTemplate(frmTessaro& form, const QString& path) {
     FileOutcome outcome;
     outcome.chosen = true;
     outcome.path = path;
-    const TemplateRead read = loadTemplate(form, path);
+    std::vector<TemplateWarning> warnings;
+    const TemplateRead read = loadTemplate(form, path, &warnings);
     outcome.done = read.complete;
+    if (read.complete && !warnings.empty()) {
+        // Read, but not all of it as its writer meant (a record left out, a caption length
+        // that does not fit): the user hears which records and why.
+        form.platform.messageBox(templateWarningsText(path, warnings),
+                                 QStringLiteral("OPEN BUTTON TEMPLATE"), MsgButtons::Ok,
+                                 MsgIcon::Information);
+    }
     if (!read.complete) {
         outcome.reason = QStringLiteral("record %1: ").arg(read.record) + read.reason;
         // The design keeps what was read before the record that stopped the load; the user
