@@ -11,7 +11,10 @@
 // librsvg (rsvg-convert), where installed, draws each SVG at 1x and 2x too, held to the same
 // figures.
 // The looks beyond the bevel (corner radius, outline, face gradient, soft shadow, blurred
-// caption shadow, state colours) are held to the same figures as their shape and bevel.
+// caption shadow, state colours) are held to the same figures as their shape and bevel
+// (measured up to 2.7 at 1x and 2.6 at 2x flat; 5.0 with a gradient bevel at 2x, Rounded Ends
+// with an outline, whose rings step as the bevel's do; a straight shape's face gradient, outline
+// and shadow at 1x up to 0.8).
 // Usage: node svg_test.js SETS_FOLDER (one folder a look, each with NAME[-state].svg and
 // NAME[-state].png / NAME[-state]@2x.png).
 const fs = require('fs');
