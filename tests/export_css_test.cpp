@@ -204,9 +204,11 @@ TEST(Css, TheLooksAreTheirDeclarations) {
              EXPECT_EQ(valueOf(look.box, "border-radius"), QStringLiteral("10px"));
              EXPECT_EQ(valueOf(look.box, "border"), QString());
          }},
-        {"corner radius past the short side", kRoundedCorners, [](Design& d) { d.cornerRadius = 1000; },
+        {"corner radius past the short side", kRoundedCorners,
+         [](Design& d) { d.cornerRadius = 1000; },
          [](const RenderResult& r, const CssLook& look) {
-             EXPECT_EQ(valueOf(look.box, "border-radius"), QStringLiteral("%1px").arg(r.face.height() / 2.0));
+             EXPECT_EQ(valueOf(look.box, "border-radius"),
+                       QStringLiteral("%1px").arg(r.face.height() / 2.0));
          }},
         {"outline", kRoundedCorners,
          [&](Design& d) {
@@ -219,14 +221,17 @@ TEST(Css, TheLooksAreTheirDeclarations) {
              EXPECT_EQ(valueOf(look.box, "border"), QStringLiteral("2px solid #0F172A"));
              const RingColours rings(r.rendered, r.bevelPixels);
              const QString own = valueOf(look.box, "box-shadow");
-             EXPECT_TRUE(own.startsWith(QStringLiteral("inset 0 0 0 1px ") + colourText(rings.at(1, RingPart::Top, 0))));
-             EXPECT_FALSE(coloursIn(own).contains(QStringLiteral("#0F172A"))) << "the border is the outline";
+             EXPECT_TRUE(own.startsWith(QStringLiteral("inset 0 0 0 1px ") +
+                                        colourText(rings.at(1, RingPart::Top, 0))));
+             EXPECT_FALSE(coloursIn(own).contains(QStringLiteral("#0F172A")))
+                 << "the border is the outline";
              for (const CssDeclarations* layer : {&look.before, &look.after})
                  if (!valueOf(*layer, "clip-path").isEmpty()) {
                      EXPECT_EQ(valueOf(*layer, "border-radius"), QStringLiteral("7px"));
                  }
              const PrintedLine& text = r.lines[1];
-             EXPECT_EQ(valueOf(look.caption, "left"), QStringLiteral("%1px").arg(text.left + text.width / 2 - 2));
+             EXPECT_EQ(valueOf(look.caption, "left"),
+                       QStringLiteral("%1px").arg(text.left + text.width / 2 - 2));
              EXPECT_EQ(valueOf(look.caption, "top"), QStringLiteral("%1px").arg(text.top - 2));
          }},
         {"outline, straight", kRectangle,
@@ -269,8 +274,10 @@ TEST(Css, TheLooksAreTheirDeclarations) {
         {"soft shadow", kRoundedEnds,
          [&](Design& d) { d.boxShadow = {true, -2, 3, 5, 1, navy, 0x66}; },
          [](const RenderResult& r, const CssLook& look) {
-             EXPECT_TRUE(valueOf(look.box, "box-shadow").endsWith(QStringLiteral(", -2px 3px 5px 1px rgba(15, 23, 42, 0.4)")));
-             EXPECT_EQ(valueOf(look.box, "width"), QStringLiteral("%1px").arg(r.face.width())) << "the button's own size";
+             EXPECT_TRUE(valueOf(look.box, "box-shadow")
+                             .endsWith(QStringLiteral(", -2px 3px 5px 1px rgba(15, 23, 42, 0.4)")));
+             EXPECT_EQ(valueOf(look.box, "width"), QStringLiteral("%1px").arg(r.face.width()))
+                 << "the button's own size";
          }},
         {"soft shadow, straight and opaque", kRectangle,
          [&](Design& d) { d.boxShadow = {true, 0, 4, 8, 0, navy, 255}; },
@@ -279,7 +286,8 @@ TEST(Css, TheLooksAreTheirDeclarations) {
          }},
         {"caption blur", kRoundedCorners, [](Design& d) { d.textShadowBlur = 3; },
          [](const RenderResult& r, const CssLook& look) {
-             EXPECT_EQ(valueOf(look.caption, "text-shadow"), QStringLiteral("1px 1px 3px ") + colourText(r.lines[0].color));
+             EXPECT_EQ(valueOf(look.caption, "text-shadow"),
+                       QStringLiteral("1px 1px 3px ") + colourText(r.lines[0].color));
          }},
     };
     for (const auto& c : cases) {
@@ -309,11 +317,14 @@ TEST(Css, TheLooksScale) {
     const QSize one = designButtonSize(d, context).valueOr(QSize());
     RenderOptions options;
     options.captionThroughScratch = false;
-    const RenderResult r = renderDesign(stateDesign(scaledDesign(placed, one, 2, context), ButtonState::Normal, 2), context, options);
+    const RenderResult r =
+        renderDesign(stateDesign(scaledDesign(placed, one, 2, context), ButtonState::Normal, 2),
+                     context, options);
     ASSERT_TRUE(r.ok());
     const CssLook look = cssLook(r, ButtonState::Normal, 2, &context.fonts);
     EXPECT_EQ(valueOf(look.box, "border-radius"), QStringLiteral("5px"));
     EXPECT_TRUE(valueOf(look.box, "border").startsWith(QStringLiteral("1px solid")));
-    EXPECT_TRUE(valueOf(look.box, "box-shadow").endsWith(QStringLiteral(", 1px 2px 3px 1px rgba(0, 0, 0, 0.502)")));
+    EXPECT_TRUE(valueOf(look.box, "box-shadow")
+                    .endsWith(QStringLiteral(", 1px 2px 3px 1px rgba(0, 0, 0, 0.502)")));
     EXPECT_TRUE(valueOf(look.caption, "text-shadow").contains(QStringLiteral(" 1px #")));
 }

@@ -163,7 +163,8 @@ std::vector<QPointF> pointsOf(const Element& e) {
     return out;
 }
 
-RenderResult renderLook(RenderContext& context, const Design& d, ButtonState state = ButtonState::Normal) {
+RenderResult renderLook(RenderContext& context, const Design& d,
+                        ButtonState state = ButtonState::Normal) {
     RenderOptions options;
     options.captionThroughScratch = false;
     return renderDesign(stateDesign(settleDesign(d, context), state, 1), context, options);
@@ -202,7 +203,8 @@ TEST(Svg, TheCornerRadiusIsTheOuterRingsCircle) {
         bool inRing1 = false;
         int groups = 0;
         for (const Element& e : svg) {
-            if (e.name == u"g" && !e.attributes.hasAttribute(QLatin1String("font-family"))) inRing1 = ++groups == 1;
+            if (e.name == u"g" && !e.attributes.hasAttribute(QLatin1String("font-family")))
+                inRing1 = ++groups == 1;
             if (e.name != u"polygon" || !inRing1) continue;
             for (const QPointF& p : pointsOf(e))
                 if (p.x() < radius && p.y() < radius)
@@ -224,8 +226,9 @@ TEST(Svg, TheOutlineIsTheShapeUnderTheRings) {
     RenderContext context;
     const struct {
         int shape, width, radius;
-    } cases[] = {{kRoundedCorners, 2, 9}, {kRoundedCorners, 1, kBevelRadius}, {kRoundedEnds, 1, kBevelRadius},
-                 {kRoundedRect, 3, kBevelRadius}, {kRectangle, 2, kBevelRadius}, {kRectangleGradient, 2, kBevelRadius}};
+    } cases[] = {{kRoundedCorners, 2, 9},         {kRoundedCorners, 1, kBevelRadius},
+                 {kRoundedEnds, 1, kBevelRadius}, {kRoundedRect, 3, kBevelRadius},
+                 {kRectangle, 2, kBevelRadius},   {kRectangleGradient, 2, kBevelRadius}};
     const RgbColor colour = makeRgb(0x0F, 0x17, 0x2A);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "shape " << c.shape << " outline " << c.width);
@@ -251,7 +254,8 @@ TEST(Svg, TheOutlineIsTheShapeUnderTheRings) {
         EXPECT_EQ(first->name, u"path");
         EXPECT_EQ(first->attr("fill"), colourText(colour));
         const Outline o = designOutline(r.rendered, r.face.width(), r.face.height(), r.bevelPixels);
-        EXPECT_TRUE(first->attr("d").startsWith(QStringLiteral("M%1,0H").arg(o.topLeft))) << first->attr("d").toStdString();
+        EXPECT_TRUE(first->attr("d").startsWith(QStringLiteral("M%1,0H").arg(o.topLeft)))
+            << first->attr("d").toStdString();
         if (o.topRight > 0) {
             EXPECT_TRUE(first->attr("d").contains(QStringLiteral("A%1,%1 0 0 1").arg(o.topRight)));
         }
@@ -277,7 +281,8 @@ TEST(Svg, TheOutlineIsTheShapeUnderTheRings) {
 
 namespace {
 
-const Element* findElement(const std::vector<Element>& svg, const std::function<bool(const Element&)>& wanted) {
+const Element* findElement(const std::vector<Element>& svg,
+                           const std::function<bool(const Element&)>& wanted) {
     const auto it = std::find_if(svg.begin(), svg.end(), wanted);
     return it == svg.end() ? nullptr : &*it;
 }
@@ -315,25 +320,32 @@ TEST(Svg, TheLooksAreTheirElements) {
              QStringList stops;
              for (const Element& e : svg)
                  if (e.name == u"stop") stops << e.attr("stop-color");
-             EXPECT_EQ(stops, (QStringList{colourText(r.rendered.colors[kInlaySlot]), colourText(to)}));
-             const Element* face = findElement(svg, [](const Element& e) { return e.attr("fill") == u"url(#face)"; });
+             EXPECT_EQ(stops,
+                       (QStringList{colourText(r.rendered.colors[kInlaySlot]), colourText(to)}));
+             const Element* face =
+                 findElement(svg, [](const Element& e) { return e.attr("fill") == u"url(#face)"; });
              ASSERT_NE(face, nullptr);
              EXPECT_EQ(face->name, u"polygon");
          }},
         {"face gradient, straight", kRectangle, [&](Design& d) { d.faceGradient = to; },
          [&](const RenderResult& r, const std::vector<Element>& svg) {
              ASSERT_NE(byId(svg, "face"), nullptr);
-             const Element* face = findElement(svg, [](const Element& e) { return e.attr("fill") == u"url(#face)"; });
+             const Element* face =
+                 findElement(svg, [](const Element& e) { return e.attr("fill") == u"url(#face)"; });
              ASSERT_NE(face, nullptr);
              EXPECT_EQ(face->name, u"rect");
              // The face's rows, the rings drawn over its edge.
              EXPECT_LE(face->attr("y").toInt(), r.faceRows.top);
-             EXPECT_GE(face->attr("y").toInt() + face->attr("height").toInt(), r.faceRows.bottom + 1);
+             EXPECT_GE(face->attr("y").toInt() + face->attr("height").toInt(),
+                       r.faceRows.bottom + 1);
              // No row of the face is drawn on its own.
              const RgbColor middle = faceGradientAt(r.rendered.colors[kInlaySlot], to,
-                                                    (r.faceRows.top + r.faceRows.bottom) / 2, r.faceRows.top,
-                                                    r.faceRows.bottom);
-             EXPECT_EQ(findElement(svg, [&](const Element& e) { return e.attr("fill") == colourText(middle); }), nullptr);
+                                                    (r.faceRows.top + r.faceRows.bottom) / 2,
+                                                    r.faceRows.top, r.faceRows.bottom);
+             EXPECT_EQ(
+                 findElement(
+                     svg, [&](const Element& e) { return e.attr("fill") == colourText(middle); }),
+                 nullptr);
          }},
         {"soft shadow", kRoundedCorners,
          [](Design& d) {
@@ -345,30 +357,38 @@ TEST(Svg, TheLooksAreTheirElements) {
              EXPECT_EQ(svg.front().attr("width").toInt(), r.image.width());
              EXPECT_EQ(svg.front().attr("height").toInt(), r.image.height());
              EXPECT_GT(r.image.width(), r.face.width());
-             const Element* shadow = findElement(svg, [](const Element& e) { return e.name == u"path"; });
+             const Element* shadow =
+                 findElement(svg, [](const Element& e) { return e.name == u"path"; });
              ASSERT_NE(shadow, nullptr);
              EXPECT_EQ(shadow->shift, QPointF(r.buttonBox.topLeft())) << "from the button's corner";
              EXPECT_EQ(shadow->attr("fill"), QStringLiteral("#0F172A"));
-             EXPECT_DOUBLE_EQ(shadow->attr("fill-opacity").toDouble(), std::round(0x66 / 255.0 * 1e4) / 1e4);
+             EXPECT_DOUBLE_EQ(shadow->attr("fill-opacity").toDouble(),
+                              std::round(0x66 / 255.0 * 1e4) / 1e4);
              EXPECT_EQ(shadow->attr("filter"), QStringLiteral("url(#shadow)"));
              // The shape grown by 1 (the radius with it) and moved by (-2, 3).
-             EXPECT_TRUE(shadow->attr("d").startsWith(QStringLiteral("M4,2H"))) << shadow->attr("d").toStdString();
+             EXPECT_TRUE(shadow->attr("d").startsWith(QStringLiteral("M4,2H")))
+                 << shadow->attr("d").toStdString();
              EXPECT_TRUE(shadow->attr("d").contains(QStringLiteral("A7,7 0 0 1")));
              const Element* filter = byId(svg, "shadow");
              ASSERT_NE(filter, nullptr);
-             const Element* blur = findElement(svg, [](const Element& e) { return e.name == u"feGaussianBlur"; });
+             const Element* blur =
+                 findElement(svg, [](const Element& e) { return e.name == u"feGaussianBlur"; });
              ASSERT_NE(blur, nullptr);
              EXPECT_EQ(blur->attr("stdDeviation"), QStringLiteral("2.5"));
              // Over the whole image.
-             EXPECT_EQ(QRect(filter->attr("x").toInt(), filter->attr("y").toInt(), filter->attr("width").toInt(),
-                             filter->attr("height").toInt()),
+             EXPECT_EQ(QRect(filter->attr("x").toInt(), filter->attr("y").toInt(),
+                             filter->attr("width").toInt(), filter->attr("height").toInt()),
                        QRect(-r.buttonBox.topLeft(), r.image.size()));
          }},
-        {"hard soft shadow", kRectangle, [](Design& d) { d.boxShadow = {true, 2, 2, 0, 0, makeRgb(0, 0, 0), 255}; },
+        {"hard soft shadow", kRectangle,
+         [](Design& d) { d.boxShadow = {true, 2, 2, 0, 0, makeRgb(0, 0, 0), 255}; },
          [](const RenderResult& r, const std::vector<Element>& svg) {
-             const Element* shadow = findElement(svg, [](const Element& e) { return e.name == u"path"; });
+             const Element* shadow =
+                 findElement(svg, [](const Element& e) { return e.name == u"path"; });
              ASSERT_NE(shadow, nullptr);
-             EXPECT_EQ(shadow->attr("d"), QStringLiteral("M2,2H%1V%2H2V2Z").arg(r.face.width() + 2).arg(r.face.height() + 2));
+             EXPECT_EQ(shadow->attr("d"), QStringLiteral("M2,2H%1V%2H2V2Z")
+                                              .arg(r.face.width() + 2)
+                                              .arg(r.face.height() + 2));
              EXPECT_FALSE(shadow->attributes.hasAttribute(QLatin1String("filter")));
              EXPECT_FALSE(shadow->attributes.hasAttribute(QLatin1String("fill-opacity")));
              EXPECT_EQ(byId(svg, "shadow"), nullptr);
@@ -377,11 +397,12 @@ TEST(Svg, TheLooksAreTheirElements) {
          [](const RenderResult& r, const std::vector<Element>& svg) {
              const Element* filter = byId(svg, "text-shadow");
              ASSERT_NE(filter, nullptr);
-             EXPECT_EQ(QRect(filter->attr("x").toInt(), filter->attr("y").toInt(), filter->attr("width").toInt(),
-                             filter->attr("height").toInt()),
+             EXPECT_EQ(QRect(filter->attr("x").toInt(), filter->attr("y").toInt(),
+                             filter->attr("width").toInt(), filter->attr("height").toInt()),
                        QRect(QPoint(), r.face.size()))
                  << "the button's box, where the image blurs it";
-             const Element* blur = findElement(svg, [](const Element& e) { return e.name == u"feGaussianBlur"; });
+             const Element* blur =
+                 findElement(svg, [](const Element& e) { return e.name == u"feGaussianBlur"; });
              ASSERT_NE(blur, nullptr);
              EXPECT_EQ(blur->attr("stdDeviation"), QStringLiteral("1.5"));
              int shadows = 0, lines = 0;
@@ -389,7 +410,8 @@ TEST(Svg, TheLooksAreTheirElements) {
                  if (e.name != u"text") continue;
                  const bool shadow = e.attr("class") == u"shadow";
                  (shadow ? shadows : lines) += 1;
-                 EXPECT_EQ(e.attr("filter"), shadow ? QStringLiteral("url(#text-shadow)") : QString());
+                 EXPECT_EQ(e.attr("filter"),
+                           shadow ? QStringLiteral("url(#text-shadow)") : QString());
              }
              EXPECT_EQ(shadows, 1);
              EXPECT_EQ(lines, 1);
@@ -403,9 +425,15 @@ TEST(Svg, TheLooksAreTheirElements) {
         ASSERT_TRUE(r.ok());
         c.check(r, elementsOf(buttonSvg(r, true, &context.fonts)));
         // None of them without its field.
-        const std::vector<Element> plain = elementsOf(buttonSvg(renderLook(context, lookDesign(c.shape)), true, &context.fonts));
-        for (const char* id : {"face", "shadow", "text-shadow"}) EXPECT_EQ(byId(plain, id), nullptr) << id;
-        EXPECT_EQ(findElement(plain, [](const Element& e) { return e.name == u"path" || e.attributes.hasAttribute(QLatin1String("transform")); }),
+        const std::vector<Element> plain =
+            elementsOf(buttonSvg(renderLook(context, lookDesign(c.shape)), true, &context.fonts));
+        for (const char* id : {"face", "shadow", "text-shadow"})
+            EXPECT_EQ(byId(plain, id), nullptr) << id;
+        EXPECT_EQ(findElement(plain,
+                              [](const Element& e) {
+                                  return e.name == u"path" ||
+                                         e.attributes.hasAttribute(QLatin1String("transform"));
+                              }),
                   nullptr);
     }
 }

@@ -15,7 +15,9 @@ namespace tessaro {
 
 namespace {
 
-QString number(double v) { return decimalText(v, 2); }
+QString number(double v) {
+    return decimalText(v, 2);
+}
 
 using Polygon = std::vector<QPointF>;
 
@@ -38,12 +40,17 @@ Polygon outlinePolygon(const Outline& o, double inset) {
         double radius, cx, cy, from;  // the arc runs a quarter turn clockwise on screen from `from`
     };
     const double tl = r(o.topLeft), tr = r(o.topRight), br = r(o.bottomRight), bl = r(o.bottomLeft);
-    const Corner corners[] = {{tl, x0 + tl, y0 + tl, kPi}, {tr, x1 - tr, y0 + tr, kPi / 2},
-                              {br, x1 - br, y1 - br, 0}, {bl, x0 + bl, y1 - bl, -kPi / 2}};
+    const Corner corners[] = {{tl, x0 + tl, y0 + tl, kPi},
+                              {tr, x1 - tr, y0 + tr, kPi / 2},
+                              {br, x1 - br, y1 - br, 0},
+                              {bl, x0 + bl, y1 - bl, -kPi / 2}};
     Polygon out;
     for (const Corner& c : corners) {
         const int steps =
-            c.radius > 0 ? std::max(1, static_cast<int>(std::ceil((kPi / 2) / (2 * std::sqrt(0.25 / c.radius))))) : 0;
+            c.radius > 0
+                ? std::max(
+                      1, static_cast<int>(std::ceil((kPi / 2) / (2 * std::sqrt(0.25 / c.radius)))))
+                : 0;
         for (int k = 0; k <= steps; ++k) {
             const double a = c.from - (steps ? (kPi / 2) * k / steps : 0);
             out.emplace_back(c.cx + c.radius * std::cos(a), c.cy - c.radius * std::sin(a));
@@ -100,7 +107,8 @@ QString curvedShape(const Outline& o, const RingColours& colours, double inset, 
         {RingPart::TopRight, o.topRight, w - o.topRight, o.topRight, 0, kPi / 2},
         {RingPart::TopLeft, o.topLeft, o.topLeft, o.topLeft, kPi / 2, kPi},
         {RingPart::BottomLeft, o.bottomLeft, o.bottomLeft, h - o.bottomLeft, kPi, 3 * kPi / 2},
-        {RingPart::BottomRight, o.bottomRight, w - o.bottomRight, h - o.bottomRight, 3 * kPi / 2, 2 * kPi},
+        {RingPart::BottomRight, o.bottomRight, w - o.bottomRight, h - o.bottomRight, 3 * kPi / 2,
+         2 * kPi},
     };
     const double W = w, H = h;
     struct Side {
@@ -145,7 +153,8 @@ QString curvedShape(const Outline& o, const RingColours& colours, double inset, 
         out += QStringLiteral("</g>\n");
     }
     if (rings < m)
-        out += polygon(placed(outlinePolygon(o, rings)), faceFill, rings > 0 || !smoothOuter ? kCrisp : QString());
+        out += polygon(placed(outlinePolygon(o, rings)), faceFill,
+                       rings > 0 || !smoothOuter ? kCrisp : QString());
     return out;
 }
 
@@ -153,7 +162,8 @@ QString curvedShape(const Outline& o, const RingColours& colours, double inset, 
 QString outlineData(const Outline& o, double x, double y) {
     const double x1 = x + o.width, y1 = y + o.height;
     const auto arc = [](double radius, double toX, double toY) {
-        return radius > 0 ? QStringLiteral("A%1,%1 0 0 1 %2,%3").arg(number(radius), number(toX), number(toY))
+        return radius > 0 ? QStringLiteral("A%1,%1 0 0 1 %2,%3")
+                                .arg(number(radius), number(toX), number(toY))
                           : QString();
     };
     return QStringLiteral("M%1,%2H%3%4V%5%6H%7%8V%9%10Z")
@@ -172,9 +182,12 @@ QString outlinePath(const Outline& o, const QString& fill, const QString& more =
 // at the centre of its last, blended between.
 QString faceGradient(const FaceBlend& f) {
     return QStringLiteral(
-               "<linearGradient id=\"face\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"%1\" x2=\"0\" y2=\"%2\">"
-               "<stop offset=\"0\" stop-color=\"%3\"/><stop offset=\"1\" stop-color=\"%4\"/></linearGradient>\n")
-        .arg(number(f.top + 0.5), number(std::max(f.bottom, f.top) + 0.5), colourText(f.from), colourText(f.to));
+               "<linearGradient id=\"face\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"%1\" "
+               "x2=\"0\" y2=\"%2\">"
+               "<stop offset=\"0\" stop-color=\"%3\"/><stop offset=\"1\" "
+               "stop-color=\"%4\"/></linearGradient>\n")
+        .arg(number(f.top + 0.5), number(std::max(f.bottom, f.top) + 0.5), colourText(f.from),
+             colourText(f.to));
 }
 
 // The soft shadow: the button's outline grown by the spread (each radius with it), moved by the
@@ -186,8 +199,10 @@ QString softShadow(const BoxShadow& b, const Outline& o, const QRect& image) {
     QString out;
     QString filter;
     if (b.blur > 0) {
-        out += QStringLiteral("<filter id=\"shadow\" filterUnits=\"userSpaceOnUse\" x=\"%1\" y=\"%2\" width=\"%3\" "
-                              "height=\"%4\"><feGaussianBlur stdDeviation=\"%5\"/></filter>\n")
+        out += QStringLiteral(
+                   "<filter id=\"shadow\" filterUnits=\"userSpaceOnUse\" x=\"%1\" y=\"%2\" "
+                   "width=\"%3\" "
+                   "height=\"%4\"><feGaussianBlur stdDeviation=\"%5\"/></filter>\n")
                    .arg(image.x())
                    .arg(image.y())
                    .arg(image.width())
@@ -196,9 +211,11 @@ QString softShadow(const BoxShadow& b, const Outline& o, const QRect& image) {
         filter = QStringLiteral(" filter=\"url(#shadow)\"");
     }
     const QString opacity =
-        b.alpha < 255 ? QStringLiteral(" fill-opacity=\"%1\"").arg(decimalText(b.alpha / 255.0, 4)) : QString();
+        b.alpha < 255 ? QStringLiteral(" fill-opacity=\"%1\"").arg(decimalText(b.alpha / 255.0, 4))
+                      : QString();
     out += QStringLiteral("<path d=\"%1\" fill=\"%2\"%3%4/>\n")
-               .arg(outlineData(grown, b.x - b.spread, b.y - b.spread), colourText(b.colour), opacity, filter);
+               .arg(outlineData(grown, b.x - b.spread, b.y - b.spread), colourText(b.colour),
+                    opacity, filter);
     return out;
 }
 
@@ -210,7 +227,8 @@ QString straightShape(const QImage& face, RgbColor backing, const FaceBlend& ble
     const QImage img = face.convertToFormat(QImage::Format_RGB32);
     const QRgb back = toQRgb(backing) | 0xFF000000u;
     const auto faceColour = [&](int y) {
-        return toQRgb(faceGradientAt(blend.from, blend.to, y, blend.top, blend.bottom)) | 0xFF000000u;
+        return toQRgb(faceGradientAt(blend.from, blend.to, y, blend.top, blend.bottom)) |
+               0xFF000000u;
     };
     QRect blended;
     if (blend.on) {
@@ -225,7 +243,10 @@ QString straightShape(const QImage& face, RgbColor backing, const FaceBlend& ble
                 if ((row[x] | 0xFF000000u) == back) blended = QRect();
         }
     }
-    const auto inGradient = [&](QRgb c, int y) { return !blended.isNull() && y >= blended.top() && y <= blended.bottom() && c == faceColour(y); };
+    const auto inGradient = [&](QRgb c, int y) {
+        return !blended.isNull() && y >= blended.top() && y <= blended.bottom() &&
+               c == faceColour(y);
+    };
     struct Run {
         int x, width, y, height;
         QRgb colour;
@@ -244,7 +265,8 @@ QString straightShape(const QImage& face, RgbColor backing, const FaceBlend& ble
         std::vector<Run> next;
         for (Run& r : runs) {
             const auto same = std::find_if(open.begin(), open.end(), [&](const Run& o) {
-                return o.x == r.x && o.width == r.width && o.colour == r.colour && o.y + o.height == y;
+                return o.x == r.x && o.width == r.width && o.colour == r.colour &&
+                       o.y + o.height == y;
             });
             if (same != open.end()) {
                 r.y = same->y;
@@ -260,11 +282,13 @@ QString straightShape(const QImage& face, RgbColor backing, const FaceBlend& ble
     for (const Run& o : open) done.push_back(o);
     QString out;
     if (!blended.isNull())
-        out += faceGradient(blend) + QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"url(#face)\"/>\n")
-                                         .arg(blended.x())
-                                         .arg(blended.y())
-                                         .arg(blended.width())
-                                         .arg(blended.height());
+        out += faceGradient(blend) +
+               QStringLiteral(
+                   "<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"url(#face)\"/>\n")
+                   .arg(blended.x())
+                   .arg(blended.y())
+                   .arg(blended.width())
+                   .arg(blended.height());
     for (const Run& r : done)
         out += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
                    .arg(r.x)
@@ -277,19 +301,23 @@ QString straightShape(const QImage& face, RgbColor backing, const FaceBlend& ble
 
 }  // namespace
 
-QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts, const QString& lang) {
+QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts,
+                     const QString& lang) {
     const Design& d = r.rendered;
     const int w = r.face.width(), h = r.face.height();
     // The image: the button and the margins of its soft shadow, the button at buttonBox.
     const int imageWidth = r.image.width(), imageHeight = r.image.height();
     const QPoint at = r.buttonBox.topLeft();
-    QString s = QStringLiteral(
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\"%4 "
-                    "role=\"img\" aria-labelledby=\"title\">\n<title id=\"title\">%3</title>\n")
-                    .arg(imageWidth)
-                    .arg(imageHeight)
-                    .arg(markupText(QString(d.caption).replace(QLatin1String("\r\n"), QLatin1String(" "))),
-                         lang.isEmpty() ? QString() : QStringLiteral(" xml:lang=\"%1\"").arg(markupText(lang)));
+    QString s =
+        QStringLiteral(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 "
+            "%2\"%4 "
+            "role=\"img\" aria-labelledby=\"title\">\n<title id=\"title\">%3</title>\n")
+            .arg(imageWidth)
+            .arg(imageHeight)
+            .arg(markupText(QString(d.caption).replace(QLatin1String("\r\n"), QLatin1String(" "))),
+                 lang.isEmpty() ? QString()
+                                : QStringLiteral(" xml:lang=\"%1\"").arg(markupText(lang)));
     if (!transparent)
         s += QStringLiteral("<rect width=\"%1\" height=\"%2\" fill=\"%3\"/>\n")
                  .arg(imageWidth)
@@ -297,7 +325,8 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts, 
                  .arg(colourText(d.colors[kBackingSlot]));
     // Everything else from the button's corner.
     const bool shifted = !at.isNull();
-    if (shifted) s += QStringLiteral("<g transform=\"translate(%1,%2)\">\n").arg(at.x()).arg(at.y());
+    if (shifted)
+        s += QStringLiteral("<g transform=\"translate(%1,%2)\">\n").arg(at.x()).arg(at.y());
     const Outline outline = designOutline(d, w, h, r.bevelPixels);
     if (d.boxShadow.on) s += softShadow(d.boxShadow, outline, QRect(-at, r.image.size()));
     const FaceBlend blend = faceBlend(r);
@@ -320,10 +349,13 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts, 
     if (!r.lines.empty()) {
         // A blurred shadow: each shadow line through a Gaussian blur of half the blur radius (as
         // a CSS text shadow's), over the button's box.
-        const QString blurred = d.textShadowBlur > 0 ? QStringLiteral(" filter=\"url(#text-shadow)\"") : QString();
+        const QString blurred =
+            d.textShadowBlur > 0 ? QStringLiteral(" filter=\"url(#text-shadow)\"") : QString();
         if (!blurred.isEmpty())
-            s += QStringLiteral("<filter id=\"text-shadow\" filterUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"%1\" "
-                                "height=\"%2\"><feGaussianBlur stdDeviation=\"%3\"/></filter>\n")
+            s += QStringLiteral(
+                     "<filter id=\"text-shadow\" filterUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" "
+                     "width=\"%1\" "
+                     "height=\"%2\"><feGaussianBlur stdDeviation=\"%3\"/></filter>\n")
                      .arg(w)
                      .arg(h)
                      .arg(number(d.textShadowBlur / 2.0));
@@ -331,23 +363,28 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts, 
         QString decoration;
         if (d.font.underline) decoration += QStringLiteral(" underline");
         if (d.font.strikeout) decoration += QStringLiteral(" line-through");
-        s += QStringLiteral("<g font-family=\"%1\" font-size=\"%2\" font-weight=\"%3\" font-style=\"%4\"%5 "
-                            "style=\"font-kerning:none\" xml:space=\"preserve\">\n")
+        s += QStringLiteral(
+                 "<g font-family=\"%1\" font-size=\"%2\" font-weight=\"%3\" font-style=\"%4\"%5 "
+                 "style=\"font-kerning:none\" xml:space=\"preserve\">\n")
                  .arg(markupText(cssString(d.font.name, u'\'') + QStringLiteral(", ") +
                                  cssString(font.family, u'\'') +
                                  QStringLiteral(", Arial, Helvetica, sans-serif")),
-                      number(font.pixelSize), d.font.bold ? QStringLiteral("bold") : QStringLiteral("normal"),
+                      number(font.pixelSize),
+                      d.font.bold ? QStringLiteral("bold") : QStringLiteral("normal"),
                       d.font.italic ? QStringLiteral("italic") : QStringLiteral("normal"),
-                      decoration.isEmpty() ? QString()
-                                           : QStringLiteral(" text-decoration=\"%1\"").arg(decoration.trimmed()));
+                      decoration.isEmpty()
+                          ? QString()
+                          : QStringLiteral(" text-decoration=\"%1\"").arg(decoration.trimmed()));
         for (std::size_t i = 0; i < r.lines.size(); ++i) {
             const PrintedLine& l = r.lines[i];
             // Each line's shadow comes before the line.
             const bool shadow = i % 2 == 0;
-            s += QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"%3\"%4>%5</text>\n")
-                     .arg(number(l.left), number(l.top + font.ascent), colourText(l.color),
-                          shadow ? QStringLiteral(" class=\"shadow\" aria-hidden=\"true\"") + blurred : QString(),
-                          markupText(l.text));
+            s +=
+                QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"%3\"%4>%5</text>\n")
+                    .arg(number(l.left), number(l.top + font.ascent), colourText(l.color),
+                         shadow ? QStringLiteral(" class=\"shadow\" aria-hidden=\"true\"") + blurred
+                                : QString(),
+                         markupText(l.text));
         }
         s += QStringLiteral("</g>\n");
     }
