@@ -1,7 +1,8 @@
 // The CSS look of a button, for every shape and state: the image's size, its rings as inset
 // shadows in the image's own colours (one a ring and side on straight shapes, spread rings in
 // groups of colours on curved ones), the caption's font, colour and shadow; the rules of a set
-// with their state selectors and scales; class names and the buttons' HTML.
+// with their state selectors and scales; class names and the buttons' HTML; the looks beyond
+// the bevel as declarations, and a state's own colours in the CSS and the SVG.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <functional>
 
 #include "export/css_writer.h"
+#include "export/markup_text.h"
+#include "export/svg_writer.h"
 #include "export/variants.h"
 #include "model/design_fields.h"
 #include "model/design_rules.h"
@@ -327,4 +330,47 @@ TEST(Css, TheLooksScale) {
     EXPECT_TRUE(valueOf(look.box, "box-shadow")
                     .endsWith(QStringLiteral(", 1px 2px 3px 1px rgba(0, 0, 0, 0.502)")));
     EXPECT_TRUE(valueOf(look.caption, "text-shadow").contains(QStringLiteral(" 1px #")));
+}
+
+// A state given its own colours is drawn in exactly them: the SVG's face and caption, the
+// CSS look's face and caption colour.
+TEST(LooksOnTheWeb, AStateColourIsTheFaceAndCaptionAsGiven) {
+    RenderContext context;
+    const struct {
+        ButtonState state;
+        StateColour face, text;
+        RgbColor faceColour, textColour;
+    } cases[] = {
+        {ButtonState::Hover, StateColour::HoverFace, StateColour::HoverText,
+         makeRgb(0x25, 0x63, 0xEB), makeRgb(0xFE, 0xFC, 0xE8)},
+        {ButtonState::Pressed, StateColour::PressedFace, StateColour::PressedText,
+         makeRgb(0x1E, 0x40, 0xAF), makeRgb(0xE0, 0xF2, 0xFE)},
+        {ButtonState::Disabled, StateColour::DisabledFace, StateColour::DisabledText,
+         makeRgb(0xCB, 0xD5, 0xE1), makeRgb(0x47, 0x55, 0x69)},
+    };
+    for (int shape : {kRoundedCorners, kRectangle}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "shape " << shape << " " << stateName(c.state).toStdString());
+            Design d = startupDesign();
+            d.shape = shape;
+            d.bevel = QStringLiteral("4");
+            d.caption = QStringLiteral("Look");
+            d.antialias = true;
+            stateColour(d, c.face) = c.faceColour;
+            stateColour(d, c.text) = c.textColour;
+            const RenderResult r = renderState(context, d, c.state);
+            ASSERT_TRUE(r.ok());
+            const CssLook look = cssLook(r, c.state, 1, &context.fonts);
+            const CssDeclarations& face = shape == kRectangle ? look.before : look.box;
+            EXPECT_EQ(valueOf(face, "background-color"), colourText(c.faceColour));
+            EXPECT_EQ(valueOf(look.caption, "color"), colourText(c.textColour));
+            const QString svg = QString::fromUtf8(buttonSvg(r, true, &context.fonts));
+            EXPECT_TRUE(svg.contains(QStringLiteral("fill=\"%1\"").arg(colourText(c.faceColour))));
+            EXPECT_TRUE(svg.contains(
+                QStringLiteral("<text x=\"%1\" y=\"").arg(decimalText(r.lines[1].left, 2))));
+            EXPECT_TRUE(svg.contains(
+                QStringLiteral("fill=\"%1\">Look</text>").arg(colourText(c.textColour))));
+        }
+    }
 }
