@@ -81,11 +81,12 @@ QImage solveTransparency(const QImage& overOwn, RgbColor own, const QImage& over
 void takeExactCoverage(QImage& transparent, const QImage& coverage, const QImage& colours) {
     if (coverage.isNull() || coverage.size() != transparent.size() || colours.size() != transparent.size())
         return;
-    for (int y = 0; y < transparent.height(); ++y) {
+    const int w = transparent.width(), h = transparent.height();
+    for (int y = 0; y < h; ++y) {
         const uchar* cover = coverage.constScanLine(y);
         const auto* colour = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(transparent.scanLine(y));
-        for (int x = 0; x < transparent.width(); ++x)
+        for (int x = 0; x < w; ++x)
             if (cover[x] > 0 && cover[x] < 255)
                 out[x] = (colour[x] & 0x00FFFFFFu) | (static_cast<QRgb>(cover[x]) << 24);
     }
@@ -94,11 +95,12 @@ void takeExactCoverage(QImage& transparent, const QImage& coverage, const QImage
 QImage transparentFromCoverage(const QImage& coverage, const QImage& colours) {
     QImage out(coverage.size(), QImage::Format_ARGB32);
     if (colours.size() != coverage.size()) return out;
-    for (int y = 0; y < out.height(); ++y) {
+    const int w = out.width(), h = out.height();
+    for (int y = 0; y < h; ++y) {
         const uchar* cover = coverage.constScanLine(y);
         const auto* colour = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
         auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
+        for (int x = 0; x < w; ++x)
             o[x] = cover[x] == 0 ? 0 : (colour[x] & 0x00FFFFFFu) | (static_cast<QRgb>(cover[x]) << 24);
     }
     return out;

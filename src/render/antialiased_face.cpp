@@ -17,9 +17,12 @@
 
 namespace tessaro {
 
-bool hasCurvedOutline(int shape) { return shape == kRoundedEnds || shape == kRoundedCorners || shape == kRoundedRect; }
+bool hasCurvedOutline(int shape) {
+    return shape == kRoundedEnds || shape == kRoundedCorners || shape == kRoundedRect;
+}
 
-FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImage* coverage, QImage* colours) {
+FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImage* coverage,
+                             QImage* colours) {
     pic.discardPicture();
     pic.setBackColor(d.colors[kBackingSlot]);
     pic.setForeColor(d.colors[kBevelSlot]);
@@ -54,8 +57,8 @@ FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, Q
     std::vector<QRgb> sideColour(static_cast<std::size_t>(cached) * 4);
     std::vector<char> sideKnown(static_cast<std::size_t>(cached) * 4, 0);
     const auto ringColour = [&](double i, RingPart part, double angle, QRgb face) {
-        const bool side = part == RingPart::Top || part == RingPart::Bottom || part == RingPart::Left ||
-                          part == RingPart::Right;
+        const bool side = part == RingPart::Top || part == RingPart::Bottom ||
+                          part == RingPart::Left || part == RingPart::Right;
         if (!side || i > cached) {
             const auto c = rings.drawnAt(i, part, angle);
             return c ? toQRgb(*c) : face;
@@ -68,13 +71,31 @@ FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, Q
         }
         return sideKnown[k] == 1 ? sideColour[k] : face;
     };
+    const double deep =
+        std::max({static_cast<double>(outlineRings + rings.rings()) + 2, outline.topLeft,
+                  outline.topRight, outline.bottomLeft, outline.bottomRight}) +
+        1;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const QRgb face = toQRgb(faceGradient ? faceGradientAt(rings.inlay(), d.faceGradient, y, rows.top, rows.bottom)
-                                              : rings.inlay());
+        const QRgb face = toQRgb(
+            faceGradient ? faceGradientAt(rings.inlay(), d.faceGradient, y, rows.top, rows.bottom)
+                         : rings.inlay());
         uchar* alphaRow = coverage ? coverage->scanLine(y) : nullptr;
         auto* colourRow = colours ? reinterpret_cast<QRgb*>(colours->scanLine(y)) : nullptr;
+        // Deeper inside than every ring and away from the corners, the face, whole: the pixels
+        // from deepFrom to deepTo on rows that far from the top and bottom.
+        int deepFrom = w, deepTo = w;
+        if (std::min(y + 0.5, h - (y + 0.5)) > deep) {
+            deepFrom = static_cast<int>(std::ceil(deep));
+            deepTo = static_cast<int>(std::floor(w - deep - 1));
+        }
         for (int x = 0; x < w; ++x) {
+            if (x > deepFrom && x < deepTo) {
+                row[x] = face;
+                if (alphaRow) alphaRow[x] = 255;
+                if (colourRow) colourRow[x] = face;
+                continue;
+            }
             const OutlinePlace p = placeAgainst(outline, x + 0.5, y + 0.5);
             // Coverage of the pixel by the outline, from the distance of its centre, in the 256
             // steps an image's alpha has (so that the transparent image blends as this one).
@@ -95,7 +116,8 @@ FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, Q
                 const auto mix = [alpha](int over, int under) {
                     return static_cast<int>(std::lround(alpha * over + (1 - alpha) * under));
                 };
-                row[x] = qRgb(mix(qRed(colour), br), mix(qGreen(colour), bg), mix(qBlue(colour), bb));
+                row[x] =
+                    qRgb(mix(qRed(colour), br), mix(qGreen(colour), bg), mix(qBlue(colour), bb));
             }
             if (alphaRow) alphaRow[x] = static_cast<uchar>(std::lround(alpha * 255));
             if (colourRow) colourRow[x] = colour;

@@ -130,10 +130,11 @@ void drawCaptionLines(QImage& image, const FontSpec& font, const std::vector<Pri
     const auto mix = [](float a, int over, int under) {
         return static_cast<int>(std::lround(a * over + (1 - a) * under));
     };
-    for (int y = 0; y < image.height(); ++y) {
+    const int iw = image.width(), ih = image.height();
+    for (int y = 0; y < ih; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         const float* m = plane.data() + static_cast<std::ptrdiff_t>(y + reach) * w + reach;
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < iw; ++x) {
             if (m[x] <= 0) continue;
             const QRgb p = row[x];
             row[x] = qRgba(mix(m[x], sr, qRed(p)), mix(m[x], sg, qGreen(p)), mix(m[x], sb, qBlue(p)), qAlpha(p));

@@ -69,11 +69,12 @@ namespace {
 // A pixel the caption was printed on counts as covered.
 void markCaption(QImage& coverage, const QImage& face, const QImage& printed) {
     if (coverage.isNull() || face.size() != coverage.size() || printed.size() != coverage.size()) return;
-    for (int y = 0; y < coverage.height(); ++y) {
+    const int w = coverage.width(), h = coverage.height();
+    for (int y = 0; y < h; ++y) {
         const auto* f = reinterpret_cast<const QRgb*>(face.constScanLine(y));
         const auto* p = reinterpret_cast<const QRgb*>(printed.constScanLine(y));
         uchar* c = coverage.scanLine(y);
-        for (int x = 0; x < coverage.width(); ++x)
+        for (int x = 0; x < w; ++x)
             if (f[x] != p[x]) c[x] = 255;
     }
 }
@@ -109,7 +110,8 @@ void exactCaption(const Design& d, RenderContext& context, RenderResult& result,
             const double through = ((qRed(w[x]) - add[0]) + (qGreen(w[x]) - add[1]) + (qBlue(w[x]) - add[2])) / (3 * 255.0);
             const double below = cover[x] / 255.0;
             const double alpha = 1 - through * (1 - below);
-            const int a = static_cast<int>(std::lround(alpha * 255));
+            // Each of these is 0 or more: adding a half and cutting off rounds it.
+            const int a = static_cast<int>(alpha * 255 + 0.5);
             if (a <= 0) {
                 cover[x] = 0;
                 continue;
@@ -117,7 +119,7 @@ void exactCaption(const Design& d, RenderContext& context, RenderResult& result,
             const int was[3] = {qRed(colour[x]), qGreen(colour[x]), qBlue(colour[x])};
             int c[3];
             for (int i = 0; i < 3; ++i)
-                c[i] = std::clamp(static_cast<int>(std::lround((add[i] + through * below * was[i]) / alpha)), 0, 255);
+                c[i] = std::min(static_cast<int>((add[i] + through * below * was[i]) / alpha + 0.5), 255);
             cover[x] = static_cast<uchar>(a);
             colour[x] = qRgb(c[0], c[1], c[2]);
         }

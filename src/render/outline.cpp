@@ -88,8 +88,9 @@ OutlinePlace placeAgainst(const Outline& o, double px, double py) {
     const bool left = dx < 0, top = dy < 0;
     const double r = top ? (left ? o.topLeft : o.topRight) : (left ? o.bottomLeft : o.bottomRight);
     const double qx = std::abs(dx) - hx + r, qy = std::abs(dy) - hy + r;
-    OutlinePlace p{std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r,
-                   RingPart::Top, 0};
+    // Outside the corner's square the distance is to the nearer side: the hypotenuse of one
+    // length and 0 is that length, to the last bit.
+    OutlinePlace p{qx > 0 && qy > 0 ? std::hypot(qx, qy) - r : std::max(qx, qy) - r, RingPart::Top, 0};
     if (r > 0 && qx > 0 && qy > 0) {
         const double cx = left ? r : o.width - r, cy = top ? r : o.height - r;
         double a = std::atan2(cy - py, px - cx);
