@@ -5,6 +5,7 @@
 
 #include "export/css_geometry.h"
 #include "export/links_file.h"
+#include "export/look_geometry.h"
 #include "export/markup_text.h"
 #include "model/design_fields.h"
 #include "model/design_kinds.h"
@@ -64,8 +65,17 @@ void writeStripedFace(CssLook& look, const StripedFace& face, double scale) {
     if (!layers.images.isEmpty()) layers.writeTo(look.box);
 }
 
+// The face gradient as a background image from the top of the box it paints, `top` pixels below
+// the button's: the inlay colour at its first row's centre, the gradient's at its last's.
+QString faceGradientImage(const FaceBlend& f, double top, double scale) {
+    return QStringLiteral("linear-gradient(") + colourText(f.from) + u' ' +
+           px(f.top + 0.5 - top, scale) + QStringLiteral(", ") + colourText(f.to) + u' ' +
+           px(std::max(f.bottom, f.top) + 0.5 - top, scale) + u')';
+}
+
 // "Rectangle": the face and its rings on the layer before the caption.
-void writeRectangleFace(CssLook& look, const RectangleFace& face, double scale) {
+void writeRectangleFace(CssLook& look, const RectangleFace& face, const FaceBlend& blend,
+                        double scale) {
     CssDeclarations& layer = look.before;
     if (face.top || face.right || face.bottom || face.left)
         layer.push_back({QStringLiteral("clip-path"),
@@ -73,6 +83,8 @@ void writeRectangleFace(CssLook& look, const RectangleFace& face, double scale) 
                              px(face.right, scale) + u' ' + px(face.bottom, scale) + u' ' +
                              px(face.left, scale) + u')'});
     layer.push_back({QStringLiteral("background-color"), colourText(face.inlay)});
+    if (blend.on)
+        layer.push_back({QStringLiteral("background-image"), faceGradientImage(blend, 0, scale)});
     if (!face.rings.empty())
         layer.push_back({QStringLiteral("box-shadow"), insetShadows(face.rings, scale)});
 }
@@ -87,17 +99,30 @@ QString bandImage(const RingBand& band, double scale) {
     return QStringLiteral("linear-gradient(%1, %1)").arg(c);
 }
 
-// The curved shapes: the corner radii, the inlay, the first group's rings on the button and the
-// further groups on ::before and ::after, each clipped to its polygon.
-void writeCurvedFace(CssLook& look, const CurvedFace& face, double scale) {
-    const Outline& o = face.outline;
+// An outline's corner radii as border-radius gives them: one value when all four are the same.
+QString cornerRadii(const Outline& o, double scale) {
     const auto radius = [&](double v) { return px(v, scale); };
     QString radii = radius(o.topLeft);
     if (o.topRight != o.topLeft || o.bottomRight != o.topLeft || o.bottomLeft != o.topLeft)
         radii +=
             u' ' + radius(o.topRight) + u' ' + radius(o.bottomRight) + u' ' + radius(o.bottomLeft);
-    look.box.push_back({QStringLiteral("border-radius"), radii});
+    return radii;
+}
+
+// The curved shapes: the corner radii, the outline as the border, the inlay, the first group's
+// rings on the button and the further groups on ::before and ::after, each clipped to its
+// polygon. Inside a border the layers lie within it, at the radii of its inside.
+void writeCurvedFace(CssLook& look, const CurvedFace& face, const FaceBlend& blend, double scale) {
+    look.box.push_back({QStringLiteral("border-radius"), cornerRadii(face.outline, scale)});
+    if (face.border > 0)
+        look.box.push_back(
+            {QStringLiteral("border"),
+             px(face.border, scale) + QStringLiteral(" solid ") + colourText(face.borderColour)});
     look.box.push_back({QStringLiteral("background-color"), colourText(face.inlay)});
+    // Within the border, as the rings.
+    if (blend.on)
+        look.box.push_back(
+            {QStringLiteral("background-image"), faceGradientImage(blend, face.border, scale)});
     if (!face.ringed) return;
     look.box.push_back({QStringLiteral("box-shadow"), insetShadows(face.rings, scale)});
     CssDeclarations* lists[] = {&look.before, &look.after};
@@ -105,6 +130,8 @@ void writeCurvedFace(CssLook& look, const CurvedFace& face, double scale) {
         const CurvedLayer& layer = face.layers[k];
         if (layer.groups == 0) continue;
         CssDeclarations& list = *lists[k];
+        if (face.border > 0)
+            list.push_back({QStringLiteral("border-radius"), cornerRadii(face.inner, scale)});
         if (layer.groups == 1) {
             list.push_back({QStringLiteral("box-shadow"), insetShadows(layer.rings, scale)});
         } else {
@@ -132,7 +159,22 @@ QString fontFamilies(const FontSpec& font, const QString& resolved) {
     return names.join(QStringLiteral(", "));
 }
 
-void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* fonts) {
+// The soft shadow as an outer box shadow: offset, blur, spread, and the colour with its alpha.
+QString softShadow(const BoxShadow& b, double scale) {
+    const QString colour = b.alpha >= 255 ? colourText(b.colour)
+                                          : QStringLiteral("rgba(%1, %2, %3, %4)")
+                                                .arg(redPart(b.colour))
+                                                .arg(greenPart(b.colour))
+                                                .arg(bluePart(b.colour))
+                                                .arg(decimalText(std::max(b.alpha, 0) / 255.0, 3));
+    return lengths(b.x, b.y, scale) + u' ' + px(b.blur, scale) + u' ' + px(b.spread, scale) + u' ' +
+           colour;
+}
+
+// The caption, placed from the corner of the box it is laid out in: `inset` pixels inside the
+// button's (within a border).
+void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* fonts,
+                 double inset) {
     // The lines come as each line's shadow, then the line.
     if (r.lines.size() < 2) return;
     const Design& d = r.rendered;
@@ -144,8 +186,8 @@ void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* 
     if (d.font.strikeout) decoration << QStringLiteral("line-through");
     // Every line is centred on the same point; the lines are a line height apart.
     look.caption = {
-        {QStringLiteral("left"), px(text.left + text.width / 2, scale)},
-        {QStringLiteral("top"), px(text.top, scale)},
+        {QStringLiteral("left"), px(text.left + text.width / 2 - inset, scale)},
+        {QStringLiteral("top"), px(text.top - inset, scale)},
         {QStringLiteral("font-family"), fontFamilies(d.font, facts.family)},
         {QStringLiteral("font-size"), px(facts.pixelSize, scale)},
         {QStringLiteral("line-height"), px(text.height, scale)},
@@ -156,9 +198,9 @@ void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* 
         {QStringLiteral("text-decoration"),
          decoration.isEmpty() ? QStringLiteral("none") : decoration.join(u' ')},
         {QStringLiteral("color"), colourText(text.color)},
-        {QStringLiteral("text-shadow"), px(shadow.left - text.left, scale) + u' ' +
-                                            px(shadow.top - text.top, scale) +
-                                            QStringLiteral(" 0 ") + colourText(shadow.color)},
+        {QStringLiteral("text-shadow"),
+         px(shadow.left - text.left, scale) + u' ' + px(shadow.top - text.top, scale) + u' ' +
+             px(d.textShadowBlur, scale) + u' ' + colourText(shadow.color)},
     };
 }
 
@@ -346,13 +388,28 @@ CssLook cssLook(const RenderResult& r, ButtonState state, int scale, FontCache* 
     const Design& d = r.rendered;
     look.box.push_back({QStringLiteral("width"), px(r.face.width(), s)});
     look.box.push_back({QStringLiteral("height"), px(r.face.height(), s)});
-    if (hasCurvedOutline(d.shape))
-        writeCurvedFace(look, curvedFace(r), s);
-    else if (d.shape == kRectangleGradient)
+    double inset = 0;
+    if (hasCurvedOutline(d.shape)) {
+        const CurvedFace face = curvedFace(r);
+        writeCurvedFace(look, face, faceBlend(r), s);
+        inset = face.border;
+    } else if (d.shape == kRectangleGradient) {
         writeStripedFace(look, stripedFace(r.face, d.colors[kBevelSlot]), s);
-    else
-        writeRectangleFace(look, rectangleFace(r), s);
-    captionLook(look, r, s, fonts);
+    } else {
+        writeRectangleFace(look, rectangleFace(r), faceBlend(r), s);
+    }
+    if (d.boxShadow.on) {
+        // Outside the button, after its rings.
+        const QString shadow = softShadow(d.boxShadow, s);
+        const auto rings = std::find_if(look.box.begin(), look.box.end(), [](const auto& p) {
+            return p.first == QLatin1String("box-shadow");
+        });
+        if (rings == look.box.end())
+            look.box.push_back({QStringLiteral("box-shadow"), shadow});
+        else
+            rings->second += QStringLiteral(", ") + shadow;
+    }
+    captionLook(look, r, s, fonts, inset);
     return look;
 }
 

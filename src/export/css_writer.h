@@ -2,10 +2,14 @@
 // export: the same design as a live HTML button styled by CSS. The button keeps the images'
 // exact size; its face is its background, each bevel ring an inset shadow of its colours (lit
 // top and left, shaded bottom and right), a rounded shape its border radius, and its caption
-// real text in the design's font with the drop shadow as a text shadow without blur. The
-// states follow the images' state rules: :hover and :focus-visible the hover look, :active the
-// pressed one, [aria-disabled="true"] the disabled one; a scale above 1 is the look of that
-// scale's image for screens of that pixel ratio. Around its shape the button is transparent.
+// real text in the design's font with the drop shadow as a text shadow (blurred by the
+// caption's shadow blur). A curved shape's outline is a border inside the button's size (a
+// straight shape's, rings of its face), the face gradient a linear-gradient over the face, the
+// soft shadow an outer box shadow with its blur, spread and alpha, outside the button's box
+// (the image's margins). The states follow the images' state rules: :hover and :focus-visible
+// the hover look, :active the pressed one, [aria-disabled="true"] the disabled one; a scale
+// above 1 is the look of that scale's image for screens of that pixel ratio. Around its shape
+// the button is transparent.
 
 #include <QString>
 #include <QStringList>

@@ -22,10 +22,10 @@ RgbColor secondBacking(const Design& design) {
     auto used = [&design](RgbColor c) {
         for (std::size_t i = 0; i < design.colors.size(); ++i)
             if (i != kBackingSlot && design.colors[i] == c) return true;
-        return false;
+        return design.outline > 0 && design.outlineColour == c;
     };
-    // Step each channel one towards the middle until the colour is free; seven colours can
-    // block at most six steps.
+    // Step each channel one towards the middle until the colour is free; eight colours can
+    // block at most seven steps.
     for (int step = 0; used(makeRgb(r, g, b)) && step < 16; ++step) {
         auto in = [](int v) { return v > 0 ? v - 1 : v + 1; };
         r = in(r), g = in(g), b = in(b);
@@ -74,6 +74,34 @@ QImage solveTransparency(const QImage& overOwn, RgbColor own, const QImage& over
                 c[k] = std::clamp(roundEven((va[k] - (1.0 - al) * ownC[k]) / al), 0, 255);
             po[x] = qRgba(c[0], c[1], c[2], alpha);
         }
+    }
+    return out;
+}
+
+void takeExactCoverage(QImage& transparent, const QImage& coverage, const QImage& colours) {
+    if (coverage.isNull() || coverage.size() != transparent.size() || colours.size() != transparent.size())
+        return;
+    const int w = transparent.width(), h = transparent.height();
+    for (int y = 0; y < h; ++y) {
+        const uchar* cover = coverage.constScanLine(y);
+        const auto* colour = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(transparent.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (cover[x] > 0 && cover[x] < 255)
+                out[x] = (colour[x] & 0x00FFFFFFu) | (static_cast<QRgb>(cover[x]) << 24);
+    }
+}
+
+QImage transparentFromCoverage(const QImage& coverage, const QImage& colours) {
+    QImage out(coverage.size(), QImage::Format_ARGB32);
+    if (colours.size() != coverage.size()) return out;
+    const int w = out.width(), h = out.height();
+    for (int y = 0; y < h; ++y) {
+        const uchar* cover = coverage.constScanLine(y);
+        const auto* colour = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
+        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            o[x] = cover[x] == 0 ? 0 : (colour[x] & 0x00FFFFFFu) | (static_cast<QRgb>(cover[x]) << 24);
     }
     return out;
 }

@@ -140,23 +140,6 @@ Result<QImage> renderBurned(RenderContext& context, const Design& design, QStrin
     return image;
 }
 
-// The anti-aliased outline's edge exactly: where the render blended the face with the backing
-// and the caption left the pixel alone, the face's own colour at the outline's coverage (two
-// backings give the alpha only to about one part in a hundred).
-void exactEdge(QImage& transparent, const RenderResult& r) {
-    if (r.coverage.isNull() || r.coverage.size() != transparent.size()) return;
-    for (int y = 0; y < transparent.height(); ++y) {
-        const uchar* cover = r.coverage.constScanLine(y);
-        const auto* colour = reinterpret_cast<const QRgb*>(r.unblended.constScanLine(y));
-        const auto* face = reinterpret_cast<const QRgb*>(r.face.constScanLine(y));
-        const auto* printed = reinterpret_cast<const QRgb*>(r.image.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(transparent.scanLine(y));
-        for (int x = 0; x < transparent.width(); ++x)
-            if (cover[x] > 0 && cover[x] < 255 && face[x] == printed[x])
-                out[x] = (colour[x] & 0x00FFFFFFu) | (static_cast<QRgb>(cover[x]) << 24);
-    }
-}
-
 // Bytes a pixel of an exported image takes while it is made: the opaque render's surface, its
 // copy with the caption and the encoded file; a transparent one renders twice and adds its
 // alpha image and the image the encoder reads.
@@ -172,7 +155,7 @@ qint64 exportImageMemory(qint64 width, qint64 height, bool transparent) {
 Result<QImage> renderDesignImage(RenderContext& context, const Design& design, bool transparent,
                                  QString* warning, RenderResult* onOwnBacking) {
     RenderResult own;
-    const bool exact = transparent && design.antialias;
+    const bool exact = transparent && (design.antialias || design.boxShadow.on);
     Result<QImage> image =
         renderBurned(context, design, warning, exact || onOwnBacking ? &own : nullptr, exact);
     if (!image) return image;
@@ -180,13 +163,20 @@ Result<QImage> renderDesignImage(RenderContext& context, const Design& design, b
         if (onOwnBacking) *onOwnBacking = std::move(own);
         return image;
     }
+    // Over a soft shadow the render knows what lies over the backing at every pixel (but where
+    // smoothing blended the edge with the backing itself): that is the transparent image.
+    if (design.boxShadow.on && (design.antialias || design.smoothing == 0)) {
+        QImage layers = transparentFromCoverage(own.coverage, own.unblended);
+        if (onOwnBacking) *onOwnBacking = std::move(own);
+        return layers;
+    }
     Design other = design;
     other.colors[kBackingSlot] = secondBacking(design);
     const Result<QImage> overOther = renderBurned(context, other, nullptr);
     if (!overOther) return overOther;
     QImage solved = solveTransparency(*image, design.colors[kBackingSlot], *overOther,
                                       other.colors[kBackingSlot]);
-    if (exact) exactEdge(solved, own);
+    if (exact) takeExactCoverage(solved, own.coverage, own.unblended);
     if (onOwnBacking) *onOwnBacking = std::move(own);
     return solved;
 }
@@ -266,7 +256,8 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
     const Design rendered = settleDesign(design, context);
     const Result<QSize> sized = designButtonSize(design, context);
     const QSize one = sized.valueOr(QSize());
-    out.size = one;
+    // The image at 1x: the button and its soft shadow's margins.
+    out.size = sized ? imageSizeOf(rendered, one) : one;
     if (!sized) {
         for (int scale : renderedScales(choices)) failAll(scale, sized.reason());
         return out;
@@ -298,7 +289,9 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
         }
         // Where the caption sits at this scale, for the pressed state's shift.
         const Design placed = scale == 1 || scaled.autoAlign != 1 ? scaled : settleDesign(scaled, context);
-        const qint64 need = exportImageMemory(size.width(), size.height(), choices.transparent);
+        const QSize imageSize = imageSizeOf(scaled, size);
+        const qint64 need = exportImageMemory(imageSize.width(), imageSize.height(), choices.transparent) +
+                            looksMemory(scaled, size.width(), size.height());
         QStringList images, shapes;  // the formats drawn from pixels, and those drawn as shapes and text
         for (const QString& f : files)
             if (writesAt(f, scale)) (f == QLatin1String("svg") ? shapes : images) << f;

@@ -72,7 +72,8 @@ Status batchDesignRow(RenderContext& context, const Design& design, const QStrin
     // thread waits here while the others hold too much.
     MemoryHold hold;
     const QSize size = designButtonSize(row, context).valueOr(QSize());
-    if (size.isValid() && !size.isEmpty()) hold.take(context.budget(), buttonMemory(size.width(), size.height()));
+    if (size.isValid() && !size.isEmpty())
+        hold.take(context.budget(), buttonMemory(size.width(), size.height()) + looksMemory(row, size.width(), size.height()));
     const RenderResult r = renderDesign(row, context);
     QStringList warnings = r.warnings();
     const bool cutKept = keepCutCaption && r.captionCutOff && r.scratch.ok();

@@ -3,10 +3,13 @@
 // Each pixel's centre says which ring it lies in (its depth inside the outline, in whole
 // pixels) and which side of the ring (lit or shaded, by the shape's own rules for where the
 // two meet on a curve); only the outline against the backing gets partial coverage, so every
-// pixel inside shows one of the design's ring or face colours exactly.
+// pixel inside shows one of the design's ring or face colours exactly. The outline's rings
+// come first, in its colour; the face beyond the last ring is the inlay colour, or the face
+// gradient's colour of its row.
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/design_kinds.h"
 #include "render/outline.h"
@@ -14,9 +17,12 @@
 
 namespace tessaro {
 
-bool hasCurvedOutline(int shape) { return shape == kRoundedEnds || shape == kRoundedCorners || shape == kRoundedRect; }
+bool hasCurvedOutline(int shape) {
+    return shape == kRoundedEnds || shape == kRoundedCorners || shape == kRoundedRect;
+}
 
-void drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImage* coverage, QImage* colours) {
+FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImage* coverage,
+                             QImage* colours) {
     pic.discardPicture();
     pic.setBackColor(d.colors[kBackingSlot]);
     pic.setForeColor(d.colors[kBevelSlot]);
@@ -34,13 +40,62 @@ void drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImag
         *colours = QImage(w, h, QImage::Format_RGB32);
         colours->fill(backing);
     }
-    const Outline outline = outlineOf(d.shape, w, h, bevelPixels);
+    const Outline outline = designOutline(d, w, h, bevelPixels);
     const int br = qRed(backing), bg = qGreen(backing), bb = qBlue(backing);
+    const int outlineRings = std::max(0, d.outline);
+    const QRgb outlineColour = toQRgb(d.outlineColour);
+    // The face's rows: those whose centres lie deeper than every ring below a straight side.
+    FaceRows rows;
+    const bool faceGradient = d.faceGradient != kNoColor;
+    if (faceGradient) {
+        rows.top = std::min(outlineRings + rings.rings(), h - 1);
+        rows.bottom = std::max(h - 1 - (outlineRings + rings.rings()), rows.top);
+    }
+    // A ring's colour along a straight side does not change along it: worked out once a ring
+    // and side (0 not yet, 1 the colour kept, 2 none: the face shows).
+    const int cached = rings.rings() <= 4096 ? rings.rings() : 0;
+    std::vector<QRgb> sideColour(static_cast<std::size_t>(cached) * 4);
+    std::vector<char> sideKnown(static_cast<std::size_t>(cached) * 4, 0);
+    const auto ringColour = [&](double i, RingPart part, double angle, QRgb face) {
+        const bool side = part == RingPart::Top || part == RingPart::Bottom ||
+                          part == RingPart::Left || part == RingPart::Right;
+        if (!side || i > cached) {
+            const auto c = rings.drawnAt(i, part, angle);
+            return c ? toQRgb(*c) : face;
+        }
+        const std::size_t k = static_cast<std::size_t>(i - 1) * 4 + static_cast<std::size_t>(part);
+        if (sideKnown[k] == 0) {
+            const auto c = rings.drawnAt(i, part, angle);
+            sideKnown[k] = c ? 1 : 2;
+            if (c) sideColour[k] = toQRgb(*c);
+        }
+        return sideKnown[k] == 1 ? sideColour[k] : face;
+    };
+    const double deep =
+        std::max({static_cast<double>(outlineRings + rings.rings()) + 2, outline.topLeft,
+                  outline.topRight, outline.bottomLeft, outline.bottomRight}) +
+        1;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const QRgb face = toQRgb(
+            faceGradient ? faceGradientAt(rings.inlay(), d.faceGradient, y, rows.top, rows.bottom)
+                         : rings.inlay());
         uchar* alphaRow = coverage ? coverage->scanLine(y) : nullptr;
         auto* colourRow = colours ? reinterpret_cast<QRgb*>(colours->scanLine(y)) : nullptr;
+        // Deeper inside than every ring and away from the corners, the face, whole: the pixels
+        // from deepFrom to deepTo on rows that far from the top and bottom.
+        int deepFrom = w, deepTo = w;
+        if (std::min(y + 0.5, h - (y + 0.5)) > deep) {
+            deepFrom = static_cast<int>(std::ceil(deep));
+            deepTo = static_cast<int>(std::floor(w - deep - 1));
+        }
         for (int x = 0; x < w; ++x) {
+            if (x > deepFrom && x < deepTo) {
+                row[x] = face;
+                if (alphaRow) alphaRow[x] = 255;
+                if (colourRow) colourRow[x] = face;
+                continue;
+            }
             const OutlinePlace p = placeAgainst(outline, x + 0.5, y + 0.5);
             // Coverage of the pixel by the outline, from the distance of its centre, in the 256
             // steps an image's alpha has (so that the transparent image blends as this one).
@@ -50,20 +105,26 @@ void drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, QImag
                 continue;
             }
             const double ring = std::max(0.0, std::floor(-p.distance)) + 1;
-            const QRgb colour = toQRgb(rings.at(ring, p.part, p.angle));
+            QRgb colour = face;
+            if (ring <= outlineRings)
+                colour = outlineColour;
+            else if (ring - outlineRings <= rings.rings())
+                colour = ringColour(ring - outlineRings, p.part, p.angle, face);
             if (alpha >= 1) {
                 row[x] = colour;
             } else {
                 const auto mix = [alpha](int over, int under) {
                     return static_cast<int>(std::lround(alpha * over + (1 - alpha) * under));
                 };
-                row[x] = qRgb(mix(qRed(colour), br), mix(qGreen(colour), bg), mix(qBlue(colour), bb));
+                row[x] =
+                    qRgb(mix(qRed(colour), br), mix(qGreen(colour), bg), mix(qBlue(colour), bb));
             }
             if (alphaRow) alphaRow[x] = static_cast<uchar>(std::lround(alpha * 255));
             if (colourRow) colourRow[x] = colour;
         }
     }
     pic.setFillColor(d.colors[kInlaySlot]);
+    return rows;
 }
 
 }  // namespace tessaro

@@ -6,10 +6,12 @@
 
 #include "render/burn_in.h"
 
+#include <cmath>
 #include <limits>
 
 #include "model/text_codec.h"
 #include "raster/text.h"
+#include "render/blur.h"
 #include "render/steps.h"
 
 namespace tessaro {
@@ -94,6 +96,56 @@ void drawCaptionLines(QImage& image, const FontSpec& font, const std::vector<Pri
     for (const PrintedLine& l : lines) drawTextLine(image, font, l.color, l.left, l.top, l.text, cache);
 }
 
+void drawCaptionLines(QImage& image, const FontSpec& font, const std::vector<PrintedLine>& lines,
+                      int shadowBlur, FontCache* cache) {
+    if (shadowBlur <= 0 || lines.empty()) {
+        drawCaptionLines(image, font, lines, cache);
+        return;
+    }
+    // The shadows in white on black, with room around the image for what the blur carries in.
+    const int reach = blurReach(shadowBlur);
+    const int w = image.width() + 2 * reach, h = image.height() + 2 * reach;
+    QImage shadows(w, h, QImage::Format_RGB32);
+    shadows.fill(0xFF000000u);
+    shadows.setDotsPerMeterX(image.dotsPerMeterX());
+    shadows.setDotsPerMeterY(image.dotsPerMeterY());
+    for (std::size_t i = 0; i < lines.size(); i += 2) {
+        const PrintedLine& l = lines[i];
+        drawTextLine(shadows, font, 0x00FFFFFF, l.left + reach, l.top + reach, l.text, cache);
+    }
+    std::vector<float> plane(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(shadows.constScanLine(y));
+        float* out = plane.data() + static_cast<std::ptrdiff_t>(y) * w;
+        for (int x = 0; x < w; ++x) out[x] = static_cast<float>(qGreen(row[x]) / 255.0);
+    }
+    shadows = QImage();
+    std::vector<float> scratch;
+    gaussianBlur(plane, w, h, shadowBlur, scratch);
+    scratch = {};
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    const RgbColor colour = lines.front().color;
+    const int sr = redPart(colour), sg = greenPart(colour), sb = bluePart(colour);
+    const auto mix = [](float a, int over, int under) {
+        return static_cast<int>(std::lround(a * over + (1 - a) * under));
+    };
+    const int iw = image.width(), ih = image.height();
+    for (int y = 0; y < ih; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const float* m = plane.data() + static_cast<std::ptrdiff_t>(y + reach) * w + reach;
+        for (int x = 0; x < iw; ++x) {
+            if (m[x] <= 0) continue;
+            const QRgb p = row[x];
+            row[x] = qRgba(mix(m[x], sr, qRed(p)), mix(m[x], sg, qGreen(p)), mix(m[x], sb, qBlue(p)), qAlpha(p));
+        }
+    }
+    for (std::size_t i = 1; i < lines.size(); i += 2) {
+        const PrintedLine& l = lines[i];
+        drawTextLine(image, font, l.color, l.left, l.top, l.text, cache);
+    }
+}
+
 bool burnInCaption(const Design& design, RenderContext& context, RenderResult& result, QImage& image,
                    bool throughScratch) {
     // The line count is a 16-bit counter: a caption with more line feeds than it holds cannot
@@ -139,7 +191,7 @@ bool burnInCaption(const Design& design, RenderContext& context, RenderResult& r
 
     result.lines = captionLayout(design, result.caption, image.width(), lines, lineCount, context.measureLeft,
                                  context);
-    drawCaptionLines(image, design.font, result.lines, &context.fonts);
+    drawCaptionLines(image, design.font, result.lines, design.textShadowBlur, &context.fonts);
     if (!result.lines.empty()) context.measureLeft = static_cast<float>(result.lines.back().left);
     return true;
 }

@@ -45,5 +45,11 @@ std::vector<PrintedLine> captionAsPrinted(const Design& design, const CaptionPla
 // Draws laid-out lines into an image, as the burn-in prints them into the surface.
 void drawCaptionLines(QImage& image, const FontSpec& font, const std::vector<PrintedLine>& lines,
                       FontCache* cache = nullptr);
+// The same with the drop shadow blurred by `shadowBlur` pixels (a radius as a style sheet's
+// text-shadow means it; 0 draws exactly as above): every line's shadow (the lines from the
+// first, every other one) drawn together, blurred and laid over the image in the shadow's
+// colour by its coverage, then every line's text.
+void drawCaptionLines(QImage& image, const FontSpec& font, const std::vector<PrintedLine>& lines,
+                      int shadowBlur, FontCache* cache);
 
 }  // namespace tessaro

@@ -10,6 +10,8 @@
 // context each. A render writes the context's two scratch files.
 
 #include <QImage>
+#include <QMargins>
+#include <QRect>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,28 @@ namespace tessaro {
 // memory budget.
 inline constexpr qint64 kButtonBytesPerPixel = 4 + 4 + 3;
 qint64 buttonMemory(qint64 width, qint64 height);
+
+// The soft shadow's margins: how far the image reaches beyond the button on each side. The
+// shadow's shape (the button's, grown by the spread and moved by the offset) lies twice the
+// blur radius (where its blur ends) inside the image's edges, or further in: margin = max(0,
+// 2 * blur + spread - x) on the left, with + x on the right, and the same with y at the top
+// and bottom. None without a shadow. Each is a whole sum of the design's lengths, so at a
+// scale the margins are that many times those at 1x.
+QMargins shadowMargins(const Design& design);
+// The image's size for a button of `button` size: the button and the shadow's margins.
+QSize imageSizeOf(const Design& design, QSize button);
+// The memory the looks take beyond the button's while a button of width x height is drawn:
+// the soft shadow's image, its layer, the blur's planes and the coverage beside them; the
+// blurred caption shadow's planes. 0 for a design without either.
+inline constexpr qint64 kShadowBytesPerPixel = 4 + 4 + 4 + 4 + 1 + 1 + 4;
+inline constexpr qint64 kCaptionShadowBytesPerPixel = 4 + 4 + 4;
+qint64 looksMemory(const Design& design, qint64 width, qint64 height);
+
+// The rows a face's gradient runs over, in the button's pixels: the inlay colour at row top,
+// the face gradient's at row bottom. Without a face gradient (or a face) both are -1.
+struct FaceRows {
+    int top = -1, bottom = -1;
+};
 
 // What carries from one render to the next, and what a render works with: the button surface
 // (ButtonPic: it keeps its size when a new one is refused), the image effects' state and
@@ -70,6 +94,13 @@ public:
     // place: a shadow kind outside the four known ones leaves them where they were.
     float measureLeft = 0;
     float shadowLeft = 0, shadowTop = 0;
+    // The last soft shadow's layer and what it was drawn from, for the next render of the same
+    // shape and shadow (the other states, the second backing of a transparent image, rows of
+    // one size).
+    struct ShadowLayer {
+        std::vector<double> key;
+        QImage alpha;
+    } shadowLayer;
 
 private:
     QString applicationFolder_;
@@ -102,19 +133,27 @@ struct RenderOptions {
     // Split the caption into lines through the scratch file "Temp.txt", as the burn-in does;
     // off, the same round trip is done in memory (exports, which make many images).
     bool captionThroughScratch = true;
-    // For an anti-aliased curved shape, also give the outline's coverage and the face's colours
-    // before they were blended with the backing (a transparent export takes its edge from them).
+    // For an anti-aliased curved shape or a soft shadow, also give the coverage and the colours
+    // before they were blended with the backing (a transparent export takes its edge and its
+    // shadow from them).
     bool edgeCoverage = false;
 };
 
 struct RenderResult {
     // The button surface after the render, without the caption; and the finished image with
-    // the caption printed (the same as `face` without burnIn).
+    // the caption printed (the same as `face` without burnIn), over its soft shadow when the
+    // design has one: then the image is larger than the face by the shadow's margins, the
+    // button at `buttonBox`.
     QImage face;
     QImage image;
-    // With RenderOptions::edgeCoverage, for an anti-aliased curved shape: the coverage of each
-    // pixel by the outline (Format_Alpha8) and the face's colour there before blending.
+    QRect buttonBox;
+    // With RenderOptions::edgeCoverage, for an anti-aliased curved shape or a soft shadow, a
+    // pixel of `image` each: the alpha of what lies over the backing (Format_Alpha8: the
+    // outline's coverage, or the button's and the shadow's together) and its colour before it
+    // was blended with the backing. A pixel the caption was printed on counts as 255 (covered).
     QImage coverage, unblended;
+    // The rows the face gradient runs over.
+    FaceRows faceRows;
     // The design as the render settled it: fitted width and height, the gradient's bevel that
     // follows the width, the caption's place while Auto Align is ticked.
     Design rendered;

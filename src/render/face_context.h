@@ -28,6 +28,22 @@ public:
     float rightX = 0, bottomY = 0, shortSide = 0;
     double arcRadius = 0;
 
+    // The outline's rings, drawn outside the bevel's in one colour: ring k (from 1, the
+    // outermost) is the outline's while k <= outlineRings, and bevel ring k - outlineRings
+    // after that. Rounded Corners' corner radius (the bevel size unless the design sets one).
+    int outlineRings = 0;
+    RgbColor outlineColour = 0;
+    double cornerRadius = 0;
+
+    // Whether ring k is one of the outline's, and the colour ring k takes: the outline's
+    // colour, or `bevelColour` (worked out for bevel ring k - outlineRings).
+    bool outlineRing(double k) const { return k <= outlineRings; }
+    std::optional<RgbColor> ring(double k, std::optional<RgbColor> bevelColour) const {
+        return outlineRing(k) ? std::optional<RgbColor>(outlineColour) : bevelColour;
+    }
+    // How many rings the face has: the outline's and the bevel's.
+    double ringCount() const { return outlineRings + bevelPixels; }
+
     // Settles the component values and the six steps from the three colours and the bevel.
     void computeColors();
 

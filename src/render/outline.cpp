@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/design_kinds.h"
+#include "raster/rounding.h"
 #include "render/face_context.h"
 
 namespace tessaro {
@@ -87,8 +88,9 @@ OutlinePlace placeAgainst(const Outline& o, double px, double py) {
     const bool left = dx < 0, top = dy < 0;
     const double r = top ? (left ? o.topLeft : o.topRight) : (left ? o.bottomLeft : o.bottomRight);
     const double qx = std::abs(dx) - hx + r, qy = std::abs(dy) - hy + r;
-    OutlinePlace p{std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r,
-                   RingPart::Top, 0};
+    // Outside the corner's square the distance is to the nearer side: the hypotenuse of one
+    // length and 0 is that length, to the last bit.
+    OutlinePlace p{qx > 0 && qy > 0 ? std::hypot(qx, qy) - r : std::max(qx, qy) - r, RingPart::Top, 0};
     if (r > 0 && qx > 0 && qy > 0) {
         const double cx = left ? r : o.width - r, cy = top ? r : o.height - r;
         double a = std::atan2(cy - py, px - cx);
@@ -103,16 +105,35 @@ OutlinePlace placeAgainst(const Outline& o, double px, double py) {
     return p;
 }
 
-Outline outlineOf(int shape, double width, double height, double bevel) {
+Outline outlineOf(int shape, double width, double height, double radius) {
     const double half = std::min(width, height) / 2;
     switch (shape) {
         case kRoundedEnds: return {width, height, half, half, half, half};
         case kRoundedCorners: {
-            const double r = std::isfinite(bevel) ? std::clamp(bevel, 0.0, half) : half;
+            const double r = std::isfinite(radius) ? std::clamp(radius, 0.0, half) : half;
             return {width, height, r, r, r, r};
         }
         default: return {width, height, half, 0, half, 0};  // Rounded + Rect
     }
+}
+
+double cornerRadiusOf(const Design& d, double bevelPixels) {
+    if (d.cornerRadius == kBevelRadius) return bevelPixels + std::max(0, d.outline);
+    return std::max(0, d.cornerRadius);
+}
+
+Outline designOutline(const Design& d, double width, double height, double bevelPixels) {
+    if (!hasCurvedOutline(d.shape)) return {width, height, 0, 0, 0, 0};
+    return outlineOf(d.shape, width, height, cornerRadiusOf(d, bevelPixels));
+}
+
+RgbColor faceGradientAt(RgbColor from, RgbColor to, int row, int top, int bottom) {
+    if (bottom <= top || row <= top) return from;
+    if (row >= bottom) return to;
+    const double t = static_cast<double>(row - top) / (bottom - top);
+    const auto mix = [t](int a, int b) { return static_cast<int>(roundHalfEven(a + t * (b - a))); };
+    return makeRgb(mix(redPart(from), redPart(to)), mix(greenPart(from), greenPart(to)),
+                   mix(bluePart(from), bluePart(to)));
 }
 
 RingColours::RingColours(const Design& d, double bevelPixels)
@@ -140,8 +161,12 @@ std::vector<double> RingColours::splits(double i) const {
 }
 
 RgbColor RingColours::at(double i, RingPart part, double a) const {
-    if (i > rings_) return inlay_;
-    return ringColour(face_, shape_, i, part, a).value_or(inlay_);
+    return drawnAt(i, part, a).value_or(inlay_);
+}
+
+std::optional<RgbColor> RingColours::drawnAt(double i, RingPart part, double a) const {
+    if (i > rings_) return std::nullopt;
+    return ringColour(face_, shape_, i, part, a);
 }
 
 }  // namespace tessaro

@@ -24,8 +24,23 @@ struct Outline {
 // Whether a shape's outline has curves (Rounded Ends, Rounded Corners, Rounded + Rect).
 bool hasCurvedOutline(int shape);
 
-// The outline of a curved shape (Rounded Ends, Rounded Corners, Rounded + Rect) in a box.
-Outline outlineOf(int shape, double width, double height, double bevel);
+// The outline of a curved shape (Rounded Ends, Rounded Corners, Rounded + Rect) in a box;
+// `radius` is Rounded Corners' corner radius (cornerRadiusOf), at most half the short side.
+Outline outlineOf(int shape, double width, double height, double radius);
+
+// Rounded Corners' corner radius: the design's, or while it follows the bevel
+// (kBevelRadius) the bevel size plus the outline's width, so that the bevel's rings keep the
+// radii they have without an outline.
+double cornerRadiusOf(const Design& design, double bevelPixels);
+
+// The outline of any shape of the design in a box: the curved shapes' as outlineOf gives it,
+// the straight shapes' the box itself (no radius).
+Outline designOutline(const Design& design, double width, double height, double bevelPixels);
+
+// The face gradient: the colour of row `row` of a face whose first row `top` has `from` and
+// whose last row `bottom` has `to`, each channel on the straight line between them rounded
+// half to even (rows outside take the nearer end's colour; a face of one row is `from`).
+RgbColor faceGradientAt(RgbColor from, RgbColor to, int row, int top, int bottom);
 
 // The parts of a ring: its four sides (split by the mitres from the box's corners) and, where
 // a corner is round, the quarter around that corner's centre.
@@ -52,6 +67,9 @@ public:
     // The colour of ring i at a part and angle; the inlay where the face renderer's colour rule
     // gives none (that element is not drawn, and the inlay shows).
     RgbColor at(double i, RingPart part, double angle) const;
+    // The same, or nothing where the face shows instead (beyond the last ring, or where the
+    // colour rule gives none).
+    std::optional<RgbColor> drawnAt(double i, RingPart part, double angle) const;
     // The angles (0 to 2 pi) where ring i's colour may change on a round corner.
     std::vector<double> splits(double i) const;
 

@@ -1,5 +1,6 @@
-// "Rectangle\Square": ring i is the closed outline from (i, i) to (rightX - i, bottomY - i);
-// rings that do not fit inside the short side are skipped.
+// "Rectangle\Square": ring k is the closed outline from (k, k) to (rightX - k, bottomY - k);
+// rings that do not fit inside the short side are skipped. The outline's rings come first, in
+// its colour, then the bevel's.
 
 #include "render/shapes.h"
 
@@ -7,13 +8,16 @@ namespace tessaro {
 
 void drawRectangleShape(FaceContext& f) {
     const double rx = f.rightX, by = f.bottomY;
-    for (double i = 1; i <= f.bevelPixels; i += 1) {
-        if (2 * i > f.shortSide) break;  // this ring and every later one are too large
+    for (double k = 1; k <= f.ringCount(); k += 1) {
+        if (2 * k > f.shortSide) break;  // this ring and every later one are too large
+        const double i = k - f.outlineRings;
         const bool g = f.gradient;
-        f.line(i, i, i, by - i, g ? f.hiLightRamp(i) : f.hiLightBright());                // left
-        f.line(i, i, rx - i, i, g ? f.hiLightRamp(i) : f.hiLightColor);                   // top
-        f.line(rx - i, i, rx - i, by - i, g ? f.shadowRamp(i) : f.shadowBright());        // right
-        f.line(i, by - i, rx + 1 - i, by - i, g ? f.shadowRamp(i) : f.shadowColor);       // bottom
+        f.line(k, k, k, by - k, f.ring(k, g ? f.hiLightRamp(i) : f.hiLightBright()));  // left
+        f.line(k, k, rx - k, k, f.ring(k, g ? f.hiLightRamp(i) : f.hiLightColor));     // top
+        f.line(rx - k, k, rx - k, by - k,
+               f.ring(k, g ? f.shadowRamp(i) : f.shadowBright()));  // right
+        f.line(k, by - k, rx + 1 - k, by - k,
+               f.ring(k, g ? f.shadowRamp(i) : f.shadowColor));  // bottom
     }
 }
 

@@ -1,6 +1,7 @@
 // "Rounded + Rect": the half-round left cap of "Rounded Ends" and the square right end of
 // "Rectangle\Square". Rings that do not fit inside the short side are skipped, as for the
-// rectangle, so the cap's radius r - i never drops below 0.
+// rectangle, so the cap's radius r - k never drops below 0. The outline's rings come first, in
+// its colour.
 
 #include "render/shapes.h"
 
@@ -11,15 +12,18 @@ void drawRoundedRectShape(FaceContext& f) {
     const double r = f.shortSide / 2.0;
     f.arcRadius = r;
     const bool g = f.gradient;
-    for (double i = 1; i <= b; i += 1) {
-        if (2 * i > f.shortSide) break;  // this ring and every later one are too large
-        const double radius = r - i;
+    for (double k = 1; k <= f.ringCount(); k += 1) {
+        if (2 * k > f.shortSide) break;  // this ring and every later one are too large
+        const double i = k - f.outlineRings;
+        const double radius = r - k;
         const double split = 5 * kPi / 4 - i / b;
-        f.arc(r, r, radius, g ? f.hiLightRamp(i) : f.hiLightBright(), kPi / 2, split);
-        f.arc(r, r, radius, g ? f.shadowRamp(i) : f.shadowColor, split, 3 * kPi / 2);
-        f.line(r, i, rx - i, i, g ? f.hiLightRamp(i) : f.hiLightColor);                  // top
-        f.line(rx - i, i, rx - i, by - i, g ? f.shadowRamp(i) : f.shadowBright());       // right
-        f.line(r - 1, by - i, rx + 1 - i, by - i, g ? f.shadowRamp(i) : f.shadowColor);  // bottom
+        f.arc(r, r, radius, f.ring(k, g ? f.hiLightRamp(i) : f.hiLightBright()), kPi / 2, split);
+        f.arc(r, r, radius, f.ring(k, g ? f.shadowRamp(i) : f.shadowColor), split, 3 * kPi / 2);
+        f.line(r, k, rx - k, k, f.ring(k, g ? f.hiLightRamp(i) : f.hiLightColor));  // top
+        f.line(rx - k, k, rx - k, by - k,
+               f.ring(k, g ? f.shadowRamp(i) : f.shadowBright()));  // right
+        f.line(r - 1, by - k, rx + 1 - k, by - k,
+               f.ring(k, g ? f.shadowRamp(i) : f.shadowColor));  // bottom
     }
 }
 

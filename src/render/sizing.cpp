@@ -2,6 +2,7 @@
 // surface (fitted to the caption or typed), sizes the preview area around it, centres the
 // button and settles the fitted size. A step whose value the surface refuses is skipped.
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/design_kinds.h"
@@ -52,6 +53,11 @@ WantedSize wantedSize(const Design& d, RenderContext& context, double bevelPixel
     // Room asked for on each side of the caption widens and heightens a fitted button.
     if (s.autoWidth) s.width += 2.0 * d.paddingX;
     if (s.autoHeight) s.height += 2.0 * d.paddingY;
+    // So does the outline, around the bevel on every side.
+    if (d.outline > 0) {
+        if (s.autoWidth) s.width += 2.0 * d.outline;
+        if (s.autoHeight) s.height += 2.0 * d.outline;
+    }
     return s;
 }
 
@@ -59,11 +65,12 @@ bool sideFits(double v) { return std::isfinite(v) && toPixel(v) > 0 && toPixel(v
 
 // Why a button of the wanted size may not be drawn under the context's memory limit, or an
 // empty text when it may. Sizes the surface refuses anyway count as fitting.
-QString memoryRefusal(RenderContext& context, double width, double height) {
+QString memoryRefusal(const Design& d, RenderContext& context, double width, double height) {
     if (!sideFits(width) || !sideFits(height)) return {};
     const long long w = toPixel(width), h = toPixel(height);
     const qint64 limit = context.memoryLimit > 0 ? context.memoryLimit : context.budget().total();
-    const qint64 need = buttonMemory(w, h);
+    // The looks' images and buffers (a soft shadow, a blurred caption shadow) are the button's too.
+    const qint64 need = buttonMemory(w, h) + looksMemory(d, w, h);
     if (need <= limit) return {};
     return QStringLiteral("a button of %1 x %2 pixels needs %3 of memory, more than the %4 allowed%5")
         .arg(w)
@@ -134,7 +141,7 @@ void planButtonSize(const Design& d, RenderContext& context, RenderResult& resul
     W = pic.width();
     H = pic.height();
     const QString refusal =
-        tooLarge.isEmpty() ? memoryRefusal(context, want.width, want.height) : tooLarge;
+        tooLarge.isEmpty() ? memoryRefusal(d, context, want.width, want.height) : tooLarge;
     if (!refusal.isEmpty()) {
         result.sizing = Status::failure(refusal, Status::kRefused);
     } else {
@@ -142,7 +149,8 @@ void planButtonSize(const Design& d, RenderContext& context, RenderResult& resul
         // The gradient's bevel follows the width (in the window, writing the box renders the
         // button once more, nested, with that bevel).
         if (want.autoWidth && d.shape == kRectangleGradient) {
-            result.rendered.bevel = writeNumber(W / 2.0);
+            // Inside an outline, the width within it.
+            result.rendered.bevel = writeNumber((W - 2.0 * std::max(0, d.outline)) / 2.0);
             result.bevelPixels = readNumber(result.rendered.bevel);
         }
         if (sideFits(want.height)) H = static_cast<int>(toPixel(want.height));

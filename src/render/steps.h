@@ -13,16 +13,17 @@ void sizeButton(const Design& design, RenderContext& context, RenderResult& resu
 // The same without touching the surface: the size it would take, W x H.
 void planButtonSize(const Design& design, RenderContext& context, RenderResult& result, int& W, int& H);
 
-// The face renderer on the context's surface: cleared to the backing colour, the bevel's rings
-// in their colours, the gaps of curved shapes closed, the inlay filled.
-void drawButtonFace(const Design& design, Canvas& surface, double bevelPixels);
+// The face renderer on the context's surface: cleared to the backing colour, the outline's and
+// the bevel's rings in their colours, the gaps of curved shapes closed, the inlay filled (with
+// the face gradient, one colour a row). The rows the face gradient runs over.
+FaceRows drawButtonFace(const Design& design, Canvas& surface, double bevelPixels);
 
 // The anti-aliased face of a curved shape on the context's surface: the same rings and face as
 // drawButtonFace, laid out from the continuous outline centred in the surface, the outline's
 // edge blended with the backing by its coverage. `coverage` and `colours`, when given, receive
 // that coverage (0 to 255) and the colour before blending, a pixel each.
-void drawAntialiasedFace(const Design& design, Canvas& surface, double bevelPixels, QImage* coverage = nullptr,
-                         QImage* colours = nullptr);
+FaceRows drawAntialiasedFace(const Design& design, Canvas& surface, double bevelPixels,
+                             QImage* coverage = nullptr, QImage* colours = nullptr);
 
 // The caption's shadow kind and depth as text placement reads them.
 bool designShadowOffset(const Design& design, ShadowOffset& offset, double* depth = nullptr);
