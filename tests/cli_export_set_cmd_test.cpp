@@ -187,6 +187,12 @@ TEST_F(ExportSetCommandTest, TwoExportsIntoOneFolderTheSecondWaitsOrWithNoWaitIs
     EXPECT_TRUE(refused.err.contains(
         QStringLiteral("another export is writing into the folder '%1'").arg(folder)))
         << refused.err.toStdString();
+    // A render of one image into the folder takes the same lock.
+    const RunResult render = run({"render", "-c", "One", "-o", folder + QStringLiteral("/one.png"), "--no-wait"});
+    EXPECT_EQ(render.status, 1) << render.err.toStdString();
+    EXPECT_TRUE(render.err.contains(QStringLiteral("another export is writing into the folder '%1'").arg(folder)))
+        << render.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/one.png")));
     // This one waits for the first, then makes its set.
     QProcess waiting;
     start(waiting, exportArgs(second, folder));
@@ -224,6 +230,16 @@ TEST_F(ExportSetCommandTest, AnExportThatMakesNothingOrARenderOfOneButtonKeepsTh
          0,
          {"buttons.json", "extra.svg"},
          {"home", "about", "contact", "extra"}},
+        {"a plain render of one more bitmap",
+         {"render", "-c", "Extra", "-o", "SITE/extra.png"},
+         0,
+         {"buttons.json", "extra.png"},
+         {"home", "about", "contact", "extra"}},
+        {"a plain render over a button of the set",
+         {"render", "-c", "Start", "-o", "SITE/home.bmp"},
+         0,
+         {"buttons.json", "home.bmp"},
+         {"home", "about", "contact"}},
     };
     int n = 0;
     for (const Case& c : cases) {

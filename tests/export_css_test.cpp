@@ -1,14 +1,18 @@
 // The CSS look of a button, for every shape and state: the image's size, its rings as inset
 // shadows in the image's own colours (one a ring and side on straight shapes, spread rings in
 // groups of colours on curved ones), the caption's font, colour and shadow; the rules of a set
-// with their state selectors and scales; class names and the buttons' HTML.
+// with their state selectors and scales; class names and the buttons' HTML; the looks beyond
+// the bevel as declarations, and a state's own colours in the CSS and the SVG.
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 #include <QSet>
+#include <functional>
 
 #include "export/css_writer.h"
+#include "export/markup_text.h"
+#include "export/svg_writer.h"
 #include "export/variants.h"
 #include "model/design_fields.h"
 #include "model/design_rules.h"
@@ -183,4 +187,192 @@ TEST(Css, ButtonHtmlIsALinkOrAButtonWithItsCaption) {
     c.lang = QStringLiteral("pt-BR");
     b.css.states = 1;
     EXPECT_TRUE(cssButtonsPage({b}, c).contains(QStringLiteral("<html lang=\"pt-BR\">")));
+}
+
+// Each look beyond the bevel as the CSS says it: the corner radius as the border radius; the
+// outline as a border of its width and colour, the rings inside it as before, the layers at the
+// radii of its inside and the caption placed from its inside; the face gradient as a
+// linear-gradient from the inlay colour at the centre of the face's first row to the gradient's
+// at its last; the soft shadow as an outer box shadow with its blur, spread and alpha; the
+// caption's blur in its text shadow.
+TEST(Css, TheLooksAreTheirDeclarations) {
+    RenderContext context;
+    const RgbColor navy = makeRgb(0x0F, 0x17, 0x2A), to = makeRgb(0x17, 0x25, 0x54);
+    const struct {
+        const char* name;
+        int shape;
+        std::function<void(Design&)> set;
+        std::function<void(const RenderResult&, const CssLook&)> check;
+    } cases[] = {
+        {"corner radius", kRoundedCorners, [](Design& d) { d.cornerRadius = 10; },
+         [](const RenderResult&, const CssLook& look) {
+             EXPECT_EQ(valueOf(look.box, "border-radius"), QStringLiteral("10px"));
+             EXPECT_EQ(valueOf(look.box, "border"), QString());
+         }},
+        {"corner radius past the short side", kRoundedCorners,
+         [](Design& d) { d.cornerRadius = 1000; },
+         [](const RenderResult& r, const CssLook& look) {
+             EXPECT_EQ(valueOf(look.box, "border-radius"),
+                       QStringLiteral("%1px").arg(r.face.height() / 2.0));
+         }},
+        {"outline", kRoundedCorners,
+         [&](Design& d) {
+             d.outline = 2;
+             d.outlineColour = navy;
+             d.cornerRadius = 9;
+         },
+         [](const RenderResult& r, const CssLook& look) {
+             EXPECT_EQ(valueOf(look.box, "border-radius"), QStringLiteral("9px"));
+             EXPECT_EQ(valueOf(look.box, "border"), QStringLiteral("2px solid #0F172A"));
+             const RingColours rings(r.rendered, r.bevelPixels);
+             const QString own = valueOf(look.box, "box-shadow");
+             EXPECT_TRUE(own.startsWith(QStringLiteral("inset 0 0 0 1px ") +
+                                        colourText(rings.at(1, RingPart::Top, 0))));
+             EXPECT_FALSE(coloursIn(own).contains(QStringLiteral("#0F172A")))
+                 << "the border is the outline";
+             for (const CssDeclarations* layer : {&look.before, &look.after})
+                 if (!valueOf(*layer, "clip-path").isEmpty()) {
+                     EXPECT_EQ(valueOf(*layer, "border-radius"), QStringLiteral("7px"));
+                 }
+             const PrintedLine& text = r.lines[1];
+             EXPECT_EQ(valueOf(look.caption, "left"),
+                       QStringLiteral("%1px").arg(text.left + text.width / 2 - 2));
+             EXPECT_EQ(valueOf(look.caption, "top"), QStringLiteral("%1px").arg(text.top - 2));
+         }},
+        {"outline, straight", kRectangle,
+         [&](Design& d) {
+             d.outline = 2;
+             d.outlineColour = navy;
+         },
+         [](const RenderResult&, const CssLook& look) {
+             // Its rings read from the face: the outline's two first.
+             EXPECT_EQ(valueOf(look.box, "border"), QString());
+             EXPECT_EQ(coloursIn(valueOf(look.before, "box-shadow")).mid(0, 8),
+                       QStringList(8, QStringLiteral("#0F172A")));
+         }},
+        {"face gradient", kRoundedRect,
+         [&](Design& d) {
+             d.faceGradient = to;
+             d.outline = 1;
+         },
+         [&](const RenderResult& r, const CssLook& look) {
+             EXPECT_EQ(valueOf(look.box, "background-image"),
+                       QStringLiteral("linear-gradient(%1 %2px, #172554 %3px)")
+                           .arg(colourText(r.rendered.colors[kInlaySlot]))
+                           .arg(r.faceRows.top + 0.5 - 1)
+                           .arg(r.faceRows.bottom + 0.5 - 1));
+         }},
+        {"face gradient, straight", kRectangle,
+         [&](Design& d) {
+             d.faceGradient = to;
+             d.colors[kInlaySlot] = makeRgb(0x12, 0x34, 0x56);  // no ring is in the inlay's colour
+         },
+         [&](const RenderResult& r, const CssLook& look) {
+             EXPECT_EQ(valueOf(look.before, "background-image"),
+                       QStringLiteral("linear-gradient(%1 %2px, #172554 %3px)")
+                           .arg(colourText(r.rendered.colors[kInlaySlot]))
+                           .arg(r.faceRows.top + 0.5)
+                           .arg(r.faceRows.bottom + 0.5));
+             // The rings as without it: four a side.
+             EXPECT_EQ(valueOf(look.before, "box-shadow").count(QStringLiteral("inset")), 16);
+         }},
+        {"soft shadow", kRoundedEnds,
+         [&](Design& d) { d.boxShadow = {true, -2, 3, 5, 1, navy, 0x66}; },
+         [](const RenderResult& r, const CssLook& look) {
+             EXPECT_TRUE(valueOf(look.box, "box-shadow")
+                             .endsWith(QStringLiteral(", -2px 3px 5px 1px rgba(15, 23, 42, 0.4)")));
+             EXPECT_EQ(valueOf(look.box, "width"), QStringLiteral("%1px").arg(r.face.width()))
+                 << "the button's own size";
+         }},
+        {"soft shadow, straight and opaque", kRectangle,
+         [&](Design& d) { d.boxShadow = {true, 0, 4, 8, 0, navy, 255}; },
+         [](const RenderResult&, const CssLook& look) {
+             EXPECT_EQ(valueOf(look.box, "box-shadow"), QStringLiteral("0 4px 8px 0 #0F172A"));
+         }},
+        {"caption blur", kRoundedCorners, [](Design& d) { d.textShadowBlur = 3; },
+         [](const RenderResult& r, const CssLook& look) {
+             EXPECT_EQ(valueOf(look.caption, "text-shadow"),
+                       QStringLiteral("1px 1px 3px ") + colourText(r.lines[0].color));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Design d = startupDesign();
+        d.shape = c.shape;
+        d.bevel = QStringLiteral("4");
+        d.caption = QStringLiteral("Look");
+        d.antialias = true;
+        c.set(d);
+        const RenderResult r = renderState(context, d, ButtonState::Normal);
+        ASSERT_TRUE(r.ok());
+        c.check(r, cssLook(r, ButtonState::Normal, 1, &context.fonts));
+    }
+}
+
+// At 2x every length of a look is half its device pixels.
+TEST(Css, TheLooksScale) {
+    RenderContext context;
+    Design d = startupDesign();
+    d.shape = kRoundedCorners;
+    d.cornerRadius = 5;
+    d.outline = 1;
+    d.textShadowBlur = 1;
+    d.boxShadow = {true, 1, 2, 3, 1, 0, 0x80};
+    const Design placed = settleDesign(d, context);
+    const QSize one = designButtonSize(d, context).valueOr(QSize());
+    RenderOptions options;
+    options.captionThroughScratch = false;
+    const RenderResult r =
+        renderDesign(stateDesign(scaledDesign(placed, one, 2, context), ButtonState::Normal, 2),
+                     context, options);
+    ASSERT_TRUE(r.ok());
+    const CssLook look = cssLook(r, ButtonState::Normal, 2, &context.fonts);
+    EXPECT_EQ(valueOf(look.box, "border-radius"), QStringLiteral("5px"));
+    EXPECT_TRUE(valueOf(look.box, "border").startsWith(QStringLiteral("1px solid")));
+    EXPECT_TRUE(valueOf(look.box, "box-shadow")
+                    .endsWith(QStringLiteral(", 1px 2px 3px 1px rgba(0, 0, 0, 0.502)")));
+    EXPECT_TRUE(valueOf(look.caption, "text-shadow").contains(QStringLiteral(" 1px #")));
+}
+
+// A state given its own colours is drawn in exactly them: the SVG's face and caption, the
+// CSS look's face and caption colour.
+TEST(LooksOnTheWeb, AStateColourIsTheFaceAndCaptionAsGiven) {
+    RenderContext context;
+    const struct {
+        ButtonState state;
+        StateColour face, text;
+        RgbColor faceColour, textColour;
+    } cases[] = {
+        {ButtonState::Hover, StateColour::HoverFace, StateColour::HoverText,
+         makeRgb(0x25, 0x63, 0xEB), makeRgb(0xFE, 0xFC, 0xE8)},
+        {ButtonState::Pressed, StateColour::PressedFace, StateColour::PressedText,
+         makeRgb(0x1E, 0x40, 0xAF), makeRgb(0xE0, 0xF2, 0xFE)},
+        {ButtonState::Disabled, StateColour::DisabledFace, StateColour::DisabledText,
+         makeRgb(0xCB, 0xD5, 0xE1), makeRgb(0x47, 0x55, 0x69)},
+    };
+    for (int shape : {kRoundedCorners, kRectangle}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "shape " << shape << " " << stateName(c.state).toStdString());
+            Design d = startupDesign();
+            d.shape = shape;
+            d.bevel = QStringLiteral("4");
+            d.caption = QStringLiteral("Look");
+            d.antialias = true;
+            stateColour(d, c.face) = c.faceColour;
+            stateColour(d, c.text) = c.textColour;
+            const RenderResult r = renderState(context, d, c.state);
+            ASSERT_TRUE(r.ok());
+            const CssLook look = cssLook(r, c.state, 1, &context.fonts);
+            const CssDeclarations& face = shape == kRectangle ? look.before : look.box;
+            EXPECT_EQ(valueOf(face, "background-color"), colourText(c.faceColour));
+            EXPECT_EQ(valueOf(look.caption, "color"), colourText(c.textColour));
+            const QString svg = QString::fromUtf8(buttonSvg(r, true, &context.fonts));
+            EXPECT_TRUE(svg.contains(QStringLiteral("fill=\"%1\"").arg(colourText(c.faceColour))));
+            EXPECT_TRUE(svg.contains(
+                QStringLiteral("<text x=\"%1\" y=\"").arg(decimalText(r.lines[1].left, 2))));
+            EXPECT_TRUE(svg.contains(
+                QStringLiteral("fill=\"%1\">Look</text>").arg(colourText(c.textColour))));
+        }
+    }
 }

@@ -9,6 +9,7 @@
 
 #include "export/svg_writer.h"
 #include "export/variants.h"
+#include "model/design_fields.h"
 #include "model/design_rules.h"
 #include "model/design_kinds.h"
 #include "render/engine.h"
@@ -113,4 +114,326 @@ TEST(Svg, TheBackingOnlyWhenOpaque) {
     const RenderResult r = renderDesign(d, context);
     EXPECT_TRUE(buttonSvg(r, false).contains("fill=\"#123456\""));
     EXPECT_FALSE(buttonSvg(r, true).contains("fill=\"#123456\""));
+}
+
+namespace {
+
+// The SVG's elements in document order: name, attributes, and the transform of the group each
+// lies in (its translation).
+struct Element {
+    QString name;
+    QXmlStreamAttributes attributes;
+    QPointF shift;
+    QString text;
+    QString attr(const char* a) const { return attributes.value(QLatin1String(a)).toString(); }
+};
+
+std::vector<Element> elementsOf(const QByteArray& svg) {
+    std::vector<Element> out;
+    std::vector<QPointF> shifts{QPointF()};
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement()) {
+            shifts.pop_back();
+            continue;
+        }
+        if (!xml.isStartElement()) continue;
+        Element e{xml.name().toString(), xml.attributes(), shifts.back(), {}};
+        QPointF shift = shifts.back();
+        const QString t = e.attr("transform");
+        if (t.startsWith(QLatin1String("translate("))) {
+            const QStringList xy = t.mid(10).chopped(1).split(u',');
+            shift += QPointF(xy.value(0).toDouble(), xy.value(1).toDouble());
+        }
+        shifts.push_back(shift);
+        out.push_back(e);
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return out;
+}
+
+// A polygon's points.
+std::vector<QPointF> pointsOf(const Element& e) {
+    std::vector<QPointF> out;
+    for (const QString& p : e.attr("points").split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList xy = p.split(u',');
+        out.emplace_back(xy.value(0).toDouble(), xy.value(1).toDouble());
+    }
+    return out;
+}
+
+RenderResult renderLook(RenderContext& context, const Design& d,
+                        ButtonState state = ButtonState::Normal) {
+    RenderOptions options;
+    options.captionThroughScratch = false;
+    return renderDesign(stateDesign(settleDesign(d, context), state, 1), context, options);
+}
+
+Design lookDesign(int shape) {
+    Design d = startupDesign();
+    d.shape = shape;
+    d.bevel = QStringLiteral("4");
+    d.caption = QStringLiteral("Look");
+    d.antialias = true;
+    return d;
+}
+
+}  // namespace
+
+// Rounded Corners at the design's radius: the outer ring's pieces reach the circle of that
+// radius around its corner's centre and never pass it, whatever the bevel; at the bevel's own
+// radius when the design leaves it to the bevel.
+TEST(Svg, TheCornerRadiusIsTheOuterRingsCircle) {
+    RenderContext context;
+    const struct {
+        int radius;  // the design's; kBevelRadius: the bevel's 4
+        double drawn;
+    } cases[] = {{kBevelRadius, 4}, {0, 0}, {2, 2}, {12, 12}, {1000, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius);
+        Design d = lookDesign(kRoundedCorners);
+        d.cornerRadius = c.radius;
+        const RenderResult r = renderLook(context, d);
+        ASSERT_TRUE(r.ok());
+        // A radius past half the short side is held to it.
+        const double radius = c.radius == 1000 ? r.face.height() / 2.0 : c.drawn;
+        const std::vector<Element> svg = elementsOf(buttonSvg(r, true, &context.fonts));
+        double furthest = 0;
+        bool inRing1 = false;
+        int groups = 0;
+        for (const Element& e : svg) {
+            if (e.name == u"g" && !e.attributes.hasAttribute(QLatin1String("font-family")))
+                inRing1 = ++groups == 1;
+            if (e.name != u"polygon" || !inRing1) continue;
+            for (const QPointF& p : pointsOf(e))
+                if (p.x() < radius && p.y() < radius)
+                    furthest = std::max(furthest, std::hypot(radius - p.x(), radius - p.y()));
+        }
+        if (radius > 0) {
+            EXPECT_NEAR(furthest, radius, 0.13);
+            EXPECT_LE(furthest, radius + 0.01);
+        } else {
+            EXPECT_EQ(furthest, 0) << "a square corner";
+        }
+    }
+}
+
+// The outline: the button's whole shape in the outline's colour under the rings, which lie
+// its width inside (their outer ring at pixel centres, against the outline); straight shapes
+// draw it among their pixels' runs.
+TEST(Svg, TheOutlineIsTheShapeUnderTheRings) {
+    RenderContext context;
+    const struct {
+        int shape, width, radius;
+    } cases[] = {{kRoundedCorners, 2, 9},         {kRoundedCorners, 1, kBevelRadius},
+                 {kRoundedEnds, 1, kBevelRadius}, {kRoundedRect, 3, kBevelRadius},
+                 {kRectangle, 2, kBevelRadius},   {kRectangleGradient, 2, kBevelRadius}};
+    const RgbColor colour = makeRgb(0x0F, 0x17, 0x2A);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape << " outline " << c.width);
+        Design d = lookDesign(c.shape);
+        d.outline = c.width;
+        d.outlineColour = colour;
+        d.cornerRadius = c.radius;
+        const RenderResult r = renderLook(context, d);
+        ASSERT_TRUE(r.ok());
+        const std::vector<Element> svg = elementsOf(buttonSvg(r, true, &context.fonts));
+        if (!hasCurvedOutline(c.shape)) {
+            const bool drawn = std::any_of(svg.begin(), svg.end(), [&](const Element& e) {
+                return e.name == u"rect" && e.attr("fill") == colourText(colour);
+            });
+            EXPECT_TRUE(drawn) << "the outline's pixels";
+            continue;
+        }
+        // The first shape drawn is the outline, from the top side's start.
+        const auto first = std::find_if(svg.begin(), svg.end(), [](const Element& e) {
+            return e.name == u"path" || e.name == u"polygon";
+        });
+        ASSERT_NE(first, svg.end());
+        EXPECT_EQ(first->name, u"path");
+        EXPECT_EQ(first->attr("fill"), colourText(colour));
+        const Outline o = designOutline(r.rendered, r.face.width(), r.face.height(), r.bevelPixels);
+        EXPECT_TRUE(first->attr("d").startsWith(QStringLiteral("M%1,0H").arg(o.topLeft)))
+            << first->attr("d").toStdString();
+        if (o.topRight > 0) {
+            EXPECT_TRUE(first->attr("d").contains(QStringLiteral("A%1,%1 0 0 1").arg(o.topRight)));
+        }
+        // Every ring at pixel centres, the outer one the outline's width in.
+        double left = 1e9, top = 1e9;
+        int groups = 0;
+        for (const Element& e : svg) {
+            if (e.name == u"g" && !e.attributes.hasAttribute(QLatin1String("font-family"))) {
+                ++groups;
+                EXPECT_EQ(e.attr("shape-rendering"), QStringLiteral("crispEdges"));
+            }
+            if (e.name != u"polygon") continue;
+            for (const QPointF& p : pointsOf(e)) {
+                left = std::min(left, p.x());
+                top = std::min(top, p.y());
+            }
+        }
+        EXPECT_EQ(groups, 4) << "a group a ring";
+        EXPECT_DOUBLE_EQ(left, c.width);
+        EXPECT_DOUBLE_EQ(top, c.width);
+    }
+}
+
+namespace {
+
+const Element* findElement(const std::vector<Element>& svg,
+                           const std::function<bool(const Element&)>& wanted) {
+    const auto it = std::find_if(svg.begin(), svg.end(), wanted);
+    return it == svg.end() ? nullptr : &*it;
+}
+
+const Element* byId(const std::vector<Element>& svg, const char* id) {
+    return findElement(svg, [id](const Element& e) { return e.attr("id") == QLatin1String(id); });
+}
+
+}  // namespace
+
+// The face gradient, the soft shadow and the caption's blur, each as the SVG says it: a
+// linearGradient from the inlay colour at the centre of the face's first row to the gradient's
+// at its last, which fills the face (on a straight shape one rectangle under the rings' runs);
+// an image of the image's size with the button at its place in it, over a path of the
+// button's shape grown and moved, in the shadow's colour and alpha, blurred by half the blur
+// radius; the shadow lines blurred by half the caption's blur, the lines themselves not.
+TEST(Svg, TheLooksAreTheirElements) {
+    RenderContext context;
+    const RgbColor to = makeRgb(0x17, 0x25, 0x54);
+    const struct {
+        const char* name;
+        int shape;
+        std::function<void(Design&)> set;
+        std::function<void(const RenderResult&, const std::vector<Element>&)> check;
+    } cases[] = {
+        {"face gradient, curved", kRoundedCorners, [&](Design& d) { d.faceGradient = to; },
+         [&](const RenderResult& r, const std::vector<Element>& svg) {
+             const Element* g = byId(svg, "face");
+             ASSERT_NE(g, nullptr);
+             EXPECT_EQ(g->name, u"linearGradient");
+             EXPECT_EQ(g->attr("gradientUnits"), QStringLiteral("userSpaceOnUse"));
+             EXPECT_DOUBLE_EQ(g->attr("y1").toDouble(), r.faceRows.top + 0.5);
+             EXPECT_DOUBLE_EQ(g->attr("y2").toDouble(), r.faceRows.bottom + 0.5);
+             EXPECT_GT(r.faceRows.bottom, r.faceRows.top);
+             QStringList stops;
+             for (const Element& e : svg)
+                 if (e.name == u"stop") stops << e.attr("stop-color");
+             EXPECT_EQ(stops,
+                       (QStringList{colourText(r.rendered.colors[kInlaySlot]), colourText(to)}));
+             const Element* face =
+                 findElement(svg, [](const Element& e) { return e.attr("fill") == u"url(#face)"; });
+             ASSERT_NE(face, nullptr);
+             EXPECT_EQ(face->name, u"polygon");
+         }},
+        {"face gradient, straight", kRectangle, [&](Design& d) { d.faceGradient = to; },
+         [&](const RenderResult& r, const std::vector<Element>& svg) {
+             ASSERT_NE(byId(svg, "face"), nullptr);
+             const Element* face =
+                 findElement(svg, [](const Element& e) { return e.attr("fill") == u"url(#face)"; });
+             ASSERT_NE(face, nullptr);
+             EXPECT_EQ(face->name, u"rect");
+             // The face's rows, the rings drawn over its edge.
+             EXPECT_LE(face->attr("y").toInt(), r.faceRows.top);
+             EXPECT_GE(face->attr("y").toInt() + face->attr("height").toInt(),
+                       r.faceRows.bottom + 1);
+             // No row of the face is drawn on its own.
+             const RgbColor middle = faceGradientAt(r.rendered.colors[kInlaySlot], to,
+                                                    (r.faceRows.top + r.faceRows.bottom) / 2,
+                                                    r.faceRows.top, r.faceRows.bottom);
+             EXPECT_EQ(
+                 findElement(
+                     svg, [&](const Element& e) { return e.attr("fill") == colourText(middle); }),
+                 nullptr);
+         }},
+        {"soft shadow", kRoundedCorners,
+         [](Design& d) {
+             d.cornerRadius = 6;
+             d.boxShadow = {true, -2, 3, 5, 1, makeRgb(0x0F, 0x17, 0x2A), 0x66};
+         },
+         [](const RenderResult& r, const std::vector<Element>& svg) {
+             ASSERT_EQ(svg.front().name, u"svg");
+             EXPECT_EQ(svg.front().attr("width").toInt(), r.image.width());
+             EXPECT_EQ(svg.front().attr("height").toInt(), r.image.height());
+             EXPECT_GT(r.image.width(), r.face.width());
+             const Element* shadow =
+                 findElement(svg, [](const Element& e) { return e.name == u"path"; });
+             ASSERT_NE(shadow, nullptr);
+             EXPECT_EQ(shadow->shift, QPointF(r.buttonBox.topLeft())) << "from the button's corner";
+             EXPECT_EQ(shadow->attr("fill"), QStringLiteral("#0F172A"));
+             EXPECT_DOUBLE_EQ(shadow->attr("fill-opacity").toDouble(),
+                              std::round(0x66 / 255.0 * 1e4) / 1e4);
+             EXPECT_EQ(shadow->attr("filter"), QStringLiteral("url(#shadow)"));
+             // The shape grown by 1 (the radius with it) and moved by (-2, 3).
+             EXPECT_TRUE(shadow->attr("d").startsWith(QStringLiteral("M4,2H")))
+                 << shadow->attr("d").toStdString();
+             EXPECT_TRUE(shadow->attr("d").contains(QStringLiteral("A7,7 0 0 1")));
+             const Element* filter = byId(svg, "shadow");
+             ASSERT_NE(filter, nullptr);
+             const Element* blur =
+                 findElement(svg, [](const Element& e) { return e.name == u"feGaussianBlur"; });
+             ASSERT_NE(blur, nullptr);
+             EXPECT_EQ(blur->attr("stdDeviation"), QStringLiteral("2.5"));
+             // Over the whole image.
+             EXPECT_EQ(QRect(filter->attr("x").toInt(), filter->attr("y").toInt(),
+                             filter->attr("width").toInt(), filter->attr("height").toInt()),
+                       QRect(-r.buttonBox.topLeft(), r.image.size()));
+         }},
+        {"hard soft shadow", kRectangle,
+         [](Design& d) { d.boxShadow = {true, 2, 2, 0, 0, makeRgb(0, 0, 0), 255}; },
+         [](const RenderResult& r, const std::vector<Element>& svg) {
+             const Element* shadow =
+                 findElement(svg, [](const Element& e) { return e.name == u"path"; });
+             ASSERT_NE(shadow, nullptr);
+             EXPECT_EQ(shadow->attr("d"), QStringLiteral("M2,2H%1V%2H2V2Z")
+                                              .arg(r.face.width() + 2)
+                                              .arg(r.face.height() + 2));
+             EXPECT_FALSE(shadow->attributes.hasAttribute(QLatin1String("filter")));
+             EXPECT_FALSE(shadow->attributes.hasAttribute(QLatin1String("fill-opacity")));
+             EXPECT_EQ(byId(svg, "shadow"), nullptr);
+         }},
+        {"caption blur", kRoundedEnds, [](Design& d) { d.textShadowBlur = 3; },
+         [](const RenderResult& r, const std::vector<Element>& svg) {
+             const Element* filter = byId(svg, "text-shadow");
+             ASSERT_NE(filter, nullptr);
+             EXPECT_EQ(QRect(filter->attr("x").toInt(), filter->attr("y").toInt(),
+                             filter->attr("width").toInt(), filter->attr("height").toInt()),
+                       QRect(QPoint(), r.face.size()))
+                 << "the button's box, where the image blurs it";
+             const Element* blur =
+                 findElement(svg, [](const Element& e) { return e.name == u"feGaussianBlur"; });
+             ASSERT_NE(blur, nullptr);
+             EXPECT_EQ(blur->attr("stdDeviation"), QStringLiteral("1.5"));
+             int shadows = 0, lines = 0;
+             for (const Element& e : svg) {
+                 if (e.name != u"text") continue;
+                 const bool shadow = e.attr("class") == u"shadow";
+                 (shadow ? shadows : lines) += 1;
+                 EXPECT_EQ(e.attr("filter"),
+                           shadow ? QStringLiteral("url(#text-shadow)") : QString());
+             }
+             EXPECT_EQ(shadows, 1);
+             EXPECT_EQ(lines, 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Design d = lookDesign(c.shape);
+        c.set(d);
+        const RenderResult r = renderLook(context, d);
+        ASSERT_TRUE(r.ok());
+        c.check(r, elementsOf(buttonSvg(r, true, &context.fonts)));
+        // None of them without its field.
+        const std::vector<Element> plain =
+            elementsOf(buttonSvg(renderLook(context, lookDesign(c.shape)), true, &context.fonts));
+        for (const char* id : {"face", "shadow", "text-shadow"})
+            EXPECT_EQ(byId(plain, id), nullptr) << id;
+        EXPECT_EQ(findElement(plain,
+                              [](const Element& e) {
+                                  return e.name == u"path" ||
+                                         e.attributes.hasAttribute(QLatin1String("transform"));
+                              }),
+                  nullptr);
+    }
 }

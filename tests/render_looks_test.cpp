@@ -448,3 +448,45 @@ TEST(LooksCaptionShadow, ABlurSpreadsTheShadowsColour) {
         }
     }
 }
+
+// The soft shadow's image and buffers, and the blurred caption shadow's, count with the button on
+// the memory budget: a button that fits the budget alone is refused with a shadow or a blur that
+// does not fit beside it, and drawn with one that does.
+TEST(LooksMemory, TheShadowsBuffersAreHeldWithTheButton) {
+    Design d = looksDesign(kRoundedCorners, true);
+    d.autoWidth = d.autoHeight = 0;
+    d.width = QStringLiteral("200");
+    d.height = QStringLiteral("50");
+    const qint64 button = buttonMemory(200, 50);
+    struct Case {
+        BoxShadow shadow;
+        int textBlur;
+    };
+    const Case cases[] = {{{true, 0, 2, 6, 0, makeRgb(0, 0, 0), 77}, 0},
+                          {{true, 10, 10, 40, 5, makeRgb(0, 0, 0), 255}, 0},
+                          {{}, 8}};
+    for (const Case& c : cases) {
+        Design looked = d;
+        looked.boxShadow = c.shadow;
+        looked.textShadowBlur = c.textBlur;
+        const qint64 looks = looksMemory(looked, 200, 50);
+        ASSERT_GT(looks, 0);
+        if (c.shadow.on) {
+            const QSize image = imageSizeOf(looked, QSize(200, 50));
+            EXPECT_GE(looks, qint64{image.width()} * image.height() * 8)
+                << "at least the layer and a blur plane";
+        }
+        for (const auto& [total, refused] :
+             {std::pair{button + looks - 1, true}, std::pair{button + looks, false}}) {
+            QTemporaryDir dir;
+            MemoryBudget budget(total);
+            RenderContext context(dir.path(), &budget);
+            RenderOptions options;
+            options.captionThroughScratch = false;
+            EXPECT_TRUE(renderDesign(d, context, options).sizing.ok()) << "the button alone fits";
+            const RenderResult r = renderDesign(looked, context, options);
+            EXPECT_EQ(r.sizing.code() == Status::kRefused, refused)
+                << total << ": " << r.sizing.reason().toStdString();
+        }
+    }
+}

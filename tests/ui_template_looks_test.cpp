@@ -10,6 +10,7 @@
 #include "support/look_design.h"
 #include "support/started_form.h"
 #include "ui/file_actions.h"
+#include "ui/render_button.h"
 #include "ui/undo.h"
 #include "ui/unsaved.h"
 
@@ -44,6 +45,8 @@ TEST(WindowLooks, SavedAndOpenedWithEveryLook) {
     StartedForm a;
     const Design every = withEveryLook(takeDesign(a.form));
     applyDesign(a.form, every);
+    // Drawn as the window draws a change: the fitted size takes the outline and the shadow.
+    RenderButton(a.form);
     for (const DesignField* f : looks())
         EXPECT_TRUE(sameFieldValue(takeDesign(a.form), every, f->id))
             << f->key << " is kept in the form";
@@ -110,11 +113,14 @@ TEST(WindowLooks, ALookIsUndoneAndRedoneAsOtherFields) {
     StartedForm s;
     DesignHistory history(s.form);
     const Design start = takeDesign(s.form);
+    // Each change drawn before it is committed, as the window does: the fitted size follows.
     s.form.looks.outline.setValue(3);
+    RenderButton(s.form);
     ASSERT_TRUE(history.commit());
     s.form.looks.boxShadow.setValue(withEveryLook(start).boxShadow);
     s.form.looks.stateColours[static_cast<std::size_t>(StateColour::HoverFace)].setValue(
         makeRgb(1, 2, 3));
+    RenderButton(s.form);
     ASSERT_TRUE(history.commit());
     const Design end = takeDesign(s.form);
     EXPECT_EQ(history.stepCount(), 2u);

@@ -20,6 +20,8 @@
 #include "export/written_contrast.h"
 #include "imagefx/contrast.h"
 #include "export/design_batch.h"
+#include "export/export_folder.h"
+#include "export/manifest_files.h"
 #include "export/export_plan.h"
 #include "export/row_threads.h"
 #include "export/web_export.h"
@@ -222,6 +224,19 @@ ExportProgress terminalProgress() {
 // Whether -o names an SVG, which is written as the export writes it.
 bool namesSvg(const QString& output) { return output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
 
+// Whether -o names an image in a folder that holds an exported set (its buttons.json), or that
+// an export is writing into (its lock file): the render then joins the set as an export of one
+// button does, under the folder's lock, its entry added to the manifest (or replacing the one
+// of its name) and the others kept.
+bool namesFileInSet(const QString& output) {
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    if (output == QLatin1String("-") || suffix == QLatin1String("css") || !exportFormats().contains(suffix))
+        return false;
+    const QDir folder = QFileInfo(output).absoluteDir();
+    return QFileInfo(folder.filePath(QLatin1String(kManifestName))).isFile() ||
+           QFileInfo(folder.filePath(QLatin1String(kLockFileName))).isFile();
+}
+
 // What the links file did: a warning for each save name it gives an address to that no row
 // saves, told before the rows are made.
 ExportHooks linksWarnings() {
@@ -283,7 +298,7 @@ int runRenderExport(const CommandArgs& a) {
 
 int runRender(const CommandArgs& a) {
     // An SVG is written as the export writes it, one file a state.
-    if (a.hasOutput && (a.exporting || namesSvg(a.output))) return runRenderExport(a);
+    if (a.hasOutput && (a.exporting || namesSvg(a.output) || namesFileInSet(a.output))) return runRenderExport(a);
     if (!a.hasOutput) return badArguments(QStringLiteral("tessaro render: it needs -o OUT.bmp"));
     const bool toStdout = a.output == QLatin1String("-");
     if (!toStdout && imageFormatForName(a.output).isEmpty())

@@ -7,6 +7,7 @@
 #include <optional>
 #include <tuple>
 
+#include "export/look_geometry.h"
 #include "model/design_kinds.h"
 #include "render/face_context.h"
 
@@ -95,26 +96,42 @@ RectangleFace rectangleFace(const RenderResult& r) {
     const int w = face.width(), h = face.height();
     const QRgb backing = toQRgb(d.colors[kBackingSlot]) | 0xFF000000u;
     const QRgb inlay = toQRgb(d.colors[kInlaySlot]) | 0xFF000000u;
+    // The face's colour in a row: the inlay's, or the face gradient's of that row.
+    const FaceBlend blend = faceBlend(r);
+    const auto faceIn = [&](int y) {
+        return blend.on ? toQRgb(faceGradientAt(blend.from, blend.to, y, blend.top, blend.bottom)) |
+                              0xFF000000u
+                        : inlay;
+    };
     struct SideRings {
         int frame = 0;
         std::vector<RgbColor> rings;
     };
-    const auto read = [&](int count, const std::function<QRgb(int)>& at) {
+    // A side's pixels from the edge inwards, each with its row.
+    const auto read = [&](int count, const std::function<QRgb(int)>& at,
+                          const std::function<int(int)>& rowOf) {
         SideRings side;
         std::vector<QRgb> line;
         for (int k = 0; k < count; ++k) line.push_back(at(k));
         while (side.frame < count && line[static_cast<std::size_t>(side.frame)] == backing)
             ++side.frame;
         std::size_t end = line.size();
-        while (end > static_cast<std::size_t>(side.frame) && line[end - 1] == inlay) --end;
+        while (end > static_cast<std::size_t>(side.frame) &&
+               line[end - 1] == faceIn(rowOf(static_cast<int>(end) - 1)))
+            --end;
         for (std::size_t k = static_cast<std::size_t>(side.frame); k < end; ++k)
             side.rings.push_back(fromQRgb(line[k]));
         return side;
     };
-    const SideRings top = read(h / 2, [&](int k) { return faceAt(face, w / 2, k); });
-    const SideRings bottom = read(h / 2, [&](int k) { return faceAt(face, w / 2, h - 1 - k); });
-    const SideRings left = read(w / 2, [&](int k) { return faceAt(face, k, h / 2); });
-    const SideRings right = read(w / 2, [&](int k) { return faceAt(face, w - 1 - k, h / 2); });
+    const SideRings top = read(
+        h / 2, [&](int k) { return faceAt(face, w / 2, k); }, [](int k) { return k; });
+    const SideRings bottom = read(
+        h / 2, [&](int k) { return faceAt(face, w / 2, h - 1 - k); },
+        [h](int k) { return h - 1 - k; });
+    const SideRings left = read(
+        w / 2, [&](int k) { return faceAt(face, k, h / 2); }, [h](int) { return h / 2; });
+    const SideRings right = read(
+        w / 2, [&](int k) { return faceAt(face, w - 1 - k, h / 2); }, [h](int) { return h / 2; });
     // The rings are counted from the edge of the layer, which lies inside the transparent edge.
     RectangleFace out;
     out.top = top.frame;
@@ -214,10 +231,23 @@ Perimeter perimeter(const Outline& o, const RingColours& colours, int rings) {
         }
         return c;
     };
-    const auto straightOut = [](const Corner& c, double angle) {
-        return Boundary{{QPointF(c.cx, c.cy), along(c.cx, c.cy, c.radius, angle)}};
-    };
     const double depth = std::min(m, rings + 0.5);
+    // Where a boundary at a round corner starts inside: the corner's centre, or where the corner
+    // is rounded less deeply than the rings go (the deeper rings square), the mitre from the
+    // box's corner below the rings and on it to the centre.
+    const auto inside = [&](const Corner& c) {
+        Boundary b;
+        if (c.radius < rings)
+            b.points.emplace_back(c.tip.x() == 0 ? depth : w - depth,
+                                  c.tip.y() == 0 ? depth : h - depth);
+        b.points.emplace_back(c.cx, c.cy);
+        return b;
+    };
+    const auto straightOut = [&](const Corner& c, double angle) {
+        Boundary b = inside(c);
+        b.points.push_back(along(c.cx, c.cy, c.radius, angle));
+        return b;
+    };
     Perimeter out;
     // Start where the top side begins: after the top-left corner.
     const Corner& topLeft = corners[3];
@@ -269,7 +299,7 @@ Perimeter perimeter(const Outline& o, const RingColours& colours, int rings) {
             }));
             out.cells.push_back(2 * side + 1);
             if (n == inCorner.size()) break;
-            Boundary b{{QPointF(c.cx, c.cy)}};
+            Boundary b = inside(c);
             for (int k = rings; k >= 1; --k)
                 b.points.push_back(along(c.cx, c.cy, std::max(c.radius - k + 0.5, 0.0), lower(k)));
             b.points.push_back(along(c.cx, c.cy, c.radius, lower(1)));
@@ -386,11 +416,19 @@ RingBand cellBand(int cell, const Outline& o, double depth, RgbColor colour) {
 
 CurvedFace curvedFace(const RenderResult& r) {
     const Design& d = r.rendered;
-    const int w = r.face.width(), h = r.face.height();
-    const Outline o = outlineOf(d.shape, w, h, r.bevelPixels);
+    const Outline outer =
+        outlineOf(d.shape, r.face.width(), r.face.height(),
+                  d.shape == kRoundedCorners && d.cornerRadius != kBevelRadius ? d.cornerRadius
+                                                                               : r.bevelPixels);
     const RingColours colours(d, r.bevelPixels);
     CurvedFace out;
-    out.outline = o;
+    out.outline = outer;
+    out.border = outlineBand(d, outer.width, outer.height);
+    out.borderColour = d.outlineColour;
+    // The rings within the outline, as those of a button its width smaller on every side.
+    const Outline o = insetOutline(outer, out.border);
+    out.inner = o;
+    const double w = o.width, h = o.height;
     out.inlay = colours.inlay();
     const int rings = std::min(colours.rings(), static_cast<int>(std::ceil(std::min(w, h) / 2.0)));
     if (rings <= 0) return out;

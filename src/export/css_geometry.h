@@ -76,6 +76,12 @@ struct CurvedLayer {
 // outermost on top; a ring in the colour of the ring inside it is drawn by that ring's shadow.
 struct CurvedFace {
     Outline outline;
+    // The outline of the design, as a border of that width around the rings, and the rings'
+    // own outline within it (their box is the border's inside; every place and length of the
+    // rings and layers below is measured from that box's corner).
+    double border = 0;
+    RgbColor borderColour = 0;
+    Outline inner;
     RgbColor inlay = 0;
     bool ringed = false;             // whether the bevel draws a ring at this size
     std::vector<InsetShadow> rings;  // the first group's, the button's own

@@ -5,6 +5,7 @@
 
 #include "export/css_geometry.h"
 #include "export/links_file.h"
+#include "export/look_geometry.h"
 #include "export/markup_text.h"
 #include "model/design_fields.h"
 #include "model/design_kinds.h"
@@ -64,8 +65,17 @@ void writeStripedFace(CssLook& look, const StripedFace& face, double scale) {
     if (!layers.images.isEmpty()) layers.writeTo(look.box);
 }
 
+// The face gradient as a background image from the top of the box it paints, `top` pixels below
+// the button's: the inlay colour at its first row's centre, the gradient's at its last's.
+QString faceGradientImage(const FaceBlend& f, double top, double scale) {
+    return QStringLiteral("linear-gradient(") + colourText(f.from) + u' ' +
+           px(f.top + 0.5 - top, scale) + QStringLiteral(", ") + colourText(f.to) + u' ' +
+           px(std::max(f.bottom, f.top) + 0.5 - top, scale) + u')';
+}
+
 // "Rectangle": the face and its rings on the layer before the caption.
-void writeRectangleFace(CssLook& look, const RectangleFace& face, double scale) {
+void writeRectangleFace(CssLook& look, const RectangleFace& face, const FaceBlend& blend,
+                        double scale) {
     CssDeclarations& layer = look.before;
     if (face.top || face.right || face.bottom || face.left)
         layer.push_back({QStringLiteral("clip-path"),
@@ -73,6 +83,8 @@ void writeRectangleFace(CssLook& look, const RectangleFace& face, double scale) 
                              px(face.right, scale) + u' ' + px(face.bottom, scale) + u' ' +
                              px(face.left, scale) + u')'});
     layer.push_back({QStringLiteral("background-color"), colourText(face.inlay)});
+    if (blend.on)
+        layer.push_back({QStringLiteral("background-image"), faceGradientImage(blend, 0, scale)});
     if (!face.rings.empty())
         layer.push_back({QStringLiteral("box-shadow"), insetShadows(face.rings, scale)});
 }
@@ -87,17 +99,30 @@ QString bandImage(const RingBand& band, double scale) {
     return QStringLiteral("linear-gradient(%1, %1)").arg(c);
 }
 
-// The curved shapes: the corner radii, the inlay, the first group's rings on the button and the
-// further groups on ::before and ::after, each clipped to its polygon.
-void writeCurvedFace(CssLook& look, const CurvedFace& face, double scale) {
-    const Outline& o = face.outline;
+// An outline's corner radii as border-radius gives them: one value when all four are the same.
+QString cornerRadii(const Outline& o, double scale) {
     const auto radius = [&](double v) { return px(v, scale); };
     QString radii = radius(o.topLeft);
     if (o.topRight != o.topLeft || o.bottomRight != o.topLeft || o.bottomLeft != o.topLeft)
         radii +=
             u' ' + radius(o.topRight) + u' ' + radius(o.bottomRight) + u' ' + radius(o.bottomLeft);
-    look.box.push_back({QStringLiteral("border-radius"), radii});
+    return radii;
+}
+
+// The curved shapes: the corner radii, the outline as the border, the inlay, the first group's
+// rings on the button and the further groups on ::before and ::after, each clipped to its
+// polygon. Inside a border the layers lie within it, at the radii of its inside.
+void writeCurvedFace(CssLook& look, const CurvedFace& face, const FaceBlend& blend, double scale) {
+    look.box.push_back({QStringLiteral("border-radius"), cornerRadii(face.outline, scale)});
+    if (face.border > 0)
+        look.box.push_back(
+            {QStringLiteral("border"),
+             px(face.border, scale) + QStringLiteral(" solid ") + colourText(face.borderColour)});
     look.box.push_back({QStringLiteral("background-color"), colourText(face.inlay)});
+    // Within the border, as the rings.
+    if (blend.on)
+        look.box.push_back(
+            {QStringLiteral("background-image"), faceGradientImage(blend, face.border, scale)});
     if (!face.ringed) return;
     look.box.push_back({QStringLiteral("box-shadow"), insetShadows(face.rings, scale)});
     CssDeclarations* lists[] = {&look.before, &look.after};
@@ -105,6 +130,8 @@ void writeCurvedFace(CssLook& look, const CurvedFace& face, double scale) {
         const CurvedLayer& layer = face.layers[k];
         if (layer.groups == 0) continue;
         CssDeclarations& list = *lists[k];
+        if (face.border > 0)
+            list.push_back({QStringLiteral("border-radius"), cornerRadii(face.inner, scale)});
         if (layer.groups == 1) {
             list.push_back({QStringLiteral("box-shadow"), insetShadows(layer.rings, scale)});
         } else {
@@ -132,7 +159,22 @@ QString fontFamilies(const FontSpec& font, const QString& resolved) {
     return names.join(QStringLiteral(", "));
 }
 
-void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* fonts) {
+// The soft shadow as an outer box shadow: offset, blur, spread, and the colour with its alpha.
+QString softShadow(const BoxShadow& b, double scale) {
+    const QString colour = b.alpha >= 255 ? colourText(b.colour)
+                                          : QStringLiteral("rgba(%1, %2, %3, %4)")
+                                                .arg(redPart(b.colour))
+                                                .arg(greenPart(b.colour))
+                                                .arg(bluePart(b.colour))
+                                                .arg(decimalText(std::max(b.alpha, 0) / 255.0, 3));
+    return lengths(b.x, b.y, scale) + u' ' + px(b.blur, scale) + u' ' + px(b.spread, scale) + u' ' +
+           colour;
+}
+
+// The caption, placed from the corner of the box it is laid out in: `inset` pixels inside the
+// button's (within a border).
+void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* fonts,
+                 double inset) {
     // The lines come as each line's shadow, then the line.
     if (r.lines.size() < 2) return;
     const Design& d = r.rendered;
@@ -144,8 +186,8 @@ void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* 
     if (d.font.strikeout) decoration << QStringLiteral("line-through");
     // Every line is centred on the same point; the lines are a line height apart.
     look.caption = {
-        {QStringLiteral("left"), px(text.left + text.width / 2, scale)},
-        {QStringLiteral("top"), px(text.top, scale)},
+        {QStringLiteral("left"), px(text.left + text.width / 2 - inset, scale)},
+        {QStringLiteral("top"), px(text.top - inset, scale)},
         {QStringLiteral("font-family"), fontFamilies(d.font, facts.family)},
         {QStringLiteral("font-size"), px(facts.pixelSize, scale)},
         {QStringLiteral("line-height"), px(text.height, scale)},
@@ -156,9 +198,9 @@ void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* 
         {QStringLiteral("text-decoration"),
          decoration.isEmpty() ? QStringLiteral("none") : decoration.join(u' ')},
         {QStringLiteral("color"), colourText(text.color)},
-        {QStringLiteral("text-shadow"), px(shadow.left - text.left, scale) + u' ' +
-                                            px(shadow.top - text.top, scale) +
-                                            QStringLiteral(" 0 ") + colourText(shadow.color)},
+        {QStringLiteral("text-shadow"),
+         px(shadow.left - text.left, scale) + u' ' + px(shadow.top - text.top, scale) + u' ' +
+             px(d.textShadowBlur, scale) + u' ' + colourText(shadow.color)},
     };
 }
 
@@ -262,34 +304,79 @@ void scaleRules(const std::vector<const CssLook*>& looks, std::vector<LookRule>&
     }
 }
 
-// The rules of a scale, state by state (each later state wins over the earlier ones), the
-// buttons whose rule is the same sharing it.
-QString groupedRules(const std::vector<ButtonExport>& buttons, const QStringList& classes, int scale) {
-    QString out;
-    for (ButtonState state : allStates())
-        for (std::size_t part = 0; part < std::size(kParts); ++part) {
-            // Each block, in the order of the first button with it, and its selectors.
-            std::vector<std::pair<std::uint32_t, QStringList>> bodies;
-            QHash<std::uint32_t, std::size_t> indexOf;
-            const CssBodies* table = nullptr;
-            for (std::size_t i = 0; i < buttons.size(); ++i)
-                for (const CssRule& r : buttons[i].css.rules) {
-                    if (r.scale != scale || r.state != static_cast<std::uint8_t>(state) || r.part != part) continue;
-                    table = buttons[i].css.bodies.get();
-                    auto it = indexOf.constFind(r.body);
-                    if (it == indexOf.constEnd()) {
-                        it = indexOf.insert(r.body, bodies.size());
-                        bodies.push_back({r.body, {}});
-                    }
-                    bodies[it.value()].second
-                        << ruleSelector(u'.' + cssIdentifier(classes.value(static_cast<qsizetype>(i))), state, part);
-                }
-            for (const auto& [body, selectors] : bodies)
-                out += selectors.join(QStringLiteral(",\n")) + QStringLiteral(" {\n") + table->body(body) +
-                       QStringLiteral("}\n");
+// The rules of one part in one state at one scale, the buttons whose rule is the same sharing
+// it (their selectors joined), each block in the order of the first button with it; given a
+// few selectors a piece. At a scale above 1 every line is indented, for its @media block.
+class GroupedRules {
+  public:
+    GroupedRules(const std::vector<ButtonExport>& buttons, const QStringList& classes, int scale,
+                 ButtonState state, std::size_t part)
+        : buttons_(buttons), classes_(classes), scale_(scale), state_(state), part_(part),
+          indent_(scale > 1 ? QStringLiteral("  ") : QString()) {}
+
+    bool operator()(QString& piece) {
+        if (!grouped_) group();
+        if (body_ >= order_.size()) return false;
+        for (int n = 0; n < 64 && at_ >= 0; ++n) {
+            const QString selector =
+                ruleSelector(u'.' + cssIdentifier(classes_.value(at_)), state_, part_);
+            piece += indent_ + selector;
+            at_ = next_[static_cast<std::size_t>(at_)];
+            piece += at_ >= 0 ? QStringLiteral(",\n") : QString();
         }
-    return out;
-}
+        if (at_ < 0) {
+            piece += QStringLiteral(" {\n");
+            const QString text = table_->body(order_[body_]);
+            if (indent_.isEmpty()) {
+                piece += text;
+            } else {
+                for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) piece += indent_ + line + u'\n';
+            }
+            piece += indent_ + QStringLiteral("}\n");
+            if (++body_ < order_.size()) at_ = first_[body_];
+        }
+        return true;
+    }
+
+  private:
+    // Each block's buttons as a chain in button order: the first of each, and the next of each.
+    void group() {
+        grouped_ = true;
+        next_.assign(buttons_.size(), -1);
+        std::vector<int> last;
+        QHash<std::uint32_t, std::size_t> indexOf;
+        for (std::size_t i = 0; i < buttons_.size(); ++i)
+            for (const CssRule& r : buttons_[i].css.rules) {
+                if (r.scale != scale_ || r.state != static_cast<std::uint8_t>(state_) || r.part != part_) continue;
+                table_ = buttons_[i].css.bodies.get();
+                const auto it = indexOf.constFind(r.body);
+                if (it == indexOf.constEnd()) {
+                    indexOf.insert(r.body, order_.size());
+                    order_.push_back(r.body);
+                    first_.push_back(static_cast<int>(i));
+                    last.push_back(static_cast<int>(i));
+                } else {
+                    next_[static_cast<std::size_t>(last[it.value()])] = static_cast<int>(i);
+                    last[it.value()] = static_cast<int>(i);
+                }
+            }
+        at_ = first_.empty() ? -1 : first_[0];
+    }
+
+    const std::vector<ButtonExport>& buttons_;
+    QStringList classes_;  // shared, not copied
+    int scale_;
+    ButtonState state_;
+    std::size_t part_;
+    QString indent_;
+    bool grouped_ = false;
+    const CssBodies* table_ = nullptr;
+    std::vector<std::uint32_t> order_;  // the blocks, in the order of their first button
+    std::vector<int> first_;            // each block's first button
+    std::vector<int> next_;             // each button's next of the same block, -1 after the last
+    std::size_t body_ = 0;              // the block being written
+    int at_ = -1;                       // its next button to name
+};
 
 }  // namespace
 
@@ -301,13 +388,28 @@ CssLook cssLook(const RenderResult& r, ButtonState state, int scale, FontCache* 
     const Design& d = r.rendered;
     look.box.push_back({QStringLiteral("width"), px(r.face.width(), s)});
     look.box.push_back({QStringLiteral("height"), px(r.face.height(), s)});
-    if (hasCurvedOutline(d.shape))
-        writeCurvedFace(look, curvedFace(r), s);
-    else if (d.shape == kRectangleGradient)
+    double inset = 0;
+    if (hasCurvedOutline(d.shape)) {
+        const CurvedFace face = curvedFace(r);
+        writeCurvedFace(look, face, faceBlend(r), s);
+        inset = face.border;
+    } else if (d.shape == kRectangleGradient) {
         writeStripedFace(look, stripedFace(r.face, d.colors[kBevelSlot]), s);
-    else
-        writeRectangleFace(look, rectangleFace(r), s);
-    captionLook(look, r, s, fonts);
+    } else {
+        writeRectangleFace(look, rectangleFace(r), faceBlend(r), s);
+    }
+    if (d.boxShadow.on) {
+        // Outside the button, after its rings.
+        const QString shadow = softShadow(d.boxShadow, s);
+        const auto rings = std::find_if(look.box.begin(), look.box.end(), [](const auto& p) {
+            return p.first == QLatin1String("box-shadow");
+        });
+        if (rings == look.box.end())
+            look.box.push_back({QStringLiteral("box-shadow"), shadow});
+        else
+            rings->second += QStringLiteral(", ") + shadow;
+    }
+    captionLook(look, r, s, fonts, inset);
     return look;
 }
 
@@ -380,8 +482,9 @@ QStringList cssClassNames(const std::vector<ButtonExport>& buttons, const QStrin
     return out;
 }
 
-QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringList& classes) {
-    QString out = QStringLiteral(
+TextPieces cssButtonRulePieces(const std::vector<ButtonExport>& buttons, const QStringList& classes) {
+    TextPieces out;
+    out.text(QStringLiteral(
         "/* Buttons made by Tessaro, as HTML and CSS: each class gives one button its exact size,\n"
         "   its face, its bevel rings as inset shadows and its caption as text. The states follow\n"
         "   the images: :hover and :focus-visible, :active (pressed) and "
@@ -422,7 +525,7 @@ QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringLi
         "}\n"
         ".tessaro[aria-disabled=\"true\"] {\n"
         "  cursor: not-allowed;\n"
-        "}\n");
+        "}\n"));
     std::vector<int> scales;
     for (const ButtonExport& b : buttons)
         for (const CssRule& r : b.css.rules)
@@ -430,18 +533,17 @@ QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringLi
                 scales.push_back(r.scale);
     std::sort(scales.begin(), scales.end());
     for (int scale : scales) {
-        const QString block = groupedRules(buttons, classes, scale);
-        if (scale == 1) {
-            out += block;
-        } else if (!block.isEmpty()) {
-            QString indented;
-            for (const QString& line : block.split(u'\n', Qt::SkipEmptyParts))
-                indented += QStringLiteral("  ") + line + u'\n';
-            out += QStringLiteral("@media (min-resolution: %1dppx) {\n").arg(scale) + indented +
-                   QStringLiteral("}\n");
-        }
+        if (scale > 1) out.text(QStringLiteral("@media (min-resolution: %1dppx) {\n").arg(scale));
+        for (ButtonState state : allStates())
+            for (std::size_t part = 0; part < std::size(kParts); ++part)
+                out.step(GroupedRules(buttons, classes, scale, state, part));
+        if (scale > 1) out.text(QStringLiteral("}\n"));
     }
     return out;
+}
+
+QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringList& classes) {
+    return cssButtonRulePieces(buttons, classes).whole();
 }
 
 QString cssButtonHtml(const ButtonExport& b, const QString& className, const ExportChoices& c,
@@ -462,23 +564,29 @@ QString cssButtonHtml(const ButtonExport& b, const QString& className, const Exp
            tag + u'>';
 }
 
+TextPieces cssButtonsPagePieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
+    auto classes = std::make_shared<const QStringList>(cssClassNames(buttons));
+    TextPieces out;
+    out.text(QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + markupText(c.lang) +
+             QStringLiteral(
+                 "\">\n<head>\n<meta charset=\"utf-8\">\n"
+                 "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                 "<title>Buttons</title>\n<link rel=\"icon\" href=\"data:,\">\n"
+                 "<link rel=\"stylesheet\" href=\"buttons.css\">\n"
+                 "<style>\nnav { display: flex; flex-wrap: wrap; align-items: flex-start; gap: 8px; "
+                 "}\n</style>\n"
+                 "</head>\n<body>\n<main>\n"
+                 "<h1>Buttons</h1>\n<nav aria-label=\"Buttons\">\n"));
+    out.rows(static_cast<int>(buttons.size()), [&buttons, &c, classes](int i, QString& list) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!buttons[at].css.empty()) list += cssButtonHtml(buttons[at], classes->value(i), c) + u'\n';
+    });
+    out.text(QStringLiteral("</nav>\n</main>\n</body>\n</html>\n"));
+    return out;
+}
+
 QString cssButtonsPage(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
-    const QStringList classes = cssClassNames(buttons);
-    QString list;
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (!buttons[i].css.empty())
-            list += cssButtonHtml(buttons[i], classes.value(static_cast<qsizetype>(i)), c) + u'\n';
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + markupText(c.lang) +
-           QStringLiteral(
-               "\">\n<head>\n<meta charset=\"utf-8\">\n"
-               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-               "<title>Buttons</title>\n<link rel=\"icon\" href=\"data:,\">\n"
-               "<link rel=\"stylesheet\" href=\"buttons.css\">\n"
-               "<style>\nnav { display: flex; flex-wrap: wrap; align-items: flex-start; gap: 8px; "
-               "}\n</style>\n"
-               "</head>\n<body>\n<main>\n"
-               "<h1>Buttons</h1>\n<nav aria-label=\"Buttons\">\n") +
-           list + QStringLiteral("</nav>\n</main>\n</body>\n</html>\n");
+    return cssButtonsPagePieces(buttons, c).whole();
 }
 
 }  // namespace tessaro

@@ -2,16 +2,21 @@
 // export: the same design as a live HTML button styled by CSS. The button keeps the images'
 // exact size; its face is its background, each bevel ring an inset shadow of its colours (lit
 // top and left, shaded bottom and right), a rounded shape its border radius, and its caption
-// real text in the design's font with the drop shadow as a text shadow without blur. The
-// states follow the images' state rules: :hover and :focus-visible the hover look, :active the
-// pressed one, [aria-disabled="true"] the disabled one; a scale above 1 is the look of that
-// scale's image for screens of that pixel ratio. Around its shape the button is transparent.
+// real text in the design's font with the drop shadow as a text shadow (blurred by the
+// caption's shadow blur). A curved shape's outline is a border inside the button's size (a
+// straight shape's, rings of its face), the face gradient a linear-gradient over the face, the
+// soft shadow an outer box shadow with its blur, spread and alpha, outside the button's box
+// (the image's margins). The states follow the images' state rules: :hover and :focus-visible
+// the hover look, :active the pressed one, [aria-disabled="true"] the disabled one; a scale
+// above 1 is the look of that scale's image for screens of that pixel ratio. Around its shape
+// the button is transparent.
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 #include "export/css_look.h"
+#include "export/text_pieces.h"
 #include "export/web_export.h"
 #include "render/engine.h"
 
@@ -32,6 +37,9 @@ QStringList cssClassNames(const std::vector<ButtonExport>& buttons,
 
 // The rules of every button with a look (buttons.css), classes as cssClassNames gives them.
 QString cssButtonRules(const std::vector<ButtonExport>& buttons, const QStringList& classes);
+// The same a few rules a piece, never held whole; it reads the buttons and the classes as it
+// goes, so they must outlast it.
+TextPieces cssButtonRulePieces(const std::vector<ButtonExport>& buttons, const QStringList& classes);
 
 // One button's HTML: an <a> (or a <button>, by choices.element) with its caption as its text;
 // `disabled` gives the disabled example (aria-disabled, no link).
@@ -40,5 +48,7 @@ QString cssButtonHtml(const ButtonExport& button, const QString& className,
 
 // buttons.html: a page of every button's HTML, one a line, linking buttons.css.
 QString cssButtonsPage(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);
+// The same a few buttons a piece; the buttons and the choices must outlast it.
+TextPieces cssButtonsPagePieces(const std::vector<ButtonExport>& buttons, const ExportChoices& choices);
 
 }  // namespace tessaro

@@ -23,24 +23,63 @@ bool isStagedName(const QString& name) {
 
 }  // namespace
 
+namespace {
+
+// A value as compact JSON text.
+QByteArray jsonText(const QJsonValue& v) {
+    const QByteArray array = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);  // without the brackets around it
+}
+
+}  // namespace
+
 Status writeJournal(int folder, const SetJournal& j) {
-    QJsonArray moves, stale;
-    for (const auto& [staged, name] : j.moves) moves.append(QJsonArray{staged, name});
-    for (const NamedFile& f : j.stale)
-        stale.append(QJsonObject{{QStringLiteral("file"), f.file},
-                                 {QStringLiteral("bytes"), f.bytes},
-                                 {QStringLiteral("sha256"), QString::fromLatin1(f.sha256)}});
-    const QJsonObject root{{QStringLiteral("middle"), j.middle},
-                           {QStringLiteral("manifest"), j.manifest},
-                           {QStringLiteral("moves"), moves},
-                           {QStringLiteral("stale"), stale}};
+    // One JSON object, written a few hundred files a piece: a set of a million files never has
+    // its journal whole in memory.
+    enum class Part { Head, Moves, Between, Stale, Tail, Done };
+    Part part = Part::Head;
+    std::size_t at = 0;
+    const FilePieces pieces = [&](QByteArray& piece) {
+        piece.clear();
+        switch (part) {
+            case Part::Head:
+                piece = "{\"manifest\":" + jsonText(j.manifest) + ",\"middle\":" + jsonText(j.middle) +
+                        ",\"moves\":[";
+                part = Part::Moves;
+                return true;
+            case Part::Moves:
+                for (const std::size_t end = std::min(j.moves.size(), at + 256); at < end; ++at)
+                    piece += (at > 0 ? "," : "") + jsonText(QJsonArray{j.moves[at].first, j.moves[at].second});
+                if (at >= j.moves.size()) part = Part::Between;
+                return true;
+            case Part::Between:
+                piece = "],\"stale\":[";
+                part = Part::Stale;
+                at = 0;
+                return true;
+            case Part::Stale:
+                for (const std::size_t end = std::min(j.stale.size(), at + 256); at < end; ++at) {
+                    const NamedFile& f = j.stale[at];
+                    piece += (at > 0 ? "," : "") +
+                             jsonText(QJsonObject{{QStringLiteral("file"), f.file},
+                                                  {QStringLiteral("bytes"), f.bytes},
+                                                  {QStringLiteral("sha256"), QString::fromLatin1(f.sha256)}});
+                }
+                if (at >= j.stale.size()) part = Part::Tail;
+                return true;
+            case Part::Tail:
+                piece = "]}";
+                part = Part::Done;
+                return true;
+            case Part::Done:
+                break;
+        }
+        return false;
+    };
     const QString staged =
         QLatin1String(kStagePrefix) + QString::number(::getpid()) + QStringLiteral("-journal");
     (void)removeAt(folder, staged);
-    if (Status written = writeNewFileAt(folder, staged,
-                                        QJsonDocument(root).toJson(QJsonDocument::Compact), 0600);
-        !written)
-        return written;
+    if (Status written = writeNewFileAt(folder, staged, pieces, 0600); !written) return written;
     if (Status placed = renameAt(folder, staged, QLatin1String(kJournalFileName)); !placed) {
         (void)removeAt(folder, staged);
         return placed;

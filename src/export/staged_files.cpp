@@ -4,16 +4,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 
 namespace tessaro {
 
 QString StagedSet::newStagedName() {
-    return QLatin1String(kStagePrefix) + QString::number(::getpid()) + u'-' +
-           QString::number(next_++);
+    // Made at its own length: a set of a million files keeps a million of these.
+    QString name = QStringLiteral("%1%2-%3").arg(QLatin1String(kStagePrefix)).arg(::getpid()).arg(next_++);
+    name.squeeze();
+    return name;
 }
 
 Result<FileStamp> StagedSet::stage(const QString& name, const QByteArray& bytes) {
+    bool given = false;
+    return stage(name, [&](QByteArray& piece) {
+        if (given) return false;
+        given = true;
+        piece = bytes;
+        return true;
+    });
+}
+
+Result<FileStamp> StagedSet::stage(const QString& name, const FilePieces& pieces) {
     // A file replaced keeps its permissions; a folder under the name is never replaced.
     mode_t mode = 0666;
     struct stat there {};
@@ -22,10 +35,19 @@ Result<FileStamp> StagedSet::stage(const QString& name, const QByteArray& bytes)
         if (S_ISREG(there.st_mode)) mode = there.st_mode & 07777;
     }
     const QString staged = newStagedName();
-    if (Status written = writeNewFileAt(folder_, staged, bytes, mode); !written) return written;
+    // The size and hash taken as the pieces go by.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    qint64 size = 0;
+    const FilePieces counted = [&](QByteArray& piece) {
+        if (!pieces(piece)) return false;
+        hash.addData(piece);
+        size += piece.size();
+        return true;
+    };
+    if (Status written = writeNewFileAt(folder_, staged, counted, mode); !written) return written;
     if (S_ISREG(there.st_mode))
         (void)::fchmodat(folder_, QFile::encodeName(staged).constData(), mode, 0);
-    StagedFile file{name, staged, {bytes.size(), sha256Hex(bytes)}};
+    StagedFile file{name, staged, {size, hash.result().toHex()}};
     QString replaced;
     {
         const std::lock_guard<std::mutex> hold(mutex_);
@@ -70,6 +92,11 @@ Result<QByteArray> StagedSet::readBack(const QString& name, qint64 maxBytes) con
         staged = files_[it.value()].staged;
     }
     return readFileAt(folder_, staged, maxBytes);
+}
+
+void StagedSet::eachFile(const std::function<void(const StagedFile&)>& take) const {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    for (const StagedFile& f : files_) take(f);
 }
 
 std::vector<StagedFile> StagedSet::files() const {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -36,6 +37,8 @@ class StagedSet {
     // replaces the first). Its size and SHA-256, or the failure: a folder under that name, or
     // the write's. Thread-safe.
     Result<FileStamp> stage(const QString& name, const QByteArray& bytes);
+    // As above, the bytes written piece by piece as `pieces` gives them (never held whole).
+    Result<FileStamp> stage(const QString& name, const FilePieces& pieces);
     // Writes `bytes` under a staged name of their own, not one of the set's files (a manifest
     // the commit places itself); that name, or the failure.
     Result<QString> stageAside(const QByteArray& bytes);
@@ -47,6 +50,8 @@ class StagedSet {
 
     // The set's files in the order first staged.
     std::vector<StagedFile> files() const;
+    // Each of them in that order, without a copy of the list.
+    void eachFile(const std::function<void(const StagedFile&)>& take) const;
     int folder() const { return folder_; }
 
     // Removes every staged file (those staged aside too): nothing was committed.

@@ -608,10 +608,10 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     // named that this one does not write.
     SetJournal journal;
     QSet<QString> writes{QLatin1String(kManifestName)};
-    for (const StagedFile& f : staged.files()) {
+    staged.eachFile([&](const StagedFile& f) {
         journal.moves.emplace_back(f.staged, f.name);
         writes.insert(f.name);
-    }
+    });
     // A render adds to the set: its button keeps the files it does not write again.
     if (!adding)
         for (const NamedFile& f : previous.files)

@@ -111,13 +111,12 @@ bool anyButton(const std::vector<ButtonExport>& buttons) {
 
 // A table of the set: a row a button, a column a format, each cell the working button and,
 // when the disabled state was written, its disabled example.
-QString setTable(const std::vector<ButtonExport>& buttons, const ExportChoices& c, const QString& label) {
-    const QStringList classes = cssClassNames(buttons);
+// Given a few rows a piece; the buttons and the choices must outlast it.
+TextPieces setTable(const std::vector<ButtonExport>& buttons, const ExportChoices& c, const QString& label) {
     const QStringList formats = shownFormats(c);
     QString out = QStringLiteral("<table aria-label=\"") + attr(label) +
                   QStringLiteral("\">\n<thead><tr><th scope=\"col\">Button</th>");
     const bool sprite = !spriteFormats(c).isEmpty();
-    const QStringList spriteClasses = cssClassNames(buttons, QStringLiteral("tessaro-sprite--"));
     if (sprite) out += QStringLiteral("<th scope=\"col\">Sprite</th>");
     for (const QString& f : formats)
         out += QStringLiteral("<th scope=\"col\">") +
@@ -125,12 +124,20 @@ QString setTable(const std::vector<ButtonExport>& buttons, const ExportChoices& 
                QStringLiteral("</th>");
     out += QStringLiteral("</tr></thead>\n<tbody>\n");
     const bool disabled = has(c, ButtonState::Disabled);
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
+    // The classes, made once and shared by the pieces.
+    const auto classes = std::make_shared<const QStringList>(cssClassNames(buttons));
+    const auto spriteClasses = std::make_shared<const QStringList>(
+        sprite ? cssClassNames(buttons, QStringLiteral("tessaro-sprite--")) : QStringList());
+    TextPieces table;
+    table.text(out);
+    table.rows(static_cast<int>(buttons.size()), [&buttons, &c, formats, sprite, disabled, classes,
+                                                  spriteClasses](int row, QString& out) {
+        const auto i = static_cast<std::size_t>(row);
         const ButtonExport& b = buttons[i];
-        if (b.written.empty() && b.css.empty()) continue;
+        if (b.written.empty() && b.css.empty()) return;
         out += QStringLiteral("<tr><th scope=\"row\">") + attr(b.baseName) + QStringLiteral("</th>");
         if (sprite) {
-            const QString cls = spriteClasses.value(static_cast<qsizetype>(i));
+            const QString cls = spriteClasses->value(row);
             QString cell;
             if (!b.written.empty()) {
                 const bool live = std::any_of(c.states.begin(), c.states.end(),
@@ -144,7 +151,7 @@ QString setTable(const std::vector<ButtonExport>& buttons, const ExportChoices& 
             QString cell;
             if (f == QLatin1String("css")) {
                 if (!b.css.empty()) {
-                    const QString cls = classes.value(static_cast<qsizetype>(i));
+                    const QString cls = classes->value(row);
                     if (b.css.live()) cell += cssButtonHtml(b, cls, c);
                     if (disabled) cell += (cell.isEmpty() ? QString() : QStringLiteral(" ")) + cssButtonHtml(b, cls, c, true);
                 }
@@ -158,8 +165,9 @@ QString setTable(const std::vector<ButtonExport>& buttons, const ExportChoices& 
             out += QStringLiteral("<td>") + cell + QStringLiteral("</td>");
         }
         out += QStringLiteral("</tr>\n");
-    }
-    return out + QStringLiteral("</tbody>\n</table>\n");
+    });
+    table.text(QStringLiteral("</tbody>\n</table>\n"));
+    return table;
 }
 
 // The image buttons' state rules for the page.
@@ -196,18 +204,28 @@ const QString kImageRules = QStringLiteral(
 
 }  // namespace
 
-QString sheetCss(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
-    QString out;
-    if (c.sheet && !c.fileFormats().isEmpty()) out += kImageRules;
-    if (c.has(QStringLiteral("css"))) out += cssButtonRules(buttons, cssClassNames(buttons));
-    out += spriteRules(buttons, c);
+TextPieces sheetCssPieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
+    TextPieces out;
+    if (c.sheet && !c.fileFormats().isEmpty()) out.text(kImageRules);
+    if (c.has(QStringLiteral("css"))) out.then(cssButtonRulePieces(buttons, cssClassNames(buttons)));
+    out.step([&buttons, &c, given = false](QString& piece) mutable {
+        if (given) return false;
+        given = true;
+        piece = spriteRules(buttons, c);
+        return true;
+    });
     return out;
+}
+
+QString sheetCss(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
+    return sheetCssPieces(buttons, c).whole();
 }
 
 namespace {
 
 // The page, with the style sheet's text it shows.
-QString pageHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& c, const QString& css) {
+// Given a piece at a time; the buttons and the choices must outlast it.
+TextPieces pagePieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c, TextPieces css) {
     QStringList scales;
     for (int s : c.scales) scales << QString::number(s) + u'x';
     QStringList states;
@@ -229,7 +247,8 @@ QString pageHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& 
         }
     const bool any = anyButton(buttons);
     // Joined from parts, never filled into placeholders: the set holds the users' names.
-    return QStringLiteral(
+    TextPieces page;
+    page.text(QStringLiteral(
                "<!DOCTYPE html>\n"
                "<html lang=\"") +
            attr(c.lang) +
@@ -263,18 +282,19 @@ QString pageHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& 
                           "</header>\n") +
            (any ? QString() : QStringLiteral("<p>No button was written.</p>\n")) +
            QStringLiteral("<section class=\"light\" id=\"light\" aria-labelledby=\"light-title\">\n"
-                          "<h2 id=\"light-title\">On a light background</h2>\n") +
-           setTable(buttons, c, QStringLiteral("The buttons on a light background")) +
-           QStringLiteral("</section>\n"
+                          "<h2 id=\"light-title\">On a light background</h2>\n"));
+    page.then(setTable(buttons, c, QStringLiteral("The buttons on a light background")));
+    page.text(QStringLiteral("</section>\n"
                           "<section class=\"dark\" id=\"dark\" aria-labelledby=\"dark-title\">\n"
-                          "<h2 id=\"dark-title\">On a dark background</h2>\n") +
-           setTable(buttons, c, QStringLiteral("The buttons on a dark background")) +
-           QStringLiteral("</section>\n"
+                          "<h2 id=\"dark-title\">On a dark background</h2>\n"));
+    page.then(setTable(buttons, c, QStringLiteral("The buttons on a dark background")));
+    page.text(QStringLiteral("</section>\n"
                           "<section class=\"light\" aria-labelledby=\"code-title\">\n"
                           "<h2 id=\"code-title\">The CSS (buttons.css)</h2>\n"
-                          "<pre tabindex=\"0\" aria-label=\"buttons.css\">") +
-           css.toHtmlEscaped() +
-           QStringLiteral("</pre>\n"
+                          "<pre tabindex=\"0\" aria-label=\"buttons.css\">"));
+    // Escaped a piece at a time: the escaping is character by character.
+    page.then(std::move(css).changed([](const QString& piece) { return piece.toHtmlEscaped(); }));
+    page.text(QStringLiteral("</pre>\n"
                           "<h2>One button's HTML</h2>\n"
                           "<pre tabindex=\"0\" aria-label=\"One button's HTML\">") +
            example.toHtmlEscaped() +
@@ -282,13 +302,14 @@ QString pageHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& 
                           "</section>\n"
                           "</main>\n"
                           "</body>\n"
-                          "</html>\n");
+                          "</html>\n"));
+    return page;
 }
 
 }  // namespace
 
 QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
-    return pageHtml(buttons, c, sheetCss(buttons, c));
+    return pagePieces(buttons, c, sheetCssPieces(buttons, c)).whole();
 }
 
 namespace {
@@ -482,8 +503,8 @@ QByteArray manifestJson(const std::vector<ButtonExport>& buttons, const ExportCh
 Status writeWebSheet(StagedSet& staged, const std::vector<ButtonExport>& buttons,
                      const ExportChoices& choices, MemoryBudget& budget, std::vector<SetFile>& written) {
     const bool css = choices.has(QStringLiteral("css"));
-    const auto write = [&](const QString& name, const QByteArray& bytes) {
-        const Result<FileStamp> saved = staged.stage(name, bytes);
+    const auto write = [&](const QString& name, const FilePieces& pieces) {
+        const Result<FileStamp> saved = staged.stage(name, pieces);
         if (!saved) return saved.status();
         written.push_back({name, *saved});
         return Status();
@@ -492,14 +513,16 @@ Status writeWebSheet(StagedSet& staged, const std::vector<ButtonExport>& buttons
     // others, is the caller's.
     if (choices.sprite)
         if (Status made = writeSprites(staged, buttons, choices, budget, written); !made) return made;
-    const QString style = choices.sheet || css || choices.sprite ? sheetCss(buttons, choices) : QString();
+    // Each written a few rows a piece, never held whole; the page shows the style sheet's text,
+    // made again as it goes.
     Status done;
     if (choices.sheet || css || choices.sprite)
-        done = write(QStringLiteral("buttons.css"), style.toUtf8());
+        done = write(QStringLiteral("buttons.css"), sheetCssPieces(buttons, choices).utf8());
     if (done && css)
-        done = write(QStringLiteral("buttons.html"), cssButtonsPage(buttons, choices).toUtf8());
+        done = write(QStringLiteral("buttons.html"), cssButtonsPagePieces(buttons, choices).utf8());
     if (done && choices.sheet)
-        done = write(QStringLiteral("index.html"), pageHtml(buttons, choices, style).toUtf8());
+        done = write(QStringLiteral("index.html"),
+                     pagePieces(buttons, choices, sheetCssPieces(buttons, choices)).utf8());
     return done;
 }
 

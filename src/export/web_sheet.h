@@ -17,6 +17,7 @@
 #include "base/status.h"
 #include "raster/memory_budget.h"
 #include "export/folder_files.h"
+#include "export/text_pieces.h"
 #include "export/web_export.h"
 
 namespace tessaro {

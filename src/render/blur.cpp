@@ -50,18 +50,18 @@ void boxLine(const float* in, float* out, int n, std::ptrdiff_t step, Box box) {
 }
 
 // One box down the columns of a plane, all columns at once, row by row.
-void boxColumns(const float* in, float* out, int w, int h, Box box, std::vector<double>& sums) {
-    const double scale = 1.0 / (box.a + box.b + 1);
-    sums.assign(static_cast<std::size_t>(w), 0.0);
-    const auto add = [&](int y, double sign) {
+void boxColumns(const float* in, float* out, int w, int h, Box box, std::vector<float>& sums) {
+    const float scale = 1.0f / static_cast<float>(box.a + box.b + 1);
+    sums.assign(static_cast<std::size_t>(w), 0.0f);
+    float* sum = sums.data();
+    const auto add = [&](int y, float sign) {
         const float* row = in + static_cast<std::ptrdiff_t>(y) * w;
-        for (int x = 0; x < w; ++x) sums[static_cast<std::size_t>(x)] += sign * row[x];
+        for (int x = 0; x < w; ++x) sum[x] += sign * row[x];
     };
     for (int j = 0; j <= box.b && j < h; ++j) add(j, 1);
     for (int y = 0; y < h; ++y) {
         float* row = out + static_cast<std::ptrdiff_t>(y) * w;
-        for (int x = 0; x < w; ++x)
-            row[x] = static_cast<float>(sums[static_cast<std::size_t>(x)] * scale);
+        for (int x = 0; x < w; ++x) row[x] = sum[x] * scale;
         if (y + box.b + 1 < h) add(y + box.b + 1, 1);
         if (y - box.a >= 0) add(y - box.a, -1);
     }
@@ -107,7 +107,9 @@ void gaussianBlur(std::vector<float>& values, int w, int h, double radius,
             boxLine(a, b, w, 1, boxes[2]);
         }
         // Down: the result across is in the scratch plane.
-        std::vector<double> sums;
+        // The columns' running sums in single precision: over a few hundred rows of values from
+        // 0 to 1 they drift by far less than the 1/255 an alpha can tell.
+        std::vector<float> sums;
         boxColumns(other, plane, w, h, boxes[0], sums);
         boxColumns(plane, other, w, h, boxes[1], sums);
         boxColumns(other, plane, w, h, boxes[2], sums);

@@ -110,7 +110,8 @@ void exactCaption(const Design& d, RenderContext& context, RenderResult& result,
             const double through = ((qRed(w[x]) - add[0]) + (qGreen(w[x]) - add[1]) + (qBlue(w[x]) - add[2])) / (3 * 255.0);
             const double below = cover[x] / 255.0;
             const double alpha = 1 - through * (1 - below);
-            const int a = static_cast<int>(std::lround(alpha * 255));
+            // Each of these is 0 or more: adding a half and cutting off rounds it.
+            const int a = static_cast<int>(alpha * 255 + 0.5);
             if (a <= 0) {
                 cover[x] = 0;
                 continue;
@@ -118,7 +119,7 @@ void exactCaption(const Design& d, RenderContext& context, RenderResult& result,
             const int was[3] = {qRed(colour[x]), qGreen(colour[x]), qBlue(colour[x])};
             int c[3];
             for (int i = 0; i < 3; ++i)
-                c[i] = std::clamp(static_cast<int>(std::lround((add[i] + through * below * was[i]) / alpha)), 0, 255);
+                c[i] = std::min(static_cast<int>((add[i] + through * below * was[i]) / alpha + 0.5), 255);
             cover[x] = static_cast<uchar>(a);
             colour[x] = qRgb(c[0], c[1], c[2]);
         }

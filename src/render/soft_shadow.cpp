@@ -142,21 +142,35 @@ QImage composeOverShadow(const ButtonLayer& b, const QImage& shadow, RgbColor sh
         const bool inRows = by >= 0 && by < bh;
         const auto* f = inRows ? reinterpret_cast<const QRgb*>(face.constScanLine(by)) : nullptr;
         const uchar* cv = inRows && b.coverage ? b.coverage->constScanLine(by) : nullptr;
-        const auto* cl =
-            inRows && b.colours ? reinterpret_cast<const QRgb*>(b.colours->constScanLine(by)) : nullptr;
-        for (int x = 0; x < iw; ++x) {
+        const auto* cl = inRows && b.colours
+                             ? reinterpret_cast<const QRgb*>(b.colours->constScanLine(by))
+                             : nullptr;
+        // The shadow alone beside the button (and on rows without it).
+        const auto alongside = [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                o[x] = alone[s[x]];
+                if (oa) oa[x] = s[x];
+                if (oc) oc[x] = s[x] > 0 ? sc : back;
+            }
+        };
+        if (!inRows) {
+            alongside(0, iw);
+            continue;
+        }
+        const int left = std::clamp(at.x(), 0, iw), right = std::clamp(at.x() + bw, left, iw);
+        alongside(0, left);
+        alongside(right, iw);
+        for (int x = left; x < right; ++x) {
             const int bx = x - at.x();
             // What the button puts over the shadow: its coverage (0 to 255) and colour.
             int cover = 0;
             QRgb colour = 0;
-            if (inRows && bx >= 0 && bx < bw) {
-                if (cv) {
-                    cover = cv[bx];
-                    colour = cl[bx];
-                } else if (f[bx] != back) {
-                    cover = 255;
-                    colour = f[bx];
-                }
+            if (cv) {
+                cover = cv[bx];
+                colour = cl[bx];
+            } else if (f[bx] != back) {
+                cover = 255;
+                colour = f[bx];
             }
             if (cover == 255) {
                 o[x] = f[bx];

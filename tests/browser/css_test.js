@@ -5,10 +5,15 @@
 // the caption's box (both laid over grey), and carry its caption as real text, lines as lines.
 // Every figure is printed.
 //
-// One look is held to more: Rounded Ends with a flat bevel on a button twice as high as its
+// Two looks are held to more: Rounded Ends with a flat bevel on a button twice as high as its
 // caption line ("Two lines"), where the image's inner rings end on whole pixels in steps while
 // the browser smooths the rings' inner edge, and the image's lit side turns into the shaded
 // bottom ring by ring. It is held to 9 (measured up to 8.4; every other look at most 6.2).
+// And Rounded Ends with an outline on that button, which shows the same steps at the outline's inner edge
+// too, where a light outline meets the darker rings: held to 10 (measured up to 9.2; 4.3 at 2x).
+// The looks beyond the bevel (corner radius, outline, face gradient, soft shadow, blurred
+// caption shadow, state colours) are held to the same figures; a soft shadow's margins are
+// taken with the button, as the image has them.
 // Usage: node css_test.js SETS_FOLDER (one folder a look and caption, each with buttons.html,
 // buttons.css and NAME[-state].png / NAME[-state]@2x.png).
 const fs = require('fs');
@@ -16,7 +21,10 @@ const path = require('path');
 const { chromium } = require('./node_modules/playwright-core');
 
 const sets = process.argv[2];
-const limitFor = look => look.startsWith('rounded-ends-flat.') ? 9 : 8;
+const limitFor = look => {
+    if (/^rounded-ends-[a-z]+\.outline\.two$/.test(look)) return 10;
+    return look.startsWith('rounded-ends-flat.') ? 9 : 8;
+};
 const captions = { pill: 'Sign up', two: 'Two\nlines' };
 
 // The mean difference a channel between two PNGs (data URLs) over grey, over the pixels the
@@ -64,11 +72,22 @@ async function compare(page, png, shot, box) {
             const base = look.split('.').pop();
             await page.goto('file://' + path.join(folder, 'buttons.html'));
             const button = page.locator('.tessaro').first();
-            // On whole pixels, wherever the page's text put it, and alone on the screen.
-            await button.evaluate(e => {
-                e.style.position = 'fixed'; e.style.left = '8px'; e.style.top = '8px';
-                document.body.style.visibility = 'hidden'; e.style.visibility = 'visible';
+            // The margins of the image around the button: as far as the soft shadow (the outer
+            // box shadow) reaches, twice its blur and its spread, less its offset that way.
+            const margins = await button.evaluate(e => {
+                const value = getComputedStyle(e).boxShadow;
+                const shadows = value === 'none' ? [] : value.split(/,(?![^(]*\))/);
+                const outer = shadows.find(v => !/\binset\b/.test(v));
+                if (!outer) return { left: 0, top: 0, right: 0, bottom: 0 };
+                const [x, y, blur, spread] = outer.replace(/rgba?\([^)]*\)/, '').match(/-?[\d.]+px/g).map(parseFloat);
+                const reach = 2 * blur + spread;
+                return { left: Math.max(0, reach - x), top: Math.max(0, reach - y), right: Math.max(0, reach + x), bottom: Math.max(0, reach + y) };
             });
+            // On whole pixels, wherever the page's text put it, and alone on the screen.
+            await button.evaluate((e, m) => {
+                e.style.position = 'fixed'; e.style.left = (8 + m.left) + 'px'; e.style.top = (8 + m.top) + 'px';
+                document.body.style.visibility = 'hidden'; e.style.visibility = 'visible';
+            }, margins);
             const text = await button.evaluate(e => e.textContent);
             for (const state of ['normal', 'hover', 'pressed', 'disabled']) {
                 const name = `${look} ${state} @${scale}x`;
@@ -79,15 +98,20 @@ async function compare(page, png, shot, box) {
                 if (state === 'hover' || state === 'pressed') await button.hover();
                 if (state === 'pressed') await page.mouse.down();
                 // The caption's box in the button, widened by its shadow and a pixel of smoothing.
-                const box = await button.evaluate((e, scale) => {
+                const box = await button.evaluate((e, { scale, m }) => {
                     const r = e.getBoundingClientRect(), t = e.querySelector('span').getBoundingClientRect();
                     const shadow = (getComputedStyle(e.querySelector('span')).textShadow.match(/-?[\d.]+px/g) || [])
                         .map(v => Math.abs(parseFloat(v)));
                     const grow = 2 + Math.max(0, ...shadow);
-                    return { x0: Math.floor((t.left - r.left - grow) * scale), x1: Math.ceil((t.right - r.left + grow) * scale),
-                             y0: Math.floor((t.top - r.top - grow) * scale), y1: Math.ceil((t.bottom - r.top + grow) * scale) };
-                }, scale);
-                const shotBytes = await button.screenshot({ omitBackground: true });
+                    return { x0: Math.floor((t.left - r.left + m.left - grow) * scale), x1: Math.ceil((t.right - r.left + m.left + grow) * scale),
+                             y0: Math.floor((t.top - r.top + m.top - grow) * scale), y1: Math.ceil((t.bottom - r.top + m.top + grow) * scale) };
+                }, { scale, m: margins });
+                // The button and the margins around it.
+                const at = await button.boundingBox();
+                const shotBytes = await page.screenshot({
+                    omitBackground: true,
+                    clip: { x: at.x - margins.left, y: at.y - margins.top,
+                            width: at.width + margins.left + margins.right, height: at.height + margins.top + margins.bottom } });
                 // CSS_TEST_SHOTS=DIR keeps each screenshot, to look at beside its PNG.
                 if (process.env.CSS_TEST_SHOTS)
                     fs.writeFileSync(path.join(process.env.CSS_TEST_SHOTS, `${look}-${state}@${scale}x.png`), shotBytes);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Writes every shape, gradient and flat, with one caption of one line and one of two, in every
-# state as anti-aliased transparent PNGs at 1x and 2x and as CSS buttons by the real program,
-# then compares them in Chromium.
+# Writes every shape, gradient and flat, and the looks beyond the bevel, with one caption of one
+# line and one of two, in every state as anti-aliased transparent PNGs at 1x and 2x and as CSS
+# buttons by the real program, then compares them in Chromium.
 # Usage: run_css_test.sh TESSARO_BINARY. Exits 77 (skipped) where Chromium, node or
 # playwright-core (installed by scripts/test) is absent.
 set -euo pipefail
@@ -22,6 +22,22 @@ for shape in rectangle rounded-ends rounded-corners rounded-rect rectangle-gradi
                 --states normal,hover,pressed,disabled --antialias --transparent --scales 1,2 \
                 --format png,css -o "$work/sets/$shape-$bevel.$name/$name" 2>/dev/null
         done
+    done
+done
+# The looks beyond the bevel (looks.sh), each with each caption in a folder
+# SHAPE-BEVEL.NAME.CAPTION.
+source "$here/looks.sh"
+for look in "${looks[@]}"; do
+    read -r shape bevel field options <<<"$look"
+    read -ra options <<<"$options"
+    design=(--shape "$shape" "--$bevel" --bevel 4 --inlay-colour '#1d4ed8' --bevel-colour '#3b82f6'
+            --hilight-colour '#bfdbfe' --shadow-colour '#1e3a8a' --text-colour white
+            --text-shadow-colour '#0f172a' --padding 6,2 "${options[@]}")
+    for caption in 'pill:Sign up' 'two:Two\nlines'; do
+        name="${caption%%:*}"
+        TESSARO_HOME="$work/home" "$tessaro" render -c "${caption#*:}" "${design[@]}" \
+            --states normal,hover,pressed,disabled --antialias --transparent --scales 1,2 \
+            --format png,css -o "$work/sets/$shape-$bevel.$field.$name/$name" 2>/dev/null
     done
 done
 # CSS_TEST_SETS=DIR keeps the sets written.

@@ -10,6 +10,11 @@
 // as many rings, a colour step each, and they are held to 5 (measured up to 4.4).
 // librsvg (rsvg-convert), where installed, draws each SVG at 1x and 2x too, held to the same
 // figures.
+// The looks beyond the bevel (corner radius, outline, face gradient, soft shadow, blurred
+// caption shadow, state colours) are held to the same figures as their shape and bevel
+// (measured up to 2.7 at 1x and 2.6 at 2x flat; 5.0 with a gradient bevel at 2x, Rounded Ends
+// with an outline, whose rings step as the bevel's do; a straight shape's face gradient, outline
+// and shadow at 1x up to 0.8).
 // Usage: node svg_test.js SETS_FOLDER (one folder a look, each with NAME[-state].svg and
 // NAME[-state].png / NAME[-state]@2x.png).
 const fs = require('fs');
@@ -17,10 +22,12 @@ const path = require('path');
 const { chromium } = require('./node_modules/playwright-core');
 
 const sets = process.argv[2];
-// The most mean difference allowed for a look at a scale; null: not compared.
+// The most mean difference allowed for a look (SHAPE-BEVEL, or SHAPE-BEVEL.FIELD for a look
+// beyond the bevel) at a scale; null: not compared.
 const limitFor = (look, scale) => {
-    if (look.startsWith('rectangle')) return scale === 1 ? 3 : null;
-    return scale === 2 && look.endsWith('-gradient') ? 5 : 3;
+    const shapeAndBevel = look.split('.')[0];
+    if (shapeAndBevel.startsWith('rectangle')) return scale === 1 ? 3 : null;
+    return scale === 2 && shapeAndBevel.endsWith('-gradient') ? 5 : 3;
 };
 
 (async () => {
@@ -51,7 +58,11 @@ const limitFor = (look, scale) => {
                     const root = document.querySelector('svg');
                     const texts = [...root.querySelectorAll('text:not(.shadow)')].map(t => t.textContent);
                     const group = root.querySelector('text') ? root.querySelector('text').parentNode : null;
-                    const box = group ? group.getBBox() : { x: 0, y: 0, width: 0, height: 0 };
+                    // In the SVG's own units, wherever the caption's group is placed in it.
+                    const at = root.getBoundingClientRect();
+                    const placed = group ? group.getBoundingClientRect() : null;
+                    const box = placed ? { x: placed.left - at.left, y: placed.top - at.top, width: placed.width, height: placed.height }
+                                       : { x: 0, y: 0, width: 0, height: 0 };
                     const width = +root.getAttribute('width'), height = +root.getAttribute('height');
                     const pngImage = await load(png);
                     const svgImage = await load(drawn || 'data:image/svg+xml;base64,' + btoa(unescape(encodeURIComponent(svg))));
