@@ -137,3 +137,20 @@ TEST(WindowLooks, ALookIsUndoneAndRedoneAsOtherFields) {
     s.form.looks.outline.setValue(3);
     EXPECT_FALSE(history.commit());
 }
+
+// The window reads the 29 records as it always has: a caption length that does not fit its
+// caption is taken silently (only the commands warn of it); records after them are told.
+TEST(WindowLooks, OnlyRecordsAfterTheTwentyNinthAreToldOf) {
+    StartedForm s;
+    QStringList lines = templateText(takeDesign(s.form)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 17);
+    lines[15] = QString::number(lines[16].size() + 5);  // record 16 claims more than record 17 holds
+    const QString path = s.file(QStringLiteral("long.but"));
+    ASSERT_TRUE(writeBytes(path, encodeText(lines.join(QStringLiteral("\r\n")))));
+    openFile(s, path);
+    EXPECT_TRUE(s.platform.messages.empty()) << s.platform.messages.front().text.toStdString();
+    ASSERT_TRUE(writeBytes(path, encodeText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("1,BUTTON SPARKLE\r\n"))));
+    openFile(s, path);
+    ASSERT_EQ(s.platform.messages.size(), 1u);
+    EXPECT_FALSE(s.platform.messages[0].text.contains(QStringLiteral("record 16")));
+}

@@ -120,9 +120,11 @@ FileOutcome loadChosenTemplate(frmTessaro& form, const QString& path) {
     std::vector<TemplateWarning> warnings;
     const TemplateRead read = loadTemplate(form, path, &warnings);
     outcome.done = read.complete;
+    // The window reads the 29 records as it always has, silently; what it tells of is the records
+    // after them that this version does not know or cannot read, which it left out.
+    std::erase_if(warnings, [](const TemplateWarning& w) { return w.record <= kTemplateRecords; });
     if (read.complete && !warnings.empty()) {
-        // Read, but not all of it as its writer meant (a record left out, a caption length
-        // that does not fit): the user hears which records and why.
+        // Read, but records after the 29 were left out: the user hears which and why.
         form.platform.messageBox(templateWarningsText(path, warnings),
                                  QStringLiteral("OPEN BUTTON TEMPLATE"), MsgButtons::Ok,
                                  MsgIcon::Information);
