@@ -5,6 +5,7 @@
 // characters, the same for every run.
 
 #include <QByteArray>
+#include <QStringList>
 #include <random>
 
 namespace tessaro::bench {
@@ -21,6 +22,14 @@ inline QByteArray makeScript(int rows) {
         script += "button" + QByteArray::number(i) + "," + caption + "\r\n";
     }
     return script;
+}
+
+// The export options of the set the export benchmarks make: transparent PNGs in every state at
+// 1x and 2x.
+inline QStringList fourStatesTwoScalesExport() {
+    return {QStringLiteral("--format"), QStringLiteral("png"),     QStringLiteral("--transparent"),
+            QStringLiteral("--scales"), QStringLiteral("1,2"),     QStringLiteral("--states"),
+            QStringLiteral("normal,hover,pressed,disabled")};
 }
 
 }  // namespace tessaro::bench

@@ -28,13 +28,7 @@ using tessaro::bench::makeScript;
 
 namespace {
 
-const QStringList kExportArgs{QStringLiteral("--format"),
-                              QStringLiteral("png"),
-                              QStringLiteral("--transparent"),
-                              QStringLiteral("--scales"),
-                              QStringLiteral("1,2"),
-                              QStringLiteral("--states"),
-                              QStringLiteral("normal,hover,pressed,disabled")};
+const QStringList kExportArgs = tessaro::bench::fourStatesTwoScalesExport();
 
 // The primary preset, anti-aliased or drawn exactly.
 QStringList lookArgs(bool antialias) {

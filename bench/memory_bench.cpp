@@ -84,36 +84,33 @@ void report(benchmark::State& state, const Run& run, qint64 budget, qint64 files
 
 }  // namespace
 
-// One bitmap a row, one thread a core.
-static void BM_PlainBatchMemory(benchmark::State& state) {
+// `rows` rows of the benchmarks' script made by `batch` with `options` into a new folder under
+// the budget; every row's file (and the set's files) must be written.
+void runRows(benchmark::State& state, const QStringList& options, qint64 budget, const char* failure) {
     QTemporaryDir dir;
     const int rows = static_cast<int>(state.range(0));
     const QString script = writeScript(dir, rows);
     const QString out = dir.filePath(QStringLiteral("out"));
-    constexpr qint64 kBudget = 100'000'000;
     Run run;
-    for (auto _ : state) run = runProgram({QStringLiteral("batch"), script, QStringLiteral("-o"), out}, kBudget, dir.path());
+    for (auto _ : state)
+        run = runProgram(QStringList{QStringLiteral("batch"), script, QStringLiteral("-o"), out} + options, budget,
+                         dir.path());
     const qint64 written = QDir(out).count() - 2;
-    if (!run.ok || run.status != 0 || written != rows) state.SkipWithError("the batch did not write every bitmap");
-    report(state, run, kBudget, written);
+    if (!run.ok || run.status != 0 || written < rows) state.SkipWithError(failure);
+    report(state, run, budget, written);
+}
+
+// One bitmap a row, one thread a core.
+static void BM_PlainBatchMemory(benchmark::State& state) {
+    runRows(state, {}, 100'000'000, "the batch did not write every bitmap");
 }
 BENCHMARK(BM_PlainBatchMemory)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // An export of PNGs with the CSS buttons, the manifest and the page.
 static void BM_ExportMemory(benchmark::State& state) {
-    QTemporaryDir dir;
-    const int rows = static_cast<int>(state.range(0));
-    const QString script = writeScript(dir, rows);
-    const QString out = dir.filePath(QStringLiteral("out"));
-    constexpr qint64 kBudget = 100'000'000;
-    Run run;
-    for (auto _ : state)
-        run = runProgram({QStringLiteral("batch"), script, QStringLiteral("-o"), out, QStringLiteral("--format"),
-                          QStringLiteral("png,css"), QStringLiteral("--sheet")},
-                         kBudget, dir.path());
-    const qint64 written = QDir(out).count() - 2;
-    if (!run.ok || run.status != 0 || written < rows) state.SkipWithError("the export did not write every image");
-    report(state, run, kBudget, written);
+    runRows(state,
+            {QStringLiteral("--format"), QStringLiteral("png,css"), QStringLiteral("--sheet")},
+            100'000'000, "the export did not write every image");
 }
 BENCHMARK(BM_ExportMemory)->Arg(200'000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

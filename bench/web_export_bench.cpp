@@ -25,13 +25,7 @@ using tessaro::bench::makeScript;
 
 namespace {
 
-const QStringList kExportArgs{QStringLiteral("--format"),
-                              QStringLiteral("png"),
-                              QStringLiteral("--transparent"),
-                              QStringLiteral("--scales"),
-                              QStringLiteral("1,2"),
-                              QStringLiteral("--states"),
-                              QStringLiteral("normal,hover,pressed,disabled")};
+const QStringList kExportArgs = tessaro::bench::fourStatesTwoScalesExport();
 
 struct Window {
     QTemporaryDir dir;

@@ -574,6 +574,13 @@ Status parseTemplateValue(Design& d, Field id, const QString& v) {
                     return {};
                 }
             }
+        case FieldKind::MaybeColour:
+            // The word for no colour, or a colour as the colour records hold it.
+            if (isUnsetWord(v, f.detail)) {
+                f.design.set(d, kNoColor);
+                return {};
+            }
+            [[fallthrough]];
         case FieldKind::Colour: {
             const auto c = wholeValue(v, 0, 16777215);
             if (!c)
@@ -613,18 +620,6 @@ Status parseTemplateValue(Design& d, Field id, const QString& v) {
                         .arg(f.detail.lo)
                         .arg(f.detail.hi));
             f.design.set(d, *n);
-            return {};
-        }
-        case FieldKind::MaybeColour: {
-            if (isUnsetWord(v, f.detail)) {
-                f.design.set(d, kNoColor);
-                return {};
-            }
-            const auto c = wholeValue(v, 0, 16777215);
-            if (!c)
-                return Status::failure(
-                    QStringLiteral("the colour '%1' is not a number from 0 to 16777215").arg(v));
-            f.design.set(d, static_cast<RgbColor>(*c));
             return {};
         }
         case FieldKind::SoftShadow: {
