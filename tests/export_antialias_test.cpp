@@ -4,6 +4,7 @@
 // equal to the opaque render over that backing.
 
 #include <gtest/gtest.h>
+#include "support/grid.h"
 
 #include <QSet>
 #include <cstdlib>
@@ -64,17 +65,6 @@ QSet<QRgb> coloursOf(const QImage& image) {
     return out;
 }
 
-int maxChannelDifference(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    int worst = 0;
-    for (int r = 0; r < x.height(); ++r)
-        for (int c = 0; c < x.width(); ++c) {
-            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    return worst;
-}
 
 }  // namespace
 
@@ -185,7 +175,7 @@ TEST(Antialias, TransparentImagesCompositeToTheOpaqueRender) {
                     over.colors[kBackingSlot] = backing;
                     QImage opaque;
                     ASSERT_TRUE(renderDesignImage(context, over, false).moveInto(opaque));
-                    EXPECT_LE(maxChannelDifference(compositeOver(transparent, backing), opaque), 2)
+                    EXPECT_LE(tessaro::test::largestChannelDifference(compositeOver(transparent, backing), opaque), 2)
                         << "over " << std::hex << backing;
                 }
             }

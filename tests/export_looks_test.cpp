@@ -4,6 +4,7 @@
 // backing, the shadow partial alpha never above its colour's.
 
 #include <gtest/gtest.h>
+#include "support/grid.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -43,18 +44,6 @@ double circleCoverage(int x, int y, double cx, double cy, double r) {
     return inside / 256.0;
 }
 
-int worstChannel(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32),
-                 y = b.convertToFormat(QImage::Format_RGB32);
-    int worst = 0;
-    for (int r = 0; r < x.height(); ++r)
-        for (int c = 0; c < x.width(); ++c) {
-            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    return worst;
-}
 
 }  // namespace
 
@@ -146,7 +135,7 @@ TEST(LooksTransparentShadow, CompositeOverAnyBackingIsTheRenderOverIt) {
                     const Result<QImage> opaque = renderDesignImage(context, over, false);
                     ASSERT_TRUE(opaque.ok());
                     ASSERT_EQ(opaque->size(), transparent->size());
-                    EXPECT_LE(worstChannel(compositeOver(*transparent, backing), *opaque), 2)
+                    EXPECT_LE(tessaro::test::largestChannelDifference(compositeOver(*transparent, backing), *opaque), 2)
                         << "over " << std::hex << backing;
                 }
             }

@@ -14,6 +14,7 @@
 #include "model/design_fields.h"
 #include "support/export_look.h"
 #include "support/export_set.h"
+#include "support/grid.h"
 
 using namespace tessaro;
 using tessaro::test::Exporter;
@@ -28,16 +29,6 @@ std::vector<Preset> shipped() {
     return presets.valueOr({});
 }
 
-int largestDifference(const QImage& a, const QImage& b) {
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    return worst;
-}
 
 }  // namespace
 
@@ -91,7 +82,7 @@ TEST(Presets, EachIsExportedInEveryStateAtOneAndTwoTimesAntialiasedAndTransparen
             QImage opaque;
             ASSERT_TRUE(renderDesignImage(s.context, stated, false).moveInto(opaque));
             ASSERT_EQ(opaque.size(), one.size());
-            EXPECT_LE(largestDifference(compositeOver(one, stated.colors[kBackingSlot]), opaque),
+            EXPECT_LE(tessaro::test::largestChannelDifference(compositeOver(one, stated.colors[kBackingSlot]), opaque),
                       2);
         }
     }

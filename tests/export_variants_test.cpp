@@ -16,6 +16,7 @@
 #include "render/burn_in.h"
 #include "support/export_look.h"
 #include "support/files.h"
+#include "support/grid.h"
 
 using namespace tessaro;
 using tessaro::test::Exporter;
@@ -34,20 +35,6 @@ Design designFor(Exporter& s, int shape, bool smooth,
     return tessaro::test::exportDesign(s, shape, smooth, caption);
 }
 
-int largestDifference(const QImage& a, const QImage& b, QPoint* where) {
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q))});
-            if (d > worst) {
-                worst = d;
-                *where = QPoint(x, y);
-            }
-        }
-    return worst;
-}
 
 QPointF captionCentre(const RenderResult& r) {
     const CaptionPlacement& t = r.caption;
@@ -74,7 +61,7 @@ TEST(Transparency, CompositedOverAColourIsTheRenderOnThatBacking) {
                     renderDesignImage(s.context, onC, false).moveInto(opaque));
                 ASSERT_EQ(opaque.size(), transparent.size());
                 QPoint at;
-                const int worst = largestDifference(compositeOver(transparent, c), opaque, &at);
+                const int worst = tessaro::test::largestChannelDifference(compositeOver(transparent, c), opaque, &at);
                 EXPECT_LE(worst, 2)
                     << "shape " << shape << " smooth " << smooth << " backing " << std::hex << c
                     << std::dec << " at " << at.x() << "," << at.y();

@@ -1,7 +1,11 @@
 #pragma once
 // Helpers for pixel checks: print a region of a surface when a check fails.
 
+#include <QImage>
+#include <QPoint>
 #include <QString>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "raster/canvas.h"
@@ -29,6 +33,24 @@ inline Canvas canvasFrom(const std::vector<std::string>& rows, RgbColor back, Rg
         for (int x = 0; x < static_cast<int>(rows[static_cast<std::size_t>(y)].size()); ++x)
             if (rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] != '.') c.setPixel(x, y, ink);
     return c;
+}
+
+// The largest difference of one colour channel between two images of one size, read as
+// opaque colours; *where, when given, is told the first pixel with it.
+inline int largestChannelDifference(const QImage& a, const QImage& b, QPoint* where = nullptr) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int worst = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            if (d > worst) {
+                worst = d;
+                if (where) *where = QPoint(c, r);
+            }
+        }
+    return worst;
 }
 
 }  // namespace tessaro::test
