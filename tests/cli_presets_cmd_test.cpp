@@ -81,6 +81,16 @@ TEST_F(PresetCommand, ANameTakesThePresetWhereverMinusTTakesATemplate) {
     }
     // The template it writes is the preset's own.
     EXPECT_EQ(run({"template", "-t", "primary", "-o", "-"}).outBytes, readBytes(primary));
+    // `show` takes the name as -t does.
+    for (const QStringList& show : {QStringList{"show"}, QStringList{"show", "--json"}}) {
+        const RunResult byName = run(QStringList(show) << QStringLiteral("primary"));
+        EXPECT_EQ(byName.status, 0) << byName.err.toStdString();
+        EXPECT_FALSE(byName.out.isEmpty());
+        EXPECT_EQ(byName.out, run(QStringList(show) << primary).out);
+    }
+    const RunResult unknown = run({"show", "primry"});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_TRUE(unknown.err.contains(QLatin1String("the presets are "))) << unknown.err.toStdString();
 }
 
 TEST_F(PresetCommand, AFileOfThatNameInTheCurrentFolderWins) {

@@ -20,9 +20,7 @@ CommandDesign::CommandDesign() : context(applicationFolder(), &budget) {
 
 bool CommandDesign::openTemplate(const QString& argument) {
     // A preset's name reads the preset, unless a file of that name is there.
-    const Result<QString> named =
-        isPresetName(argument) && !QFileInfo::exists(argument) ? templateArgumentPath(argument, shippedPresets())
-                                                               : Result<QString>(argument);
+    const Result<QString> named = templateArgumentPath(argument);
     if (!named) {
         err(QStringLiteral("template '%1' could not be read: %2").arg(argument, named.reason()));
         return false;

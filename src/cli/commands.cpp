@@ -416,7 +416,13 @@ QString jsonText(const QJsonValue& v) {
 }
 
 int runShow(const CommandArgs& a) {
-    const QString path = a.positionals.value(0);
+    // A template file, or a preset by its name as -t takes it.
+    const Result<QString> named = templateArgumentPath(a.positionals.value(0));
+    if (!named) {
+        err(QStringLiteral("template '%1' could not be read: %2").arg(a.positionals.value(0), named.reason()));
+        return 1;
+    }
+    const QString path = *named;
     const Result<QString> text = readTextFile(path, kMaxTemplateBytes);
     if (!text) {
         err(QStringLiteral("template '%1' could not be read: %2").arg(path, text.reason()));

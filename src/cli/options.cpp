@@ -125,7 +125,7 @@ QString helpText() {
         "                                                one file per state and scale beside NAME\n"
         "       tessaro template [-t IN.but] [design options] -o OUT.but\n"
         "                                                write the template the options make\n"
-        "       tessaro show [--json] FILE.but           print every field of a template by name\n"
+        "       tessaro show [--json] FILE.but|NAME      print every field of a template (or preset) by name\n"
         "       tessaro presets                          list the presets, templates of modern buttons:\n"
         "                                                -t NAME starts from one\n"
         "       tessaro --help | --version\n"

@@ -110,4 +110,9 @@ Result<Design> presetDesign(const Preset& preset, RenderContext& context) {
                         context);
 }
 
+Result<QString> templateArgumentPath(const QString& argument) {
+    if (!isPresetName(argument) || QFileInfo::exists(argument)) return argument;
+    return templateArgumentPath(argument, shippedPresets());
+}
+
 }  // namespace tessaro

@@ -55,6 +55,9 @@ QStringList presetNames(const std::vector<Preset>& presets);
 // presets there are.
 Result<QString> templateArgumentPath(const QString& argument,
                                      const Result<std::vector<Preset>>& presets);
+// The same with the shipped presets, looked for only when the argument can be a preset's name
+// and no file has it (what -t, and `show`, take).
+Result<QString> templateArgumentPath(const QString& argument);
 
 // The design of a preset's template as -t makes it: the start-up design with the template's
 // records, settled by `context`. Fails, naming the record, when the template cannot be read to
