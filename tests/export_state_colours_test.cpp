@@ -66,6 +66,28 @@ TEST(StateColours, AGivenColourIsUsedExactlyAndNothingElseMoves) {
     }
 }
 
+// On a flat button whose rings are the face's own colour, a state's face colour is the whole
+// face: the rings of that colour take it too; a ring of another colour keeps the state's rule.
+TEST(StateColours, RingsInTheFacesColourTakeTheStatesFaceColour) {
+    Exporter s;
+    Design flat = tessaro::test::exportDesign(s, kRoundedCorners, false, QStringLiteral("Home"));
+    const RgbColor face = flat.colors[kInlaySlot];
+    flat.colors[kBevelSlot] = face;
+    flat.colors[kHiLightSlot] = face;
+    for (const Given& g : kGivenColours) {
+        if (!g.face) continue;
+        SCOPED_TRACE(stateName(g.state).toStdString());
+        Design given = flat;
+        stateColour(given, g.which) = kGiven;
+        const Design v = stateDesign(given, g.state, 1);
+        EXPECT_EQ(v.colors[kInlaySlot], kGiven);
+        EXPECT_EQ(v.colors[kBevelSlot], kGiven);
+        EXPECT_EQ(v.colors[kHiLightSlot], kGiven);
+        // The shadow ring was not the face's colour: it follows the state's rule.
+        EXPECT_EQ(v.colors[kShadowSlot], stateDesign(flat, g.state, 1).colors[kShadowSlot]);
+    }
+}
+
 // Every state colour given at once, and a face gradient that keeps its run from the face.
 TEST(StateColours, EveryStateWithItsOwnColoursAndTheFaceGradient) {
     Exporter s;

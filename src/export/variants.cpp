@@ -140,6 +140,11 @@ Design stateDesign(const Design& placed, ButtonState state, int scale) {
     // face.
     const GivenColours given = givenColours(placed, state);
     if (given.face != kNoColor) {
+        // Rings drawn in the face's own colour (a flat button whose bevel only pads the face)
+        // are the face too: they take the state's face colour with it, so no band shows.
+        for (int slot : {kBevelSlot, kHiLightSlot, kShadowSlot})
+            if (placed.colors[static_cast<std::size_t>(slot)] == placed.colors[kInlaySlot])
+                d.colors[static_cast<std::size_t>(slot)] = given.face;
         if (gradient)
             d.faceGradient = movedLike(placed.faceGradient, placed.colors[kInlaySlot], given.face);
         d.colors[kInlaySlot] = given.face;
