@@ -11,12 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <dirent.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -50,15 +51,19 @@ Run runProgram(const QStringList& args, qint64 budget, const QString& home) {
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
+    // fork, not posix_spawn: a child made by vfork shares this process's memory until it
+    // execs, and the kernel would count this process's own peak as the child's. A forked child
+    // starts from this process's present size only, which is kept small (see countEntries).
+    const pid_t pid = ::fork();
     Run run;
-    const int spawned = posix_spawn(&pid, argp[0], &files, nullptr, argp.data(), envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) return run;
+    if (pid < 0) return run;
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execve(argp[0], argp.data(), envp.data());
+        ::_exit(127);
+    }
     int status = 0;
     rusage usage{};
     if (::wait4(pid, &status, 0, &usage) != pid) return run;
@@ -66,6 +71,18 @@ Run runProgram(const QStringList& args, qint64 budget, const QString& home) {
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes
     return run;
+}
+
+// The entries of a folder, not "." or "..", counted without listing them: a million names held
+// at once would make this process, and so every child it forks after, far larger.
+qint64 countEntries(const QString& folder) {
+    DIR* d = ::opendir(QFile::encodeName(folder).constData());
+    if (!d) return 0;
+    qint64 n = 0;
+    while (const dirent* e = ::readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 && e->d_name[0] != '.') ++n;
+    ::closedir(d);
+    return n;
 }
 
 QString writeScript(const QTemporaryDir& dir, int rows) {
@@ -95,7 +112,7 @@ void runRows(benchmark::State& state, const QStringList& options, qint64 budget,
     for (auto _ : state)
         run = runProgram(QStringList{QStringLiteral("batch"), script, QStringLiteral("-o"), out} + options, budget,
                          dir.path());
-    const qint64 written = QDir(out).count() - 2;
+    const qint64 written = countEntries(out);
     if (!run.ok || run.status != 0 || written < rows) state.SkipWithError(failure);
     report(state, run, budget, written);
 }
@@ -128,7 +145,7 @@ static void BM_OversizedSheetRefusedMemory(benchmark::State& state) {
                           QStringLiteral("normal,hover,pressed,disabled"), QStringLiteral("--width"),
                           QStringLiteral("4080"), QStringLiteral("--height"), QStringLiteral("66")},
                          kBudget, dir.path());
-    const qint64 written = QDir(out).exists() ? QDir(out).count() - 2 : 0;
+    const qint64 written = countEntries(out);
     // Only the lock file may be there.
     if (!run.ok || run.status != 1 || written > 1) state.SkipWithError("the sheet was not refused before the images");
     report(state, run, kBudget, written);
