@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QHash>
 #include <QImage>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -63,8 +63,7 @@ TEST_F(ExportCommandTest, BadExportOptionsAreOneLineWithStatusTwo) {
     // A tag followed by a line feed is refused too (the message shows the value as given).
     const RunResult feed = run({"render", "--lang", "en\n", "--format", "svg", "-o", out});
     EXPECT_EQ(feed.status, 2) << feed.err.toStdString();
-    EXPECT_TRUE(feed.err.contains(QLatin1String("is not a language tag")))
-        << feed.err.toStdString();
+    EXPECT_TRUE(feed.err.contains(QLatin1String("is not a language tag"))) << feed.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("o"))));
 }
 
@@ -97,8 +96,7 @@ TEST_F(ExportCommandTest, SmoothedScalePastTheLimitIsRefusedWithStatusOne) {
     EXPECT_TRUE(r.err.contains(QLatin1String("smoothing"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String("2 images were written in"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String("; 1 could not be"))) << r.err.toStdString();
-    EXPECT_EQ(files(work(QStringLiteral("w"))),
-              (QStringList{"buttons.json", "wide.png", "wide@2x.png"}));
+    EXPECT_EQ(files(work(QStringLiteral("w"))), (QStringList{"buttons.json", "wide.png", "wide@2x.png"}));
 }
 
 TEST_F(ExportCommandTest, BatchMakesAUniformSetWithItsPage) {
@@ -110,9 +108,7 @@ TEST_F(ExportCommandTest, BatchMakesAUniformSetWithItsPage) {
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QStringList written = files(dir);
     EXPECT_EQ(written.size(), 3 * 8 + 3);
-    EXPECT_TRUE(r.err.endsWith(QStringLiteral("tessaro: 24 images were written in \"%1\", with "
-                                              "buttons.css, index.html and buttons.json\n")
-                                   .arg(dir)))
+    EXPECT_TRUE(r.err.endsWith(QStringLiteral("tessaro: 24 images were written in \"%1\", with buttons.css, index.html and buttons.json\n").arg(dir)))
         << "the summary: " << r.err.toStdString();
     EXPECT_TRUE(written.contains(QStringLiteral("index.html")));
     EXPECT_TRUE(written.contains(QStringLiteral("buttons.css")));
@@ -177,53 +173,28 @@ QRgb commonestColour(const QImage& image) {
 // lightens it, and the disabled image is not judged. The ratio told is the one measured on the
 // written file's face.
 TEST_F(ExportCommandTest, ContrastIsJudgedOnTheWrittenImages) {
-    const QStringList design = {"--shape",        "rounded-ends",
-                                "--inlay-colour", "#2563eb",
-                                "--bevel-colour", "#2563eb",
-                                "--text-colour",  "white",
-                                "--font",         "Liberation Sans",
-                                "--font-size",    "12",
-                                "--no-bold",      "-c",
-                                "Sign up"};
+    const QStringList design = {"--shape", "rounded-ends", "--inlay-colour", "#2563eb", "--bevel-colour", "#2563eb",
+                                "--text-colour", "white", "--font", "Liberation Sans", "--font-size", "12",
+                                "--no-bold", "-c", "Sign up"};
     struct Case {
         const char* what;
         QStringList options;
         int status;
-        QStringList said;  // in standard error
+        QStringList said;     // in standard error
         QStringList notSaid;
     };
     const Case cases[] = {
         {"as designed", {"--min-contrast", "4.5"}, 0, {}, {"written as", "4.36"}},
-        {"smoothed",
-         {"--smooth", "--min-contrast", "4.5"},
-         1,
-         {"written as #2A6FFF, has a contrast of 4.36:1"},
-         {}},
-        {"smoothed, warned",
-         {"--smooth"},
-         0,
-         {"warning: ", "4.36:1, below the 4.5:1 that a 12 pt"},
-         {}},
-        {"hover",
-         {"--states", "normal,hover", "--min-contrast", "4"},
-         1,
-         {"in the hover image, has a contrast of"},
+        {"smoothed", {"--smooth", "--min-contrast", "4.5"}, 1, {"written as #2A6FFF, has a contrast of 4.36:1"}, {}},
+        {"smoothed, warned", {"--smooth"}, 0, {"warning: ", "4.36:1, below the 4.5:1 that a 12 pt"}, {}},
+        {"hover", {"--states", "normal,hover", "--min-contrast", "4"}, 1, {"in the hover image, has a contrast of"},
          {"4.36"}},
-        {"disabled is exempt",
-         {"--states", "normal,disabled", "--min-contrast", "5"},
-         0,
-         {},
-         {"disabled"}},
-        {"pressed",
-         {"--states", "pressed", "--min-contrast", "5.2"},
-         1,
-         {"in the pressed image, has a contrast of 5.16:1"},
-         {}},
+        {"disabled is exempt", {"--states", "normal,disabled", "--min-contrast", "5"}, 0, {}, {"disabled"}},
+        {"pressed", {"--states", "pressed", "--min-contrast", "5.2"}, 1, {"in the pressed image, has a contrast of 5.16:1"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString out =
-            work(QStringLiteral("%1.png").arg(QString::fromLatin1(c.what).replace(u' ', u'-')));
+        const QString out = work(QStringLiteral("%1.png").arg(QString::fromLatin1(c.what).replace(u' ', u'-')));
         const RunResult r =
             run(QStringList{"render"} + design + c.options + QStringList{"-o", out});
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
@@ -246,8 +217,7 @@ TEST_F(ExportCommandTest, AntialiasedScalesAndPadding) {
         run({"render", "--smooth", "--shape", "rounded-ends", "--width", "400", "--antialias",
              "--scales", "1,2,3", "-o", work(QStringLiteral("aa/wide.png"))});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(files(work(QStringLiteral("aa"))),
-              (QStringList{"buttons.json", "wide.png", "wide@2x.png", "wide@3x.png"}));
+    EXPECT_EQ(files(work(QStringLiteral("aa"))), (QStringList{"buttons.json", "wide.png", "wide@2x.png", "wide@3x.png"}));
     EXPECT_EQ(QImage(work(QStringLiteral("aa/wide@3x.png"))).width(), 1200);
 
     const QSize plain = [&] {
@@ -273,14 +243,11 @@ TEST_F(ExportCommandTest, AntialiasedScalesAndPadding) {
         EXPECT_EQ(QImage(out).size(), plain + c.grown);
     }
     const QString s = script("home,Home\r\nabout,About us\r\n");
-    ASSERT_EQ(run({"batch", s, "--uniform-width", "--format", "png", "--padding", "8,2", "--scales",
-                   "1,2", "-o", work(QStringLiteral("set"))})
+    ASSERT_EQ(run({"batch", s, "--uniform-width", "--format", "png", "--padding", "8,2", "--scales", "1,2", "-o",
+                   work(QStringLiteral("set"))})
                   .status,
               0);
-    ASSERT_EQ(
-        run({"batch", s, "--uniform-width", "--format", "png", "-o", work(QStringLiteral("bare"))})
-            .status,
-        0);
+    ASSERT_EQ(run({"batch", s, "--uniform-width", "--format", "png", "-o", work(QStringLiteral("bare"))}).status, 0);
     // Reading a script unticks Auto Height: the set's height stays the template's.
     const QSize bare = QImage(work(QStringLiteral("bare/home.png"))).size();
     EXPECT_EQ(QImage(work(QStringLiteral("set/home.png"))).size(), bare + QSize(16, 0));
@@ -305,10 +272,7 @@ TEST_F(ExportCommandTest, SvgIsOneFileAStateAtAnyScale) {
                                work(QStringLiteral("one.png"))});
     ASSERT_EQ(png.status, 0);
     const QImage image(work(QStringLiteral("one.png")));
-    EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1\" height=\"%2\"")
-                                 .arg(image.width())
-                                 .arg(image.height())
-                                 .toUtf8()));
+    EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1\" height=\"%2\"").arg(image.width()).arg(image.height()).toUtf8()));
 
     const QString s = script("home,Home\r\nabout,About us\r\n");
     const RunResult set =
@@ -316,9 +280,8 @@ TEST_F(ExportCommandTest, SvgIsOneFileAStateAtAnyScale) {
              "normal,hover,disabled", "--sheet", "-o", work(QStringLiteral("svgset"))});
     ASSERT_EQ(set.status, 0) << set.err.toStdString();
     EXPECT_EQ(files(work(QStringLiteral("svgset"))),
-              (QStringList{"about-disabled.svg", "about-hover.svg", "about.svg", "buttons.css",
-                           "buttons.json", "home-disabled.svg", "home-hover.svg", "home.svg",
-                           "index.html"}));
+              (QStringList{"about-disabled.svg", "about-hover.svg", "about.svg", "buttons.css", "buttons.json", "home-disabled.svg",
+                           "home-hover.svg", "home.svg", "index.html"}));
     EXPECT_TRUE(set.err.contains(QLatin1String("6 images were written"))) << set.err.toStdString();
     const RunResult bmp =
         run({"batch", s, "--format", "bmp", "--transparent", "-o", work(QStringLiteral("no"))});
@@ -333,39 +296,28 @@ TEST_F(ExportCommandTest, FormatsSideBySideWithCssButtons) {
     const RunResult r = run({"batch", s, "--format", "png,svg,css", "--states", "normal,hover",
                              "--element", "button", "--lang", "de-CH", "--sheet", "-o", dir});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(files(dir),
-              (QStringList{"about-hover.png", "about-hover.svg", "about.png", "about.svg",
-                           "buttons.css", "buttons.html", "buttons.json", "home-hover.png",
-                           "home-hover.svg", "home.png", "home.svg", "index.html"}));
-    EXPECT_TRUE(r.err.endsWith(QStringLiteral("8 images were written in \"%1\", with buttons.css, "
-                                              "buttons.html, index.html and buttons.json\n")
-                                   .arg(dir)))
+    EXPECT_EQ(files(dir), (QStringList{"about-hover.png", "about-hover.svg", "about.png", "about.svg", "buttons.css",
+                                       "buttons.html", "buttons.json", "home-hover.png", "home-hover.svg", "home.png", "home.svg",
+                                       "index.html"}));
+    EXPECT_TRUE(r.err.endsWith(
+        QStringLiteral("8 images were written in \"%1\", with buttons.css, buttons.html, index.html and buttons.json\n").arg(dir)))
         << r.err.toStdString();
-    const QString html =
-        QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.html")));
+    const QString html = QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.html")));
     EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"de-CH\">")));
-    EXPECT_TRUE(
-        html.contains(QStringLiteral("<button type=\"button\" class=\"tessaro "
-                                     "tessaro--about\"><span>About us</span></button>")));
-    const QString css =
-        QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.css")));
-    EXPECT_TRUE(css.contains(QStringLiteral(".tessaro--home:hover")) &&
-                css.contains(QStringLiteral(".tessaro--home:focus-visible")));
-    EXPECT_TRUE(css.contains(QStringLiteral(".tessaro-button img.hover")))
-        << "the image buttons' rules for the page";
-    const QString page =
-        QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/index.html")));
-    EXPECT_TRUE(page.contains(QStringLiteral(
-        "<th scope=\"col\">PNG</th><th scope=\"col\">SVG</th><th scope=\"col\">CSS</th>")));
-    EXPECT_TRUE(
-        tessaro::test::readBytes(dir + QStringLiteral("/home.svg")).contains("xml:lang=\"de-CH\""));
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        "<button type=\"button\" class=\"tessaro tessaro--about\"><span>About us</span></button>")));
+    const QString css = QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.css")));
+    EXPECT_TRUE(css.contains(QStringLiteral(".tessaro--home:hover")) && css.contains(QStringLiteral(".tessaro--home:focus-visible")));
+    EXPECT_TRUE(css.contains(QStringLiteral(".tessaro-button img.hover"))) << "the image buttons' rules for the page";
+    const QString page = QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/index.html")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<th scope=\"col\">PNG</th><th scope=\"col\">SVG</th><th scope=\"col\">CSS</th>")));
+    EXPECT_TRUE(tessaro::test::readBytes(dir + QStringLiteral("/home.svg")).contains("xml:lang=\"de-CH\""));
 
     // render: the formats beside -o's name; css alone writes no image.
     const RunResult one =
         run({"render", "-c", "Go", "--format", "css", "-o", work(QStringLiteral("one/go"))});
     ASSERT_EQ(one.status, 0) << one.err.toStdString();
-    EXPECT_EQ(files(work(QStringLiteral("one"))),
-              (QStringList{"buttons.css", "buttons.html", "buttons.json"}));
+    EXPECT_EQ(files(work(QStringLiteral("one"))), (QStringList{"buttons.css", "buttons.html", "buttons.json"}));
 }
 
 // An SVG says a language only where --lang gives one; a right-to-left caption says its
@@ -384,8 +336,7 @@ TEST_F(ExportCommandTest, AnSvgsLanguageIsOnlyTheOneGiven) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         const QString out = work(QStringLiteral("lang%1/b.svg").arg(n++));
-        QStringList args{QStringLiteral("render"), QStringLiteral("-c"),
-                         QString::fromUtf8(c.caption)};
+        QStringList args{QStringLiteral("render"), QStringLiteral("-c"), QString::fromUtf8(c.caption)};
         for (const char* a : c.lang) args << QString::fromUtf8(a);
         args << QStringLiteral("-o") << out;
         const RunResult r = run(args);
@@ -400,45 +351,35 @@ TEST_F(ExportCommandTest, AnSvgsLanguageIsOnlyTheOneGiven) {
 }
 
 // Where a tool is installed: its path, or empty.
-QString tool(const char* name) {
-    return QStandardPaths::findExecutable(QLatin1String(name));
-}
+QString tool(const char* name) { return QStandardPaths::findExecutable(QLatin1String(name)); }
 
 // Every export writes buttons.json: each row with its link and its files as written (sizes and
 // bytes as on disk), the set's own files, nothing else; valid against docs/buttons.schema.json.
 TEST_F(ExportCommandTest, TheManifestListsExactlyTheFilesWritten) {
     const QString s = script("home,Home\r\nabout.bmp,About us\r\ncontact,Contact\r\n");
-    writeBytes(
-        work(QStringLiteral("links.txt")),
-        "\xEF\xBB\xBFhome,https://example.com/?a=1&b=<2>\r\n\r\nabout.bmp,about us.html\r\n");
+    writeBytes(work(QStringLiteral("links.txt")),
+               "\xEF\xBB\xBFhome,https://example.com/?a=1&b=<2>\r\n\r\nabout.bmp,about us.html\r\n");
     const QString dir = work(QStringLiteral("m"));
     const RunResult r =
         run({"batch", s, "--format", "png,svg,css", "--states", "normal,hover", "--scales", "1,2",
              "--transparent", "--sheet", "--links", work(QStringLiteral("links.txt")), "-o", dir});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    const QJsonObject m =
-        QJsonDocument::fromJson(tessaro::test::readBytes(dir + QStringLiteral("/buttons.json")))
-            .object();
+    const QJsonObject m = QJsonDocument::fromJson(tessaro::test::readBytes(dir + QStringLiteral("/buttons.json"))).object();
     ASSERT_FALSE(m.isEmpty());
     QStringList listed{QStringLiteral("buttons.json")};
     const QJsonArray buttons = m.value(QStringLiteral("buttons")).toArray();
     ASSERT_EQ(buttons.size(), 3);
     // Each link as the pages' href carries it.
-    EXPECT_EQ(buttons[0].toObject().value(QStringLiteral("link")).toString(),
-              QStringLiteral("https://example.com/?a=1&b=%3C2%3E"));
-    EXPECT_EQ(buttons[1].toObject().value(QStringLiteral("name")).toString(),
-              QStringLiteral("about"));
-    EXPECT_EQ(buttons[1].toObject().value(QStringLiteral("link")).toString(),
-              QStringLiteral("about%20us.html"));
-    EXPECT_EQ(buttons[2].toObject().value(QStringLiteral("link")).toString(),
-              QStringLiteral("#contact"));
+    EXPECT_EQ(buttons[0].toObject().value(QStringLiteral("link")).toString(), QStringLiteral("https://example.com/?a=1&b=%3C2%3E"));
+    EXPECT_EQ(buttons[1].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("about"));
+    EXPECT_EQ(buttons[1].toObject().value(QStringLiteral("link")).toString(), QStringLiteral("about%20us.html"));
+    EXPECT_EQ(buttons[2].toObject().value(QStringLiteral("link")).toString(), QStringLiteral("#contact"));
     for (const QJsonValue& b : buttons)
         for (const QJsonValue& v : b.toObject().value(QStringLiteral("files")).toArray()) {
             const QJsonObject f = v.toObject();
             const QString path = dir + u'/' + f.value(QStringLiteral("file")).toString();
             listed << f.value(QStringLiteral("file")).toString();
-            EXPECT_EQ(f.value(QStringLiteral("bytes")).toInteger(), QFileInfo(path).size())
-                << path.toStdString();
+            EXPECT_EQ(f.value(QStringLiteral("bytes")).toInteger(), QFileInfo(path).size()) << path.toStdString();
             if (f.value(QStringLiteral("format")) == QLatin1String("png")) {
                 const QImage img(path);
                 EXPECT_EQ(f.value(QStringLiteral("width")).toInt(), img.width());
@@ -448,36 +389,26 @@ TEST_F(ExportCommandTest, TheManifestListsExactlyTheFilesWritten) {
     for (const QJsonValue& v : m.value(QStringLiteral("files")).toArray()) {
         const QJsonObject f = v.toObject();
         listed << f.value(QStringLiteral("file")).toString();
-        EXPECT_EQ(f.value(QStringLiteral("bytes")).toInteger(),
-                  QFileInfo(dir + u'/' + f.value(QStringLiteral("file")).toString()).size());
+        EXPECT_EQ(f.value(QStringLiteral("bytes")).toInteger(), QFileInfo(dir + u'/' + f.value(QStringLiteral("file")).toString()).size());
     }
     listed.sort();
     EXPECT_EQ(listed, files(dir)) << "every file written, and no other";
     // The links, escaped, in both pages.
-    const QString page =
-        QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/index.html")));
-    EXPECT_TRUE(page.contains(QStringLiteral("href=\"https://example.com/?a=1&amp;b=%3C2%3E\"")))
-        << page.toStdString();
+    const QString page = QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/index.html")));
+    EXPECT_TRUE(page.contains(QStringLiteral("href=\"https://example.com/?a=1&amp;b=%3C2%3E\""))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("href=\"about%20us.html\"")));
     EXPECT_TRUE(page.contains(QStringLiteral("href=\"#contact\"")));
-    const QString html =
-        QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.html")));
+    const QString html = QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.html")));
     EXPECT_TRUE(html.contains(QStringLiteral("href=\"about%20us.html\"")));
 
     const QString python = tool("python3");
-    if (python.isEmpty() ||
-        QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import jsonschema")}) != 0)
-        GTEST_SKIP() << "python3-jsonschema is not installed: the manifest was not checked against "
-                        "its schema";
+    if (python.isEmpty() || QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import jsonschema")}) != 0)
+        GTEST_SKIP() << "python3-jsonschema is not installed: the manifest was not checked against its schema";
     QProcess check;
-    check.start(
-        python,
-        {QStringLiteral("-c"),
-         QStringLiteral(
-             "import json, sys, jsonschema\n"
-             "jsonschema.validate(json.load(open(sys.argv[2])), json.load(open(sys.argv[1])))"),
-         QStringLiteral(TESSARO_SOURCE_DIR "/docs/buttons.schema.json"),
-         dir + QStringLiteral("/buttons.json")});
+    check.start(python, {QStringLiteral("-c"),
+                         QStringLiteral("import json, sys, jsonschema\n"
+                                        "jsonschema.validate(json.load(open(sys.argv[2])), json.load(open(sys.argv[1])))"),
+                         QStringLiteral(TESSARO_SOURCE_DIR "/docs/buttons.schema.json"), dir + QStringLiteral("/buttons.json")});
     ASSERT_TRUE(check.waitForFinished(30000));
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
 }
@@ -496,8 +427,7 @@ TEST_F(ExportCommandTest, BadLinksAreRefusedWithTheirLine) {
         {"home,data:text/html,x\n", "line 1: 'data:'"},
         {"home,//evil.example/\n", "line 1: an address starting with //"},
         {"home https://x.example\n", "line 1: it is not savename,URL"},
-        {"home,https://a.example\nhome,https://b.example\n",
-         "line 2: 'home' was given its link on line 1"},
+        {"home,https://a.example\nhome,https://b.example\n", "line 2: 'home' was given its link on line 1"},
         {"home,http://\n", "line 1: the address is not a valid web address"},
         {"home,\xFF\xFE\n", "the file is not UTF-8 text"},
     };
@@ -531,17 +461,15 @@ TEST_F(ExportCommandTest, WebpAndPngDecodeToTheSamePixels) {
         EXPECT_EQ(webp, png) << base;
         if (!tool("dwebp").isEmpty()) {
             const QString out = work(QStringLiteral("decoded.png"));
-            ASSERT_EQ(QProcess::execute(tool("dwebp"),
-                                        {dir + u'/' + QLatin1String(base) + QStringLiteral(".webp"),
-                                         QStringLiteral("-quiet"), QStringLiteral("-o"), out}),
+            ASSERT_EQ(QProcess::execute(tool("dwebp"), {dir + u'/' + QLatin1String(base) + QStringLiteral(".webp"),
+                                                        QStringLiteral("-quiet"),
+                                                        QStringLiteral("-o"), out}),
                       0);
-            EXPECT_EQ(QImage(out).convertToFormat(QImage::Format_ARGB32_Premultiplied), png)
-                << "dwebp " << base;
+            EXPECT_EQ(QImage(out).convertToFormat(QImage::Format_ARGB32_Premultiplied), png) << "dwebp " << base;
         }
         if (!tool("pngcheck").isEmpty()) {
-            EXPECT_EQ(QProcess::execute(tool("pngcheck"),
-                                        {QStringLiteral("-q"), dir + u'/' + QLatin1String(base) +
-                                                                   QStringLiteral(".png")}),
+            EXPECT_EQ(QProcess::execute(tool("pngcheck"), {QStringLiteral("-q"), dir + u'/' + QLatin1String(base) +
+                                                                                     QStringLiteral(".png")}),
                       0);
         }
     }
@@ -549,8 +477,7 @@ TEST_F(ExportCommandTest, WebpAndPngDecodeToTheSamePixels) {
         run({"render", "-c", "Home", "--shape", "rounded-ends", "--antialias", "--transparent",
              "--quality", "60", "--format", "webp", "-o", work(QStringLiteral("lossy/home"))});
     ASSERT_EQ(lossy.status, 0) << lossy.err.toStdString();
-    EXPECT_LT(QFileInfo(work(QStringLiteral("lossy/home.webp"))).size(),
-              QFileInfo(dir + QStringLiteral("/home.webp")).size());
+    EXPECT_LT(QFileInfo(work(QStringLiteral("lossy/home.webp"))).size(), QFileInfo(dir + QStringLiteral("/home.webp")).size());
     EXPECT_TRUE(QImage(work(QStringLiteral("lossy/home.webp"))).hasAlphaChannel());
 }
 
@@ -562,30 +489,25 @@ TEST_F(ExportCommandTest, SpritesAreOneSheetAFormatAndScale) {
     const RunResult r = run({"batch", s, "--format", "png,webp", "--transparent", "--scales", "1,2",
                              "--states", "normal,hover", "--sprite", "-o", dir});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    const QImage one(dir + QStringLiteral("/buttons.png")),
-        two(dir + QStringLiteral("/buttons@2x.webp"));
+    const QImage one(dir + QStringLiteral("/buttons.png")), two(dir + QStringLiteral("/buttons@2x.webp"));
     const QImage home(dir + QStringLiteral("/home.png")), about(dir + QStringLiteral("/about.png"));
     ASSERT_FALSE(one.isNull() || two.isNull() || home.isNull());
-    EXPECT_EQ(one.size(),
-              QSize(2 * std::max(home.width(), about.width()), home.height() + about.height()));
+    EXPECT_EQ(one.size(), QSize(2 * std::max(home.width(), about.width()), home.height() + about.height()));
     EXPECT_EQ(two.size(), one.size() * 2);
     // The hover image of "about" lies in the second column of the second row.
     const QImage hover(dir + QStringLiteral("/about-hover.png"));
     EXPECT_EQ(one.copy(QRect(QPoint(about.width(), home.height()), hover.size()))
                   .convertToFormat(QImage::Format_ARGB32_Premultiplied),
               hover.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    const QString manifest =
-        QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.json")));
+    const QString manifest = QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.json")));
     for (const char* sheet : {"buttons.png", "buttons@2x.png", "buttons.webp", "buttons@2x.webp"})
-        EXPECT_TRUE(manifest.contains(QStringLiteral("\"file\": \"%1\"").arg(QLatin1String(sheet))))
-            << sheet;
+        EXPECT_TRUE(manifest.contains(QStringLiteral("\"file\": \"%1\"").arg(QLatin1String(sheet)))) << sheet;
     EXPECT_TRUE(QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.css")))
                     .contains(QStringLiteral(".tessaro-sprite--about:hover")));
 
     const RunResult clash = run({"batch", script("buttons,Buttons\r\n"), "--format", "png",
                                  "--sprite", "-o", work(QStringLiteral("clash"))});
     EXPECT_EQ(clash.status, 1);
-    EXPECT_TRUE(clash.err.contains(QLatin1String("writes 'buttons.png', the sprite sheet's name")))
-        << clash.err.toStdString();
+    EXPECT_TRUE(clash.err.contains(QLatin1String("writes 'buttons.png', the sprite sheet's name"))) << clash.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("clash/buttons.png"))));
 }

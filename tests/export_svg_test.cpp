@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <QSet>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <functional>
 #include <iostream>
@@ -14,8 +14,8 @@
 #include "export/svg_writer.h"
 #include "export/variants.h"
 #include "model/design_fields.h"
-#include "model/design_kinds.h"
 #include "model/design_rules.h"
+#include "model/design_kinds.h"
 #include "render/engine.h"
 #include "render/outline.h"
 
@@ -62,22 +62,18 @@ Parsed parse(const QByteArray& svg) {
     return p;
 }
 
-QString hex(QRgb c) {
-    return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
-}
+QString hex(QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
 
 }  // namespace
 
 TEST(Svg, EveryShapeAndStateIsItsImageAsShapesAndText) {
     RenderContext context;
-    const int shapes[] = {kRectangle, kRoundedEnds, kRoundedCorners, kRoundedRect,
-                          kRectangleGradient};
+    const int shapes[] = {kRectangle, kRoundedEnds, kRoundedCorners, kRoundedRect, kRectangleGradient};
     for (int shape : shapes) {
         for (bool gradient : {true, false}) {
             for (ButtonState state : allStates()) {
-                SCOPED_TRACE(testing::Message()
-                             << "shape " << shape << (gradient ? " gradient " : " flat ")
-                             << stateName(state).toStdString());
+                SCOPED_TRACE(testing::Message() << "shape " << shape << (gradient ? " gradient " : " flat ")
+                                                << stateName(state).toStdString());
                 Design d = startupDesign();
                 d.shape = shape;
                 d.gradient = gradient ? 1 : 0;
@@ -87,15 +83,13 @@ TEST(Svg, EveryShapeAndStateIsItsImageAsShapesAndText) {
                 const Design placed = settleDesign(d, context);
                 RenderOptions options;
                 options.captionThroughScratch = false;
-                const RenderResult r =
-                    renderDesign(stateDesign(placed, state, 1), context, options);
+                const RenderResult r = renderDesign(stateDesign(placed, state, 1), context, options);
                 ASSERT_TRUE(r.ok());
                 const Parsed p = parse(buttonSvg(r, true, &context.fonts));
                 ASSERT_TRUE(p.wellFormed);
                 EXPECT_EQ(p.width, QString::number(r.image.width()));
                 EXPECT_EQ(p.height, QString::number(r.image.height()));
-                EXPECT_EQ(p.viewBox,
-                          QStringLiteral("0 0 %1 %2").arg(r.image.width()).arg(r.image.height()));
+                EXPECT_EQ(p.viewBox, QStringLiteral("0 0 %1 %2").arg(r.image.width()).arg(r.image.height()));
                 EXPECT_EQ(p.images, 0) << "no embedded raster";
                 EXPECT_EQ(p.title, QStringLiteral("Two <lines> & \"quotes\" second"));
                 EXPECT_EQ(p.texts, (QStringList{"Two <lines> & \"quotes\"", "second"}));
@@ -106,13 +100,10 @@ TEST(Svg, EveryShapeAndStateIsItsImageAsShapesAndText) {
                 }
                 QSet<QString> imageColours;
                 for (int y = 0; y < r.face.height(); ++y)
-                    for (int x = 0; x < r.face.width(); ++x)
-                        imageColours.insert(hex(r.face.pixel(x, y)));
+                    for (int x = 0; x < r.face.width(); ++x) imageColours.insert(hex(r.face.pixel(x, y)));
                 for (const QString& fill : p.fills)
-                    EXPECT_TRUE(imageColours.contains(fill))
-                        << fill.toStdString() << " is not in the image";
-                EXPECT_TRUE(p.fills.contains(hex(toQRgb(r.rendered.colors[kInlaySlot]))) ||
-                            shape == kRectangleGradient)
+                    EXPECT_TRUE(imageColours.contains(fill)) << fill.toStdString() << " is not in the image";
+                EXPECT_TRUE(p.fills.contains(hex(toQRgb(r.rendered.colors[kInlaySlot]))) || shape == kRectangleGradient)
                     << "the face";
             }
         }
@@ -482,15 +473,16 @@ TEST(Svg, TheLooksAreTheirElements) {
             EXPECT_EQ(byId(plain, id), nullptr) << id;
         // No shadow's or outline's path: every path lies in a ring or is the face.
         bool inRings = false;
-        EXPECT_EQ(findElement(
-                      plain,
-                      [&inRings](const Element& e) {
-                          inRings = inRings || e.name == u"g";
-                          return (e.name == u"path" &&
-                                  (!inRings || e.attributes.hasAttribute(QLatin1String("filter")) ||
-                                   e.attributes.hasAttribute(QLatin1String("fill-opacity")))) ||
-                                 e.attributes.hasAttribute(QLatin1String("transform"));
-                      }),
+        EXPECT_EQ(findElement(plain,
+                              [&inRings](const Element& e) {
+                                  inRings = inRings || e.name == u"g";
+                                  return (e.name == u"path" &&
+                                          (!inRings ||
+                                           e.attributes.hasAttribute(QLatin1String("filter")) ||
+                                           e.attributes.hasAttribute(
+                                               QLatin1String("fill-opacity")))) ||
+                                         e.attributes.hasAttribute(QLatin1String("transform"));
+                              }),
                   nullptr);
     }
 }

@@ -1,11 +1,11 @@
 #include "export/web_export.h"
 
 #include <QDir>
-#include <QHash>
 #include <QImageWriter>
+#include <QHash>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QSet>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "export/css_writer.h"
@@ -13,8 +13,8 @@
 #include "export/manifest_files.h"
 #include "export/png_writer.h"
 #include "export/set_commit.h"
-#include "export/sprite_sheet.h"
 #include "export/staged_files.h"
+#include "export/sprite_sheet.h"
 #include "export/svg_writer.h"
 #include "export/transparency.h"
 #include "export/web_sheet.h"
@@ -22,8 +22,8 @@
 #include "io/bitmap_export.h"
 #include "io/safe_save.h"
 #include "model/design_kinds.h"
-#include "model/scratch_files.h"
 #include "render/burn_in.h"
+#include "model/scratch_files.h"
 
 namespace tessaro {
 
@@ -64,8 +64,8 @@ Status checkChoices(const ExportChoices& c) {
 
 Result<QString> languageTag(const QString& text) {
     // The whole text: "$" alone would also let a trailing line feed through.
-    static const QRegularExpression tag(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*")));
+    static const QRegularExpression tag(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*")));
     if (!tag.match(text).hasMatch())
         return Status::failure(QStringLiteral("'%1' is not a language tag").arg(text));
     return text;
@@ -76,8 +76,7 @@ std::optional<std::vector<int>> readScales(const QString& text) {
     for (const QString& part : text.split(u',')) {
         bool ok = false;
         const int n = part.trimmed().toInt(&ok);
-        if (!ok || n < 1 || n > 4 || std::find(out.begin(), out.end(), n) != out.end())
-            return std::nullopt;
+        if (!ok || n < 1 || n > 4 || std::find(out.begin(), out.end(), n) != out.end()) return std::nullopt;
         out.push_back(n);
     }
     return out;
@@ -95,8 +94,7 @@ std::optional<std::vector<ButtonState>> readStates(const QString& text) {
 
 QString listText(const QStringList& items) {
     if (items.size() < 2) return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           items.last();
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
 }
 
 std::vector<int> writtenScales(const ExportChoices& c, const QString& format) {
@@ -105,9 +103,8 @@ std::vector<int> writtenScales(const ExportChoices& c, const QString& format) {
 }
 
 const QStringList& exportFormats() {
-    static const QStringList formats{QStringLiteral("png"), QStringLiteral("webp"),
-                                     QStringLiteral("bmp"), QStringLiteral("jpg"),
-                                     QStringLiteral("svg"), QStringLiteral("css")};
+    static const QStringList formats{QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("bmp"),
+                                     QStringLiteral("jpg"), QStringLiteral("svg"), QStringLiteral("css")};
     return formats;
 }
 
@@ -147,14 +144,12 @@ Result<QImage> renderBurned(RenderContext& context, const Design& design, QStrin
 // copy with the caption and the encoded file; a transparent one renders twice and adds its
 // alpha image and the image the encoder reads.
 constexpr qint64 kOpaqueExportBytesPerPixel = kButtonBytesPerPixel;
-constexpr qint64 kTransparentExportBytesPerPixel =
-    2 * (4 + 4) + 4 + 4 + 4 + 2;  // + the PNG's indices and rows
+constexpr qint64 kTransparentExportBytesPerPixel = 2 * (4 + 4) + 4 + 4 + 4 + 2;  // + the PNG's indices and rows
 
 }  // namespace
 
 qint64 exportImageMemory(qint64 width, qint64 height, bool transparent) {
-    return width * height *
-           (transparent ? kTransparentExportBytesPerPixel : kOpaqueExportBytesPerPixel);
+    return width * height * (transparent ? kTransparentExportBytesPerPixel : kOpaqueExportBytesPerPixel);
 }
 
 Result<QImage> renderDesignImage(RenderContext& context, const Design& design, bool transparent,
@@ -235,8 +230,7 @@ Design& RowDesign::edit() {
 }
 
 ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSet& staged,
-                          const ExportChoices& choices,
-                          const std::shared_ptr<CssBodies>& cssBodies) {
+                          const ExportChoices& choices, const std::shared_ptr<CssBodies>& cssBodies) {
     ButtonExport out;
     out.baseName = row.baseName;
     out.caption = row.design.caption();
@@ -252,8 +246,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
     auto failAll = [&](int scale, const QString& why) {
         for (ButtonState s : choices.states) {
             for (const QString& f : files)
-                if (writesAt(f, scale))
-                    out.failures.push_back({variantFileName(row.baseName, s, scale, f), why});
+                if (writesAt(f, scale)) out.failures.push_back({variantFileName(row.baseName, s, scale, f), why});
             if (css) out.failures.push_back({cssFailureName(row.baseName, s, scale), why});
         }
     };
@@ -270,19 +263,16 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
         return out;
     }
 
-    std::vector<CssLook>
-        looks;  // with the CSS format: each state's at each scale, made into rules at the end
+    std::vector<CssLook> looks;  // with the CSS format: each state's at each scale, made into rules at the end
     for (int scale : renderedScales(choices)) {
         const Design scaled = scaledDesign(rendered, one, scale, context);
         const QSize size = one * scale;
         if (size.width() > kMaxSurfaceSide || size.height() > kMaxSurfaceSide) {
-            failAll(scale,
-                    QStringLiteral(
-                        "at %1x the button is %2 x %3 pixels, larger than the largest of %4 x %4")
-                        .arg(scale)
-                        .arg(size.width())
-                        .arg(size.height())
-                        .arg(kMaxSurfaceSide));
+            failAll(scale, QStringLiteral("at %1x the button is %2 x %3 pixels, larger than the largest of %4 x %4")
+                               .arg(scale)
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(kMaxSurfaceSide));
             continue;
         }
         // Anti-aliased images are never smoothed, so the smoothing's limit does not hold for them.
@@ -298,14 +288,11 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
             continue;
         }
         // Where the caption sits at this scale, for the pressed state's shift.
-        const Design placed =
-            scale == 1 || scaled.autoAlign != 1 ? scaled : settleDesign(scaled, context);
+        const Design placed = scale == 1 || scaled.autoAlign != 1 ? scaled : settleDesign(scaled, context);
         const QSize imageSize = imageSizeOf(scaled, size);
-        const qint64 need =
-            exportImageMemory(imageSize.width(), imageSize.height(), choices.transparent) +
-            looksMemory(scaled, size.width(), size.height());
-        QStringList images,
-            shapes;  // the formats drawn from pixels, and those drawn as shapes and text
+        const qint64 need = exportImageMemory(imageSize.width(), imageSize.height(), choices.transparent) +
+                            looksMemory(scaled, size.width(), size.height());
+        QStringList images, shapes;  // the formats drawn from pixels, and those drawn as shapes and text
         for (const QString& f : files)
             if (writesAt(f, scale)) (f == QLatin1String("svg") ? shapes : images) << f;
         const bool look = css;  // every scale chosen has its CSS look
@@ -315,32 +302,26 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
         for (ButtonState state : states) {
             const Design stated = stateDesign(placed, state, scale);
             QString why, warning;
-            const auto fail = [&](const QString& fileName) {
-                out.failures.push_back({fileName, why});
-            };
+            const auto fail = [&](const QString& fileName) { out.failures.push_back({fileName, why}); };
             // Staged, to take its name when the set is committed.
             const auto write = [&](const QString& fileName, const QString& format, QSize imageSize,
                                    const Result<QByteArray>& bytes) {
-                const Result<FileStamp> saved =
-                    bytes ? staged.stage(fileName, *bytes) : Result<FileStamp>(bytes.status());
+                const Result<FileStamp> saved = bytes ? staged.stage(fileName, *bytes) : Result<FileStamp>(bytes.status());
                 if (!saved) {
                     out.failures.push_back({fileName, saved.reason()});
                     return;
                 }
-                out.written.push_back(
-                    {fileName, format, state, scale, imageSize, saved->bytes, saved->sha256});
+                out.written.push_back({fileName, format, state, scale, imageSize, saved->bytes, saved->sha256});
                 ++out.imagesMade;
             };
             MemoryHold hold;
             if (!hold.take(context.budget(), need)) {
-                why = QStringLiteral(
-                          "a button of %1 x %2 pixels needs %3 of memory, more than the %4 allowed "
-                          "(TESSARO_MAX_MEMORY)")
+                why = QStringLiteral("a button of %1 x %2 pixels needs %3 of memory, more than the %4 allowed "
+                                     "(TESSARO_MAX_MEMORY)")
                           .arg(size.width())
                           .arg(size.height())
                           .arg(describeBytes(need), describeBytes(context.budget().total()));
-                for (const QString& f : images + shapes)
-                    fail(variantFileName(row.baseName, state, scale, f));
+                for (const QString& f : images + shapes) fail(variantFileName(row.baseName, state, scale, f));
                 if (look) fail(cssFailureName(row.baseName, state, scale));
                 continue;
             }
@@ -360,8 +341,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
                     }
                 } else {
                     why = image.reason();
-                    for (const QString& f : images)
-                        fail(variantFileName(row.baseName, state, scale, f));
+                    for (const QString& f : images) fail(variantFileName(row.baseName, state, scale, f));
                 }
             }
             if (drawnAsShapes) {
@@ -369,16 +349,14 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
                 // places): the images' own render where they were made.
                 RenderOptions options;
                 options.captionThroughScratch = false;
-                const RenderResult r =
-                    haveDrawn ? std::move(drawn) : renderDesign(stated, context, options);
+                const RenderResult r = haveDrawn ? std::move(drawn) : renderDesign(stated, context, options);
                 if (warning.isEmpty()) warning = r.warnings().join(QStringLiteral("; "));
                 why = r.failure().reason();
                 for (const QString& f : shapes) {
                     const QString fileName = variantFileName(row.baseName, state, scale, f);
                     write(fileName, f, r.image.size(),
-                          why.isEmpty() ? Result<QByteArray>(buttonSvg(
-                                              r, choices.transparent, &context.fonts,
-                                              choices.langGiven ? choices.lang : QString()))
+                          why.isEmpty() ? Result<QByteArray>(buttonSvg(r, choices.transparent, &context.fonts,
+                                                                         choices.langGiven ? choices.lang : QString()))
                                         : Result<QByteArray>(Status::failure(why)));
                 }
                 if (look) {
@@ -412,8 +390,7 @@ void makeUniformSize(RenderContext& context, std::vector<ExportRow>& rows) {
             d.height = QString::number(height);
         };
         if (const std::shared_ptr<const Design> shared = row.design.shared()) {
-            auto it = std::find_if(changed.begin(), changed.end(),
-                                   [&](const auto& c) { return c.first == shared.get(); });
+            auto it = std::find_if(changed.begin(), changed.end(), [&](const auto& c) { return c.first == shared.get(); });
             if (it == changed.end()) {
                 Design d = *shared;
                 set(d);
@@ -444,8 +421,7 @@ QStringList rowFileNames(const QString& baseName, const ExportChoices& choices) 
     QStringList out;
     for (const QString& format : choices.fileFormats())
         for (int scale : writtenScales(choices, format))
-            for (ButtonState state : choices.states)
-                out << variantFileName(baseName, state, scale, format);
+            for (ButtonState state : choices.states) out << variantFileName(baseName, state, scale, format);
     return out;
 }
 
@@ -460,8 +436,7 @@ QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportCho
     std::vector<Clash> clashes;
     QHash<QString, int> writer;  // file name -> the row (from 0) that writes it first
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        for (const QString& file :
-             rowFileNames(rows[static_cast<std::size_t>(row)].baseName, choices)) {
+        for (const QString& file : rowFileNames(rows[static_cast<std::size_t>(row)].baseName, choices)) {
             const auto it = writer.constFind(file);
             if (it == writer.constEnd()) {
                 writer.insert(file, row);
@@ -480,32 +455,24 @@ QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportCho
     QStringList out;
     // Nor a name of the export's own working files (the lock, the journal, staged files).
     for (int row = 0; row < static_cast<int>(rows.size()); ++row)
-        if (const QString& base = rows[static_cast<std::size_t>(row)].baseName;
-            base.startsWith(QLatin1String(".tessaro")))
+        if (const QString& base = rows[static_cast<std::size_t>(row)].baseName; base.startsWith(QLatin1String(".tessaro")))
             out << QStringLiteral("row %1 ('").arg(row + 1) + base +
-                       QStringLiteral(
-                           "') writes files under a name the export keeps for its own working "
-                           "files");
+                       QStringLiteral("') writes files under a name the export keeps for its own working files");
     // A row's file may not take a name the set's sheets write.
     for (const QString& format : spriteFormats(choices))
         for (int scale : choices.scales) {
             const QString sheet = spriteFileName(format, scale);
             const auto it = writer.constFind(sheet);
             if (it != writer.constEnd())
-                out << QStringLiteral("row %1 ('").arg(it.value() + 1) +
-                           rows[static_cast<std::size_t>(it.value())].baseName +
-                           QStringLiteral("') writes '") + sheet +
-                           QStringLiteral("', the sprite sheet's name");
+                out << QStringLiteral("row %1 ('").arg(it.value() + 1) + rows[static_cast<std::size_t>(it.value())].baseName +
+                           QStringLiteral("') writes '") + sheet + QStringLiteral("', the sprite sheet's name");
         }
     for (const Clash& c : clashes) {
-        QString text = QStringLiteral("rows %1 ('").arg(c.first + 1) +
-                       rows[static_cast<std::size_t>(c.first)].baseName +
+        QString text = QStringLiteral("rows %1 ('").arg(c.first + 1) + rows[static_cast<std::size_t>(c.first)].baseName +
                        QStringLiteral("') and %1 ('").arg(c.second + 1) +
-                       rows[static_cast<std::size_t>(c.second)].baseName +
-                       QStringLiteral("') both write '") + c.file + u'\'';
-        if (c.more > 0)
-            text +=
-                QStringLiteral(" and %1 more %2").arg(c.more).arg(c.more == 1 ? "file" : "files");
+                       rows[static_cast<std::size_t>(c.second)].baseName + QStringLiteral("') both write '") + c.file +
+                       u'\'';
+        if (c.more > 0) text += QStringLiteral(" and %1 more %2").arg(c.more).arg(c.more == 1 ? "file" : "files");
         out << text;
     }
     return out;
@@ -514,9 +481,7 @@ QStringList exportCollisions(const std::vector<ExportRow>& rows, const ExportCho
 namespace {
 
 // Whether the choices write files for the whole set besides the manifest.
-bool writesSetFiles(const ExportChoices& c) {
-    return c.sheet || c.sprite || c.has(QStringLiteral("css"));
-}
+bool writesSetFiles(const ExportChoices& c) { return c.sheet || c.sprite || c.has(QStringLiteral("css")); }
 
 // A render's files that the folder's set names for another button or as its own: adding the
 // render would leave two claims on one file. One text a clash.
@@ -528,11 +493,9 @@ QStringList clashesWithSet(const std::vector<ExportRow>& rows, const ExportChoic
             for (const NamedFile& f : previous.files)
                 if (f.file == file && f.button != row.baseName)
                     out << (f.button.isEmpty()
-                                ? QStringLiteral(
-                                      "'%1' writes '%2', a file of the set in the folder")
+                                ? QStringLiteral("'%1' writes '%2', a file of the set in the folder")
                                       .arg(row.baseName, file)
-                                : QStringLiteral(
-                                      "'%1' writes '%2', a file of '%3' in the folder's set")
+                                : QStringLiteral("'%1' writes '%2', a file of '%3' in the folder's set")
                                       .arg(row.baseName, file, f.button));
     return out;
 }
@@ -558,9 +521,8 @@ bool madeSomething(const std::vector<ButtonExport>& buttons) {
 
 }  // namespace
 
-ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder,
-                            const ExportChoices& choices, const RowThreads& pool,
-                            const ExportProgress& progress, const ExportTarget& target) {
+ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
+                            const RowThreads& pool, const ExportProgress& progress, const ExportTarget& target) {
     ExportOutcome outcome;
     // Two rows writing one file would leave whichever came last: nothing is written then.
     outcome.collisions = exportCollisions(rows, choices);
@@ -583,8 +545,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     outcome.setWarnings << recovered.kept;
     if (!recovered.status) {
         outcome.folderProblem =
-            QStringLiteral("the export cut off before could not be finished: %1")
-                .arg(recovered.status.reason());
+            QStringLiteral("the export cut off before could not be finished: %1").arg(recovered.status.reason());
         return outcome;
     }
     removeLeftoversAt(fd);
@@ -602,8 +563,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     RowThreads rowPool = pool;
     rowPool.budget = &budget;
     if (!spriteFormats(choices).isEmpty())
-        if (const Status fits = checkSpriteSizes(rowSizes(rows, rowPool), choices, budget.total());
-            !fits) {
+        if (const Status fits = checkSpriteSizes(rowSizes(rows, rowPool), choices, budget.total()); !fits) {
             outcome.refused = fits.reason();
             return outcome;
         }
@@ -639,8 +599,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
 
     std::vector<SetFile> setFiles;
     if (!adding)
-        if (const Status sheet = writeWebSheet(staged, outcome.buttons, choices, budget, setFiles);
-            !sheet) {
+        if (const Status sheet = writeWebSheet(staged, outcome.buttons, choices, budget, setFiles); !sheet) {
             outcome.sheetProblem = sheet.reason();
             staged.discard();
             return outcome;
@@ -657,20 +616,16 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     // A render adds to the set: its button keeps the files it does not write again.
     if (!adding)
         for (const NamedFile& f : previous.files)
-            if (!writes.contains(f.file) && !f.file.startsWith(QLatin1String(".tessaro")))
-                journal.stale.push_back(f);
-    Result<QString> middle = previous.present
-                                 ? staged.stageAside(manifestWithout(previous.root, writes))
-                                 : Result<QString>(QString());
+            if (!writes.contains(f.file) && !f.file.startsWith(QLatin1String(".tessaro"))) journal.stale.push_back(f);
+    Result<QString> middle = previous.present ? staged.stageAside(manifestWithout(previous.root, writes))
+                                              : Result<QString>(QString());
     // The new manifest: a render's button added to the set in the folder, or the new set's,
     // written a few rows at a time.
     Result<QString> last =
-        !middle  ? Result<QString>(middle.status())
-        : adding ? staged.stageAside(manifestWithButtons(
-                       previous.root,
-                       QJsonDocument::fromJson(manifestJson(outcome.buttons, choices, setFiles))
-                           .object()))
-                 : staged.stageAside(manifestPieces(outcome.buttons, choices, setFiles));
+        !middle   ? Result<QString>(middle.status())
+        : adding  ? staged.stageAside(manifestWithButtons(
+                        previous.root, QJsonDocument::fromJson(manifestJson(outcome.buttons, choices, setFiles)).object()))
+                  : staged.stageAside(manifestPieces(outcome.buttons, choices, setFiles));
     if (!last) {
         outcome.sheetProblem = QStringLiteral("buttons.json: ") + last.reason();
         staged.discard();
@@ -689,15 +644,11 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     outcome.removed = committed.removed;
     outcome.setWarnings << committed.kept;
     for (const QString& name : committed.notPlaced)
-        outcome.setWarnings << QStringLiteral(
-                                   "'%1' could not take its name and is left out of buttons.json")
-                                   .arg(name);
+        outcome.setWarnings << QStringLiteral("'%1' could not take its name and is left out of buttons.json").arg(name);
     if (!held.stillAtPath())
-        outcome.setWarnings
-            << QStringLiteral(
-                   "the folder '%1' was moved or replaced during the export; the files "
-                   "are in the folder it was")
-                   .arg(folder);
+        outcome.setWarnings << QStringLiteral("the folder '%1' was moved or replaced during the export; the files "
+                                              "are in the folder it was")
+                                   .arg(folder);
     return outcome;
 }
 
@@ -712,8 +663,7 @@ std::vector<ExportRow> scriptRows(const Design& base, const ScriptRows& script,
         const Status name = checkBatchSaveName(saveName);
         if (!name.ok()) {
             if (skipped)
-                skipped->push_back(
-                    {saveName, QStringLiteral("line %1: %2").arg(i + 1).arg(name.reason())});
+                skipped->push_back({saveName, QStringLiteral("line %1: %2").arg(i + 1).arg(name.reason())});
             continue;
         }
         rows.push_back({exportBaseName(saveName), RowDesign(shared, script.caption(i)), QString()});
