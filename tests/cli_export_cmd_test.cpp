@@ -336,7 +336,8 @@ TEST_F(ExportCommandTest, AnSvgsLanguageIsOnlyTheOneGiven) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         const QString out = work(QStringLiteral("lang%1/b.svg").arg(n++));
-        QStringList args{QStringLiteral("render"), QStringLiteral("-c"), QString::fromUtf8(c.caption)};
+        QStringList args{QStringLiteral("render"), QStringLiteral("-c"),
+                         QString::fromUtf8(c.caption)};
         for (const char* a : c.lang) args << QString::fromUtf8(a);
         args << QStringLiteral("-o") << out;
         const RunResult r = run(args);

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <functional>
 #include <iostream>
@@ -14,8 +14,8 @@
 #include "export/svg_writer.h"
 #include "export/variants.h"
 #include "model/design_fields.h"
-#include "model/design_rules.h"
 #include "model/design_kinds.h"
+#include "model/design_rules.h"
 #include "render/engine.h"
 #include "render/outline.h"
 
@@ -473,16 +473,15 @@ TEST(Svg, TheLooksAreTheirElements) {
             EXPECT_EQ(byId(plain, id), nullptr) << id;
         // No shadow's or outline's path: every path lies in a ring or is the face.
         bool inRings = false;
-        EXPECT_EQ(findElement(plain,
-                              [&inRings](const Element& e) {
-                                  inRings = inRings || e.name == u"g";
-                                  return (e.name == u"path" &&
-                                          (!inRings ||
-                                           e.attributes.hasAttribute(QLatin1String("filter")) ||
-                                           e.attributes.hasAttribute(
-                                               QLatin1String("fill-opacity")))) ||
-                                         e.attributes.hasAttribute(QLatin1String("transform"));
-                              }),
+        EXPECT_EQ(findElement(
+                      plain,
+                      [&inRings](const Element& e) {
+                          inRings = inRings || e.name == u"g";
+                          return (e.name == u"path" &&
+                                  (!inRings || e.attributes.hasAttribute(QLatin1String("filter")) ||
+                                   e.attributes.hasAttribute(QLatin1String("fill-opacity")))) ||
+                                 e.attributes.hasAttribute(QLatin1String("transform"));
+                      }),
                   nullptr);
     }
 }
