@@ -320,6 +320,37 @@ TEST_F(ExportCommandTest, FormatsSideBySideWithCssButtons) {
     EXPECT_EQ(files(work(QStringLiteral("one"))), (QStringList{"buttons.css", "buttons.html", "buttons.json"}));
 }
 
+// An SVG says a language only where --lang gives one; a right-to-left caption says its
+// direction either way.
+TEST_F(ExportCommandTest, AnSvgsLanguageIsOnlyTheOneGiven) {
+    const struct {
+        const char* caption;
+        std::vector<const char*> lang;
+        const char* xmlLang;
+        bool rtl;
+    } cases[] = {{"\u0627\u0634\u062A\u0631\u0643", {}, nullptr, true},
+                 {"Sign up", {}, nullptr, false},
+                 {"\u05D4\u05E8\u05E9\u05DE\u05D4", {"--lang", "he"}, "he", true},
+                 {"Sign up", {"--lang", "en"}, "en", false}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const QString out = work(QStringLiteral("lang%1/b.svg").arg(n++));
+        QStringList args{QStringLiteral("render"), QStringLiteral("-c"),
+                         QString::fromUtf8(c.caption)};
+        for (const char* a : c.lang) args << QString::fromUtf8(a);
+        args << QStringLiteral("-o") << out;
+        const RunResult r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QByteArray svg = tessaro::test::readBytes(out);
+        EXPECT_EQ(svg.contains("xml:lang"), c.xmlLang != nullptr);
+        if (c.xmlLang) {
+            EXPECT_TRUE(svg.contains(QByteArray("xml:lang=\"") + c.xmlLang + '"'));
+        }
+        EXPECT_EQ(svg.contains("direction=\"rtl\""), c.rtl);
+    }
+}
+
 // Where a tool is installed: its path, or empty.
 QString tool(const char* name) { return QStandardPaths::findExecutable(QLatin1String(name)); }
 

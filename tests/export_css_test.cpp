@@ -369,8 +369,10 @@ TEST(LooksOnTheWeb, AStateColourIsTheFaceAndCaptionAsGiven) {
             EXPECT_EQ(valueOf(look.caption, "color"), colourText(c.textColour));
             const QString svg = QString::fromUtf8(buttonSvg(r, true, &context.fonts));
             EXPECT_TRUE(svg.contains(QStringLiteral("fill=\"%1\"").arg(colourText(c.faceColour))));
-            EXPECT_TRUE(svg.contains(
-                QStringLiteral("<text x=\"%1\" y=\"").arg(decimalText(r.lines[1].left, 2))));
+            EXPECT_TRUE(
+                svg.contains(QStringLiteral("<text x=\"%1\" y=\"")
+                                 .arg(decimalText(r.lines[1].left + r.lines[1].width / 2, 2))))
+                << "the line centred on its box";
             EXPECT_TRUE(svg.contains(
                 QStringLiteral("fill=\"%1\">Look</text>").arg(colourText(c.textColour))));
         }

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <functional>
+#include <iostream>
 
+#include "export/look_geometry.h"
 #include "export/svg_writer.h"
 #include "export/variants.h"
 #include "model/design_fields.h"
-#include "model/design_rules.h"
 #include "model/design_kinds.h"
+#include "model/design_rules.h"
 #include "render/engine.h"
 #include "render/outline.h"
 
@@ -153,13 +157,49 @@ std::vector<Element> elementsOf(const QByteArray& svg) {
     return out;
 }
 
-// A polygon's points.
+// The ends of a path's lines and arcs (M, L, H, V, A, Z, absolute), each subpath's in a list,
+// and the radius of each arc.
+struct PathPoints {
+    std::vector<std::vector<QPointF>> subpaths;
+    std::vector<int> lines;  // straight segments a subpath
+    std::vector<double> radii;
+    int arcs = 0;
+};
+
+PathPoints pathPoints(const QString& d) {
+    PathPoints out;
+    static const QRegularExpression command(QStringLiteral("([MLHVAZ])([^MLHVAZ]*)"));
+    QPointF at;
+    for (auto it = command.globalMatch(d); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QChar c = m.captured(1).front();
+        std::vector<double> v;
+        for (const QString& n :
+             m.captured(2).split(QRegularExpression(QStringLiteral("[ ,]")), Qt::SkipEmptyParts))
+            v.push_back(n.toDouble());
+        if (c == u'Z') continue;
+        if (c == u'M') {
+            out.subpaths.emplace_back();
+            out.lines.push_back(0);
+        }
+        if (c == u'H') at.setX(v.at(0));
+        if (c == u'V') at.setY(v.at(0));
+        if (c == u'M' || c == u'L') at = QPointF(v.at(0), v.at(1));
+        if (c == u'A') {
+            at = QPointF(v.at(5), v.at(6));
+            out.radii.push_back(v.at(0));
+            ++out.arcs;
+        }
+        if (c == u'L' || c == u'H' || c == u'V') ++out.lines.back();
+        out.subpaths.back().push_back(at);
+    }
+    return out;
+}
+
 std::vector<QPointF> pointsOf(const Element& e) {
     std::vector<QPointF> out;
-    for (const QString& p : e.attr("points").split(u' ', Qt::SkipEmptyParts)) {
-        const QStringList xy = p.split(u',');
-        out.emplace_back(xy.value(0).toDouble(), xy.value(1).toDouble());
-    }
+    for (const auto& sub : pathPoints(e.attr("d")).subpaths)
+        out.insert(out.end(), sub.begin(), sub.end());
     return out;
 }
 
@@ -205,10 +245,12 @@ TEST(Svg, TheCornerRadiusIsTheOuterRingsCircle) {
         for (const Element& e : svg) {
             if (e.name == u"g" && !e.attributes.hasAttribute(QLatin1String("font-family")))
                 inRing1 = ++groups == 1;
-            if (e.name != u"polygon" || !inRing1) continue;
+            if (e.name != u"path" || !inRing1) continue;
             for (const QPointF& p : pointsOf(e))
-                if (p.x() < radius && p.y() < radius)
+                if (p.x() <= radius && p.y() <= radius)
                     furthest = std::max(furthest, std::hypot(radius - p.x(), radius - p.y()));
+            // Its arcs are that circle's (every corner has the radius).
+            for (double arc : pathPoints(e.attr("d")).radii) EXPECT_NEAR(arc, radius, 0.005);
         }
         if (radius > 0) {
             EXPECT_NEAR(furthest, radius, 0.13);
@@ -267,7 +309,7 @@ TEST(Svg, TheOutlineIsTheShapeUnderTheRings) {
                 ++groups;
                 EXPECT_EQ(e.attr("shape-rendering"), QStringLiteral("crispEdges"));
             }
-            if (e.name != u"polygon") continue;
+            if (e.name != u"path" || groups == 0) continue;
             for (const QPointF& p : pointsOf(e)) {
                 left = std::min(left, p.x());
                 top = std::min(top, p.y());
@@ -325,7 +367,7 @@ TEST(Svg, TheLooksAreTheirElements) {
              const Element* face =
                  findElement(svg, [](const Element& e) { return e.attr("fill") == u"url(#face)"; });
              ASSERT_NE(face, nullptr);
-             EXPECT_EQ(face->name, u"polygon");
+             EXPECT_EQ(face->name, u"path");
          }},
         {"face gradient, straight", kRectangle, [&](Design& d) { d.faceGradient = to; },
          [&](const RenderResult& r, const std::vector<Element>& svg) {
@@ -429,11 +471,172 @@ TEST(Svg, TheLooksAreTheirElements) {
             elementsOf(buttonSvg(renderLook(context, lookDesign(c.shape)), true, &context.fonts));
         for (const char* id : {"face", "shadow", "text-shadow"})
             EXPECT_EQ(byId(plain, id), nullptr) << id;
-        EXPECT_EQ(findElement(plain,
-                              [](const Element& e) {
-                                  return e.name == u"path" ||
-                                         e.attributes.hasAttribute(QLatin1String("transform"));
-                              }),
+        // No shadow's or outline's path: every path lies in a ring or is the face.
+        bool inRings = false;
+        EXPECT_EQ(findElement(
+                      plain,
+                      [&inRings](const Element& e) {
+                          inRings = inRings || e.name == u"g";
+                          return (e.name == u"path" &&
+                                  (!inRings || e.attributes.hasAttribute(QLatin1String("filter")) ||
+                                   e.attributes.hasAttribute(QLatin1String("fill-opacity")))) ||
+                                 e.attributes.hasAttribute(QLatin1String("transform"));
+                      }),
                   nullptr);
     }
+}
+
+// Curves as curves: for every curved shape and look, each ring and the face are paths of arcs
+// (no polygon of chords; a few straight sides and mitres a piece), each arc's radius one of the
+// ring's corner radii.
+TEST(Svg, CurvedRingsAreArcs) {
+    RenderContext context;
+    const RgbColor dark = makeRgb(0x0F, 0x17, 0x2A);
+    const struct {
+        const char* name;
+        std::function<void(Design&)> set;
+    } looks[] = {
+        {"plain", [](Design&) {}},
+        {"flat bevel", [](Design& d) { d.gradient = 0; }},
+        {"corner radius", [](Design& d) { d.cornerRadius = 9; }},
+        {"outline",
+         [&](Design& d) {
+             d.outline = 2;
+             d.outlineColour = dark;
+         }},
+        {"face gradient", [&](Design& d) { d.faceGradient = dark; }},
+        {"soft shadow", [&](Design& d) { d.boxShadow = {true, 2, 3, 4, 0, dark, 0x66}; }},
+        {"two lines", [](Design& d) { d.caption = QStringLiteral("Two\nlines"); }},
+    };
+    for (int shape : {kRoundedEnds, kRoundedCorners, kRoundedRect}) {
+        for (const auto& look : looks) {
+            for (ButtonState state : {ButtonState::Normal, ButtonState::Pressed}) {
+                SCOPED_TRACE(testing::Message() << "shape " << shape << " " << look.name << " "
+                                                << stateName(state).toStdString());
+                Design d = lookDesign(shape);
+                look.set(d);
+                const RenderResult r = renderLook(context, d, state);
+                ASSERT_TRUE(r.ok());
+                const QByteArray svg = buttonSvg(r, true, &context.fonts);
+                EXPECT_FALSE(svg.contains("<polygon")) << "no chords";
+                const std::vector<Element> elements = elementsOf(svg);
+                int groups = 0, ringArcs = 0;
+                bool inRing = false;
+                for (const Element& e : elements) {
+                    if (e.name == u"g") {
+                        inRing = !e.attributes.hasAttribute(QLatin1String("font-family")) &&
+                                 !e.attributes.hasAttribute(QLatin1String("transform"));
+                        if (inRing) {
+                            if (groups > 0) {
+                                EXPECT_GT(ringArcs, 0) << "ring " << groups;
+                            }
+                            ++groups;
+                            ringArcs = 0;
+                        }
+                    }
+                    if (e.name != u"path") continue;
+                    const PathPoints p = pathPoints(e.attr("d"));
+                    for (int lines : p.lines) EXPECT_LE(lines, 6) << e.attr("d").toStdString();
+                    if (inRing) ringArcs += p.arcs;
+                    for (double radius : p.radii) EXPECT_GT(radius, 0);
+                }
+                EXPECT_EQ(groups, 4) << "a group a ring";
+                EXPECT_GT(ringArcs, 0) << "the last ring";
+                // The face: the outline inside the rings, its round corners arcs too.
+                const auto face = std::find_if(elements.rbegin(), elements.rend(),
+                                               [](const Element& e) { return e.name == u"path"; });
+                ASSERT_NE(face, elements.rend());
+                const Outline inside = insetOutline(
+                    designOutline(r.rendered, r.face.width(), r.face.height(), r.bevelPixels),
+                    outlineBand(r.rendered, r.face.width(), r.face.height()) +
+                        RingColours(r.rendered, r.bevelPixels).rings());
+                const int round = (inside.topLeft > 0) + (inside.topRight > 0) +
+                                  (inside.bottomLeft > 0) + (inside.bottomRight > 0);
+                EXPECT_EQ(pathPoints(face->attr("d")).arcs, round) << face->attr("d").toStdString();
+            }
+        }
+    }
+}
+
+// The caption's lines are centred on their boxes (text-anchor middle), so that a browser's font
+// of another width lands centred too; a caption whose first strong character is right to left
+// (Arabic, Hebrew) says so, and the language is only the one given.
+TEST(Svg, TheCaptionIsCentredInItsDirection) {
+    RenderContext context;
+    const struct {
+        const char* caption;
+        const char* lang;
+        bool rtl;
+    } cases[] = {{"Sign up", "", false},
+                 {"\u0627\u0634\u062A\u0631\u0643", "", true},
+                 {"\u05D4\u05E8\u05E9\u05DE\u05D4", "", true},
+                 {"\u05D4\u05E8\u05E9\u05DE\u05D4", "he", true},
+                 {"123 \u0627\u0634\u062A\u0631\u0643", "ar", true},
+                 {"Sign up \u0627\u0634\u062A\u0631\u0643", "ar", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Design d = lookDesign(kRoundedEnds);
+        d.caption = QString::fromUtf8(c.caption);
+        const RenderResult r = renderLook(context, d);
+        ASSERT_TRUE(r.ok());
+        const std::vector<Element> svg =
+            elementsOf(buttonSvg(r, true, &context.fonts, QString::fromUtf8(c.lang)));
+        EXPECT_EQ(svg.front().attr("xml:lang"), QString::fromUtf8(c.lang));
+        const Element* text = findElement(svg, [](const Element& e) {
+            return e.attributes.hasAttribute(QLatin1String("font-family"));
+        });
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->attr("text-anchor"), QStringLiteral("middle"));
+        EXPECT_EQ(text->attr("direction"), c.rtl ? QStringLiteral("rtl") : QString());
+        std::size_t line = 0;
+        for (const Element& e : svg) {
+            if (e.name != u"text") continue;
+            ASSERT_LT(line, r.lines.size());
+            const PrintedLine& l = r.lines[line++];
+            EXPECT_GT(l.width, 0);
+            EXPECT_NEAR(e.attr("x").toDouble(), l.left + l.width / 2, 0.005);
+        }
+        EXPECT_EQ(line, r.lines.size());
+    }
+}
+
+// Real curves are small: a pill's SVG at most 1.5 times the same button drawn by hand with arcs
+// (each ring its lit and shaded half, the face, the same caption and title).
+TEST(Svg, APillIsNearItsSizeDrawnByHand) {
+    RenderContext context;
+    Design d = lookDesign(kRoundedEnds);
+    d.caption = QStringLiteral("Sign up");
+    const RenderResult r = renderLook(context, d);
+    ASSERT_TRUE(r.ok());
+    const QString svg = QString::fromUtf8(buttonSvg(r, false, &context.fonts));
+    // By hand: the parts around the shapes as written, the shapes each ring two half pills.
+    const qsizetype shapes = svg.indexOf(QLatin1String("<g>")),
+                    caption = svg.indexOf(QLatin1String("<g font-family"));
+    ASSERT_GT(shapes, 0);
+    ASSERT_GT(caption, shapes);
+    QString hand = svg.left(shapes);
+    const RingColours colours(r.rendered, r.bevelPixels);
+    const double w = r.face.width(), h = r.face.height();
+    const auto n = [](double v) { return QString::number(v); };
+    for (int i = 1; i <= colours.rings(); ++i) {
+        const double x0 = i - 1, y0 = i - 1, x1 = w - i + 1, y1 = h - i + 1, rad = h / 2 - i + 1;
+        hand += QStringLiteral(
+                    "<path d=\"M%1,%2A%3,%3 0 0 1 %4,%5H%6A%3,%3 0 0 1 %7,%2Z\" fill=\"%8\"/>\n")
+                    .arg(n(x0), n(h / 2), n(rad), n(h / 2), n(y0), n(w - h / 2), n(x1),
+                         colourText(colours.at(i, RingPart::Top, 0)));
+        hand += QStringLiteral(
+                    "<path d=\"M%1,%2A%3,%3 0 0 1 %4,%5H%6A%3,%3 0 0 1 %7,%2Z\" fill=\"%8\"/>\n")
+                    .arg(n(x1), n(h / 2), n(rad), n(w - h / 2), n(y1), n(h / 2), n(x0),
+                         colourText(colours.at(i, RingPart::Bottom, 0)));
+    }
+    const double inset = colours.rings();
+    hand += QStringLiteral(
+                "<path d=\"M%1,%2H%3A%4,%4 0 0 1 %3,%5H%1A%4,%4 0 0 1 %1,%2Z\" fill=\"%6\"/>\n")
+                .arg(n(h / 2), n(inset), n(w - h / 2), n(h / 2 - inset), n(h - inset),
+                     colourText(colours.inlay()));
+    hand += svg.mid(caption);
+    const qsizetype written = svg.toUtf8().size(), byHand = hand.toUtf8().size();
+    std::cout << "pill " << written << " bytes, by hand " << byHand << "\n";
+    EXPECT_LE(written, byHand * 3 / 2);
+    EXPECT_GT(byHand, 0);
 }

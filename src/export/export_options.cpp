@@ -136,6 +136,7 @@ const ExportOption kOptions[] = {
          if (!languageTag(v).ok())
              return Status::failure(QStringLiteral("a language tag such as en or pt-BR"));
          s.choices.lang = v;
+         s.choices.langGiven = true;
          return Status::success();
      },
      [](const ExportSettings& s) { return s.choices.lang; }},

@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "export/look_geometry.h"
@@ -19,142 +21,190 @@ QString number(double v) {
     return decimalText(v, 2);
 }
 
-using Polygon = std::vector<QPointF>;
+QString outlineData(const Outline& o, double x, double y);
 
-// A filled polygon; `more` adds attributes.
-QString polygon(const Polygon& points, const QString& fill, const QString& more = {}) {
-    QString p;
-    for (const QPointF& pt : points) p += number(pt.x()) + u',' + number(pt.y()) + u' ';
-    return QStringLiteral("<polygon points=\"%1\" fill=\"%2\"%3/>\n").arg(p.trimmed(), fill, more);
-}
-
-// Shapes drawn without smoothing: their edges fall at pixel centres.
+// Shapes drawn without smoothing: the inner rings meet at pixel centres, as the anti-aliased
+// image draws them (one colour a pixel inside the outline).
 const QString kCrisp = QStringLiteral(" shape-rendering=\"crispEdges\"");
 
-// The outline moved `inset` pixels inwards as a polygon, clockwise on screen: each round corner
-// in short chords that stay within an eighth of a pixel of the arc.
-Polygon outlinePolygon(const Outline& o, double inset) {
-    const double x0 = inset, y0 = inset, x1 = o.width - inset, y1 = o.height - inset;
-    const auto r = [inset](double radius) { return std::max(radius - inset, 0.0); };
-    struct Corner {
-        double radius, cx, cy, from;  // the arc runs a quarter turn clockwise on screen from `from`
+// The parts of a curved shape's rings as paths of lines and arcs, clockwise on screen. The
+// corners run clockwise from the top left; `from` is where a corner's arc starts (angles
+// counted upwards, y growing downwards), a quarter turn before it ends.
+struct RingCorner {
+    RingPart part;
+    double radius, cx, cy, from;
+    QPointF inner;  // where the corner's mitre from the box's corner meets the others
+    QPointF at(double angle) const {
+        return {cx + radius * std::cos(angle), cy - radius * std::sin(angle)};
+    }
+};
+
+QString point(QPointF p) {
+    return number(p.x()) + u',' + number(p.y());
+}
+
+QString arcTo(double radius, QPointF to) {
+    return QStringLiteral("A%1,%1 0 0 1 %2").arg(number(radius), point(to));
+}
+
+// Ring corners of the outline `o` moved `inset` inwards, its box's corner at (at, at): each
+// round corner keeps its centre, its radius that much smaller; one that runs out is square.
+std::array<RingCorner, 4> ringCorners(const Outline& o, double inset, double at) {
+    const double w = o.width, h = o.height, m = std::min(w, h) / 2.0;
+    const double x0 = inset, y0 = inset, x1 = w - inset, y1 = h - inset;
+    const auto corner = [at](RingPart part, double radius, double cx, double cy, double from,
+                             double sharpX, double sharpY, QPointF inner) {
+        inner += QPointF(at, at);
+        return radius > 0 ? RingCorner{part, radius, cx + at, cy + at, from, inner}
+                          : RingCorner{part, 0, sharpX + at, sharpY + at, from, inner};
     };
-    const double tl = r(o.topLeft), tr = r(o.topRight), br = r(o.bottomRight), bl = r(o.bottomLeft);
-    const Corner corners[] = {{tl, x0 + tl, y0 + tl, kPi},
-                              {tr, x1 - tr, y0 + tr, kPi / 2},
-                              {br, x1 - br, y1 - br, 0},
-                              {bl, x0 + bl, y1 - bl, -kPi / 2}};
-    Polygon out;
-    for (const Corner& c : corners) {
-        const int steps =
-            c.radius > 0
-                ? std::max(
-                      1, static_cast<int>(std::ceil((kPi / 2) / (2 * std::sqrt(0.25 / c.radius)))))
-                : 0;
-        for (int k = 0; k <= steps; ++k) {
-            const double a = c.from - (steps ? (kPi / 2) * k / steps : 0);
-            out.emplace_back(c.cx + c.radius * std::cos(a), c.cy - c.radius * std::sin(a));
+    return {corner(RingPart::TopLeft, o.topLeft - inset, o.topLeft, o.topLeft, kPi, x0, y0, {m, m}),
+            corner(RingPart::TopRight, o.topRight - inset, w - o.topRight, o.topRight, kPi / 2, x1,
+                   y0, {w - m, m}),
+            corner(RingPart::BottomRight, o.bottomRight - inset, w - o.bottomRight,
+                   h - o.bottomRight, 0, x1, y1, {w - m, h - m}),
+            corner(RingPart::BottomLeft, o.bottomLeft - inset, o.bottomLeft, h - o.bottomLeft,
+                   -kPi / 2, x0, y1, {m, h - m})};
+}
+
+// A stretch of a ring's outer edge in one colour: an arc of a round corner (`corner` its
+// index) or a side's straight edge, from `start` to `end` clockwise. `inner` are the points
+// that close the stretch's area back from `end` to `start` inside the ring: a corner's centre,
+// or a side's mitres (each through its corner's centre) and the inner ends between them.
+struct EdgePiece {
+    int corner;  // -1 for a side
+    double radius;
+    QPointF start, end;
+    std::vector<QPointF> inner;
+    RgbColor colour;
+};
+
+// Ring i's outer edge in pieces of one colour each, clockwise from the top left corner's
+// leftmost point: each round corner's quarter cut where its colour may change, each side
+// between its corners.
+std::vector<EdgePiece> edgePieces(const std::array<RingCorner, 4>& corners,
+                                  const RingColours& colours, int i) {
+    static constexpr RingPart kSideAfter[] = {RingPart::Top, RingPart::Right, RingPart::Bottom,
+                                              RingPart::Left};
+    std::vector<EdgePiece> out;
+    for (int k = 0; k < 4; ++k) {
+        const RingCorner& c = corners[k];
+        if (c.radius > 0) {
+            // The quarter in angles from 0 to 2 pi, as the colours count them, walked downwards.
+            const double low = c.from - kPi / 2 < 0 ? c.from + 3 * kPi / 2 : c.from - kPi / 2;
+            const double high = low + kPi / 2;
+            std::vector<double> cuts{high, low};
+            for (double cut : colours.splits(i))
+                if (cut > low && cut < high) cuts.push_back(cut);
+            std::sort(cuts.begin(), cuts.end(), std::greater<>());
+            for (std::size_t n = 0; n + 1 < cuts.size(); ++n)
+                out.push_back({k,
+                               c.radius,
+                               c.at(cuts[n]),
+                               c.at(cuts[n + 1]),
+                               {{c.cx, c.cy}},
+                               colours.at(i, c.part, (cuts[n] + cuts[n + 1]) / 2)});
         }
+        const RingCorner& next = corners[(k + 1) % 4];
+        out.push_back({-1,
+                       0,
+                       c.at(c.from - kPi / 2),
+                       next.at(next.from),
+                       {{next.cx, next.cy}, next.inner, c.inner, {c.cx, c.cy}},
+                       colours.at(i, kSideAfter[k], 0)});
     }
     return out;
 }
 
-double crossOf(QPointF a, QPointF b, QPointF p) {
-    return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
-}
-
-// The part of a convex polygon inside another convex polygon (either turning).
-Polygon clipConvex(Polygon subject, const Polygon& clip) {
-    double area = 0;
-    for (std::size_t i = 0; i < clip.size(); ++i) {
-        const QPointF a = clip[i], b = clip[(i + 1) % clip.size()];
-        area += a.x() * b.y() - b.x() * a.y();
-    }
-    const double side = area >= 0 ? 1 : -1;
-    for (std::size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
-        const QPointF a = clip[i], b = clip[(i + 1) % clip.size()];
-        if (a == b) continue;
-        Polygon next;
-        for (std::size_t k = 0; k < subject.size(); ++k) {
-            const QPointF p = subject[k], q = subject[(k + 1) % subject.size()];
-            const double cp = side * crossOf(a, b, p), cq = side * crossOf(a, b, q);
-            if (cp >= 0) next.push_back(p);
-            if ((cp >= 0) != (cq >= 0)) next.push_back(p + (q - p) * (cp / (cp - cq)));
+// The area of pieces [first, last] of a ring (one colour, consecutive) as a closed path: along
+// the edge, then back inside.
+QString stretchData(const std::vector<EdgePiece>& pieces, std::size_t first, std::size_t last) {
+    const std::size_t n = pieces.size();
+    QString d = u'M' + point(pieces[first % n].start);
+    std::vector<QPointF> back;
+    const auto keep = [&back](QPointF p) {
+        if (!back.empty() && back.back() == p) return;
+        if (back.size() >= 2 && back[back.size() - 2] == p) {
+            back.pop_back();  // out and back along the same line
+            return;
         }
-        subject = std::move(next);
+        back.push_back(p);
+    };
+    for (std::size_t k = first; k <= last; ++k) {
+        const EdgePiece& e = pieces[k % n];
+        // Arcs of one corner in a row are one arc.
+        const bool arcGoesOn = e.corner >= 0 && k < last && pieces[(k + 1) % n].corner == e.corner;
+        if (e.corner >= 0 && !arcGoesOn)
+            d += arcTo(e.radius, e.end);
+        else if (e.corner < 0 && e.end != e.start)
+            d += u'L' + point(e.end);
     }
-    return subject;
+    for (std::size_t k = last + 1; k-- > first;)
+        for (QPointF p : pieces[k % n].inner) keep(p);
+    for (QPointF p : back) d += u'L' + point(p);
+    return d + u'Z';
 }
 
 // The rings of a curved shape and its face. Ring i is the outline moved i - 1 inwards, cut
 // into its parts (the four sides between the mitres from the box's corners, and each round
-// corner's quarter in wedges around its centre, one a colour), each a polygon; the next ring
-// covers all but its outer band. Only the outer ring is smoothed, as in the anti-aliased image:
-// the inner rings and parts meet at pixel centres. `o` is the rings' outline, its box placed
-// `inset` pixels in from the button's corner (inside an outline); `smoothOuter` whether the
-// outer ring's edge is the button's, against the backing. `faceFill` paints the face.
+// corner's quarter in wedges around its centre, one a colour); each run of one colour along
+// its edge is one area of lines and arcs, and the areas of a colour one path; the next ring
+// covers all but its outer band. `o` is the rings' outline, its box placed `inset` pixels in
+// from the button's corner (inside an outline). `faceFill` paints the face.
 QString curvedShape(const Outline& o, const RingColours& colours, double inset, bool smoothOuter,
                     const QString& faceFill) {
-    const double w = o.width, h = o.height;
-    const double m = std::min(w, h) / 2.0;
+    const double m = std::min(o.width, o.height) / 2.0;
     if (m <= 0) return {};
-    const double far = 2.0 * (w + h);
-    struct Corner {
-        RingPart part;
-        double radius, cx, cy, from, to;
-    };
-    const Corner corners[] = {
-        {RingPart::TopRight, o.topRight, w - o.topRight, o.topRight, 0, kPi / 2},
-        {RingPart::TopLeft, o.topLeft, o.topLeft, o.topLeft, kPi / 2, kPi},
-        {RingPart::BottomLeft, o.bottomLeft, o.bottomLeft, h - o.bottomLeft, kPi, 3 * kPi / 2},
-        {RingPart::BottomRight, o.bottomRight, w - o.bottomRight, h - o.bottomRight, 3 * kPi / 2,
-         2 * kPi},
-    };
-    const double W = w, H = h;
-    struct Side {
-        RingPart part;
-        Polygon area;
-    };
-    const Side sides[] = {{RingPart::Top, {{0, 0}, {W, 0}, {W - m, m}, {m, m}}},
-                          {RingPart::Bottom, {{0, H}, {m, H - m}, {W - m, H - m}, {W, H}}},
-                          {RingPart::Left, {{0, 0}, {m, m}, {m, H - m}, {0, H}}},
-                          {RingPart::Right, {{W, 0}, {W, H}, {W - m, H - m}, {W - m, m}}}};
-    const auto placed = [inset](Polygon points) {
-        for (QPointF& p : points) p += QPointF(inset, inset);
-        return points;
-    };
     QString out;
     const int rings = std::min(colours.rings(), static_cast<int>(std::ceil(m)));
     for (int i = 1; i <= rings; ++i) {
-        const Polygon ring = outlinePolygon(o, i - 1);
+        const std::vector<EdgePiece> pieces = edgePieces(ringCorners(o, i - 1, inset), colours, i);
+        const std::size_t n = pieces.size();
+        // Start where the colour changes, so that no run is cut at the list's end.
+        std::size_t begin = 0;
+        while (begin < n && pieces[begin].colour == pieces[(begin + n - 1) % n].colour) ++begin;
         out += QStringLiteral("<g%1>\n").arg(i > 1 || !smoothOuter ? kCrisp : QString());
-        auto part = [&](const Polygon& area, RgbColor fill) {
-            const Polygon piece = clipConvex(ring, area);
-            if (piece.size() >= 3) out += polygon(placed(piece), colourText(fill));
-        };
-        // The sides first; the round corners' quarters are drawn over them.
-        for (const Side& s : sides) part(s.area, colours.at(i, s.part, 0));
-        for (const Corner& c : corners) {
-            if (c.radius <= 0) continue;
-            std::vector<double> cuts{c.from, c.to};
-            for (double cut : colours.splits(i))
-                if (cut > c.from && cut < c.to) cuts.push_back(cut);
-            std::sort(cuts.begin(), cuts.end());
-            for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
-                const double a = cuts[k], b = cuts[k + 1], mid = (a + b) / 2;
-                // y grows downwards here, angles are counted upwards.
-                part({{c.cx, c.cy},
-                      {c.cx + far * std::cos(a), c.cy - far * std::sin(a)},
-                      {c.cx + far * std::cos(mid), c.cy - far * std::sin(mid)},
-                      {c.cx + far * std::cos(b), c.cy - far * std::sin(b)}},
-                     colours.at(i, c.part, mid));
+        if (begin == n) {
+            out += QStringLiteral("<path d=\"%1\" fill=\"%2\"/>\n")
+                       .arg(outlineData(insetOutline(o, i - 1), inset + i - 1, inset + i - 1),
+                            colourText(pieces.front().colour));
+        } else {
+            std::vector<std::pair<RgbColor, QString>> fills;  // in the order colours first come
+            for (std::size_t k = begin; k < begin + n;) {
+                std::size_t last = k;
+                while (last + 1 < begin + n &&
+                       pieces[(last + 1) % n].colour == pieces[k % n].colour)
+                    ++last;
+                // A run of nothing but a side without length (between the ends of a pill) has
+                // no area.
+                bool empty = true;
+                for (std::size_t e = k; e <= last; ++e)
+                    empty = empty && pieces[e % n].corner < 0 &&
+                            pieces[e % n].start == pieces[e % n].end;
+                if (empty) {
+                    k = last + 1;
+                    continue;
+                }
+                const QString data = stretchData(pieces, k, last);
+                const auto same = std::find_if(fills.begin(), fills.end(), [&](const auto& f) {
+                    return f.first == pieces[k % n].colour;
+                });
+                if (same == fills.end())
+                    fills.emplace_back(pieces[k % n].colour, data);
+                else
+                    same->second += data;
+                k = last + 1;
             }
+            for (const auto& [colour, data] : fills)
+                out +=
+                    QStringLiteral("<path d=\"%1\" fill=\"%2\"/>\n").arg(data, colourText(colour));
         }
         out += QStringLiteral("</g>\n");
     }
     if (rings < m)
-        out += polygon(placed(outlinePolygon(o, rings)), faceFill,
-                       rings > 0 || !smoothOuter ? kCrisp : QString());
+        out += QStringLiteral("<path d=\"%1\" fill=\"%2\"%3/>\n")
+                   .arg(outlineData(insetOutline(o, rings), inset + rings, inset + rings), faceFill,
+                        rings > 0 || !smoothOuter ? kCrisp : QString());
     return out;
 }
 
@@ -365,7 +415,7 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts,
         if (d.font.strikeout) decoration += QStringLiteral(" line-through");
         s += QStringLiteral(
                  "<g font-family=\"%1\" font-size=\"%2\" font-weight=\"%3\" font-style=\"%4\"%5 "
-                 "style=\"font-kerning:none\" xml:space=\"preserve\">\n")
+                 "text-anchor=\"middle\"%6 style=\"font-kerning:none\" xml:space=\"preserve\">\n")
                  .arg(markupText(cssString(d.font.name, u'\'') + QStringLiteral(", ") +
                                  cssString(font.family, u'\'') +
                                  QStringLiteral(", Arial, Helvetica, sans-serif")),
@@ -374,14 +424,19 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts,
                       d.font.italic ? QStringLiteral("italic") : QStringLiteral("normal"),
                       decoration.isEmpty()
                           ? QString()
-                          : QStringLiteral(" text-decoration=\"%1\"").arg(decoration.trimmed()));
+                          : QStringLiteral(" text-decoration=\"%1\"").arg(decoration.trimmed()),
+                      // The caption's own direction: right to left where its first strong
+                      // character is (Arabic, Hebrew).
+                      d.caption.isRightToLeft() ? QStringLiteral(" direction=\"rtl\"") : QString());
         for (std::size_t i = 0; i < r.lines.size(); ++i) {
             const PrintedLine& l = r.lines[i];
-            // Each line's shadow comes before the line.
+            // Each line's shadow comes before the line; each centred on its box, so that a font
+            // of other widths than the one measured still lands centred.
             const bool shadow = i % 2 == 0;
             s +=
                 QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"%3\"%4>%5</text>\n")
-                    .arg(number(l.left), number(l.top + font.ascent), colourText(l.color),
+                    .arg(number(l.left + l.width / 2), number(l.top + font.ascent),
+                         colourText(l.color),
                          shadow ? QStringLiteral(" class=\"shadow\" aria-hidden=\"true\"") + blurred
                                 : QString(),
                          markupText(l.text));

@@ -355,7 +355,9 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
                 for (const QString& f : shapes) {
                     const QString fileName = variantFileName(row.baseName, state, scale, f);
                     write(fileName, f, r.image.size(),
-                          why.isEmpty() ? Result<QByteArray>(buttonSvg(r, choices.transparent, &context.fonts, choices.lang))
+                          why.isEmpty() ? Result<QByteArray>(buttonSvg(
+                                              r, choices.transparent, &context.fonts,
+                                              choices.langGiven ? choices.lang : QString()))
                                         : Result<QByteArray>(Status::failure(why)));
                 }
                 if (look) {

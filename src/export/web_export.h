@@ -36,6 +36,7 @@ struct ExportChoices {
     bool sheet = false;  // also write index.html and buttons.css
     QString element = QStringLiteral("a");   // CSS buttons: "a" or "button"
     QString lang = QStringLiteral("en");     // the pages' and buttons' language
+    bool langGiven = false;                  // lang was chosen (an SVG says no language otherwise)
     int quality = 0;                         // WebP and JPG: 1 to 100; 0: WebP lossless, JPG at 75
     bool optimize = false;                   // PNG: the smallest file the writer can make
     bool sprite = false;  // also one sheet of every image a scale and format (buttons.png, buttons@2x.png)

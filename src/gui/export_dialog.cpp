@@ -324,6 +324,7 @@ WebExportRequest ExportDialog::request() const {
     r.choices.optimize = optimize_->isChecked();
     r.choices.element = element_->currentData().toString();
     r.choices.lang = lang_->text().trimmed();
+    r.choices.langGiven = true;  // the window always shows its language
     r.antialias = antialias_->isChecked();
     r.everyRow = everyRow_->isChecked();
     r.uniformWidth = uniformWidth_->isChecked();
