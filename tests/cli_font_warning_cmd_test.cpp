@@ -47,3 +47,28 @@ TEST_F(FontWarningTest, RenderBatchAndTemplateWarnOfCharactersNoFontHas) {
         EXPECT_EQ(batch.err.contains(QStringLiteral("warning")), !warned.isEmpty()) << batch.err.toStdString();
     }
 }
+
+// --help, the manual page, the help page and the README tell of the warning and of the pages
+// written right to left.
+TEST_F(FontWarningTest, TheHelpAndTheDocumentsTellOfMissingCharactersAndRightToLeft) {
+    const RunResult help = run({"--help"});
+    ASSERT_EQ(help.status, 0);
+    const auto read = [](const char* path) {
+        QFile f(QStringLiteral(TESSARO_SOURCE_DIR "/") + QLatin1String(path));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path;
+        return QString::fromUtf8(f.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    };
+    const struct {
+        const char* where;
+        QString text;
+    } documents[] = {{"--help", help.out},
+                     {"docs/tessaro.1", read("docs/tessaro.1")},
+                     {"docs/help/tessaro.html", read("docs/help/tessaro.html")},
+                     {"README.md", read("README.md")}};
+    for (const auto& d : documents) {
+        EXPECT_TRUE(d.text.contains(QStringLiteral("U+1F680"))) << d.where;
+        EXPECT_TRUE(d.text.contains(QStringLiteral("no installed font"))) << d.where;
+        EXPECT_TRUE(d.text.contains(QStringLiteral("he, fa"))) << d.where;
+        EXPECT_TRUE(d.text.contains(QStringLiteral("right to left"))) << d.where;
+    }
+}
