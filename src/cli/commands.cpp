@@ -400,6 +400,7 @@ int runTemplate(const CommandArgs& a) {
     CommandDesign built;
     if (!built.build(a)) return 1;
     if (a.minContrast && !contrastPasses(built.design, a.minContrast)) return 1;
+    warnIfCaptionCut(captionFontWarning(built.design, built.context), {});
     const QByteArray bytes = encodeText(templateText(built.design));
     if (a.output == QLatin1String("-")) return outBytes(bytes) ? 0 : 1;
     if (const Status saved = saveFileSafely(a.output, bytes, SaveOptions{}); !saved) {

@@ -7,6 +7,7 @@
 #include "export/links_file.h"
 #include "export/look_geometry.h"
 #include "export/markup_text.h"
+#include "export/text_direction.h"
 #include "model/design_fields.h"
 #include "model/design_kinds.h"
 #include "raster/text.h"
@@ -560,14 +561,16 @@ QString cssButtonHtml(const ButtonExport& b, const QString& className, const Exp
                        : QStringLiteral(" role=\"link\" aria-disabled=\"true\"");
     else if (!button)
         open += QStringLiteral(" href=\"") + markupText(buttonHref(b.baseName, b.link)) + u'"';
-    return open + QStringLiteral("><span>") + markupText(text, true) + QStringLiteral("</span></") +
-           tag + u'>';
+    const QString span =
+        rightToLeftText(text) ? QStringLiteral("><span dir=\"rtl\">") : QStringLiteral("><span>");
+    return open + span + markupText(text, true) + QStringLiteral("</span></") + tag + u'>';
 }
 
 TextPieces cssButtonsPagePieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
     auto classes = std::make_shared<const QStringList>(cssClassNames(buttons));
     TextPieces out;
-    out.text(QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + markupText(c.lang) +
+    const QString dir = rightToLeftLanguage(c.lang) ? QStringLiteral("\" dir=\"rtl") : QString();
+    out.text(QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + markupText(c.lang) + dir +
              QStringLiteral(
                  "\">\n<head>\n<meta charset=\"utf-8\">\n"
                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"

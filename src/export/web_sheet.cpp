@@ -12,6 +12,7 @@
 #include "export/links_file.h"
 #include "export/sprite_sheet.h"
 #include "export/staged_files.h"
+#include "export/text_direction.h"
 
 namespace tessaro {
 
@@ -248,10 +249,11 @@ TextPieces pagePieces(const std::vector<ButtonExport>& buttons, const ExportChoi
     const bool any = anyButton(buttons);
     // Joined from parts, never filled into placeholders: the set holds the users' names.
     TextPieces page;
+    const QString dir = rightToLeftLanguage(c.lang) ? QStringLiteral("\" dir=\"rtl") : QString();
     page.text(QStringLiteral(
                "<!DOCTYPE html>\n"
                "<html lang=\"") +
-           attr(c.lang) +
+           attr(c.lang) + dir +
            QStringLiteral(
                "\">\n"
                "<head>\n"

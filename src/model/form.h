@@ -153,6 +153,9 @@ public:
     // The refusal last shown in a message box, so that the same one is not shown at every
     // render.
     QString shownRefusal;
+    // The caption's missing-character warning last told in the status note (empty: none), so
+    // that it is told once when the caption comes to need it, not at every render.
+    QString shownFontWarning;
     // The records of the template last read in full or saved (or of the design the window
     // started with), and that template's path (empty before any): the design's own file. The
     // design is changed while its records differ. A read that stops part way leaves both as

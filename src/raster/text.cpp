@@ -77,6 +77,31 @@ QFont toQFont(const FontSpec& spec) {
     return f;
 }
 
+QList<char32_t> missingCharacters(const FontSpec& font, const QString& text, FontCache* cache) {
+    std::optional<ResolvedFont> once;
+    // Over a font resolved from its family, the metrics ask the font and the fallback families
+    // the font database gives for each script.
+    const QFontMetricsF& fm = resolved(font, cache, once).metrics;
+    QList<char32_t> missing;
+    for (const char32_t c : text.toUcs4()) {
+        switch (QChar::category(c)) {
+            case QChar::Other_Control:
+            case QChar::Other_Format:
+            case QChar::Separator_Line:
+            case QChar::Separator_Paragraph:
+                continue;
+            default:
+                break;
+        }
+        if (!missing.contains(c) && !fm.inFontUcs4(c)) missing << c;
+    }
+    return missing;
+}
+
+QString codePointText(char32_t c) {
+    return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
 QStringList splitCaptionLines(const QString& text) {
     QStringList lines;
     QString cur;

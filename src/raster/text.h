@@ -77,6 +77,16 @@ void drawTextLine(QImage& image, const FontSpec& font, RgbColor color, double x,
 void drawLabelText(QImage& image, const FontSpec& font, RgbColor color, double x, double y,
                    const QString& text, FontCache* cache = nullptr);
 
+// The characters of a text that neither the font nor any installed font Qt falls back on has
+// (drawn as an empty box), each once, in the order they first come. Line breaks, other control
+// characters and format characters (joiners, variation selectors) are never counted: nothing
+// is drawn for them.
+QList<char32_t> missingCharacters(const FontSpec& font, const QString& text,
+                                  FontCache* cache = nullptr);
+
+// A character as its code point is written: U+ and at least four upper-case hex digits.
+QString codePointText(char32_t c);
+
 // Splits a caption into its lines at CR LF, lone LF or lone CR.
 QStringList splitCaptionLines(const QString& text);
 

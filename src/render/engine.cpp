@@ -42,7 +42,34 @@ Result<ScratchFile> RenderContext::scratchFile(const QString& name, bool recheck
 QStringList RenderResult::warnings() const {
     QStringList out;
     for (const EffectsNotice& n : notices) out << QStringLiteral("it is not smoothed: %1").arg(n.text);
+    if (const QString missing = missingCharactersWarning(captionText, missingCharacters);
+        !missing.isEmpty())
+        out << missing;
     return out;
+}
+
+QString missingCharactersWarning(const QString& caption, const QList<char32_t>& missing) {
+    if (missing.isEmpty()) return {};
+    QString quoted = splitCaptionLines(caption).join(QStringLiteral(" / "));
+    if (quoted.size() > 40) {
+        qsizetype cut = 40;
+        if (quoted.at(cut).isLowSurrogate()) --cut;
+        quoted = quoted.left(cut) + QStringLiteral("...");
+    }
+    QStringList named;
+    for (const char32_t c : missing) named << codePointText(c);
+    const QString last = named.takeLast();
+    const QString list =
+        named.isEmpty() ? last : named.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return QStringLiteral("the caption '%1' has %2, which no installed font has: %3 drawn as %4")
+        .arg(quoted, list,
+             missing.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"),
+             missing.size() == 1 ? QStringLiteral("a box") : QStringLiteral("boxes"));
+}
+
+QString captionFontWarning(const Design& design, RenderContext& context) {
+    return missingCharactersWarning(design.caption,
+                                    missingCharacters(design.font, design.caption, &context.fonts));
 }
 
 namespace {
@@ -166,6 +193,8 @@ RenderResult renderDesign(const Design& design, RenderContext& context, const Re
         result.faceRows = drawButtonFace(d, context.surface, result.bevelPixels);
     Canvas& pic = context.surface;
     result.caption = placeCaption(d, context, pic.width(), pic.height(), &result.placedShadowDepth);
+    result.captionText = d.caption;
+    result.missingCharacters = missingCharacters(d.font, d.caption, &context.fonts);
     result.rendered.textLeft = result.caption.textLeft;
     result.rendered.textTop = result.caption.textTop;
     if (d.smoothing != 0 && !d.antialias) smoothInto(d, context, result);

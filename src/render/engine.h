@@ -187,8 +187,13 @@ struct RenderResult {
     // Messages the image effects would show ("Rastrix Error").
     std::vector<EffectsNotice> notices;
 
+    // The caption and those of its characters that no installed font has, drawn as empty boxes
+    // (missingCharacters, raster/text.h).
+    QString captionText;
+    QList<char32_t> missingCharacters;
+
     // What the user should hear of a button that was drawn all the same: smoothing left out
-    // (with the reason the image effects give). Empty when nothing.
+    // (with the reason the image effects give), characters no font has. Empty when nothing.
     QStringList warnings() const;
 
     // What keeps the button from being saved by any output but the window, if anything: the
@@ -196,6 +201,14 @@ struct RenderResult {
     const Status& failure() const { return sizing.ok() ? scratch : sizing; }
     bool ok() const { return failure().ok(); }
 };
+
+// What a caption with characters no installed font has is warned with, quoting the caption (its
+// first 40 characters, line breaks as " / ") and naming each character as U+XXXX; empty for
+// none.
+QString missingCharactersWarning(const QString& caption, const QList<char32_t>& missing);
+
+// The warning for the design's caption in its font, as a render gives it, without drawing.
+QString captionFontWarning(const Design& design, RenderContext& context);
 
 // The whole render of one design.
 RenderResult renderDesign(const Design& design, RenderContext& context, const RenderOptions& options = {});

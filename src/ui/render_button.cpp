@@ -109,6 +109,7 @@ void RenderButton(frmTessaro& form) {
     RenderContext& context = prepare(form);
     const Design design = takeDesign(form);
     FaceRows faceRows;  // where a face gradient runs, once the face is drawn
+    QString fontWarning;  // characters of the caption no font has
     if (form.renderSuspended) {
         // Sizing, the face and placement wait for the end of the load; smoothing does not.
         if (form.Check2.ticked() && !design.antialias) {
@@ -125,6 +126,7 @@ void RenderButton(frmTessaro& form) {
         writeBack(form, context, design, r);
         showNotices(form, r.notices);
         faceRows = r.faceRows;
+        fontWarning = missingCharactersWarning(r.captionText, r.missingCharacters);
     }
     platform.setBusyPointer(false);
     platform.hideBusy();
@@ -140,6 +142,15 @@ void RenderButton(frmTessaro& form) {
         lowerContrast(text, colourUnderCaption(drawn, captionBox, text, kNoColor),
                       worstRowUnderCaption(drawn, captionBox, faceRows.top, faceRows.bottom, text, kNoColor));
     form.rendered();
+    // Characters the caption shows as boxes are told in the status note once, when they come.
+    if (!form.renderSuspended && fontWarning != form.shownFontWarning) {
+        form.shownFontWarning = fontWarning;
+        if (!fontWarning.isEmpty()) {
+            QString note = fontWarning;
+            note[0] = note[0].toUpper();
+            form.statusNote({note, {}});
+        }
+    }
     // A design too large for the memory budget is told once, not at every render.
     const Status& status = form.renderStatus;
     if (status.code() != Status::kRefused) {
