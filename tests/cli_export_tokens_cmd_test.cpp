@@ -45,17 +45,22 @@ QString tokenProblem(const QJsonValue& token) {
     if (type == QLatin1String("dimension"))
         return px.match(v.toString()).hasMatch() ? QString() : QStringLiteral("dimension not px");
     if (type == QLatin1String("fontWeight"))
-        return v.isDouble() && v.toDouble() >= 1 && v.toDouble() <= 1000 ? QString() : QStringLiteral("weight");
+        return v.isDouble() && v.toDouble() >= 1 && v.toDouble() <= 1000 ? QString()
+                                                                         : QStringLiteral("weight");
     if (type == QLatin1String("fontFamily")) {
-        if (v.isString()) return v.toString().isEmpty() ? QStringLiteral("empty family") : QString();
-        if (!v.isArray() || v.toArray().isEmpty()) return QStringLiteral("family neither a name nor names");
+        if (v.isString())
+            return v.toString().isEmpty() ? QStringLiteral("empty family") : QString();
+        if (!v.isArray() || v.toArray().isEmpty())
+            return QStringLiteral("family neither a name nor names");
         for (const QJsonValue& name : v.toArray())
-            if (!name.isString() || name.toString().isEmpty()) return QStringLiteral("family not a name");
+            if (!name.isString() || name.toString().isEmpty())
+                return QStringLiteral("family not a name");
         return {};
     }
     if (type == QLatin1String("shadow")) {
         const QJsonObject s = v.toObject();
-        if (!hex.match(s.value(QStringLiteral("color")).toString()).hasMatch()) return QStringLiteral("shadow colour");
+        if (!hex.match(s.value(QStringLiteral("color")).toString()).hasMatch())
+            return QStringLiteral("shadow colour");
         for (const char* part : {"offsetX", "offsetY", "blur", "spread"})
             if (!px.match(s.value(QLatin1String(part)).toString()).hasMatch())
                 return QStringLiteral("shadow ") + QLatin1String(part);
@@ -75,16 +80,20 @@ TEST_F(PipelineCommand, AnExportsTokensAndManifestServeAPipeline) {
         QString templ;
         QStringList design;   // design options, given to the export and to `template`
         QStringList options;  // the export's own
-        QStringList tokens;  // tokens every group of this design has
-        QStringList absent;  // and those it has not (a size fitted to each caption, no shadow)
+        QStringList tokens;   // tokens every group of this design has
+        QStringList absent;   // and those it has not (a size fitted to each caption, no shadow)
     } cases[] = {
-        {"a pill at two scales", samples + QStringLiteral("Blue Pill.but"), {}, {"--scales", "1,2"},
+        {"a pill at two scales",
+         samples + QStringLiteral("Blue Pill.but"),
+         {},
+         {"--scales", "1,2"},
          {"face", "text", "bevel", "hi-light", "shadow", "backing", "corner-radius", "font-family",
           "font-size", "font-weight"},
          {"width", "height", "box-shadow"}},
         {"a soft shadow, transparent, in PNG and WebP",
          samples + QStringLiteral("Blue Pill.but"),
-         {"--box-shadow", "2,3,6,1,#00000080", "--outline", "2", "--no-auto-width", "--width", "120"},
+         {"--box-shadow", "2,3,6,1,#00000080", "--outline", "2", "--no-auto-width", "--width",
+          "120"},
          {"--transparent", "--format", "png,webp"},
          {"box-shadow", "outline", "outline-width", "width"},
          {"height"}},
@@ -105,16 +114,20 @@ TEST_F(PipelineCommand, AnExportsTokensAndManifestServeAPipeline) {
         const QJsonObject group = tokens.value(QStringLiteral("button")).toObject();
         for (const QString& name : group.keys()) {
             EXPECT_EQ(tokenProblem(group.value(name)), QString()) << name.toStdString();
-            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z]+(-[a-z]+)*$")).match(name).hasMatch())
+            EXPECT_TRUE(
+                QRegularExpression(QStringLiteral("^[a-z]+(-[a-z]+)*$")).match(name).hasMatch())
                 << name.toStdString() << " is not in kebab case";
         }
-        for (const QString& name : c.tokens) EXPECT_TRUE(group.contains(name)) << name.toStdString();
-        for (const QString& name : c.absent) EXPECT_FALSE(group.contains(name)) << name.toStdString();
+        for (const QString& name : c.tokens)
+            EXPECT_TRUE(group.contains(name)) << name.toStdString();
+        for (const QString& name : c.absent)
+            EXPECT_FALSE(group.contains(name)) << name.toStdString();
 
         const QJsonObject manifest = jsonFile(dir.filePath(QStringLiteral("buttons.json")));
         bool listed = false;
         for (const QJsonValue& f : manifest.value(QStringLiteral("files")).toArray())
-            listed = listed || f[QStringLiteral("file")].toString() == QLatin1String("buttons.tokens.json");
+            listed = listed ||
+                     f[QStringLiteral("file")].toString() == QLatin1String("buttons.tokens.json");
         EXPECT_TRUE(listed) << "the manifest lists the tokens file";
 
         const QJsonArray rows = manifest.value(QStringLiteral("buttons")).toArray();
@@ -123,20 +136,24 @@ TEST_F(PipelineCommand, AnExportsTokensAndManifestServeAPipeline) {
             // The design values: those `show --json` gives for the template of the same design
             // with the row's caption.
             const QString saved = work(QStringLiteral("row%1.but").arg(n));
-            ASSERT_EQ(run(QStringList{"template", "-t", c.templ, "--caption", row[QStringLiteral("caption")].toString(),
-                                      "-o", saved} +
+            ASSERT_EQ(run(QStringList{"template", "-t", c.templ, "--caption",
+                                      row[QStringLiteral("caption")].toString(), "-o", saved} +
                           c.design)
                           .status,
                       0);
             const RunResult shown = run({QStringLiteral("show"), QStringLiteral("--json"), saved});
             ASSERT_EQ(shown.status, 0);
-            const QJsonObject fields =
-                QJsonDocument::fromJson(shown.outBytes).object().value(QStringLiteral("fields")).toObject();
+            const QJsonObject fields = QJsonDocument::fromJson(shown.outBytes)
+                                           .object()
+                                           .value(QStringLiteral("fields"))
+                                           .toObject();
             ASSERT_GE(fields.size(), 29);
             const QJsonObject design = row[QStringLiteral("design")].toObject();
-            EXPECT_EQ(design.keys().size(), fields.keys().size() - 1 + (c.design.isEmpty() ? 12 : 10))
+            EXPECT_EQ(design.keys().size(),
+                      fields.keys().size() - 1 + (c.design.isEmpty() ? 12 : 10))
                 << "the 29 records but the name, and every look";
-            EXPECT_FALSE(design.contains(QStringLiteral("name"))) << "the template's name is no design value";
+            EXPECT_FALSE(design.contains(QStringLiteral("name")))
+                << "the template's name is no design value";
             EXPECT_EQ(row[QStringLiteral("tokens")].toString(), QStringLiteral("button"));
             EXPECT_EQ(design.value(QStringLiteral("caption")), row[QStringLiteral("caption")]);
             for (const QString& key : fields.keys()) {
@@ -154,22 +171,27 @@ TEST_F(PipelineCommand, AnExportsTokensAndManifestServeAPipeline) {
                 for (const QJsonValue& f : files)
                     if (f[QStringLiteral("state")] == s[QStringLiteral("state")] &&
                         f[QStringLiteral("scale")] == s[QStringLiteral("scale")] &&
-                        s[QStringLiteral("file")].toString().endsWith(u'.' + f[QStringLiteral("format")].toString()))
+                        s[QStringLiteral("file")].toString().endsWith(
+                            u'.' + f[QStringLiteral("format")].toString()))
                         single = f[QStringLiteral("file")].toString();
-                ASSERT_FALSE(single.isEmpty()) << s[QStringLiteral("file")].toString().toStdString();
+                ASSERT_FALSE(single.isEmpty())
+                    << s[QStringLiteral("file")].toString().toStdString();
                 QImage sheet(dir.filePath(s[QStringLiteral("file")].toString()));
                 QImage own(dir.filePath(single));
                 ASSERT_FALSE(sheet.isNull());
                 ASSERT_FALSE(own.isNull());
                 const QRect part(s[QStringLiteral("x")].toInt(), s[QStringLiteral("y")].toInt(),
-                                 s[QStringLiteral("width")].toInt(), s[QStringLiteral("height")].toInt());
+                                 s[QStringLiteral("width")].toInt(),
+                                 s[QStringLiteral("height")].toInt());
                 EXPECT_TRUE(sheet.rect().contains(part));
                 EXPECT_EQ(part.size(), own.size()) << single.toStdString();
-                const bool lossy = s[QStringLiteral("file")].toString().endsWith(QLatin1String(".webp"));
+                const bool lossy =
+                    s[QStringLiteral("file")].toString().endsWith(QLatin1String(".webp"));
                 const QImage cut = sheet.copy(part).convertToFormat(QImage::Format_ARGB32);
                 own = own.convertToFormat(QImage::Format_ARGB32);
                 if (!lossy) {
-                    EXPECT_EQ(cut, own) << single.toStdString() << " in " << part.x() << "," << part.y();
+                    EXPECT_EQ(cut, own)
+                        << single.toStdString() << " in " << part.x() << "," << part.y();
                 }
             }
         }

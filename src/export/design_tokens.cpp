@@ -16,10 +16,13 @@ namespace tessaro {
 namespace {
 
 QJsonObject token(const char* type, const QJsonValue& value) {
-    return QJsonObject{{QStringLiteral("$type"), QLatin1String(type)}, {QStringLiteral("$value"), value}};
+    return QJsonObject{{QStringLiteral("$type"), QLatin1String(type)},
+                       {QStringLiteral("$value"), value}};
 }
 
-QString pixels(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest) + QStringLiteral("px"); }
+QString pixels(double v) {
+    return QString::number(v, 'g', QLocale::FloatingPointShortest) + QStringLiteral("px");
+}
 
 // A colour field's value when it holds a colour (#RRGGBB), or nothing ("none").
 std::optional<QString> colourOf(const Design& d, Field id) {
@@ -43,7 +46,8 @@ QJsonObject designTokens(const Design& d, const FontFacts& facts) {
         if (const auto c = colourOf(d, id)) out.insert(QLatin1String(name), token("color", *c));
     };
     const auto length = [&](const char* name, Field id) {
-        if (const auto v = lengthOf(d, id)) out.insert(QLatin1String(name), token("dimension", pixels(*v)));
+        if (const auto v = lengthOf(d, id))
+            out.insert(QLatin1String(name), token("dimension", pixels(*v)));
     };
     colour("face", Field::InlayColour);
     colour("face-gradient", Field::FaceGradient);
@@ -81,12 +85,16 @@ QJsonObject designTokens(const Design& d, const FontFacts& facts) {
     const QJsonValue shadow = fieldJson(d, Field::BoxShadow);
     if (shadow.isObject()) {
         const QJsonObject s = shadow.toObject();
-        out.insert(QStringLiteral("box-shadow"),
-                   token("shadow", QJsonObject{{QStringLiteral("color"), s.value(QStringLiteral("colour"))},
-                                               {QStringLiteral("offsetX"), pixels(s.value(QStringLiteral("x")).toDouble())},
-                                               {QStringLiteral("offsetY"), pixels(s.value(QStringLiteral("y")).toDouble())},
-                                               {QStringLiteral("blur"), pixels(s.value(QStringLiteral("blur")).toDouble())},
-                                               {QStringLiteral("spread"), pixels(s.value(QStringLiteral("spread")).toDouble())}}));
+        out.insert(
+            QStringLiteral("box-shadow"),
+            token("shadow",
+                  QJsonObject{
+                      {QStringLiteral("color"), s.value(QStringLiteral("colour"))},
+                      {QStringLiteral("offsetX"), pixels(s.value(QStringLiteral("x")).toDouble())},
+                      {QStringLiteral("offsetY"), pixels(s.value(QStringLiteral("y")).toDouble())},
+                      {QStringLiteral("blur"), pixels(s.value(QStringLiteral("blur")).toDouble())},
+                      {QStringLiteral("spread"),
+                       pixels(s.value(QStringLiteral("spread")).toDouble())}}));
     }
     return out;
 }
@@ -100,13 +108,15 @@ TokenGroups tokenGroups(const std::vector<ButtonExport>& buttons) {
     std::vector<std::pair<FontSpec, FontFacts>> fonts;
     for (const ButtonExport& b : buttons) {
         const Design d = b.design ? *b.design : Design();
-        auto font = std::find_if(fonts.begin(), fonts.end(), [&](const auto& f) { return f.first == d.font; });
+        auto font = std::find_if(fonts.begin(), fonts.end(),
+                                 [&](const auto& f) { return f.first == d.font; });
         if (font == fonts.end()) font = fonts.insert(fonts.end(), {d.font, fontFacts(d.font)});
         const QJsonObject tokens = designTokens(d, font->second);
         const QByteArray key = QJsonDocument(tokens).toJson(QJsonDocument::Compact);
         QString name = byTokens.value(key);
         if (name.isEmpty()) {
-            name = byTokens.isEmpty() ? QStringLiteral("button") : QStringLiteral("button-%1").arg(byTokens.size() + 1);
+            name = byTokens.isEmpty() ? QStringLiteral("button")
+                                      : QStringLiteral("button-%1").arg(byTokens.size() + 1);
             byTokens.insert(key, name);
             file.insert(name, tokens);
         }

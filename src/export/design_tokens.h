@@ -9,9 +9,10 @@
 //   face, face-gradient, text, text-shadow, bevel, hi-light, shadow, backing, outline
 //     (colours); hover-face, pressed-face, disabled-face, hover-text, pressed-text,
 //     disabled-text (a state's own colour, when the design gives one);
-//   width, height (each when the design does not fit it to the caption), bevel-width, outline-width, corner-radius, text-shadow-blur (dimensions);
-//   font-family, font-size (the caption's size in pixels), font-weight (400, or 700 bold);
-//   box-shadow (the soft shadow, when the design has one).
+//   width, height (each when the design does not fit it to the caption), bevel-width,
+//   outline-width, corner-radius, text-shadow-blur (dimensions); font-family, font-size (the
+//   caption's size in pixels), font-weight (400, or 700 bold); box-shadow (the soft shadow, when
+//   the design has one).
 
 #include <QByteArray>
 #include <QJsonObject>
