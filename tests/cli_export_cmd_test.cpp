@@ -76,7 +76,7 @@ TEST_F(ExportCommandTest, RenderWritesEveryStateAndScaleBesideItsName) {
     for (const char* state : {"", "-hover", "-pressed", "-disabled"})
         for (const char* scale : {"", "@2x", "@3x"})
             want << QStringLiteral("home%1%2.png").arg(QLatin1String(state), QLatin1String(scale));
-    want << QStringLiteral("buttons.json");
+    want << QStringLiteral("buttons.json") << QStringLiteral("buttons.tokens.json");
     want.sort();
     EXPECT_EQ(files(work(QStringLiteral("site"))), want);
     const QImage one(work(QStringLiteral("site/home.png")));
@@ -96,7 +96,7 @@ TEST_F(ExportCommandTest, SmoothedScalePastTheLimitIsRefusedWithStatusOne) {
     EXPECT_TRUE(r.err.contains(QLatin1String("smoothing"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String("2 images were written in"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String("; 1 could not be"))) << r.err.toStdString();
-    EXPECT_EQ(files(work(QStringLiteral("w"))), (QStringList{"buttons.json", "wide.png", "wide@2x.png"}));
+    EXPECT_EQ(files(work(QStringLiteral("w"))), (QStringList{"buttons.json", "buttons.tokens.json", "wide.png", "wide@2x.png"}));
 }
 
 TEST_F(ExportCommandTest, BatchMakesAUniformSetWithItsPage) {
@@ -107,8 +107,8 @@ TEST_F(ExportCommandTest, BatchMakesAUniformSetWithItsPage) {
              "--states", "normal,hover,pressed,disabled", "--sheet", "-o", dir});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QStringList written = files(dir);
-    EXPECT_EQ(written.size(), 3 * 8 + 3);
-    EXPECT_TRUE(r.err.endsWith(QStringLiteral("tessaro: 24 images were written in \"%1\", with buttons.css, index.html and buttons.json\n").arg(dir)))
+    EXPECT_EQ(written.size(), 3 * 8 + 4);  // the images, the page, its style sheet, the tokens and the manifest
+    EXPECT_TRUE(r.err.endsWith(QStringLiteral("tessaro: 24 images were written in \"%1\", with buttons.css, index.html, buttons.tokens.json and buttons.json\n").arg(dir)))
         << "the summary: " << r.err.toStdString();
     EXPECT_TRUE(written.contains(QStringLiteral("index.html")));
     EXPECT_TRUE(written.contains(QStringLiteral("buttons.css")));
@@ -217,7 +217,7 @@ TEST_F(ExportCommandTest, AntialiasedScalesAndPadding) {
         run({"render", "--smooth", "--shape", "rounded-ends", "--width", "400", "--antialias",
              "--scales", "1,2,3", "-o", work(QStringLiteral("aa/wide.png"))});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(files(work(QStringLiteral("aa"))), (QStringList{"buttons.json", "wide.png", "wide@2x.png", "wide@3x.png"}));
+    EXPECT_EQ(files(work(QStringLiteral("aa"))), (QStringList{"buttons.json", "buttons.tokens.json", "wide.png", "wide@2x.png", "wide@3x.png"}));
     EXPECT_EQ(QImage(work(QStringLiteral("aa/wide@3x.png"))).width(), 1200);
 
     const QSize plain = [&] {
@@ -280,7 +280,7 @@ TEST_F(ExportCommandTest, SvgIsOneFileAStateAtAnyScale) {
              "normal,hover,disabled", "--sheet", "-o", work(QStringLiteral("svgset"))});
     ASSERT_EQ(set.status, 0) << set.err.toStdString();
     EXPECT_EQ(files(work(QStringLiteral("svgset"))),
-              (QStringList{"about-disabled.svg", "about-hover.svg", "about.svg", "buttons.css", "buttons.json", "home-disabled.svg",
+              (QStringList{"about-disabled.svg", "about-hover.svg", "about.svg", "buttons.css", "buttons.json", "buttons.tokens.json", "home-disabled.svg",
                            "home-hover.svg", "home.svg", "index.html"}));
     EXPECT_TRUE(set.err.contains(QLatin1String("6 images were written"))) << set.err.toStdString();
     const RunResult bmp =
@@ -297,10 +297,10 @@ TEST_F(ExportCommandTest, FormatsSideBySideWithCssButtons) {
                              "--element", "button", "--lang", "de-CH", "--sheet", "-o", dir});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(files(dir), (QStringList{"about-hover.png", "about-hover.svg", "about.png", "about.svg", "buttons.css",
-                                       "buttons.html", "buttons.json", "home-hover.png", "home-hover.svg", "home.png", "home.svg",
+                                       "buttons.html", "buttons.json", "buttons.tokens.json", "home-hover.png", "home-hover.svg", "home.png", "home.svg",
                                        "index.html"}));
     EXPECT_TRUE(r.err.endsWith(
-        QStringLiteral("8 images were written in \"%1\", with buttons.css, buttons.html, index.html and buttons.json\n").arg(dir)))
+        QStringLiteral("8 images were written in \"%1\", with buttons.css, buttons.html, index.html, buttons.tokens.json and buttons.json\n").arg(dir)))
         << r.err.toStdString();
     const QString html = QString::fromUtf8(tessaro::test::readBytes(dir + QStringLiteral("/buttons.html")));
     EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"de-CH\">")));
@@ -317,7 +317,7 @@ TEST_F(ExportCommandTest, FormatsSideBySideWithCssButtons) {
     const RunResult one =
         run({"render", "-c", "Go", "--format", "css", "-o", work(QStringLiteral("one/go"))});
     ASSERT_EQ(one.status, 0) << one.err.toStdString();
-    EXPECT_EQ(files(work(QStringLiteral("one"))), (QStringList{"buttons.css", "buttons.html", "buttons.json"}));
+    EXPECT_EQ(files(work(QStringLiteral("one"))), (QStringList{"buttons.css", "buttons.html", "buttons.json", "buttons.tokens.json"}));
 }
 
 // An SVG says a language only where --lang gives one; a right-to-left caption says its

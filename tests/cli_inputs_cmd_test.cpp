@@ -129,7 +129,7 @@ TEST_F(InputTest, AnEmptySaveNameIsRefusedWithItsLine) {
         {"export",
          {"batch", script, "--format", "png", "-o", work(QStringLiteral("web"))},
          "line 2: the save name is empty",
-         {"buttons.json", "first.png", "last.png"}},
+         {"buttons.json", "buttons.tokens.json", "first.png", "last.png"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

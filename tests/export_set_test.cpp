@@ -93,7 +93,7 @@ TEST(ExportSet, TheManifestStatesEveryFilesSizeAndHashAndNoWorkingFileStays) {
     EXPECT_TRUE(manifestProblems(dir.path()).isEmpty())
         << manifestProblems(dir.path()).join(u'\n').toStdString();
     EXPECT_EQ(tessaro::test::manifestEntries(dir.path()).size(),
-              8u + 5u);  // eight images, two sheets, the CSS, its page and the page
+              8u + 6u);  // eight images, two sheets, the CSS, its page, the page and the tokens
     for (const QJsonObject& f : tessaro::test::manifestEntries(dir.path()))
         EXPECT_EQ(f.value(QStringLiteral("sha256")).toString().size(), 64);
     for (const QString& f : files(dir.path()))
@@ -156,8 +156,8 @@ TEST(ExportSet, ANarrowerExportRemovesTheOldFilesButThoseChangedSinceAndThoseOfN
     const ExportOutcome o =
         exportButtons(rowsOf(s, {"home:Home, a longer caption"}), dir.path(), narrow, threadsOf(s));
     ASSERT_TRUE(o.committed);
-    EXPECT_EQ(files(dir.path()), (QStringList{"about@2x.png", "buttons.json", "home-pressed.png",
-                                              "home.png", "notes.txt"}));
+    EXPECT_EQ(files(dir.path()), (QStringList{"about@2x.png", "buttons.json", "buttons.tokens.json",
+                                              "home-pressed.png", "home.png", "notes.txt"}));
     EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("about@2x.png"))), "changed by hand");
     EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("notes.txt"))), "mine");
     EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("home-pressed.png"))), "mine too");
@@ -201,31 +201,31 @@ TEST(ExportSet, ARenderAddsItsButtonToTheSetOrReplacesTheOneOfItsName) {
          "extra:Extra",
          svg,
          {"home", "about", "extra"},
-         {"about.png", "about@2x.png", "buttons.json", "extra.svg", "home.png", "home@2x.png"},
+         {"about.png", "about@2x.png", "buttons.json", "buttons.tokens.json", "extra.svg", "home.png", "home@2x.png"},
          QString()},
         {"one of the set again, at one scale: its 2x stays",
          "about:About us",
          ExportChoices{},
          {"home", "about", "extra"},
-         {"about.png", "about@2x.png", "buttons.json", "extra.svg", "home.png", "home@2x.png"},
+         {"about.png", "about@2x.png", "buttons.json", "buttons.tokens.json", "extra.svg", "home.png", "home@2x.png"},
          QString()},
         {"one of the set in another format",
          "about:About us",
          svg,
          {"home", "about", "extra"},
-         {"about.png", "about.svg", "about@2x.png", "buttons.json", "extra.svg", "home.png", "home@2x.png"},
+         {"about.png", "about.svg", "about@2x.png", "buttons.json", "buttons.tokens.json", "extra.svg", "home.png", "home@2x.png"},
          QString()},
         {"a name the export keeps for itself",
          ".tessaro-stage-1-2:Mine",
          ExportChoices{},
          {"home", "about", "extra"},
-         {"about.png", "about.svg", "about@2x.png", "buttons.json", "extra.svg", "home.png", "home@2x.png"},
+         {"about.png", "about.svg", "about@2x.png", "buttons.json", "buttons.tokens.json", "extra.svg", "home.png", "home@2x.png"},
          QStringLiteral("row 1 ('.tessaro-stage-1-2') writes files under a name the export keeps")},
         {"a file of another button",
          "home@2x:Clash",
          ExportChoices{},
          {"home", "about", "extra"},
-         {"about.png", "about.svg", "about@2x.png", "buttons.json", "extra.svg", "home.png", "home@2x.png"},
+         {"about.png", "about.svg", "about@2x.png", "buttons.json", "buttons.tokens.json", "extra.svg", "home.png", "home@2x.png"},
          QStringLiteral("'home@2x' writes 'home@2x.png', a file of 'home'")},
     };
     for (const Case& c : cases) {
@@ -338,7 +338,7 @@ TEST(ExportFolder, AFolderSwappedForALinkMidRunReceivesNothing) {
     ASSERT_TRUE(through.committed) << through.folderProblem.toStdString();
     EXPECT_TRUE(through.setWarnings.isEmpty()) << through.setWarnings.join(u' ').toStdString();
     EXPECT_EQ(buttonNames(moved), QStringList{"e"});
-    EXPECT_EQ(files(moved), (QStringList{"buttons.json", "e.png"}));
+    EXPECT_EQ(files(moved), (QStringList{"buttons.json", "buttons.tokens.json", "e.png"}));
 }
 
 TEST(ExportSet, LimitsOfTheSetAreCheckedBeforeTheFirstImage) {

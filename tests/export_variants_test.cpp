@@ -471,7 +471,7 @@ TEST(Export, ProgressCanStopAfterARow) {
     EXPECT_TRUE(o.cancelled);
     EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-              (QStringList{"buttons.css", "buttons.json", "index.html", "one.png", "two.png"}));
+              (QStringList{"buttons.css", "buttons.json", "buttons.tokens.json", "index.html", "one.png", "two.png"}));
 }
 
 TEST(WebExport, ThreadsWriteTheFilesOfTheOneThreadExport) {
@@ -509,9 +509,9 @@ TEST(WebExport, ThreadsWriteTheFilesOfTheOneThreadExport) {
         EXPECT_EQ(told.back(), std::make_pair(7, 7));
         const QStringList files = QDir(one.path()).entryList(QDir::Files, QDir::Name);
         // Seven names, eight images each (four for SVG, which has no scale files), the page and
-        // the manifest (with the CSS buttons' page beside them).
+        // the manifest and the tokens (with the CSS buttons' page beside them).
         const bool svg = choices.has(QStringLiteral("svg"));
-        ASSERT_EQ(files.size(), 7 * (svg ? 4 : 8) + (svg ? 4 : 3));
+        ASSERT_EQ(files.size(), 7 * (svg ? 4 : 8) + (svg ? 5 : 4));
         EXPECT_EQ(QDir(many.path()).entryList(QDir::Files, QDir::Name), files);
         for (const QString& f : files)
             EXPECT_EQ(tessaro::test::readBytes(many.filePath(f)), tessaro::test::readBytes(one.filePath(f)))

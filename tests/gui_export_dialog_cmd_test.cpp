@@ -66,8 +66,8 @@ TEST_F(ExportDialogTest, WritesWhatTheCommandLineWrites) {
         EXPECT_EQ(o.imagesWritten(), 8);
         EXPECT_EQ(told,
                   QStringLiteral(
-                      "11 files were written in \"%1\": 8 images, with buttons.css, index.html and "
-                      "buttons.json.")
+                      "12 files were written in \"%1\": 8 images, with buttons.css, index.html, "
+                      "buttons.tokens.json and buttons.json.")
                       .arg(QDir::toNativeSeparators(r.folder)));
         EXPECT_EQ(takeDesign(s.form), before) << "the design is left as it was";
 
@@ -86,7 +86,7 @@ TEST_F(ExportDialogTest, WritesWhatTheCommandLineWrites) {
         const tessaro::test::RunResult cli = run(args);
         ASSERT_EQ(cli.status, 0) << cli.err.toStdString();
         expectSameFiles(work(QStringLiteral("window") + tag), work(QStringLiteral("command") + tag),
-                        11);
+                        12);
     }
     EXPECT_NE(readBytes(work(QStringLiteral("window/web@2x.png"))),
               readBytes(work(QStringLiteral("window-aa/web@2x.png"))))
@@ -123,7 +123,7 @@ TEST_F(ExportDialogTest, EveryRowWritesWhatTheBatchWrites) {
          },
          {"--format", "jpg", "--scales", "1,2", "--states", "normal,pressed"},
          8,
-         9,
+         10,
          false},
         {"uniform width, links, css buttons, sprites",
          [&links](WebExportRequest& r) {
@@ -143,7 +143,7 @@ TEST_F(ExportDialogTest, EveryRowWritesWhatTheBatchWrites) {
           "--sprite", "--optimize", "--element", "button", "--lang", "pt-BR", "--uniform-width",
           "--links", links},
          8,
-         13,
+         14,
          true},
         {"jpg at quality 40, uniform width",
          [](WebExportRequest& r) {
@@ -153,7 +153,7 @@ TEST_F(ExportDialogTest, EveryRowWritesWhatTheBatchWrites) {
          },
          {"--format", "jpg", "--quality", "40", "--uniform-width"},
          2,
-         3,
+         4,
          true},
     };
     for (const Case& c : cases) {

@@ -328,7 +328,7 @@ TEST_F(ExportDialogTest, EndsWithASummaryThatOpensTheFolder) {
         bool opens;
     } cases[] = {
         {"written", work(QStringLiteral("out")), QString(),
-         QStringLiteral("3 files were written in \"%1\": 2 images, with buttons.json."), true},
+         QStringLiteral("4 files were written in \"%1\": 2 images, with buttons.tokens.json and buttons.json."), true},
         {"no folder", blocked + QStringLiteral("/sub"), QString(),
          QStringLiteral(
              "No file was written in \"%1\".\n\nThese were not written:\n\nthe folder '") +

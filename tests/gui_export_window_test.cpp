@@ -85,9 +85,9 @@ TEST_F(ExportWindow, ExportingEveryRowInEveryStateChangesNothingInTheWindow) {
     QCoreApplication::processEvents();
     EXPECT_EQ(outcome.failures(), 0);
     EXPECT_EQ(outcome.imagesWritten(), 3 * 4 * 2);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3 * 4 * 2 + 1)
-        << "the images and the manifest";
-    EXPECT_EQ(told, QStringLiteral("25 files were written in \"%1\": 24 images, with buttons.json.")
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3 * 4 * 2 + 2)
+        << "the images, the tokens and the manifest";
+    EXPECT_EQ(told, QStringLiteral("26 files were written in \"%1\": 24 images, with buttons.tokens.json and buttons.json.")
                         .arg(dir.path()))
         << "the export ends with a summary";
 
@@ -146,8 +146,8 @@ TEST_F(ExportWindow, TheMenusExportKeepsItsChoicesAndOpensTheFolder) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(asked && summarized);
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4 + 1)
-        << "two states at two scales, and the manifest";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4 + 2)
+        << "two states at two scales, the tokens and the manifest";
 
     // Opened again (as after a restart: the choices come from the settings), the dialog shows them.
     WebExportRequest shown;

@@ -201,7 +201,7 @@ TEST_F(WindowOverForm, TheStatusBarTellsWhatTheLastFileActionDid) {
              request.folder = s.file(QStringLiteral("site"));
              request.choices.states = {ButtonState::Normal, ButtonState::Hover};
              runWebExport(s.form, request, &window, [](ExportSummary&) {});
-         }, QStringLiteral("3 files written to %1").arg(QDir::toNativeSeparators(s.file(QStringLiteral("site")))),
+         }, QStringLiteral("4 files written to %1").arg(QDir::toNativeSeparators(s.file(QStringLiteral("site")))),
          s.file(QStringLiteral("site"))},
     };
     for (const auto& c : cases) {

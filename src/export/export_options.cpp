@@ -106,7 +106,7 @@ const ExportOption kOptions[] = {
      [](const ExportSettings& s) { return switchText(s.choices.optimize); }},
     {ExportOptionId::Sprite, "sprite", 0, nullptr,
      "also one sheet of every image a scale and format (buttons.png, buttons@2x.png) with "
-     "buttons.css showing each button's state from it",
+     "buttons.css showing each button's state from it and buttons.json each state's place in it",
      ExportOptionUse::Export, "sprite",
      [](ExportSettings& s, const QString& v) { return readSwitch(s.choices.sprite, v); },
      [](const ExportSettings& s) { return switchText(s.choices.sprite); }},

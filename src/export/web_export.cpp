@@ -254,6 +254,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
     // The 1x size every scale multiplies, and the design as a render settles it; nothing is
     // drawn for them.
     const Design rendered = settleDesign(design, context);
+    out.design = std::make_shared<const Design>(rendered);
     const Result<QSize> sized = designButtonSize(design, context);
     const QSize one = sized.valueOr(QSize());
     // The image at 1x: the button and its soft shadow's margins.

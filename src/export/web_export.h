@@ -131,6 +131,9 @@ struct ButtonExport {
     QString baseName;
     QString caption;
     QString link;  // the address its page links to: the row's, or #baseName
+    // The design as it was drawn: the row's, settled for its caption (fitted sizes, the
+    // caption's place); null when the row was not made.
+    std::shared_ptr<const Design> design;
     QSize size;  // at 1x
     std::vector<ExportedImage> written;
     int imagesMade = 0;  // written.size(), also when the list was let go (see exportButtons)

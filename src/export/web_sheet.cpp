@@ -9,10 +9,12 @@
 #include <memory>
 
 #include "export/css_writer.h"
+#include "export/design_tokens.h"
 #include "export/links_file.h"
 #include "export/sprite_sheet.h"
 #include "export/staged_files.h"
 #include "export/text_direction.h"
+#include "model/design_fields.h"
 
 namespace tessaro {
 
@@ -382,38 +384,126 @@ std::function<void(QByteArray&)> text(const QString& s) {
     return [&s](QByteArray& out) { appendString(out, s); };
 }
 
+// A value at `level` as an indented document writes it there: Qt's own text of it, every line
+// after the first indented by the level.
+void appendValue(QByteArray& out, int level, const QJsonObject& value) {
+    const QByteArray whole = QJsonDocument(value).toJson(QJsonDocument::Indented);
+    const QByteArray indent(4 * level, ' ');
+    qsizetype from = 0;
+    const qsizetype end = whole.endsWith('\n') ? whole.size() - 1 : whole.size();
+    while (from < end) {
+        qsizetype line = whole.indexOf('\n', from);
+        if (line < 0 || line > end) line = end;
+        if (from > 0) {
+            out += '\n';
+            out += indent;
+        }
+        out.append(whole.constData() + from, line - from);
+        from = line + 1;
+    }
+}
+
+// The design's fields as `show --json` gives them: the 29 records and the looks after them,
+// but the name of the template it was read from (the same design saved elsewhere is the same).
+QJsonObject designValues(const ButtonExport& b) {
+    QJsonObject out;
+    const Design d = b.design ? *b.design : Design();
+    for (const DesignField& f : designFields())
+        if ((f.record > 0 || isLookRecord(f)) && f.id != Field::Name) out.insert(QLatin1String(f.key), fieldJson(d, f.id));
+    return out;
+}
+
+// What a row's entry tells besides its own: its design's token group, and where its states lie
+// in the sheets (spriteLayout), each sheet's places that many times the 1x ones.
+struct RowExtras {
+    std::vector<QString> groups;
+    QStringList spriteFormats;
+    SpriteLayout layout;
+};
+
 // One row of "buttons" at level 2, without its indent.
-void appendButton(QByteArray& out, const ButtonExport& b) {
+void appendButton(QByteArray& out, const ButtonExport& b, std::size_t row, const ExportChoices& c,
+                  const RowExtras& extras) {
     const QString caption = QString(b.caption).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const QString link = href(b);
+    // The sprites: a sheet a format and scale, a state a part of it.
+    struct Part {
+        QString file, state;
+        int scale;
+        QPoint at;
+    };
+    std::vector<Part> parts;
+    if (row < extras.layout.places.size())
+        for (const QString& format : extras.spriteFormats)
+            for (int scale : c.scales)
+                for (std::size_t k = 0; k < c.states.size(); ++k) {
+                    const QPoint at = extras.layout.places[row][k];
+                    const bool made = std::any_of(b.written.begin(), b.written.end(), [&](const ExportedImage& i) {
+                        return i.format == format && i.state == c.states[k] && i.scale == scale;
+                    });
+                    if (at.x() >= 0 && made)
+                        parts.push_back({spriteFileName(format, scale), stateName(c.states[k]), scale, at * scale});
+                }
+    const QString group = extras.groups.at(row);
+    const bool sprites = !extras.spriteFormats.isEmpty();
+    const auto spriteList = [&](QByteArray& o) {
+        appendArray(o, 3, parts.size(), [&](QByteArray& f, std::size_t i) {
+            const Part& p = parts[i];
+            f += "{\n";
+            appendMembers(f, 5,
+                          {{"file", text(p.file)},
+                           {"height", number(qint64(b.size.height()) * p.scale)},
+                           {"scale", number(p.scale)},
+                           {"state", text(p.state)},
+                           {"width", number(qint64(b.size.width()) * p.scale)},
+                           {"x", number(p.at.x())},
+                           {"y", number(p.at.y())}});
+            appendIndent(f, 4);
+            f += '}';
+        });
+    };
+    const auto files = [&b](QByteArray& o) {
+        appendArray(o, 3, b.written.size(), [&b](QByteArray& f, std::size_t i) {
+            const ExportedImage& img = b.written[i];
+            const QString state = stateName(img.state);
+            const QString sha = QString::fromLatin1(img.sha256);
+            f += "{\n";
+            appendMembers(f, 5,
+                          {{"bytes", number(img.bytes)},
+                           {"file", text(img.fileName)},
+                           {"format", text(img.format)},
+                           {"height", number(img.size.height())},
+                           {"scale", number(img.scale)},
+                           {"sha256", text(sha)},
+                           {"state", text(state)},
+                           {"width", number(img.size.width())}});
+            appendIndent(f, 4);
+            f += '}';
+        });
+    };
+    const auto design = [&b](QByteArray& o) { appendValue(o, 3, designValues(b)); };
     out += "{\n";
-    appendMembers(
-        out, 3,
-        {{"caption", text(caption)},
-         {"files",
-          [&b](QByteArray& o) {
-              appendArray(o, 3, b.written.size(), [&b](QByteArray& f, std::size_t i) {
-                  const ExportedImage& img = b.written[i];
-                  const QString state = stateName(img.state);
-                  const QString sha = QString::fromLatin1(img.sha256);
-                  f += "{\n";
-                  appendMembers(f, 5,
-                                {{"bytes", number(img.bytes)},
-                                 {"file", text(img.fileName)},
-                                 {"format", text(img.format)},
-                                 {"height", number(img.size.height())},
-                                 {"scale", number(img.scale)},
-                                 {"sha256", text(sha)},
-                                 {"state", text(state)},
-                                 {"width", number(img.size.width())}});
-                  appendIndent(f, 4);
-                  f += '}';
-              });
-          }},
-         {"height", number(b.size.height())},
-         {"link", text(link)},
-         {"name", text(b.baseName)},
-         {"width", number(b.size.width())}});
+    if (sprites)
+        appendMembers(out, 3,
+                      {{"caption", text(caption)},
+                       {"design", design},
+                       {"files", files},
+                       {"height", number(b.size.height())},
+                       {"link", text(link)},
+                       {"name", text(b.baseName)},
+                       {"sprites", spriteList},
+                       {"tokens", text(group)},
+                       {"width", number(b.size.width())}});
+    else
+        appendMembers(out, 3,
+                      {{"caption", text(caption)},
+                       {"design", design},
+                       {"files", files},
+                       {"height", number(b.size.height())},
+                       {"link", text(link)},
+                       {"name", text(b.baseName)},
+                       {"tokens", text(group)},
+                       {"width", number(b.size.width())}});
     appendIndent(out, 2);
     out += '}';
 }
@@ -468,7 +558,9 @@ ManifestPieces manifestPieces(const std::vector<ButtonExport>& buttons, const Ex
     constexpr std::size_t kRowsAPiece = 64;
     auto next = std::make_shared<std::size_t>(0);
     auto started = std::make_shared<bool>(false);
-    return [&buttons, &c, &setFiles, next, started](QByteArray& piece) {
+    // Worked out when the first row is written: the buttons are complete by then.
+    auto extras = std::make_shared<std::optional<RowExtras>>();
+    return [&buttons, &c, &setFiles, next, started, extras](QByteArray& piece) {
         piece.clear();
         if (!*started) {
             *started = true;
@@ -482,11 +574,18 @@ ManifestPieces manifestPieces(const std::vector<ButtonExport>& buttons, const Ex
             ++*next;
             return true;
         }
+        if (!*extras) {
+            RowExtras made;
+            made.groups = tokenGroups(buttons).groupOfRow;
+            made.spriteFormats = spriteFormats(c);
+            if (!made.spriteFormats.isEmpty()) made.layout = spriteLayout(buttons, c);
+            *extras = std::move(made);
+        }
         const std::size_t end = std::min(buttons.size(), *next + kRowsAPiece);
         for (std::size_t i = *next; i < end; ++i) {
             piece += *next == 0 && i == 0 ? "\n" : ",\n";
             appendIndent(piece, 2);
-            appendButton(piece, buttons[i]);
+            appendButton(piece, buttons[i], i, c, **extras);
         }
         if (end == buttons.size()) piece += '\n';
         *next = end;
@@ -525,6 +624,13 @@ Status writeWebSheet(StagedSet& staged, const std::vector<ButtonExport>& buttons
     if (done && choices.sheet)
         done = write(QStringLiteral("index.html"),
                      pagePieces(buttons, choices, sheetCssPieces(buttons, choices)).utf8());
+    // The designs as tokens, with every export: one group a design, small whatever the rows.
+    if (done) {
+        const QString name = QLatin1String(kTokensName);
+        const Result<FileStamp> saved = staged.stage(name, tokenGroups(buttons).json);
+        if (!saved) return saved.status();
+        written.push_back({name, *saved});
+    }
     return done;
 }
 
