@@ -1,5 +1,8 @@
 #include "export/web_export.h"
 
+#include "model/design_fields.h"
+#include "model/number_text.h"
+
 #include <QDir>
 #include <QImageWriter>
 #include <QHash>
@@ -229,6 +232,38 @@ Design& RowDesign::edit() {
     return *design_;
 }
 
+DrawnDesign::DrawnDesign(const Design& drawn, const std::shared_ptr<const Design>& shared) {
+    if (shared) {
+        base_ = shared;
+        settled_ = true;
+        caption_ = drawn.caption;
+        width_ = readNumber(drawn.width);
+        height_ = readNumber(drawn.height);
+        bevel_ = readNumber(drawn.bevel);
+        textTop_ = drawn.textTop;
+        textLeft_ = drawn.textLeft;
+        if (settledFrom(*shared) == drawn) return;
+    }
+    // Settling changed more than those fields, or there is no shared design: kept whole.
+    *this = DrawnDesign(std::make_shared<const Design>(drawn));
+}
+
+Design DrawnDesign::settledFrom(const Design& base) const {
+    Design d = base;
+    d.caption = caption_;
+    if (d.autoWidth) d.width = writeNumber(width_);
+    if (d.autoHeight) d.height = writeNumber(height_);
+    if (fieldIsDerived(d, Field::Bevel)) d.bevel = writeNumber(bevel_);
+    d.textTop = textTop_;
+    d.textLeft = textLeft_;
+    return d;
+}
+
+Design DrawnDesign::value() const {
+    if (!base_) return {};
+    return settled_ ? settledFrom(*base_) : *base_;
+}
+
 ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSet& staged,
                           const ExportChoices& choices, const std::shared_ptr<CssBodies>& cssBodies) {
     ButtonExport out;
@@ -254,7 +289,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
     // The 1x size every scale multiplies, and the design as a render settles it; nothing is
     // drawn for them.
     const Design rendered = settleDesign(design, context);
-    out.design = std::make_shared<const Design>(rendered);
+    out.design = DrawnDesign(rendered, row.design.shared());
     const Result<QSize> sized = designButtonSize(design, context);
     const QSize one = sized.valueOr(QSize());
     // The image at 1x: the button and its soft shadow's margins.

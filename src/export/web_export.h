@@ -127,13 +127,38 @@ struct ExportFailure {
     QString reason;
 };
 
+// The design a row was drawn with, kept in a few dozen bytes: the design the row shares with
+// the other rows of its export, its caption, and what settling it for that caption worked out
+// (the fitted size, the gradient's bevel, the caption's place); or, where the row shares no
+// design or settling changed more than that, the row's own whole design.
+class DrawnDesign {
+  public:
+    DrawnDesign() = default;
+    DrawnDesign(std::shared_ptr<const Design> own) : base_(std::move(own)) {}  // NOLINT: a whole design
+    // `drawn`, kept as `shared` with the row's caption and settled fields where that gives it.
+    DrawnDesign(const Design& drawn, const std::shared_ptr<const Design>& shared);
+
+    explicit operator bool() const { return base_ != nullptr; }
+    Design value() const;
+    Design operator*() const { return value(); }
+
+  private:
+    Design settledFrom(const Design& base) const;
+
+    std::shared_ptr<const Design> base_;
+    bool settled_ = false;  // base_ is the shared design, to be settled as below
+    QString caption_;
+    double width_ = 0, height_ = 0, bevel_ = 0;
+    float textTop_ = 0, textLeft_ = 0;
+};
+
 struct ButtonExport {
     QString baseName;
     QString caption;
     QString link;  // the address its page links to: the row's, or #baseName
     // The design as it was drawn: the row's, settled for its caption (fitted sizes, the
     // caption's place); null when the row was not made.
-    std::shared_ptr<const Design> design;
+    DrawnDesign design;
     QSize size;  // at 1x
     std::vector<ExportedImage> written;
     int imagesMade = 0;  // written.size(), also when the list was let go (see exportButtons)
