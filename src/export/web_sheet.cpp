@@ -350,8 +350,10 @@ void appendKey(QByteArray& out, int level, const char* key) {
 }
 
 // The members of an object at `level`, each a key and its value's text, in sorted key order.
-void appendMembers(QByteArray& out, int level,
-                   std::initializer_list<std::pair<const char*, std::function<void(QByteArray&)>>> members) {
+using Member = std::pair<const char*, std::function<void(QByteArray&)>>;
+
+template <class Members>
+void appendMemberList(QByteArray& out, int level, const Members& members) {
     bool first = true;
     for (const auto& [key, value] : members) {
         if (!first) out += ",\n";
@@ -360,6 +362,10 @@ void appendMembers(QByteArray& out, int level,
         value(out);
     }
     out += '\n';
+}
+
+void appendMembers(QByteArray& out, int level, std::initializer_list<Member> members) {
+    appendMemberList(out, level, members);
 }
 
 // An array at `level` (its brackets' indent) of `count` items, each written by `item` at
@@ -483,27 +489,14 @@ void appendButton(QByteArray& out, const ButtonExport& b, std::size_t row, const
     };
     const auto design = [&b](QByteArray& o) { appendValue(o, 3, designValues(b)); };
     out += "{\n";
-    if (sprites)
-        appendMembers(out, 3,
-                      {{"caption", text(caption)},
-                       {"design", design},
-                       {"files", files},
-                       {"height", number(b.size.height())},
-                       {"link", text(link)},
-                       {"name", text(b.baseName)},
-                       {"sprites", spriteList},
-                       {"tokens", text(group)},
-                       {"width", number(b.size.width())}});
-    else
-        appendMembers(out, 3,
-                      {{"caption", text(caption)},
-                       {"design", design},
-                       {"files", files},
-                       {"height", number(b.size.height())},
-                       {"link", text(link)},
-                       {"name", text(b.baseName)},
-                       {"tokens", text(group)},
-                       {"width", number(b.size.width())}});
+    // The keys in sorted order, as the manifest writes every object; "sprites" only with a sheet.
+    std::vector<std::pair<const char*, std::function<void(QByteArray&)>>> members{
+        {"caption", text(caption)},           {"design", design},
+        {"files", files},                     {"height", number(b.size.height())},
+        {"link", text(link)},                 {"name", text(b.baseName)},
+        {"tokens", text(group)},              {"width", number(b.size.width())}};
+    if (sprites) members.insert(members.begin() + 6, {"sprites", spriteList});
+    appendMemberList(out, 3, members);
     appendIndent(out, 2);
     out += '}';
 }
