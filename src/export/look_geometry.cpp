@@ -16,25 +16,6 @@ Outline insetOutline(const Outline& o, double inset) {
             r(o.bottomRight)};
 }
 
-Outline spreadOutline(const Outline& o, double spread) {
-    const auto grow = [spread](double r) {
-        if (spread < 0) return std::max(0.0, r + spread);
-        if (spread == 0 || r >= spread) return r + spread;
-        const double q = r / spread - 1;
-        return r + spread * (1 + q * q * q);
-    };
-    Outline out{std::max(o.width + 2 * spread, 0.0),
-                std::max(o.height + 2 * spread, 0.0),
-                grow(o.topLeft),
-                grow(o.topRight),
-                grow(o.bottomLeft),
-                grow(o.bottomRight)};
-    const double half = std::min(out.width, out.height) / 2;
-    for (double* r : {&out.topLeft, &out.topRight, &out.bottomLeft, &out.bottomRight})
-        *r = std::min(*r, half);
-    return out;
-}
-
 double outlineBand(const Design& d, double width, double height) {
     return std::clamp<double>(d.outline, 0, std::min(width, height) / 2);
 }

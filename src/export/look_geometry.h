@@ -18,11 +18,7 @@ namespace tessaro {
 // are this outline's.
 Outline insetOutline(const Outline& o, double inset);
 
-// An outline grown by `spread` pixels on every side (shrunk where negative), as a style sheet's
-// box shadow grows the shape by its spread: a radius at least the spread grows by it, a smaller
-// one by less (spread * (1 + (r / spread - 1)^3), so a square corner stays square), a negative
-// spread shrinks each radius (down to 0); no radius beyond half the short side.
-Outline spreadOutline(const Outline& o, double spread);
+// (spreadOutline, the shape a soft shadow grows, is render/outline.h.)
 
 // The width of a design's outline in a button of width x height: at most half the short side.
 double outlineBand(const Design& d, double width, double height);

@@ -37,6 +37,12 @@ double cornerRadiusOf(const Design& design, double bevelPixels);
 // the straight shapes' the box itself (no radius).
 Outline designOutline(const Design& design, double width, double height, double bevelPixels);
 
+// An outline grown by `spread` pixels on every side (shrunk where negative), as a style sheet's
+// box shadow grows the shape by its spread: a radius at least the spread grows by it, a smaller
+// one by less (spread * (1 + (r / spread - 1)^3), so a square corner stays square), a negative
+// spread shrinks each radius (down to 0); no radius beyond half the short side.
+Outline spreadOutline(const Outline& o, double spread);
+
 // The face gradient: the colour of row `row` of a face whose first row `top` has `from` and
 // whose last row `bottom` has `to`, each channel on the straight line between them rounded
 // half to even (rows outside take the nearer end's colour; a face of one row is `from`).

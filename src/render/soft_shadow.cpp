@@ -15,16 +15,6 @@ namespace tessaro {
 
 namespace {
 
-// A corner radius grown by the spread as a style sheet grows it: a radius smaller than the
-// spread grows by less (by spread * (1 + (r / spread - 1)^3)), so a square corner stays square;
-// a negative spread shrinks it, down to 0.
-double spreadRadius(double r, double spread) {
-    if (spread < 0) return std::max(0.0, r + spread);
-    if (spread == 0 || r >= spread) return r + spread;
-    const double q = r / spread - 1;
-    return r + spread * (1 + q * q * q);
-}
-
 // The signed distance from a point to a box with a radius at each corner (negative inside).
 double boxDistance(const Outline& o, double px, double py) {
     const double hx = o.width / 2, hy = o.height / 2;
@@ -74,16 +64,8 @@ QImage softShadowAlpha(const Design& d, double bevelPixels, int w, int h, QMargi
     out.fill(0);
     const Outline shape = designOutline(d, w, h, bevelPixels);
     const double spread = s.spread;
-    Outline grown{w + 2 * spread,
-                  h + 2 * spread,
-                  spreadRadius(shape.topLeft, spread),
-                  spreadRadius(shape.topRight, spread),
-                  spreadRadius(shape.bottomLeft, spread),
-                  spreadRadius(shape.bottomRight, spread)};
+    const Outline grown = spreadOutline(shape, spread);
     if (!(grown.width > 0) || !(grown.height > 0) || s.alpha <= 0) return out;
-    const double half = std::min(grown.width, grown.height) / 2;
-    for (double* r : {&grown.topLeft, &grown.topRight, &grown.bottomLeft, &grown.bottomRight})
-        *r = std::min(*r, half);
     const double ox = m.left() + s.x - spread, oy = m.top() + s.y - spread;
 
     // The shape's coverage, on the rows and columns it can touch.
