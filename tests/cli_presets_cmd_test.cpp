@@ -10,6 +10,7 @@
 #include "io/presets.h"
 #include "support/command_run.h"
 #include "support/files.h"
+#include "support/presets.h"
 
 using namespace tessaro;
 using tessaro::test::readBytes;
@@ -17,13 +18,7 @@ using tessaro::test::RunResult;
 
 namespace {
 
-const QString kShipped = QStringLiteral(TESSARO_SOURCE_DIR "/data/Presets");
-
-std::vector<Preset> shipped() {
-    const Result<std::vector<Preset>> presets = readPresets(kShipped);
-    EXPECT_TRUE(presets.ok()) << presets.reason().toStdString();
-    return presets.valueOr({});
-}
+const QString kShipped = tessaro::test::kSourcePresets;
 
 class PresetCommand : public tessaro::test::CommandTest {};
 
@@ -34,7 +29,7 @@ TEST_F(PresetCommand, ListsEveryPresetWithItsDescriptionInTheIndexsOrder) {
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
-    const std::vector<Preset> presets = shipped();
+    const std::vector<Preset> presets = tessaro::test::sourcePresets();
     ASSERT_EQ(lines.size(), static_cast<qsizetype>(presets.size())) << r.out.toStdString();
     qsizetype column = -1;
     for (std::size_t i = 0; i < presets.size(); ++i) {
@@ -106,7 +101,7 @@ TEST_F(PresetCommand, AFileOfThatNameInTheCurrentFolderWins) {
 }
 
 TEST_F(PresetCommand, ANameThatIsNeitherAFileNorAPresetIsRefusedNamingThePresets) {
-    const QStringList names = presetNames(shipped());
+    const QStringList names = presetNames(tessaro::test::sourcePresets());
     const struct {
         QStringList args;
         bool namesPresets;

@@ -15,25 +15,14 @@
 #include "support/export_look.h"
 #include "support/export_set.h"
 #include "support/grid.h"
+#include "support/presets.h"
 
 using namespace tessaro;
 using tessaro::test::Exporter;
 using tessaro::test::threadsOf;
 
-namespace {
-
-std::vector<Preset> shipped() {
-    const Result<std::vector<Preset>> presets =
-        readPresets(QStringLiteral(TESSARO_SOURCE_DIR "/data/Presets"));
-    EXPECT_TRUE(presets.ok()) << presets.reason().toStdString();
-    return presets.valueOr({});
-}
-
-
-}  // namespace
-
 TEST(Presets, EachIsExportedInEveryStateAtOneAndTwoTimesAntialiasedAndTransparent) {
-    const std::vector<Preset> presets = shipped();
+    const std::vector<Preset> presets = tessaro::test::sourcePresets();
     ASSERT_GE(presets.size(), 12u);
     Exporter s;
     std::vector<ExportRow> rows;
@@ -89,7 +78,7 @@ TEST(Presets, EachIsExportedInEveryStateAtOneAndTwoTimesAntialiasedAndTransparen
 }
 
 TEST(Presets, EveryStatesCaptionContrastIsAtLeastFourAndAHalfAsWritten) {
-    const std::vector<Preset> presets = shipped();
+    const std::vector<Preset> presets = tessaro::test::sourcePresets();
     ASSERT_GE(presets.size(), 12u);
     const std::vector<ButtonState> judged{ButtonState::Normal, ButtonState::Hover,
                                           ButtonState::Pressed};

@@ -12,13 +12,14 @@
 #include "model/text_codec.h"
 #include "render/engine.h"
 #include "support/files.h"
+#include "support/presets.h"
 
 using namespace tessaro;
 using tessaro::test::writeBytes;
 
 namespace {
 
-const QString kShipped = QStringLiteral(TESSARO_SOURCE_DIR "/data/Presets");
+const QString kShipped = tessaro::test::kSourcePresets;
 
 // A folder with an index and the templates named.
 struct PresetFolder {

@@ -9,6 +9,7 @@
 #include "model/design_fields.h"
 #include "model/text_codec.h"
 #include "support/started_form.h"
+#include "support/presets.h"
 #include "ui/preset_actions.h"
 #include "ui/template_actions.h"
 #include "ui/undo.h"
@@ -17,19 +18,8 @@
 using namespace tessaro;
 using tessaro::test::StartedForm;
 
-namespace {
-
-std::vector<Preset> shipped() {
-    const Result<std::vector<Preset>> presets =
-        readPresets(QStringLiteral(TESSARO_SOURCE_DIR "/data/Presets"));
-    EXPECT_TRUE(presets.ok()) << presets.reason().toStdString();
-    return presets.valueOr({});
-}
-
-}  // namespace
-
 TEST(NewFromPreset, TheControlsHoldThePresetsRecordsUnderItsNameAsSavedWithoutAFileOfTheirOwn) {
-    const std::vector<Preset> presets = shipped();
+    const std::vector<Preset> presets = tessaro::test::sourcePresets();
     ASSERT_GE(presets.size(), 12u);
     for (const Preset& p : presets) {
         SCOPED_TRACE(p.name.toStdString());
@@ -51,7 +41,7 @@ TEST(NewFromPreset, TheControlsHoldThePresetsRecordsUnderItsNameAsSavedWithoutAF
 }
 
 TEST(NewFromPreset, SaveTemplateOffersThePresetsNameInTheTemplatesFolderNeverTheShippedFile) {
-    const std::vector<Preset> presets = shipped();
+    const std::vector<Preset> presets = tessaro::test::sourcePresets();
     ASSERT_FALSE(presets.empty());
     for (const auto save : {&SaveTemplate, &SaveTemplateAs}) {
         StartedForm s;
@@ -66,7 +56,7 @@ TEST(NewFromPreset, SaveTemplateOffersThePresetsNameInTheTemplatesFolderNeverThe
 }
 
 TEST(NewFromPreset, IsOneUndoStepBackToTheDesignBefore) {
-    const std::vector<Preset> presets = shipped();
+    const std::vector<Preset> presets = tessaro::test::sourcePresets();
     ASSERT_GE(presets.size(), 2u);
     StartedForm s;
     s.form.ShapeOpt.select(kRoundedEnds);
