@@ -37,12 +37,7 @@ class LookCommand : public tessaro::test::CommandTest {
     }
 };
 
-std::vector<const DesignField*> looks() {
-    std::vector<const DesignField*> out;
-    for (const DesignField& f : designFields())
-        if (isLookRecord(f)) out.push_back(&f);
-    return out;
-}
+std::vector<const DesignField*> looks() { return tessaro::test::lookFields(); }
 
 // Everything but the first record, which names the file.
 QByteArray afterTheName(const QByteArray& t) {

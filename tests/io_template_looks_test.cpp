@@ -42,12 +42,7 @@ QStringList linesAfterTheRecords(const QString& text) {
     return lines.mid(kTemplateRecords);
 }
 
-std::vector<const DesignField*> looks() {
-    std::vector<const DesignField*> out;
-    for (const DesignField& f : designFields())
-        if (isLookRecord(f)) out.push_back(&f);
-    return out;
-}
+std::vector<const DesignField*> looks() { return tessaro::test::lookFields(); }
 
 }  // namespace
 

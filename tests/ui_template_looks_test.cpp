@@ -32,12 +32,7 @@ void openFile(StartedForm& s, const QString& path) {
     s.form.Command4.press();
 }
 
-std::vector<const DesignField*> looks() {
-    std::vector<const DesignField*> out;
-    for (const DesignField& f : designFields())
-        if (isLookRecord(f)) out.push_back(&f);
-    return out;
-}
+std::vector<const DesignField*> looks() { return tessaro::test::lookFields(); }
 
 }  // namespace
 

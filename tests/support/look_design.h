@@ -3,9 +3,20 @@
 
 #include <QStringList>
 
+#include <vector>
+
 #include "model/design.h"
+#include "model/design_fields.h"
 
 namespace tessaro::test {
+
+// The fields a template keeps as look records after the 29, in field order.
+inline std::vector<const DesignField*> lookFields() {
+    std::vector<const DesignField*> out;
+    for (const DesignField& f : designFields())
+        if (isLookRecord(f)) out.push_back(&f);
+    return out;
+}
 
 inline Design withEveryLook(Design d) {
     d.cornerRadius = 6;
