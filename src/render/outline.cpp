@@ -82,15 +82,37 @@ std::optional<RgbColor> ringColour(const FaceContext& f, int shape, double i, Ri
 
 }  // namespace
 
-OutlinePlace placeAgainst(const Outline& o, double px, double py) {
+namespace {
+
+// A point seen from the nearest corner of an outline: which corner (left, top), its radius,
+// and how far the point lies beyond the corner's square across (qx) and down (qy).
+struct CornerView {
+    bool left, top;
+    double r, qx, qy;
+
+    // The signed distance to the outline. Outside the corner's square it is to the nearer
+    // side: the hypotenuse of one length and 0 is that length, to the last bit.
+    double distance() const { return qx > 0 && qy > 0 ? std::hypot(qx, qy) - r : std::max(qx, qy) - r; }
+};
+
+CornerView cornerView(const Outline& o, double px, double py) {
     const double hx = o.width / 2, hy = o.height / 2;
     const double dx = px - hx, dy = py - hy;
     const bool left = dx < 0, top = dy < 0;
     const double r = top ? (left ? o.topLeft : o.topRight) : (left ? o.bottomLeft : o.bottomRight);
-    const double qx = std::abs(dx) - hx + r, qy = std::abs(dy) - hy + r;
-    // Outside the corner's square the distance is to the nearer side: the hypotenuse of one
-    // length and 0 is that length, to the last bit.
-    OutlinePlace p{qx > 0 && qy > 0 ? std::hypot(qx, qy) - r : std::max(qx, qy) - r, RingPart::Top, 0};
+    return {left, top, r, std::abs(dx) - hx + r, std::abs(dy) - hy + r};
+}
+
+}  // namespace
+
+double outlineDistance(const Outline& o, double px, double py) {
+    return cornerView(o, px, py).distance();
+}
+
+OutlinePlace placeAgainst(const Outline& o, double px, double py) {
+    const CornerView view = cornerView(o, px, py);
+    const auto [left, top, r, qx, qy] = view;
+    OutlinePlace p{view.distance(), RingPart::Top, 0};
     if (r > 0 && qx > 0 && qy > 0) {
         const double cx = left ? r : o.width - r, cy = top ? r : o.height - r;
         double a = std::atan2(cy - py, px - cx);

@@ -61,6 +61,8 @@ struct OutlinePlace {
     double angle;
 };
 OutlinePlace placeAgainst(const Outline& o, double x, double y);
+// Only the signed distance (negative inside), for what needs no part or angle.
+double outlineDistance(const Outline& o, double x, double y);
 
 // The colours of a design's rings: the lit and shaded colours of the face renderer (gradient
 // ramps or the flat colours, Reverse Colours applied), by ring, part and angle.

@@ -15,16 +15,6 @@ namespace tessaro {
 
 namespace {
 
-// The signed distance from a point to a box with a radius at each corner (negative inside).
-double boxDistance(const Outline& o, double px, double py) {
-    const double hx = o.width / 2, hy = o.height / 2;
-    const double dx = px - hx, dy = py - hy;
-    const bool left = dx < 0, top = dy < 0;
-    const double r = top ? (left ? o.topLeft : o.topRight) : (left ? o.bottomLeft : o.bottomRight);
-    const double qx = std::abs(dx) - hx + r, qy = std::abs(dy) - hy + r;
-    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
-}
-
 int mix(double alpha, int over, int under) {
     return static_cast<int>(std::lround(alpha * over + (1 - alpha) * under));
 }
@@ -77,7 +67,7 @@ QImage softShadowAlpha(const Design& d, double bevelPixels, int w, int h, QMargi
     for (int y = y0; y < y1; ++y) {
         float* row = plane.data() + static_cast<std::ptrdiff_t>(y) * iw;
         for (int x = x0; x < x1; ++x) {
-            const double dist = boxDistance(grown, x + 0.5 - ox, y + 0.5 - oy);
+            const double dist = outlineDistance(grown, x + 0.5 - ox, y + 0.5 - oy);
             row[x] = d.antialias ? static_cast<float>(std::clamp(0.5 - dist, 0.0, 1.0))
                                  : (dist < 0 ? 1.0f : 0.0f);
         }
