@@ -27,14 +27,14 @@ QLabel* heading(QWidget* parent, const Label& label, QRect geometry, const char*
     return w;
 }
 
-// A white, centred label showing a name the program writes.
+// A centred label showing a name the program writes, as a box: the text in the palette's
+// box colours (white and black under a light palette).
 QLabel* nameLabel(QWidget* parent, Label& label, QRect geometry, const char* name) {
     auto* w = heading(parent, label, geometry, name);
     w->setAlignment(Qt::AlignCenter);
     w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    w->setPalette(pal);
+    w->setBackgroundRole(QPalette::Base);
+    w->setForegroundRole(QPalette::Text);
     label.changed.connect([w, &label] { w->setText(label.caption()); });
     return w;
 }

@@ -36,6 +36,7 @@
 #include "gui/help_window.h"
 #include "gui/image_panel.h"
 #include "gui/look_dialog.h"
+#include "gui/palette_style.h"
 #include "gui/preset_gallery.h"
 #include "gui/preview.h"
 #include "gui/widgets.h"
@@ -129,6 +130,8 @@ QString MainWindow::windowTitleText() {
 }
 
 MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), platform_(platform) {
+    // Check boxes and radio buttons that show under a dark palette too.
+    outlineIndicatorsInDarkPalettes();
     setWindowTitle(windowTitleText());
     setWindowIcon(programIcon());
     QFont f(QStringLiteral("Arial"));

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QToolTip>
+#include <memory>
 
 namespace tessaro {
 
@@ -190,10 +191,20 @@ UpDownWidget::UpDownWidget(UpDown& spinner, Qt::Orientation orientation, QWidget
 }
 
 ModelLabel::ModelLabel(Label& label, QWidget* parent, bool showBackColor) : QLabel(parent) {
-    auto sync = [this, &label, showBackColor] {
+    // Until the program gives it a colour of the design, the label is an empty box in the
+    // palette's box colour (white under a light palette, as the label's own back colour is).
+    const RgbColor unset = label.backColor();
+    auto given = std::make_shared<bool>(false);
+    auto sync = [this, &label, showBackColor, unset, given] {
         setText(label.caption());
         if (showBackColor) {
             setAutoFillBackground(true);
+            *given = *given || label.backColor() != unset;
+            if (!*given) {
+                setBackgroundRole(QPalette::Base);
+                return;
+            }
+            setBackgroundRole(QPalette::Window);
             QPalette pal = palette();
             pal.setColor(QPalette::Window, qcolor(label.backColor()));
             setPalette(pal);
