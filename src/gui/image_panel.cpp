@@ -5,7 +5,10 @@
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QCoreApplication>
 #include <QImageReader>
+#include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -16,6 +19,7 @@
 
 #include "gui/bindings.h"
 #include "gui/widgets.h"
+#include "model/design_fields.h"
 #include "ui/handlers.h"
 
 namespace tessaro {
@@ -62,17 +66,44 @@ void bindScrollBar(QScrollBar* bar, ScrollBar& model, BarLink& link) {
 
 constexpr int kViewerSide = 128;
 
+struct ImageFrameText {
+    Q_DECLARE_TR_FUNCTIONS(ImageFrame)
+};
+
+// A label without text is named `name`; with text, by its text.
+void nameWhileEmpty(QLabel* w, Label& label, const QString& name) {
+    const auto sync = [w, &label, name] {
+        const QString wanted = label.caption().isEmpty() ? name : QString();
+        if (w->accessibleName() != wanted) w->setAccessibleName(wanted);
+    };
+    label.changed.connect(sync);
+    sync();
+}
+
 // Shows the viewer surface; mouse moves and releases go to the form in viewer pixels. A picture
 // file dropped on it is imported as Import Image/ Logo imports the file its dialog chose.
+//
+// Once a picture is loaded the viewer takes the focus and the keyboard does what the mouse
+// does: the arrow keys move a cross-hair over the picture (with Shift ten steps at a time;
+// at the viewer's edge the picture scrolls under it), the colour under it is shown as under
+// the mouse, and Enter or Space picks it as a click there does.
 class ViewerWidget : public QWidget, public PictureZoom {
+    Q_DECLARE_TR_FUNCTIONS(ViewerWidget)
+
 public:
     ViewerWidget(frmTessaro& form, QWidget* parent) : QWidget(parent), form_(form) {
         setMouseTracking(true);
         setAcceptDrops(true);
         setObjectName(QStringLiteral("ClientPic"));
+        // No stop for Tab until there is a picture to pick from.
+        setFocusPolicy(Qt::NoFocus);
+        pictureKey_ = form_.ClientPic2.canvas.image().cacheKey();
         form_.ClientPic.changed.connect([this] { sync(); });
         form_.ClientPic2.changed.connect([this] { sync(); });
     }
+
+    // The cross-hair, in the viewer's own pixels.
+    QPoint crossHair() const { return cross_; }
 
     void attachBars(QScrollBar* h, QScrollBar* v) {
         h_ = h;
@@ -122,44 +153,55 @@ protected:
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         if (zoom_ == 100) {
             p.drawImage(0, 0, form_.ClientPic.canvas.image());
-            return;
-        }
-        const double s = scale();
-        if (s < 1) {
+        } else if (const double s = scale(); s < 1) {
             p.drawImage(0, 0, fitted());
-            return;
+        } else {
+            p.save();
+            p.translate(-h_->value(), -v_->value());
+            p.scale(s, s);
+            p.drawImage(0, 0, form_.ClientPic2.canvas.image());
+            p.restore();
         }
-        p.translate(-h_->value(), -v_->value());
-        p.scale(s, s);
-        p.drawImage(0, 0, form_.ClientPic2.canvas.image());
+        if (hasFocus()) drawCrossHair(p);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        if (zoom_ == 100) {
-            // The picture's pixel under the mouse: on a high-density screen the mouse moves in
-            // parts of a pixel, and every part of a pixel is that pixel.
-            form_.ClientPic.mouseMove(std::floor(e->position().x()), std::floor(e->position().y()));
-        } else if (const QPoint p = picturePixel(e->position()); p.x() >= 0) {
-            ShowPictureColour(form_, p.x(), p.y());
-        }
-        if (pointerColour) {
-            // The colour shown there: the viewer's own pixel at 100 %, else the picture's.
-            const QPoint p = picturePixel(e->position());
-            if (zoom_ == 100)
-                pointerColour(form_.ClientPic.canvas.point(std::floor(e->position().x()), std::floor(e->position().y())));
-            else
-                pointerColour(p.x() < 0 ? kNoColor : form_.ClientPic2.canvas.point(p.x(), p.y()));
-        }
+        // The keyboard goes on from where the mouse was.
+        cross_ = QPoint(static_cast<int>(std::floor(e->position().x())),
+                        static_cast<int>(std::floor(e->position().y())));
+        if (hasFocus()) update();
+        hoverAt(e->position());
     }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (zoom_ == 100) {
-            form_.ClientPic.mouseUp(std::floor(e->position().x()), std::floor(e->position().y()));
-        } else if (const QPoint p = picturePixel(e->position()); p.x() >= 0) {
-            TakePictureColour(form_, p.x(), p.y());
-        }
-    }
+    void mouseReleaseEvent(QMouseEvent* e) override { releaseAt(e->position()); }
     void leaveEvent(QEvent* e) override {
         QWidget::leaveEvent(e);
         if (pointerColour) pointerColour(kNoColor);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (isClickKey(e)) {
+            releaseAt(crossCentre());
+            return;
+        }
+        const bool shift = e->modifiers() & Qt::ShiftModifier;
+        const int steps = shift ? 10 : 1;
+        QPoint way;
+        switch (e->key()) {
+            case Qt::Key_Left: way = {-1, 0}; break;
+            case Qt::Key_Right: way = {1, 0}; break;
+            case Qt::Key_Up: way = {0, -1}; break;
+            case Qt::Key_Down: way = {0, 1}; break;
+            default: QWidget::keyPressEvent(e); return;
+        }
+        moveCrossHair(way * steps);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QWidget::focusInEvent(e);
+        hoverAt(crossCentre());
+        update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QWidget::focusOutEvent(e);
+        if (pointerColour) pointerColour(kNoColor);
+        update();
     }
     void wheelEvent(QWheelEvent* e) override {
         // Ctrl and the wheel zoom; the wheel alone moves the picture up and down.
@@ -182,6 +224,98 @@ protected:
     }
 
 private:
+    // One step of the cross-hair in the viewer's pixels: a pixel of the picture where the
+    // picture is shown larger, else a pixel of the viewer.
+    int step() const { return zoom_ == 100 ? 1 : std::max(1, static_cast<int>(scale())); }
+    QPointF crossCentre() const { return QPointF(cross_) + QPointF(0.5, 0.5); }
+
+    // Moves the cross-hair by `by` steps; past the viewer's edge the bar there scrolls the
+    // picture instead, as far as it goes.
+    void moveCrossHair(QPoint by) {
+        const int unit = step();
+        QPoint to = cross_ + by * unit;
+        const auto scrollFor = [](QScrollBar* bar, int& at, int extent) {
+            const int last = std::max(0, extent - 1);
+            const int past = at < 0 ? at : std::max(0, at - last);
+            if (past != 0 && bar && bar->isVisible()) bar->setValue(bar->value() + past);
+            at = std::clamp(at, 0, last);
+        };
+        scrollFor(h_, to.rx(), width());
+        scrollFor(v_, to.ry(), height());
+        cross_ = to;
+        update();
+        hoverAt(crossCentre());
+    }
+
+    // What the mouse over a point of the viewer does: the colour there in the readouts, the
+    // status bar and the viewer's description.
+    void hoverAt(QPointF at) {
+        const QPoint viewerPixel(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+        const QPoint p = picturePixel(at);
+        if (zoom_ == 100) {
+            // The picture's pixel under the mouse: on a high-density screen the mouse moves in
+            // parts of a pixel, and every part of a pixel is that pixel.
+            form_.ClientPic.mouseMove(viewerPixel.x(), viewerPixel.y());
+        } else if (p.x() >= 0) {
+            ShowPictureColour(form_, p.x(), p.y());
+        }
+        // The colour shown there: the viewer's own pixel at 100 %, else the picture's.
+        const RgbColor shown = zoom_ == 100 ? form_.ClientPic.canvas.point(viewerPixel.x(), viewerPixel.y())
+                                            : (p.x() < 0 ? kNoColor : form_.ClientPic2.canvas.point(p.x(), p.y()));
+        if (pointerColour) pointerColour(shown);
+        if (hasFocus()) describe(p, shown);
+    }
+
+    // What a click at a point of the viewer does: the colour there picked, while picking is on.
+    void releaseAt(QPointF at) {
+        if (zoom_ == 100) {
+            form_.ClientPic.mouseUp(std::floor(at.x()), std::floor(at.y()));
+        } else if (const QPoint p = picturePixel(at); p.x() >= 0) {
+            TakePictureColour(form_, p.x(), p.y());
+        }
+    }
+
+    void describe(QPoint pixel, RgbColor shown) {
+        const QString text =
+            pixel.x() < 0 || shown == kNoColor
+                ? tr("Cross-hair outside the picture")
+                : tr("Cross-hair at %1, %2: %3, red %4, green %5, blue %6")
+                      .arg(pixel.x())
+                      .arg(pixel.y())
+                      .arg(colourText(shown))
+                      .arg(redPart(shown))
+                      .arg(greenPart(shown))
+                      .arg(bluePart(shown));
+        if (accessibleDescription() != text) setAccessibleDescription(text);
+    }
+
+    // A cross of dotted black over white through the cross-hair's pixel, so that it shows on
+    // every colour, with the pixel itself left clear.
+    void drawCrossHair(QPainter& p) const {
+        const int unit = step();
+        const QRect pixel(cross_, QSize(unit, unit));
+        const int arm = 6;
+        const int cx = pixel.center().x(), cy = pixel.center().y();
+        const QLine lines[] = {{pixel.left() - arm, cy, pixel.left() - 2, cy},
+                               {pixel.right() + 2, cy, pixel.right() + arm, cy},
+                               {cx, pixel.top() - arm, cx, pixel.top() - 2},
+                               {cx, pixel.bottom() + 2, cx, pixel.bottom() + arm}};
+        for (const QPen& pen : {QPen(Qt::white, 3), QPen(Qt::black, 1)}) {
+            p.setPen(pen);
+            for (const QLine& l : lines) p.drawLine(l);
+        }
+    }
+
+    // A picture newly loaded: the keyboard can pick from it, so the viewer takes the focus
+    // with the cross-hair in its middle.
+    void pictureLoaded() {
+        cross_ = QPoint(width() / 2, height() / 2);
+        setFocusPolicy(Qt::StrongFocus);
+        setFocus(Qt::OtherFocusReason);
+        if (hasFocus()) hoverAt(crossCentre());
+        update();
+    }
+
     // The picture made smaller to fit, made again only when the picture or the scale changes.
     const QImage& fitted() const {
         const QImage& picture = form_.ClientPic2.canvas.image();
@@ -196,6 +330,8 @@ private:
     }
 
     void sync() {
+        const bool loaded = form_.ClientPic2.canvas.image().cacheKey() != pictureKey_;
+        pictureKey_ = form_.ClientPic2.canvas.image().cacheKey();
         if (zoom_ == 100) {
             resize(form_.ClientPic.canvas.width(), form_.ClientPic.canvas.height());
             if (h_) hLink_.sync();
@@ -217,7 +353,11 @@ private:
                 bar->setVisible(extent > kViewerSide);
             }
         }
+        // The cross-hair stays on the viewer as it changes size.
+        cross_ = QPoint(std::clamp(cross_.x(), 0, std::max(0, width() - 1)),
+                        std::clamp(cross_.y(), 0, std::max(0, height() - 1)));
         update();
+        if (loaded) pictureLoaded();
     }
 
     frmTessaro& form_;
@@ -227,6 +367,8 @@ private:
     int zoom_ = 100;
     mutable QImage fitted_;
     mutable qint64 fittedKey_ = 0;
+    qint64 pictureKey_ = 0;  // the picture the viewer last showed
+    QPoint cross_;
 };
 
 }  // namespace
@@ -244,11 +386,17 @@ PictureZoom* buildImageFrame(QWidget* f, frmTessaro& form) {
     import->setObjectName(QStringLiteral("Command6"));
     QObject::connect(import, &QPushButton::clicked, import, [&form] { form.Command6.press(); });
 
-    int y = 58;
+    // The readouts are named by what they show while they are empty, so that a screen reader
+    // does not take the frame's title for each of them.
+    const QString empty[] = {ImageFrameText::tr("Colour slot picked into"),
+                             ImageFrameText::tr("Picked colour, hexadecimal"),
+                             ImageFrameText::tr("Picked colour, red, green and blue")};
+    int y = 58, i = 0;
     for (Label* l : {&form.ClientColorLabel, &form.HEXLabel, &form.RGBLabel}) {
         auto* w = new ModelLabel(*l, f);
         w->setGeometry(8, y, 120, 14);
         w->setFont(smallFont());
+        nameWhileEmpty(w, *l, empty[i++]);
         y += 16;
     }
     auto* help = new ModelLabel(form.Label3, f);
@@ -259,6 +407,7 @@ PictureZoom* buildImageFrame(QWidget* f, frmTessaro& form) {
     auto* swatch = new ModelLabel(form.ClientSwatch, f, true);
     swatch->setGeometry(136, 18, 14, 144);
     swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+    nameWhileEmpty(swatch, form.ClientSwatch, ImageFrameText::tr("Picked colour"));
 
     auto* viewer = new ViewerWidget(form, f);
     viewer->move(158, 18);
