@@ -78,7 +78,9 @@ TEST(FilesPanel, ListsMirrorTheFormBothWays) {
     EXPECT_EQ(p.s.form.List2.selected(), 5);
     EXPECT_EQ(p.s.form.TextOnButton.text(), QStringLiteral("Caption 5"));
     EXPECT_EQ(p.s.form.ButtonNameLabel.caption(), QStringLiteral("name5"));
-    EXPECT_EQ(list1->currentRow(), 5) << "List1 follows through the form";
+    // (A list without the focus shows its row selected, not as its current row.)
+    ASSERT_EQ(list1->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(list1->selectionModel()->selectedRows().first().row(), 5) << "List1 follows through the form";
     EXPECT_EQ(p.find<QLabel>("ButtonNameLabel")->text(), QStringLiteral("name5"));
 
     // Scrolling the captions list scrolls the names list; not the other way round.

@@ -21,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <functional>
 
+#include "gui/about_box.h"
 #include "gui/palette_style.h"
 #include "imagefx/contrast.h"
 #include "support/shown_window.h"
@@ -31,19 +32,20 @@ namespace {
 
 struct NamedPalette {
     const char* name;
-    QColor window, windowText, base, text, button, buttonText, highlight, disabledText;
+    QColor window, windowText, base, text, button, buttonText, highlight, disabledText, link;
 };
 
 // Dark palettes of the kinds desktops ship: neutral grey, Adwaita's, and a bluish one.
 const NamedPalette kDarkPalettes[] = {
     {"neutral", QColor(53, 53, 53), QColor(255, 255, 255), QColor(42, 42, 42),
      QColor(255, 255, 255), QColor(53, 53, 53), QColor(255, 255, 255), QColor(42, 130, 218),
-     QColor(127, 127, 127)},
+     QColor(127, 127, 127), QColor(102, 170, 255)},
     {"adwaita", QColor(36, 36, 36), QColor(238, 238, 236), QColor(30, 30, 30),
      QColor(238, 238, 236), QColor(48, 48, 48), QColor(238, 238, 236), QColor(53, 132, 228),
-     QColor(145, 145, 145)},
+     QColor(145, 145, 145), QColor(120, 174, 237)},
     {"bluish", QColor(30, 30, 46), QColor(205, 214, 244), QColor(24, 24, 37), QColor(205, 214, 244),
-     QColor(49, 50, 68), QColor(205, 214, 244), QColor(137, 180, 250), QColor(108, 112, 134)},
+     QColor(49, 50, 68), QColor(205, 214, 244), QColor(137, 180, 250), QColor(108, 112, 134),
+     QColor(137, 180, 250)},
 };
 
 QPalette paletteOf(const NamedPalette& p) {
@@ -60,6 +62,7 @@ QPalette paletteOf(const NamedPalette& p) {
     out.setColor(QPalette::ToolTipBase, p.base);
     out.setColor(QPalette::ToolTipText, p.text);
     out.setColor(QPalette::PlaceholderText, p.disabledText);
+    out.setColor(QPalette::Link, p.link);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         out.setColor(QPalette::Disabled, role, p.disabledText);
     return out;
@@ -189,14 +192,32 @@ class WindowPalette : public tessaro::test::ShownWindow {
         QApplication::setPalette(p);
         QCoreApplication::processEvents();
     }
-    // The window's chrome that shows a text: everything but what draws the design.
-    std::vector<QWidget*> textWidgets() {
+    // The chrome of `root` that shows a text: everything but what draws the design.
+    static std::vector<QWidget*> textWidgets(QWidget* root) {
         std::vector<QWidget*> out;
-        for (QWidget* w : window.findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(&window) || !w->isEnabled() || !hasText(w)) continue;
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(root) || !w->isEnabled() || !hasText(w)) continue;
             // The colour under the mouse is shown in that colour: the design's, not the chrome's.
             if (w->objectName() == QLatin1String("StatusColour")) continue;
             out.push_back(w);
+        }
+        return out;
+    }
+
+    // The highest contrast of each text of `root` with what it is drawn on, by where it is.
+    static std::vector<std::pair<QString, double>> textContrasts(QWidget* root) {
+        std::vector<std::pair<QString, double>> out;
+        for (QWidget* w : textWidgets(root)) {
+            const TextSwap swap = swapOf(w);
+            if (!swap.blank) {
+                ADD_FAILURE() << whereIs(w).toStdString();
+                continue;
+            }
+            const QImage with = grabbed(w);
+            swap.blank();
+            const QImage without = grabbed(w);
+            swap.restore();
+            out.emplace_back(whereIs(w), textContrast(with, without));
         }
         return out;
     }
@@ -211,16 +232,9 @@ TEST_F(WindowPalette, EveryTextContrastsUnderDarkPalettes) {
         usePalette(paletteOf(p));
         ASSERT_TRUE(isDarkPalette(QApplication::palette())) << p.name;
         QStringList measured;
-        for (QWidget* w : textWidgets()) {
-            const TextSwap swap = swapOf(w);
-            ASSERT_TRUE(swap.blank) << whereIs(w).toStdString();
-            const QImage with = grabbed(w);
-            swap.blank();
-            const QImage without = grabbed(w);
-            swap.restore();
-            const double ratio = textContrast(with, without);
-            EXPECT_GE(ratio, 4.5) << p.name << ": " << whereIs(w).toStdString();
-            measured << whereIs(w);
+        for (const auto& [where, ratio] : textContrasts(&window)) {
+            EXPECT_GE(ratio, 4.5) << p.name << ": " << where.toStdString();
+            measured << where;
         }
         EXPECT_GT(measured.size(), 40) << p.name;
         for (const char* name :
@@ -301,4 +315,27 @@ TEST_F(WindowPalette, ThePickedColourStripTakesThePaletteUntilAColourIsPicked) {
     form.ClientSwatch.setBackColor(0x00FFFFFF);
     QCoreApplication::processEvents();
     EXPECT_EQ(stripColour(), qRgb(255, 255, 255)) << "a picked white is white";
+}
+
+TEST_F(WindowPalette, TheAboutBoxReadsUnderEveryPalette) {
+    // Under the light palette the version is in blue, as it always was.
+    {
+        AboutBox about(&window);
+        bool blue = false;
+        for (QLabel* l : about.findChildren<QLabel*>())
+            blue = blue || l->text().contains(QStringLiteral("#0000ff"));
+        EXPECT_TRUE(blue);
+    }
+    for (const NamedPalette& p : kDarkPalettes) {
+        usePalette(paletteOf(p));
+        AboutBox about(&window);
+        about.show();
+        QCoreApplication::processEvents();
+        int texts = 0;
+        for (const auto& [where, ratio] : textContrasts(&about)) {
+            EXPECT_GE(ratio, 4.5) << p.name << ": " << where.toStdString();
+            ++texts;
+        }
+        EXPECT_EQ(texts, 2) << p.name;
+    }
 }

@@ -19,8 +19,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowClo
     auto* pic = new QLabel(this);
     pic->setPixmap(programIcon().pixmap(QSize(48, 48)));
     pic->setGeometry(8, 8, 48, 48);
+    // The version in the palette's link colour: blue under a light palette, and readable
+    // under a dark one.
     auto* product = new QLabel(
-        QStringLiteral("<b>TESSARO</b><br><span style='color:#0000FF; font-weight:bold'>Version 1.0</span>"), this);
+        QStringLiteral("<b>TESSARO</b><br><span style='color:%1; font-weight:bold'>Version 1.0</span>")
+            .arg(palette().color(QPalette::Link).name()),
+        this);
     product->setGeometry(62, 10, 170, 40);
     auto* details = new QLabel(QStringLiteral("Button images, pixel for pixel.<br><br>"
                                               "Made by the Tessaro team.<br>"

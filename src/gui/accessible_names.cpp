@@ -1,6 +1,8 @@
 #include "gui/accessible_names.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -31,6 +33,9 @@ class RoleAccessible : public QAccessibleWidget {
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
+        // A widget that passes the focus on (a box's viewport) is not a second focused object
+        // beside the one it passes it to.
+        if (widget()->focusProxy()) s.focused = s.focusable = false;
         if (role() == QAccessible::RadioButton) {
             s.checkable = true;
             s.checked = widget()->property(kCheckedProperty).toBool();
@@ -135,7 +140,6 @@ const std::vector<AccessibleName>& accessibleNames() {
         {"ClientPic", "Imported picture"},
         {"HScroll1", "Scroll the picture left and right"},
         {"VScroll1", "Scroll the picture up and down"},
-        {"PreviewArea", "Preview area"},
     };
     return names;
 }
@@ -295,6 +299,17 @@ void applyAccessibleNames(QWidget* window, frmTessaro& form) {
         setRole(viewer, QAccessible::Graphic);
     if (QWidget* area = child(window, QStringLiteral("PreviewArea")))
         setRole(area, QAccessible::Pane);
+    markFocusProxies(window);
+}
+
+void markFocusProxies(QWidget* window) {
+    // The viewports of the scrolling boxes and areas pass the focus to their box; the lists
+    // (whose viewport is the list itself to a screen reader) are left as Qt makes them.
+    for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+        if (qobject_cast<QAbstractItemView*>(area)) continue;
+        if (QWidget* viewport = area->viewport(); viewport && viewport->focusProxy())
+            setRole(viewport, QAccessible::Client);
+    }
 }
 
 }  // namespace tessaro

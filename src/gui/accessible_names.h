@@ -47,5 +47,8 @@ QString previewAccessibleName(int width, int height);
 // labels to their controls, and keeps the names that follow the design (swatch colours, the
 // preview's size, which shadow picture is chosen) up to date with `form`.
 void applyAccessibleNames(QWidget* window, frmTessaro& form);
+// Tells a screen reader that the viewports of `window`'s scrolling boxes and areas, which pass
+// the focus on to their box, are not focused themselves.
+void markFocusProxies(QWidget* window);
 
 }  // namespace tessaro

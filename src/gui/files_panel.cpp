@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QEvent>
 #include <QSignalBlocker>
 #include <memory>
 
@@ -48,6 +49,47 @@ QListWidget* listWidget(QWidget* parent, ListBox& list, QRect geometry, const ch
     return w;
 }
 
+// The row a list shows chosen: its current row, or the row selected while it has none.
+int shownRow(QListWidget* widget) {
+    if (widget->currentRow() >= 0) return widget->currentRow();
+    const QModelIndexList selected = widget->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+// A list that does not have the focus keeps its chosen row selected but not current: a screen
+// reader hears a current row as the focused object, and only one object has the focus.
+void letGoOfCurrentRow(QListWidget* widget) {
+    if (!widget->currentIndex().isValid()) return;
+    QSignalBlocker block(widget);
+    widget->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+// Gives the chosen row back as the current one when the list takes the focus, so that the
+// arrow keys go on from it, and lets go of it when the focus leaves.
+class FocusedRow : public QObject {
+  public:
+    explicit FocusedRow(QListWidget* widget) : QObject(widget), widget_(widget) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == widget_ && e->type() == QEvent::FocusIn && !widget_->currentIndex().isValid()) {
+            if (const int row = shownRow(widget_); row >= 0) {
+                QSignalBlocker block(widget_);
+                const bool autoScroll = widget_->hasAutoScroll();
+                widget_->setAutoScroll(false);
+                widget_->selectionModel()->setCurrentIndex(widget_->model()->index(row, 0),
+                                                           QItemSelectionModel::NoUpdate);
+                widget_->setAutoScroll(autoScroll);
+            }
+        }
+        if (watched == widget_ && e->type() == QEvent::FocusOut) letGoOfCurrentRow(widget_);
+        return false;
+    }
+
+  private:
+    QListWidget* widget_;
+};
+
 }  // namespace
 
 void bindListBox(QListWidget* widget, ListBox& list) {
@@ -71,7 +113,7 @@ void bindListBox(QListWidget* widget, ListBox& list) {
         QSignalBlocker block(widget);
         if (widget->count() > list.count()) widget->clear();
         for (int i = widget->count(); i < list.count(); ++i) widget->addItem(list.items()[i]);
-        if (list.selected() != widget->currentRow()) {
+        if (list.selected() != shownRow(widget)) {
             // A row the program selects does not scroll the list: where it stands is the list
             // box's top row (for List1, the top row of List2).
             const bool autoScroll = widget->hasAutoScroll();
@@ -83,11 +125,13 @@ void bindListBox(QListWidget* widget, ListBox& list) {
                 widget->setCurrentRow(list.selected());
             }
             widget->setAutoScroll(autoScroll);
+            if (!widget->hasFocus()) letGoOfCurrentRow(widget);
         }
         showTop();
     };
     show();
     list.changed.connect(show);
+    widget->installEventFilter(new FocusedRow(widget));
 
     QObject::connect(widget, &QListWidget::currentRowChanged, widget, [&list](int row) {
         if (row >= 0) list.select(row);

@@ -66,10 +66,6 @@ void bindScrollBar(QScrollBar* bar, ScrollBar& model, BarLink& link) {
 
 constexpr int kViewerSide = 128;
 
-struct ImageFrameText {
-    Q_DECLARE_TR_FUNCTIONS(ImageFrame)
-};
-
 // A label without text is named `name`; with text, by its text.
 void nameWhileEmpty(QLabel* w, Label& label, const QString& name) {
     const auto sync = [w, &label, name] {
@@ -88,8 +84,6 @@ void nameWhileEmpty(QLabel* w, Label& label, const QString& name) {
 // at the viewer's edge the picture scrolls under it), the colour under it is shown as under
 // the mouse, and Enter or Space picks it as a click there does.
 class ViewerWidget : public QWidget, public PictureZoom {
-    Q_DECLARE_TR_FUNCTIONS(ViewerWidget)
-
 public:
     ViewerWidget(frmTessaro& form, QWidget* parent) : QWidget(parent), form_(form) {
         setMouseTracking(true);
@@ -278,15 +272,17 @@ private:
     void describe(QPoint pixel, RgbColor shown) {
         const QString text =
             pixel.x() < 0 || shown == kNoColor
-                ? tr("Cross-hair outside the picture")
-                : tr("Cross-hair at %1, %2: %3, red %4, green %5, blue %6")
+                ? QCoreApplication::translate("ImageFrame", "Cross-hair outside the picture.")
+                : QCoreApplication::translate("ImageFrame", "Cross-hair at %1, %2: %3, red %4, green %5, blue %6.")
                       .arg(pixel.x())
                       .arg(pixel.y())
                       .arg(colourText(shown))
                       .arg(redPart(shown))
                       .arg(greenPart(shown))
                       .arg(bluePart(shown));
-        if (accessibleDescription() != text) setAccessibleDescription(text);
+        // What the viewer is for follows, as its tooltip says it.
+        const QString described = toolTip().isEmpty() ? text : text + u' ' + toolTip();
+        if (accessibleDescription() != described) setAccessibleDescription(described);
     }
 
     // A cross of dotted black over white through the cross-hair's pixel, so that it shows on
@@ -388,9 +384,9 @@ PictureZoom* buildImageFrame(QWidget* f, frmTessaro& form) {
 
     // The readouts are named by what they show while they are empty, so that a screen reader
     // does not take the frame's title for each of them.
-    const QString empty[] = {ImageFrameText::tr("Colour slot picked into"),
-                             ImageFrameText::tr("Picked colour, hexadecimal"),
-                             ImageFrameText::tr("Picked colour, red, green and blue")};
+    const QString empty[] = {QCoreApplication::translate("ImageFrame", "Colour slot picked into"),
+                             QCoreApplication::translate("ImageFrame", "Picked colour, hexadecimal"),
+                             QCoreApplication::translate("ImageFrame", "Picked colour, red, green and blue")};
     int y = 58, i = 0;
     for (Label* l : {&form.ClientColorLabel, &form.HEXLabel, &form.RGBLabel}) {
         auto* w = new ModelLabel(*l, f);
@@ -407,7 +403,7 @@ PictureZoom* buildImageFrame(QWidget* f, frmTessaro& form) {
     auto* swatch = new ModelLabel(form.ClientSwatch, f, true);
     swatch->setGeometry(136, 18, 14, 144);
     swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-    nameWhileEmpty(swatch, form.ClientSwatch, ImageFrameText::tr("Picked colour"));
+    nameWhileEmpty(swatch, form.ClientSwatch, QCoreApplication::translate("ImageFrame", "Picked colour"));
 
     auto* viewer = new ViewerWidget(form, f);
     viewer->move(158, 18);

@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
+#include <cmath>
 
 #include "gui/about_box.h"
 #include "gui/accessible_names.h"
@@ -174,8 +175,15 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     preview_->pointerColour = [this](RgbColor c) { showPointerColour(c); };
     // What each control does, as its tooltip.
     applyControlTips(this);
+    previewTip_ = preview_->toolTip();
     // What a screen reader announces for each control, and the labels tied to their boxes.
     applyAccessibleNames(this, form_);
+    // The zoom in the status bar, the preview's description and its area's name.
+    previewArea_->fitted = [this] { showZoom(); };
+    form_.ButtonPic.changed.connect([self = QPointer<MainWindow>(this)] {
+        if (self) self->showZoom();
+    });
+    showZoom();
 
     // Undo history: every change of a design control ends the user action once the event that
     // caused it is handled. The history starts from the design the window shows when the
@@ -393,6 +401,14 @@ void MainWindow::buildStatusBar() {
     statusSize_ = new QLabel(bar);
     statusSize_->setObjectName(QStringLiteral("StatusSize"));
     bar->addPermanentWidget(statusSize_);
+    statusZoom_ = new QLabel(bar);
+    statusZoom_->setObjectName(QStringLiteral("StatusZoom"));
+    bar->addPermanentWidget(statusZoom_);
+    // A message stays a while; the next replaces it.
+    statusTimer_ = new QTimer(this);
+    statusTimer_->setSingleShot(true);
+    statusTimer_->setInterval(20000);
+    connect(statusTimer_, &QTimer::timeout, this, [this] { clearStatusNote(); });
 
     openFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
     form_.statusNote.connect([self = QPointer<MainWindow>(this)](const frmTessaro::StatusNote& note) {
@@ -410,6 +426,7 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::showStatusNote(const QString& text, const QString& folder) {
+    statusTimer_->start();
     statusMessage_->setText(text);
     statusMessage_->setToolTip(text);
     statusFolder_ = folder;
@@ -430,6 +447,35 @@ void MainWindow::showPointerColour(RgbColor c) {
     statusColour_->setText(QStringLiteral("<span style=\"color:%1\">\u2588\u2588</span> %2")
                                .arg(hex, pointerColourText_.toHtmlEscaped()));
 }
+
+void MainWindow::clearStatusNote() {
+    statusMessage_->clear();
+    statusMessage_->setToolTip(QString());
+    statusFolder_.clear();
+    statusOpenFolder_->hide();
+}
+
+void MainWindow::setStatusTimeout(int milliseconds) { statusTimer_->setInterval(milliseconds); }
+
+void MainWindow::showZoom() {
+    if (!previewArea_ || !statusZoom_) return;
+    const int percent = static_cast<int>(std::lround(preview_->scale() * 100));
+    const QString zoom = previewArea_->zoom() == kFitZoom
+                             ? QCoreApplication::translate("MainWindow", "Fit (%1 %)").arg(percent)
+                             : QCoreApplication::translate("MainWindow", "%1 %").arg(percent);
+    if (statusZoom_->text() != zoom) statusZoom_->setText(zoom);
+    const int w = form_.ButtonPic.canvas.width(), h = form_.ButtonPic.canvas.height();
+    // The area has no role of its own for a screen reader (there is none for a scrolling pane):
+    // its name says what it shows.
+    const QString name =
+        QCoreApplication::translate("MainWindow", "Preview of the button, %1 by %2 pixels, at %3").arg(w).arg(h).arg(zoom);
+    if (previewArea_->accessibleName() != name) previewArea_->setAccessibleName(name);
+    QString description = QCoreApplication::translate("MainWindow", "Shown at %1.").arg(zoom);
+    if (!previewTip_.isEmpty()) description += u' ' + previewTip_;
+    if (preview_->accessibleDescription() != description) preview_->setAccessibleDescription(description);
+}
+
+QString MainWindow::statusZoom() const { return statusZoom_->text(); }
 
 QString MainWindow::statusMessage() const { return statusMessage_->text(); }
 

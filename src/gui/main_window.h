@@ -13,6 +13,7 @@
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QTimer;
 class QToolButton;
 
 namespace tessaro {
@@ -61,6 +62,11 @@ public:
     QString statusFolder() const;  // the folder Open Folder opens; empty while it is not offered
     QString statusSize() const;
     QString statusColour() const;
+    // The preview's zoom, as the status bar shows it: "100 %", or "Fit (50 %)".
+    QString statusZoom() const;
+    // How long a message stays in the status bar before it is cleared (the next message
+    // replaces it before that).
+    void setStatusTimeout(int milliseconds);
     // Opens a folder in the desktop's file manager; replaced by tests.
     std::function<void(const QString&)> openFolder;
 
@@ -78,6 +84,8 @@ private:
     void buildStatusBar();
     void showStatusNote(const QString& text, const QString& folder);
     void showPointerColour(RgbColor c);
+    void showZoom();
+    void clearStatusNote();
     void scheduleEndOfAction();
     void updateDesignState();
     void showAbout();
@@ -97,6 +105,9 @@ private:
     QString pointerColourText_;  // the colour under the mouse as the status bar tells it
     QLabel* statusSize_ = nullptr;
     QLabel* statusColour_ = nullptr;
+    QLabel* statusZoom_ = nullptr;
+    QTimer* statusTimer_ = nullptr;  // clears the status message a while after it was shown
+    QString previewTip_;             // what the preview's tooltip says of it, before any colour
     QPointer<AboutBox> about_;  // the open about box, if any
     LookDialog* look_ = nullptr;
     std::unique_ptr<DesignHistory> history_;

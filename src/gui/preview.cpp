@@ -201,6 +201,7 @@ void PreviewArea::fit() {
                           QPoint(whole(form_.ButtonPic.left() + form_.ButtonPic.canvas.width() / 2.0),
                                  whole(form_.ButtonPic.top() + form_.ButtonPic.canvas.height() / 2.0));
     ensureVisible(whole(middle.x() * s), whole(middle.y() * s), viewport()->width() / 2, viewport()->height() / 2);
+    if (fitted) fitted();
 }
 
 double PreviewArea::scaleFor(int zoom) const {

@@ -77,6 +77,8 @@ public:
     void zoomOut();
     // The scale a zoom shows the button at in this area.
     double scaleFor(int zoom) const;
+    // Told after the area is fitted again: a new zoom, size of the button or room for it.
+    std::function<void()> fitted;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

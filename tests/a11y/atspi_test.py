@@ -158,7 +158,12 @@ def check_window(pyatspi):
         ("Nudge text left", "push button"), ("Nudge text right", "push button"),
         ("Text To Appear On The Button, script list", "list"), ("Button Save Name, script list", "list"),
         (r"Button preview, \d+ by \d+ pixels", "image"), ("Imported picture", "image"),
-        ("Preview area", "panel"), ("Reverse Colours", "check box"), ("Auto Align Text", "check box"),
+        # The preview's scrolling area: no scroll-pane role reaches the bridge, so its name says
+        # what it shows, the button and its zoom.
+        (r"Preview of the button, \d+ by \d+ pixels, at \d+ %", "panel"),
+        ("Reverse Colours", "check box"), ("Auto Align Text", "check box"),
+        # The colour-picking frame, by its title; its empty readouts are not named after it.
+        ("Extract Colours From Image", "panel"),
         ("Save Current Button As BMP", "push button"), ("Rounded Ends", "radio button"),
     ]
     found = {}
@@ -172,6 +177,12 @@ def check_window(pyatspi):
         found[pattern] = node
         if node.getRole() != role_of[role]:
             fail("%r is a %s, wanted a %s" % (node.name, node.getRoleName(), role))
+
+    # A frame's title names the frame, not the empty labels inside it.
+    titled = [n for n in nodes if n.name == "Extract Colours From Image"]
+    if len(titled) != 1:
+        fail("%d objects are named 'Extract Colours From Image' (%s), wanted the frame alone"
+             % (len(titled), ", ".join(n.getRoleName() for n in titled)))
 
     # Every control that takes the focus.
     focusable = [n for n in nodes if n.getState().contains(pyatspi.STATE_FOCUSABLE)]
