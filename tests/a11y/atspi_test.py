@@ -219,6 +219,7 @@ def check_window(pyatspi):
 
     check_shadow_pictures(pyatspi, found)
     check_preview_name(pyatspi, found)
+    check_export_dialog(pyatspi, nodes)
     print("checked %d focusable objects and %d named controls" % (len(focusable), len(found)))
 
 
@@ -257,6 +258,68 @@ def check_preview_name(pyatspi, found):
         now = re.fullmatch(r"Button preview, (\d+) by (\d+) pixels", preview.name or "")
         return now and int(now.group(1)) > int(before.group(1))
     wait_for("the preview's name to give the wider button's size (it stayed %r)" % preview.name, renamed)
+
+
+def check_export_dialog(pyatspi, nodes):
+    """Opens Export for Web through its menu item and checks that every control of the dialog
+    on screen that takes the focus has a name no other control of the dialog has."""
+    items = [n for n in nodes if n.getRole() == pyatspi.ROLE_MENU_ITEM and (n.name or "").startswith("Export for Web")]
+    if len(items) != 1:
+        fail("%d menu items are named 'Export for Web...', wanted one" % len(items))
+        return
+    action = items[0].queryAction()
+    if action.nActions < 1:
+        fail("the Export for Web menu item offers no action")
+        return
+    # The dialog runs its own event loop from inside the action, so the action's answer comes
+    # only once the dialog closes: the call is left to time out, the dialog being open by then.
+    from gi.repository import Atspi
+    Atspi.set_timeout(1500, 1500)
+    try:
+        action.doAction(0)
+    except Exception:  # the call's time ran out while the dialog is open
+        pass
+    Atspi.set_timeout(-1, -1)
+
+    def dialog():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is None or "tessaro" not in (app.name or "").lower():
+                continue
+            for j in range(app.childCount):
+                window = app.getChildAtIndex(j)
+                if window is not None and window.name == "Export for Web" and window.childCount > 0:
+                    return window
+        return None
+    window = wait_for("the Export for Web dialog on the accessibility bus", dialog)
+    if not window:
+        return
+    # What is on screen: a choice box's list of choices, hidden until it opens, is left out.
+    def shown(node):
+        while node is not None and node != window:
+            if not node.getState().contains(pyatspi.STATE_SHOWING):
+                return False
+            node = node.parent
+        return True
+    focusable = [n for n in descendants(window) if n.getState().contains(pyatspi.STATE_FOCUSABLE) and shown(n)]
+    if len(focusable) < 20:
+        fail("only %d objects of the export dialog take the focus" % len(focusable))
+    names = {}
+    for node in focusable:
+        name = node.name or ""
+        if not name:
+            fail("a focusable %s of the export dialog has no name" % node.getRoleName())
+            continue
+        names.setdefault(name.lower(), []).append(node)
+    for name, same in names.items():
+        if len(same) > 1:
+            fail("%d focusable objects of the export dialog are named %r" % (len(same), same[0].name))
+    print("checked %d focusable objects of the export dialog" % len(focusable))
+    # Closed again, so that the program ends without a dialog open.
+    cancel = [n for n in focusable if n.name == "Cancel" and n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    if cancel:
+        cancel[0].queryAction().doAction(0)
 
 
 if __name__ == "__main__":
