@@ -22,6 +22,8 @@
 #include <functional>
 
 #include "gui/about_box.h"
+#include "gui/export_dialog.h"
+#include "gui/look_dialog.h"
 #include "gui/palette_style.h"
 #include "imagefx/contrast.h"
 #include "support/shown_window.h"
@@ -337,5 +339,28 @@ TEST_F(WindowPalette, TheAboutBoxReadsUnderEveryPalette) {
             ++texts;
         }
         EXPECT_EQ(texts, 2) << p.name;
+    }
+}
+
+TEST_F(WindowPalette, EveryTextOfTheDialogsContrastsUnderDarkPalettes) {
+    for (const NamedPalette& p : kDarkPalettes) {
+        usePalette(paletteOf(p));
+        ExportDialog exportDialog(form, storedExportRequest(), &window);
+        const struct {
+            const char* what;
+            QWidget* dialog;
+            int texts;  // at least
+        } dialogs[] = {{"Export for Web", &exportDialog, 20}, {"Look", window.lookDialog(), 10}};
+        for (const auto& d : dialogs) {
+            d.dialog->show();
+            QCoreApplication::processEvents();
+            int texts = 0;
+            for (const auto& [where, ratio] : textContrasts(d.dialog)) {
+                EXPECT_GE(ratio, 4.5) << p.name << ", " << d.what << ": " << where.toStdString();
+                ++texts;
+            }
+            EXPECT_GE(texts, d.texts) << p.name << ", " << d.what;
+            d.dialog->hide();
+        }
     }
 }
