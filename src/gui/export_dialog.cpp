@@ -207,7 +207,8 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("exportName"));
     // Named for a screen reader, which does not take the radio button before it for its label.
-    name_->setAccessibleName(QCoreApplication::translate("ExportDialog", "Name of the current button"));
+    name_->setAccessibleName(
+        QCoreApplication::translate("ExportDialog", "Name of the current button"));
     auto* currentRow = new QHBoxLayout;
     currentRow->addWidget(current_);
     currentRow->addWidget(name_);
@@ -242,7 +243,8 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     links_->setPlaceholderText(QStringLiteral("none: each button links to #its-name"));
     auto* linksBrowse = new QPushButton(QStringLiteral("Bro&wse..."), this);
     linksBrowse->setObjectName(QStringLiteral("exportLinksBrowse"));
-    linksBrowse->setAccessibleName(QCoreApplication::translate("ExportDialog", "Browse for the links file"));
+    linksBrowse->setAccessibleName(
+        QCoreApplication::translate("ExportDialog", "Browse for the links file"));
     auto* linksRow = new QHBoxLayout;
     linksRow->addWidget(links_);
     linksRow->addWidget(linksBrowse);

@@ -72,7 +72,8 @@ class FocusedRow : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == widget_ && e->type() == QEvent::FocusIn && !widget_->currentIndex().isValid()) {
+        if (watched == widget_ && e->type() == QEvent::FocusIn &&
+            !widget_->currentIndex().isValid()) {
             if (const int row = shownRow(widget_); row >= 0) {
                 QSignalBlocker block(widget_);
                 const bool autoScroll = widget_->hasAutoScroll();

@@ -468,11 +468,15 @@ void MainWindow::showZoom() {
     // The area has no role of its own for a screen reader (there is none for a scrolling pane):
     // its name says what it shows.
     const QString name =
-        QCoreApplication::translate("MainWindow", "Preview of the button, %1 by %2 pixels, at %3").arg(w).arg(h).arg(zoom);
+        QCoreApplication::translate("MainWindow", "Preview of the button, %1 by %2 pixels, at %3")
+            .arg(w)
+            .arg(h)
+            .arg(zoom);
     if (previewArea_->accessibleName() != name) previewArea_->setAccessibleName(name);
     QString description = QCoreApplication::translate("MainWindow", "Shown at %1.").arg(zoom);
     if (!previewTip_.isEmpty()) description += u' ' + previewTip_;
-    if (preview_->accessibleDescription() != description) preview_->setAccessibleDescription(description);
+    if (preview_->accessibleDescription() != description)
+        preview_->setAccessibleDescription(description);
 }
 
 QString MainWindow::statusZoom() const { return statusZoom_->text(); }
