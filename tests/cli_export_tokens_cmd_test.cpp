@@ -373,3 +373,31 @@ TEST_F(PipelineCommand, ARenderJoiningASetKeepsItsTokensThoseOfItsRows) {
         }
     }
 }
+
+// --help, the manual page, the help page and the README tell of the tokens file, of a render
+// joining a set, and of the SVG's arcs and centred caption.
+TEST_F(PipelineCommand, TheHelpAndTheDocumentsTellOfTheTokensAndTheSvgsCurves) {
+    const RunResult help = run({"--help"});
+    ASSERT_EQ(help.status, 0);
+    const auto read = [](const char* path) {
+        return QString::fromUtf8(
+                   readBytes(QStringLiteral(TESSARO_SOURCE_DIR "/") + QLatin1String(path)))
+            .replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    };
+    const struct {
+        const char* where;
+        QString text;
+    } documents[] = {{"--help", help.out},
+                     {"docs/tessaro.1", read("docs/tessaro.1")},
+                     {"docs/help/tessaro.html", read("docs/help/tessaro.html")},
+                     {"README.md", read("README.md")}};
+    for (const auto& d : documents) {
+        SCOPED_TRACE(d.where);
+        const QString text = d.text.simplified();
+        EXPECT_FALSE(text.isEmpty());
+        for (const char* phrase :
+             {"buttons.tokens.json", "$value", "again for every button of the set", "arcs",
+              "centred on its box"})
+            EXPECT_TRUE(text.contains(QLatin1String(phrase))) << phrase;
+    }
+}
