@@ -510,7 +510,7 @@ TEST(Svg, CurvedRingsAreArcs) {
          }},
         {"face gradient", [&](Design& d) { d.faceGradient = dark; }},
         {"soft shadow", [&](Design& d) { d.boxShadow = {true, 2, 3, 4, 0, dark, 0x66}; }},
-        {"two lines", [](Design& d) { d.caption = QStringLiteral("Two\nlines"); }},
+        {"two lines", [](Design& d) { d.caption = QStringLiteral("Two\r\nlines"); }},
     };
     for (int shape : {kRoundedEnds, kRoundedCorners, kRoundedRect}) {
         for (const auto& look : looks) {
