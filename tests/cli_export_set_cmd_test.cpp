@@ -217,7 +217,8 @@ TEST_F(ExportSetCommandTest, AnExportThatMakesNothingOrARenderOfOneButtonKeepsTh
         const char* what;
         QStringList args;
         int status;
-        QStringList changed;  // the files that change
+        QStringList changed;  // the files that change (the tokens: a render's design is not the
+                              // batch's, which keeps its height)
         QStringList buttons;  // the manifest's buttons after
     } cases[] = {
         {"every row fails",
@@ -228,17 +229,17 @@ TEST_F(ExportSetCommandTest, AnExportThatMakesNothingOrARenderOfOneButtonKeepsTh
         {"a render of one more button",
          {"render", "-c", "Extra", "-o", "SITE/extra.svg"},
          0,
-         {"buttons.json", "extra.svg"},
+         {"buttons.json", "buttons.tokens.json", "extra.svg"},
          {"home", "about", "contact", "extra"}},
         {"a plain render of one more bitmap",
          {"render", "-c", "Extra", "-o", "SITE/extra.png"},
          0,
-         {"buttons.json", "extra.png"},
+         {"buttons.json", "buttons.tokens.json", "extra.png"},
          {"home", "about", "contact", "extra"}},
         {"a plain render over a button of the set",
          {"render", "-c", "Start", "-o", "SITE/home.bmp"},
          0,
-         {"buttons.json", "home.bmp"},
+         {"buttons.json", "buttons.tokens.json", "home.bmp"},
          {"home", "about", "contact"}},
     };
     int n = 0;

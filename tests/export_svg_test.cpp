@@ -136,13 +136,17 @@ std::vector<Element> elementsOf(const QByteArray& svg) {
     std::vector<Element> out;
     std::vector<QPointF> shifts{QPointF()};
     QXmlStreamReader xml(svg);
+    bool inText = false;  // the characters go to the last element, a text
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement()) {
             shifts.pop_back();
+            inText = false;
             continue;
         }
+        if (xml.isCharacters() && inText) out.back().text += xml.text();
         if (!xml.isStartElement()) continue;
+        inText = xml.name() == u"text";
         Element e{xml.name().toString(), xml.attributes(), shifts.back(), {}};
         QPointF shift = shifts.back();
         const QString t = e.attr("transform");
@@ -487,8 +491,8 @@ TEST(Svg, TheLooksAreTheirElements) {
 }
 
 // Curves as curves: for every curved shape and look, each ring and the face are paths of arcs
-// (no polygon of chords; a few straight sides and mitres a piece), each arc's radius one of the
-// ring's corner radii.
+// (no polygon of chords; a few straight sides and mitres a piece, none of no length), each
+// arc's radius one of the ring's corner radii.
 TEST(Svg, CurvedRingsAreArcs) {
     RenderContext context;
     const RgbColor dark = makeRgb(0x0F, 0x17, 0x2A);
@@ -506,7 +510,7 @@ TEST(Svg, CurvedRingsAreArcs) {
          }},
         {"face gradient", [&](Design& d) { d.faceGradient = dark; }},
         {"soft shadow", [&](Design& d) { d.boxShadow = {true, 2, 3, 4, 0, dark, 0x66}; }},
-        {"two lines", [](Design& d) { d.caption = QStringLiteral("Two\nlines"); }},
+        {"two lines", [](Design& d) { d.caption = QStringLiteral("Two\r\nlines"); }},
     };
     for (int shape : {kRoundedEnds, kRoundedCorners, kRoundedRect}) {
         for (const auto& look : looks) {
@@ -537,6 +541,10 @@ TEST(Svg, CurvedRingsAreArcs) {
                     if (e.name != u"path") continue;
                     const PathPoints p = pathPoints(e.attr("d"));
                     for (int lines : p.lines) EXPECT_LE(lines, 6) << e.attr("d").toStdString();
+                    // No segment goes to where the one before ended.
+                    for (const auto& sub : p.subpaths)
+                        for (std::size_t k = 1; k < sub.size(); ++k)
+                            EXPECT_NE(sub[k], sub[k - 1]) << e.attr("d").toStdString();
                     if (inRing) ringArcs += p.arcs;
                     for (double radius : p.radii) EXPECT_GT(radius, 0);
                 }
@@ -597,6 +605,46 @@ TEST(Svg, TheCaptionIsCentredInItsDirection) {
             EXPECT_NEAR(e.attr("x").toDouble(), l.left + l.width / 2, 0.005);
         }
         EXPECT_EQ(line, r.lines.size());
+    }
+}
+
+// A caption's blanks as the image prints them: where a line has some an XML reader would drop or
+// join (at either end, two in a row, a tab), the caption's group keeps them (xml:space
+// "preserve"); elsewhere it needs nothing. The font families are named once each.
+TEST(Svg, BlanksAreKeptWhereAReaderWouldDropThem) {
+    RenderContext context;
+    const struct {
+        const char* caption;
+        bool kept;
+    } cases[] = {
+        {"Sign up", false}, {"Two\r\nlines", false}, {" Sign up", true},      {"Sign up ", true},
+        {"Sign  up", true}, {"Sign\tup", true},      {"Two\r\n lines", true}, {"Go", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Design d = lookDesign(kRoundedEnds);
+        d.caption = QString::fromUtf8(c.caption);
+        const RenderResult r = renderLook(context, d);
+        ASSERT_TRUE(r.ok());
+        const std::vector<Element> svg = elementsOf(buttonSvg(r, true, &context.fonts));
+        const Element* group = findElement(svg, [](const Element& e) {
+            return e.attributes.hasAttribute(QLatin1String("font-family"));
+        });
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->attr("xml:space"), c.kept ? QStringLiteral("preserve") : QString());
+        // What a reader takes from each line is the line the image prints.
+        std::size_t line = 0;
+        for (const Element& e : svg) {
+            if (e.name != u"text") continue;
+            ASSERT_LT(line, r.lines.size());
+            QString text = e.text;
+            if (!c.kept) text = text.simplified();
+            EXPECT_EQ(text, r.lines[line++].text);
+        }
+        QStringList families = group->attr("font-family").split(QStringLiteral(", "));
+        for (QString& f : families) f = f.remove(u'\'').toLower();
+        EXPECT_EQ(families.size(), QSet<QString>(families.begin(), families.end()).size())
+            << group->attr("font-family").toStdString();
+        EXPECT_EQ(families.last(), QStringLiteral("sans-serif"));
     }
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "export/folder_files.h"
+#include "export/staged_files.h"
 #include "model/design_fields.h"
 #include "raster/text.h"
 
@@ -124,6 +126,64 @@ TokenGroups tokenGroups(const std::vector<ButtonExport>& buttons) {
     }
     out.json = QJsonDocument(file).toJson(QJsonDocument::Indented);
     return out;
+}
+
+QByteArray mergedTokens(QJsonObject& manifest, const QJsonObject& previous,
+                        const QJsonObject& added, const QSet<QString>& addedRows) {
+    const QString tokensKey = QStringLiteral("tokens");
+    QJsonObject file;
+    QHash<QByteArray, QString> byTokens;
+    QJsonArray rows = manifest.value(QStringLiteral("buttons")).toArray();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QJsonObject row = rows[i].toObject();
+        const QJsonObject& from =
+            addedRows.contains(row.value(QStringLiteral("name")).toString()) ? added : previous;
+        const QJsonValue group = from.value(row.value(tokensKey).toString());
+        if (!group.isObject()) {
+            row.remove(tokensKey);
+        } else {
+            const QByteArray key = QJsonDocument(group.toObject()).toJson(QJsonDocument::Compact);
+            QString name = byTokens.value(key);
+            if (name.isEmpty()) {
+                name = byTokens.isEmpty() ? QStringLiteral("button")
+                                          : QStringLiteral("button-%1").arg(byTokens.size() + 1);
+                byTokens.insert(key, name);
+                file.insert(name, group);
+            }
+            row.insert(tokensKey, name);
+        }
+        rows.replace(i, row);
+    }
+    manifest.insert(QStringLiteral("buttons"), rows);
+    return QJsonDocument(file).toJson(QJsonDocument::Indented);
+}
+
+Status stageJoinedTokens(StagedSet& staged, int folder, const std::vector<ButtonExport>& added,
+                         QJsonObject& joined) {
+    // The file as it was; none (a set written before tokens, or one removed) has no groups.
+    constexpr qint64 kMaxTokensBytes = qint64(1) << 30;
+    const Result<QByteArray> was = readFileAt(folder, QLatin1String(kTokensName), kMaxTokensBytes);
+    const QJsonObject previous = was ? QJsonDocument::fromJson(*was).object() : QJsonObject();
+    const QJsonObject own = QJsonDocument::fromJson(tokenGroups(added).json).object();
+    // The render's rows name the groups of its own file (as its manifest has them).
+    QSet<QString> addedRows;
+    for (const ButtonExport& b : added) addedRows.insert(b.baseName);
+    const QString name = QLatin1String(kTokensName);
+    const Result<FileStamp> saved =
+        staged.stage(name, mergedTokens(joined, previous, own, addedRows));
+    if (!saved) return saved.status();
+    const QJsonObject entry{{QStringLiteral("bytes"), saved->bytes},
+                            {QStringLiteral("file"), name},
+                            {QStringLiteral("sha256"), QString::fromLatin1(saved->sha256)}};
+    QJsonArray files = joined.value(QStringLiteral("files")).toArray();
+    qsizetype at = 0;
+    while (at < files.size() && files[at].toObject().value(QStringLiteral("file")) != name) ++at;
+    if (at < files.size())
+        files.replace(at, entry);
+    else
+        files.append(entry);
+    joined.insert(QStringLiteral("files"), files);
+    return {};
 }
 
 }  // namespace tessaro

@@ -16,9 +16,11 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <vector>
 
+#include "base/status.h"
 #include "export/web_export.h"
 #include "model/design.h"
 #include "raster/text.h"
@@ -36,5 +38,21 @@ struct TokenGroups {
     std::vector<QString> groupOfRow;
 };
 TokenGroups tokenGroups(const std::vector<ButtonExport>& buttons);
+
+// The tokens file of a set a render's buttons were added to (manifestWithButtons): the file a
+// whole export of `manifest`'s rows writes. Each row's group is the one its "tokens" names in
+// `added` (the render's own file) for the rows named in `addedRows`, in `previous` (the set's
+// file as it was) for the others; groups of the same tokens are one, named again in the order
+// the rows first use them, and a group no row uses is left out. Each row's "tokens" is set to
+// its group's new name; a row whose group neither file has loses it.
+QByteArray mergedTokens(QJsonObject& manifest, const QJsonObject& previous,
+                        const QJsonObject& added, const QSet<QString>& addedRows);
+
+// A render's buttons (`added`) joined to the set in the folder `folder` (its manifest `joined`,
+// from manifestWithButtons): the set's tokens file made again (mergedTokens, from the file in
+// the folder and the render's own) and staged, and the manifest's entry of it set to what was
+// staged.
+Status stageJoinedTokens(StagedSet& staged, int folder, const std::vector<ButtonExport>& added,
+                         QJsonObject& joined);
 
 }  // namespace tessaro

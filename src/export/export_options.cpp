@@ -71,7 +71,7 @@ const ExportOption kOptions[] = {
     {ExportOptionId::Formats, "format", 0, "LIST",
      "png, webp, bmp, jpg, svg or css, several as png,svg,css (batch: default bmp, or png with "
      "--transparent; render: the extension of -o). An SVG is one file a state at any scale, its "
-     "rings as shapes and its caption as text; css writes buttons.css and buttons.html, every "
+     "rings as shapes with real arcs and its caption as text centred on its box; css writes buttons.css and buttons.html, every "
      "button a link styled to look as its images",
      ExportOptionUse::Export, "formats",
      [](ExportSettings& s, const QString& v) {
@@ -130,7 +130,7 @@ const ExportOption kOptions[] = {
      },
      [](const ExportSettings& s) { return s.choices.element; }},
     {ExportOptionId::Lang, "lang", 0, "TAG",
-     "the language of the captions in the pages and SVGs (default en)", ExportOptionUse::Export,
+     "the captions' language: the pages' (default en) and the SVGs' (none without it)", ExportOptionUse::Export,
      "lang",
      [](ExportSettings& s, const QString& v) {
          if (!languageTag(v).ok())

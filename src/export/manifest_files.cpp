@@ -90,7 +90,7 @@ QByteArray manifestWithout(const QJsonObject& root, const QSet<QString>& without
     return manifestBytes(out);
 }
 
-QByteArray manifestWithButtons(const QJsonObject& previous, const QJsonObject& added) {
+QJsonObject manifestWithButtons(const QJsonObject& previous, const QJsonObject& added) {
     QJsonObject out = previous;
     QJsonArray buttons = previous.value(kButtons).toArray();
     for (const QJsonValue& a : added.value(kButtons).toArray()) {
@@ -118,7 +118,7 @@ QByteArray manifestWithButtons(const QJsonObject& previous, const QJsonObject& a
         const QString key = QLatin1String(list);
         out.insert(key, unionOf(previous.value(key).toArray(), added.value(key).toArray()));
     }
-    return manifestBytes(out);
+    return out;
 }
 
 }  // namespace tessaro

@@ -43,7 +43,7 @@ QByteArray manifestWithout(const QJsonObject& root, const QSet<QString>& without
 // of the same name replaced where it stood (keeping the files it had that `added` does not
 // name), a new one after the others; the formats, states and scales of both; the rest
 // (language, the set's own files) as `previous` has them.
-QByteArray manifestWithButtons(const QJsonObject& previous, const QJsonObject& added);
+QJsonObject manifestWithButtons(const QJsonObject& previous, const QJsonObject& added);
 
 // The manifest's bytes, as every manifest is written.
 QByteArray manifestBytes(const QJsonObject& root);

@@ -39,13 +39,42 @@ struct RingCorner {
     }
 };
 
-QString point(QPointF p) {
-    return number(p.x()) + u',' + number(p.y());
-}
+// A path's data, written as it is drawn: a line along an axis as H or V, and a line or an arc
+// to the point already reached (as written) left out.
+class PathData {
+  public:
+    void move(QPointF p) {
+        at(p);
+        text_ += u'M' + x_ + u',' + y_;
+    }
+    void line(QPointF p) {
+        const QString x = number(p.x()), y = number(p.y());
+        if (x == x_ && y == y_) return;
+        if (y == y_)
+            text_ += u'H' + x;
+        else if (x == x_)
+            text_ += u'V' + y;
+        else
+            text_ += u'L' + x + u',' + y;
+        x_ = x;
+        y_ = y;
+    }
+    void arc(double radius, QPointF p) {
+        const QString x = number(p.x()), y = number(p.y());
+        if (x == x_ && y == y_) return;
+        text_ += QStringLiteral("A%1,%1 0 0 1 ").arg(number(radius)) + x + u',' + y;
+        x_ = x;
+        y_ = y;
+    }
+    QString closed() const { return text_ + u'Z'; }
 
-QString arcTo(double radius, QPointF to) {
-    return QStringLiteral("A%1,%1 0 0 1 %2").arg(number(radius), point(to));
-}
+  private:
+    void at(QPointF p) {
+        x_ = number(p.x());
+        y_ = number(p.y());
+    }
+    QString text_, x_, y_;
+};
 
 // Ring corners of the outline `o` moved `inset` inwards, its box's corner at (at, at): each
 // round corner keeps its centre, its radius that much smaller; one that runs out is square.
@@ -120,7 +149,8 @@ std::vector<EdgePiece> edgePieces(const std::array<RingCorner, 4>& corners,
 // the edge, then back inside.
 QString stretchData(const std::vector<EdgePiece>& pieces, std::size_t first, std::size_t last) {
     const std::size_t n = pieces.size();
-    QString d = u'M' + point(pieces[first % n].start);
+    PathData d;
+    d.move(pieces[first % n].start);
     std::vector<QPointF> back;
     const auto keep = [&back](QPointF p) {
         if (!back.empty() && back.back() == p) return;
@@ -135,14 +165,14 @@ QString stretchData(const std::vector<EdgePiece>& pieces, std::size_t first, std
         // Arcs of one corner in a row are one arc.
         const bool arcGoesOn = e.corner >= 0 && k < last && pieces[(k + 1) % n].corner == e.corner;
         if (e.corner >= 0 && !arcGoesOn)
-            d += arcTo(e.radius, e.end);
-        else if (e.corner < 0 && e.end != e.start)
-            d += u'L' + point(e.end);
+            d.arc(e.radius, e.end);
+        else if (e.corner < 0)
+            d.line(e.end);
     }
     for (std::size_t k = last + 1; k-- > first;)
         for (QPointF p : pieces[k % n].inner) keep(p);
-    for (QPointF p : back) d += u'L' + point(p);
-    return d + u'Z';
+    for (QPointF p : back) d.line(p);
+    return d.closed();
 }
 
 // The rings of a curved shape and its face. Ring i is the outline moved i - 1 inwards, cut
@@ -211,17 +241,20 @@ QString curvedShape(const Outline& o, const RingColours& colours, double inset, 
 // An outline as a path of lines and arcs, its box's corner at (x, y).
 QString outlineData(const Outline& o, double x, double y) {
     const double x1 = x + o.width, y1 = y + o.height;
-    const auto arc = [](double radius, double toX, double toY) {
-        return radius > 0 ? QStringLiteral("A%1,%1 0 0 1 %2,%3")
-                                .arg(number(radius), number(toX), number(toY))
-                          : QString();
+    PathData d;
+    const auto corner = [&d](double radius, QPointF to) {
+        if (radius > 0) d.arc(radius, to);
     };
-    return QStringLiteral("M%1,%2H%3%4V%5%6H%7%8V%9%10Z")
-        .arg(number(x + o.topLeft), number(y), number(x1 - o.topRight),
-             arc(o.topRight, x1, y + o.topRight), number(y1 - o.bottomRight),
-             arc(o.bottomRight, x1 - o.bottomRight, y1), number(x + o.bottomLeft),
-             arc(o.bottomLeft, x, y1 - o.bottomLeft), number(y + o.topLeft))
-        .arg(arc(o.topLeft, x + o.topLeft, y));
+    d.move({x + o.topLeft, y});
+    d.line({x1 - o.topRight, y});
+    corner(o.topRight, {x1, y + o.topRight});
+    d.line({x1, y1 - o.bottomRight});
+    corner(o.bottomRight, {x1 - o.bottomRight, y1});
+    d.line({x + o.bottomLeft, y1});
+    corner(o.bottomLeft, {x, y1 - o.bottomLeft});
+    d.line({x, y + o.topLeft});
+    corner(o.topLeft, {x + o.topLeft, y});
+    return d.closed();
 }
 
 QString outlinePath(const Outline& o, const QString& fill, const QString& more = {}) {
@@ -413,13 +446,27 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts,
         QString decoration;
         if (d.font.underline) decoration += QStringLiteral(" underline");
         if (d.font.strikeout) decoration += QStringLiteral(" line-through");
+        // The design's font, the family it resolved to here, then what any reader has; a
+        // family named before is not named again.
+        QStringList families{cssString(d.font.name, u'\'')};
+        QStringList named{d.font.name.toLower()};
+        for (const QString& family :
+             {font.family, QStringLiteral("Arial"), QStringLiteral("Helvetica")}) {
+            if (named.contains(family.toLower())) continue;
+            named << family.toLower();
+            families << (family == font.family ? cssString(family, u'\'') : family);
+        }
+        families << QStringLiteral("sans-serif");
+        // Blanks kept as they are only where a line has some the reader would drop or join: at
+        // either end, two in a row, or a tab.
+        const bool blanks = std::any_of(r.lines.begin(), r.lines.end(), [](const PrintedLine& l) {
+            return l.text.startsWith(u' ') || l.text.endsWith(u' ') ||
+                   l.text.contains(QLatin1String("  ")) || l.text.contains(u'\t');
+        });
         s += QStringLiteral(
                  "<g font-family=\"%1\" font-size=\"%2\" font-weight=\"%3\" font-style=\"%4\"%5 "
-                 "text-anchor=\"middle\"%6 style=\"font-kerning:none\" xml:space=\"preserve\">\n")
-                 .arg(markupText(cssString(d.font.name, u'\'') + QStringLiteral(", ") +
-                                 cssString(font.family, u'\'') +
-                                 QStringLiteral(", Arial, Helvetica, sans-serif")),
-                      number(font.pixelSize),
+                 "text-anchor=\"middle\"%6 style=\"font-kerning:none\"%7>\n")
+                 .arg(markupText(families.join(QStringLiteral(", "))), number(font.pixelSize),
                       d.font.bold ? QStringLiteral("bold") : QStringLiteral("normal"),
                       d.font.italic ? QStringLiteral("italic") : QStringLiteral("normal"),
                       decoration.isEmpty()
@@ -427,7 +474,8 @@ QByteArray buttonSvg(const RenderResult& r, bool transparent, FontCache* fonts,
                           : QStringLiteral(" text-decoration=\"%1\"").arg(decoration.trimmed()),
                       // The caption's own direction: right to left where its first strong
                       // character is (Arabic, Hebrew).
-                      d.caption.isRightToLeft() ? QStringLiteral(" direction=\"rtl\"") : QString());
+                      d.caption.isRightToLeft() ? QStringLiteral(" direction=\"rtl\"") : QString(),
+                      blanks ? QStringLiteral(" xml:space=\"preserve\"") : QString());
         for (std::size_t i = 0; i < r.lines.size(); ++i) {
             const PrintedLine& l = r.lines[i];
             // Each line's shadow comes before the line; each centred on its box, so that a font

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "export/css_writer.h"
+#include "export/design_tokens.h"
 #include "export/export_folder.h"
 #include "export/manifest_files.h"
 #include "export/png_writer.h"
@@ -642,6 +643,19 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
             return outcome;
         }
 
+    // A render added to the set: its manifest with the render's button, and the set's tokens
+    // made again to name every row's design.
+    QJsonObject joined;
+    if (adding) {
+        joined = manifestWithButtons(
+            previous.root, QJsonDocument::fromJson(manifestJson(outcome.buttons, choices, setFiles)).object());
+        if (const Status tokens = stageJoinedTokens(staged, fd, outcome.buttons, joined); !tokens) {
+            outcome.sheetProblem = QLatin1String(kTokensName) + QStringLiteral(": ") + tokens.reason();
+            staged.discard();
+            return outcome;
+        }
+    }
+
     // The journal: every staged file to its name, the manifests, and what the previous set
     // named that this one does not write.
     SetJournal journal;
@@ -660,8 +674,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     // written a few rows at a time.
     Result<QString> last =
         !middle   ? Result<QString>(middle.status())
-        : adding  ? staged.stageAside(manifestWithButtons(
-                        previous.root, QJsonDocument::fromJson(manifestJson(outcome.buttons, choices, setFiles)).object()))
+        : adding  ? staged.stageAside(manifestBytes(joined))
                   : staged.stageAside(manifestPieces(outcome.buttons, choices, setFiles));
     if (!last) {
         outcome.sheetProblem = QStringLiteral("buttons.json: ") + last.reason();
@@ -677,6 +690,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     }
     outcome.committed = true;
     for (const SetFile& f : setFiles) outcome.setFiles << f.name;
+    if (adding) outcome.setFiles << QLatin1String(kTokensName);
     outcome.setFiles << QLatin1String(kManifestName);
     outcome.removed = committed.removed;
     outcome.setWarnings << committed.kept;

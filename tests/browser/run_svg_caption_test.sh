@@ -18,10 +18,11 @@ for shape in rounded-ends rectangle; do
             --inlay-colour '#1d4ed8' --text-colour white -o "$work/sets/$name.svg" 2>/dev/null
     done
 done
+# Each the same without the caption's lines (the ink is where the two differ).
+for svg in "$work"/sets/*.svg; do sed '/<text /d' "$svg" >"${svg%.svg}.bare.svg"; done
 if command -v rsvg-convert >/dev/null; then
     for svg in "$work"/sets/*.svg; do
-        # The same without the caption's lines (the ink is where the two differ).
-        sed '/<text /d' "$svg" >"${svg%.svg}.bare.svg"
+        [[ "$svg" == *.bare.svg ]] && continue
         rsvg-convert -o "${svg%.svg}.rsvg.png" "$svg"
         rsvg-convert -o "${svg%.svg}.bare.rsvg.png" "${svg%.svg}.bare.svg"
     done

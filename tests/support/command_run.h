@@ -6,6 +6,8 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <utility>
+#include <vector>
 
 namespace tessaro::test {
 
@@ -22,6 +24,7 @@ class CommandTest : public ::testing::Test {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TESSARO_HOME"), home.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        for (const auto& [name, value] : environment) env.insert(name, value);
         p.setProcessEnvironment(env);
         if (!workingFolder.isEmpty()) p.setWorkingDirectory(workingFolder);
         p.start(QStringLiteral(TESSARO_BINARY), args);
@@ -35,6 +38,8 @@ class CommandTest : public ::testing::Test {
     QTemporaryDir home, runtime, scratch;
     // The folder the program runs in; empty: the test's own.
     QString workingFolder;
+    // Variables the program gets besides, by name.
+    std::vector<std::pair<QString, QString>> environment;
 };
 
 }  // namespace tessaro::test
