@@ -1,9 +1,17 @@
 #include "gui/about_box.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct AboutText {
+    Q_DECLARE_TR_FUNCTIONS(AboutBox)
+};
+}  // namespace
 
 QIcon programIcon() {
     QIcon icon;
@@ -13,16 +21,16 @@ QIcon programIcon() {
 }
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle(QStringLiteral("Tessaro Info"));
+    setWindowTitle(AboutText::tr("Tessaro Info"));
     setFixedSize(242, 172);
     setModal(false);
     auto* pic = new QLabel(this);
     pic->setPixmap(programIcon().pixmap(QSize(48, 48)));
     pic->setGeometry(8, 8, 48, 48);
     auto* product = new QLabel(
-        QStringLiteral("<b>TESSARO</b><br><span style='color:#0000FF; font-weight:bold'>Version 1.0</span>"), this);
+        AboutText::tr("<b>TESSARO</b><br><span style='color:#0000FF; font-weight:bold'>Version 1.0</span>"), this);
     product->setGeometry(62, 10, 170, 40);
-    auto* details = new QLabel(QStringLiteral("Button images, pixel for pixel.<br><br>"
+    auto* details = new QLabel(AboutText::tr("Button images, pixel for pixel.<br><br>"
                                               "Made by the Tessaro team.<br>"
                                               "Free software under the MIT licence."),
                                this);

@@ -1,5 +1,8 @@
 #include "gui/widgets.h"
 
+#include <QCoreApplication>
+#include "gui/translations.h"
+
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QMimeData>
@@ -10,6 +13,13 @@
 #include <QToolTip>
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct WidgetText {
+    Q_DECLARE_TR_FUNCTIONS(Widgets)
+};
+}  // namespace
 
 QString draggedFile(const QMimeData* mime, const QStringList& suffixes) {
     if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return QString();
@@ -122,8 +132,8 @@ DropKindWidget::DropKindWidget(PictureBox& button, int kind, QWidget* parent)
     setGeometry(static_cast<int>(button.left()), static_cast<int>(button.top()), 16, 16);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setToolTip(QStringList{QStringLiteral("Shadow right and below"), QStringLiteral("Shadow left and below"),
-                           QStringLiteral("Shadow left and above"), QStringLiteral("Shadow right and above")}
+    setToolTip(QStringList{WidgetText::tr("Shadow right and below"), WidgetText::tr("Shadow left and below"),
+                           WidgetText::tr("Shadow left and above"), WidgetText::tr("Shadow right and above")}
                    .at(kind));
 }
 
@@ -191,7 +201,7 @@ UpDownWidget::UpDownWidget(UpDown& spinner, Qt::Orientation orientation, QWidget
 
 ModelLabel::ModelLabel(Label& label, QWidget* parent, bool showBackColor) : QLabel(parent) {
     auto sync = [this, &label, showBackColor] {
-        setText(label.caption());
+        setText(formText(label.caption()));
         if (showBackColor) {
             setAutoFillBackground(true);
             QPalette pal = palette();
