@@ -66,14 +66,15 @@ QLocale desktopNumberLocale(const QProcessEnvironment& env) {
 }
 
 WindowLanguage::WindowLanguage(const QProcessEnvironment& env) : previousDefault_(QLocale()) {
+    // A window left in English shows every text as the English has it, numbers with their
+    // point included.
+    const QString language = windowLanguage(env);
+    if (language.isEmpty()) return;
+    language_ = language;
     QLocale numbers = desktopNumberLocale(env);
     setWindowLocale(numbers);
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(numbers);
-
-    const QString language = windowLanguage(env);
-    if (language.isEmpty()) return;
-    language_ = language;
     liveLanguage() = language;
     own_ = std::make_unique<QTranslator>();
     if (own_->load(QStringLiteral(":/i18n/tessaro_%1.qm").arg(language)))
@@ -91,9 +92,10 @@ WindowLanguage::WindowLanguage(const QProcessEnvironment& env) : previousDefault
 WindowLanguage::~WindowLanguage() {
     if (qt_) QCoreApplication::removeTranslator(qt_.get());
     if (own_) QCoreApplication::removeTranslator(own_.get());
+    if (language_.isEmpty()) return;
     setWindowLocale(QLocale::c());
     QLocale::setDefault(previousDefault_);
-    if (!language_.isEmpty()) liveLanguage().clear();
+    liveLanguage().clear();
 }
 
 QString installedLanguage() {

@@ -32,9 +32,10 @@ QString windowLanguage(const QProcessEnvironment& env);
 // C where none is.
 QLocale desktopNumberLocale(const QProcessEnvironment& env);
 
-// The window's language while it lives: its translators installed in the application and the
-// number locale set (ui/window_locale.h, and Qt's default locale for its own widgets); on
-// destruction all is as before.
+// The window's language while it lives: for a translated language, its translators installed
+// in the application and the number locale set (ui/window_locale.h, and Qt's default locale for
+// its own widgets); on destruction all is as before. A window in English changes nothing: its
+// texts and numbers stay as the English has them.
 class WindowLanguage {
   public:
     explicit WindowLanguage(const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
