@@ -26,7 +26,8 @@ namespace {
 const char* const kLanguages[] = {"de", "fr", "es"};
 
 QString translationFile(const char* language) {
-    return QStringLiteral(TESSARO_SOURCE_DIR "/translations/tessaro_%1.ts").arg(QLatin1String(language));
+    return QStringLiteral(TESSARO_SOURCE_DIR "/translations/tessaro_%1.ts")
+        .arg(QLatin1String(language));
 }
 
 // The messages lupdate finds in the sources now, in a file of its own.
@@ -34,9 +35,10 @@ std::vector<TsMessage> sourceMessages(QString* problem) {
     static QTemporaryDir dir;
     const QString ts = dir.filePath(QStringLiteral("sources.ts"));
     if (!QFileInfo::exists(ts)) {
-        const ToolRun run = test::run(QStringLiteral(TESSARO_LUPDATE),
-                                      {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                                       QStringLiteral(TESSARO_SOURCE_DIR "/src"), QStringLiteral("-ts"), ts});
+        const ToolRun run = test::run(
+            QStringLiteral(TESSARO_LUPDATE),
+            {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+             QStringLiteral(TESSARO_SOURCE_DIR "/src"), QStringLiteral("-ts"), ts});
         if (run.status != 0) {
             *problem = QStringLiteral("lupdate failed: ") + run.out;
             return {};
@@ -68,10 +70,14 @@ TEST(Translations, TheSourcesGiveTheWindowsTexts) {
     ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
     // A few texts of the menus, the dialogs, the form and the messages, as the sources mark them.
     const std::pair<const char*, const char*> expected[] = {
-        {"MainWindow", "&File"},          {"MainWindow", "Extract Colours From Image"},
-        {"ExportDialog", "Export for Web"}, {"LookDialog", "Soft &shadow"},
-        {"frmTessaro", "Auto Width Button"}, {"Window", "Contrast %1"},
-        {"Batch", "%1 buttons were saved"}, {"PresetGallery", "New from Preset"},
+        {"MainWindow", "&File"},
+        {"MainWindow", "Extract Colours From Image"},
+        {"ExportDialog", "Export for Web"},
+        {"LookDialog", "Soft &shadow"},
+        {"frmTessaro", "Auto Width Button"},
+        {"Window", "Contrast %1"},
+        {"Batch", "%1 buttons were saved"},
+        {"PresetGallery", "New from Preset"},
         {"ToolTips", "Import a picture or logo to pick colours from."}};
     for (const auto& [context, source] : expected) {
         const bool found = std::any_of(sources.begin(), sources.end(), [&](const TsMessage& m) {
@@ -98,7 +104,8 @@ TEST(Translations, EverySourceTextIsTranslatedInEveryLanguage) {
         std::map<std::pair<QString, QString>, TsMessage> byText;
         for (const TsMessage& m : file) byText[{m.context, m.source}] = m;
         for (const TsMessage& source : sources) {
-            const std::string what = (source.context + QStringLiteral(": ") + source.source).toStdString();
+            const std::string what =
+                (source.context + QStringLiteral(": ") + source.source).toStdString();
             const auto it = byText.find({source.context, source.source});
             ASSERT_NE(it, byText.end()) << "not in the translations: " << what;
             const TsMessage& t = it->second;

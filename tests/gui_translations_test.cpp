@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QCoreApplication>
 #include <map>
 
 #include "gui/export_dialog.h"
@@ -39,9 +39,11 @@ QString translated(const QString& language, const char* context, const char* sou
     static std::map<QString, std::vector<TsMessage>> files;
     auto& file = files[language];
     if (file.empty())
-        file = readTsFile(QStringLiteral(TESSARO_SOURCE_DIR "/translations/tessaro_%1.ts").arg(language));
+        file = readTsFile(
+            QStringLiteral(TESSARO_SOURCE_DIR "/translations/tessaro_%1.ts").arg(language));
     for (const TsMessage& m : file)
-        if (m.context == QLatin1String(context) && m.source == QString::fromUtf8(source)) return m.translation;
+        if (m.context == QLatin1String(context) && m.source == QString::fromUtf8(source))
+            return m.translation;
     return {};
 }
 
@@ -63,8 +65,10 @@ std::map<QString, QString> shownTexts(QWidget* window) {
     std::map<QString, QString> out;
     int unnamed = 0;
     const auto key = [&unnamed](const QObject* o, const char* kind) {
-        const QString name = o->objectName().isEmpty() ? QString::number(++unnamed) : o->objectName();
-        return QLatin1String(o->metaObject()->className()) + u'/' + name + u'/' + QLatin1String(kind);
+        const QString name =
+            o->objectName().isEmpty() ? QString::number(++unnamed) : o->objectName();
+        return QLatin1String(o->metaObject()->className()) + u'/' + name + u'/' +
+               QLatin1String(kind);
     };
     out[key(window, "title")] = window->windowTitle();
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -112,7 +116,8 @@ TEST(WindowLanguage, FollowsLanguageThenLcAllThenLcMessagesThenLang) {
         {{{"LANG", "ar_EG.UTF-8"}}, ""},
         // LC_MESSAGES over LANG, LC_ALL over both.
         {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, "fr"},
-        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}, {"LC_ALL", "es_ES.UTF-8"}}, "es"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}, {"LC_ALL", "es_ES.UTF-8"}},
+         "es"},
         {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "C"}}, ""},
         {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", ""}}, "de"},
         // LANGUAGE over all of them, its first entry that is English or translated.
@@ -124,7 +129,8 @@ TEST(WindowLanguage, FollowsLanguageThenLcAllThenLcMessagesThenLang) {
     };
     for (const auto& c : cases) {
         const QProcessEnvironment env = environment(c.env);
-        EXPECT_EQ(windowLanguage(env), QLatin1String(c.language)) << env.toStringList().join(u' ').toStdString();
+        EXPECT_EQ(windowLanguage(env), QLatin1String(c.language))
+            << env.toStringList().join(u' ').toStdString();
     }
 }
 
@@ -161,9 +167,10 @@ TEST(WindowLanguage, UnderEachLanguageTheWindowQtsButtonsAndNumbersSpeakIt) {
         StartedWindow w;
 
         // The menu bar, as the translation gives it and not as in English.
-        const QStringList expected{translated(code, "MainWindow", "&File"), translated(code, "MainWindow", "&Edit"),
-                                   translated(code, "MainWindow", "&View"), translated(code, "MainWindow", "&About"),
-                                   translated(code, "MainWindow", "&Help")};
+        const QStringList expected{
+            translated(code, "MainWindow", "&File"), translated(code, "MainWindow", "&Edit"),
+            translated(code, "MainWindow", "&View"), translated(code, "MainWindow", "&About"),
+            translated(code, "MainWindow", "&Help")};
         EXPECT_EQ(menuTitles(w.window), expected);
         EXPECT_NE(expected.first(), QStringLiteral("&File"));
         // The form's controls and the frames.
@@ -177,7 +184,9 @@ TEST(WindowLanguage, UnderEachLanguageTheWindowQtsButtonsAndNumbersSpeakIt) {
         auto* width = w.window.findChild<QWidget*>(QStringLiteral("WidthText"));
         ASSERT_NE(width, nullptr);
         EXPECT_EQ(width->accessibleName(), translated(code, "AccessibleNames", "Width"));
-        EXPECT_EQ(save->toolTip(), translated(code, "ToolTips", "Save the design as a template file (.but). Ctrl+S."));
+        EXPECT_EQ(
+            save->toolTip(),
+            translated(code, "ToolTips", "Save the design as a template file (.but). Ctrl+S."));
 
         // The contrast readout with the locale's decimal comma.
         auto* contrast = w.window.findChild<QLabel*>(QStringLiteral("ContrastLabel"));
@@ -190,8 +199,9 @@ TEST(WindowLanguage, UnderEachLanguageTheWindowQtsButtonsAndNumbersSpeakIt) {
         // Qt's own standard buttons, as the unsaved-changes question shows them.
         QMessageBox box;
         box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        for (auto [button, englishText] : {std::pair{QMessageBox::Save, "Save"}, std::pair{QMessageBox::Discard, "Discard"},
-                                           std::pair{QMessageBox::Cancel, "Cancel"}})
+        for (auto [button, englishText] :
+             {std::pair{QMessageBox::Save, "Save"}, std::pair{QMessageBox::Discard, "Discard"},
+              std::pair{QMessageBox::Cancel, "Cancel"}})
             EXPECT_NE(box.button(button)->text().remove(u'&'), QLatin1String(englishText));
 
         // Export for Web: its title, its buttons and its check boxes.
@@ -231,7 +241,8 @@ TEST(WindowLanguage, UnderEnglishOrCEveryTextIsTheEnglishByteForByte) {
             EXPECT_EQ(it->second, text) << what.toStdString();
         }
         // The typos of the English stand as they are.
-        EXPECT_EQ(w.window.findChild<QLabel*>(QStringLiteral("ButtonTempLabel"))->text(), QStringLiteral("Welome.but"));
+        EXPECT_EQ(w.window.findChild<QLabel*>(QStringLiteral("ButtonTempLabel"))->text(),
+                  QStringLiteral("Welome.but"));
     }
 }
 
@@ -242,8 +253,10 @@ TEST(WindowLanguage, EveryCaptionOfTheFormIsShownTranslated) {
         StartedWindow w;
         for (QWidget* c : w.window.findChildren<QWidget*>()) {
             const QString name = c->objectName();
-            if (!name.startsWith(QLatin1String("Check")) && !name.startsWith(QLatin1String("Command")) &&
-                !name.startsWith(QLatin1String("ShapeOpt")) && !name.startsWith(QLatin1String("Label1_")))
+            if (!name.startsWith(QLatin1String("Check")) &&
+                !name.startsWith(QLatin1String("Command")) &&
+                !name.startsWith(QLatin1String("ShapeOpt")) &&
+                !name.startsWith(QLatin1String("Label1_")))
                 continue;
             if (auto* b = qobject_cast<QAbstractButton*>(c)) english[name] = b->text();
             if (auto* l = qobject_cast<QLabel*>(c)) english[name] = l->text().remove(u'&');
@@ -260,7 +273,8 @@ TEST(WindowLanguage, EveryCaptionOfTheFormIsShownTranslated) {
             QString shown;
             if (auto* b = qobject_cast<QAbstractButton*>(c)) shown = b->text();
             if (auto* l = qobject_cast<QLabel*>(c)) shown = l->text().remove(u'&');
-            const QString expected = translated(QLatin1String(code), "frmTessaro", text.toUtf8().constData());
+            const QString expected =
+                translated(QLatin1String(code), "frmTessaro", text.toUtf8().constData());
             ASSERT_FALSE(expected.isEmpty()) << name.toStdString() << ": " << text.toStdString();
             EXPECT_EQ(shown, expected) << name.toStdString();
             EXPECT_NE(shown, text) << name.toStdString();

@@ -16,15 +16,18 @@
 
 namespace {
 
-QString which(const char* tool) { return QStandardPaths::findExecutable(QLatin1String(tool)); }
+QString which(const char* tool) {
+    return QStandardPaths::findExecutable(QLatin1String(tool));
+}
 
 // The translation of `source` in `context` for `language`; the source itself for English.
 QString translated(const QString& language, const char* context, const char* source) {
     if (language.isEmpty()) return QString::fromUtf8(source);
-    const auto messages =
-        tessaro::test::readTsFile(QStringLiteral(TESSARO_SOURCE_DIR "/translations/tessaro_%1.ts").arg(language));
+    const auto messages = tessaro::test::readTsFile(
+        QStringLiteral(TESSARO_SOURCE_DIR "/translations/tessaro_%1.ts").arg(language));
     for (const auto& m : messages)
-        if (m.context == QLatin1String(context) && m.source == QString::fromUtf8(source)) return m.translation;
+        if (m.context == QLatin1String(context) && m.source == QString::fromUtf8(source))
+            return m.translation;
     return {};
 }
 
@@ -37,7 +40,8 @@ class LanguageWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         xvfb = which("Xvfb"), xwininfo = which("xwininfo");
-        if (xvfb.isEmpty() || xwininfo.isEmpty()) GTEST_SKIP() << "Xvfb or xwininfo is not installed";
+        if (xvfb.isEmpty() || xwininfo.isEmpty())
+            GTEST_SKIP() << "Xvfb or xwininfo is not installed";
     }
     void TearDown() override { stop(); }
     void stop() {
@@ -55,7 +59,8 @@ class LanguageWindow : public ::testing::Test {
         const QString display = tessaro::test::startXServer(server, xvfb);
         ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
         env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "QT_QPA_PLATFORM"})
+        for (const char* name :
+             {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "QT_QPA_PLATFORM"})
             env.remove(QLatin1String(name));
         env.insert(QStringLiteral("LANG"), lang);
         env.insert(QStringLiteral("DISPLAY"), display);
@@ -79,7 +84,9 @@ class LanguageWindow : public ::testing::Test {
             info.start(xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
             info.waitForFinished(5000);
             const QString out = QString::fromUtf8(info.readAllStandardOutput());
-            if (QRegularExpression(QStringLiteral("0x[0-9a-f]+ \"") + pattern + u'"').match(out).hasMatch())
+            if (QRegularExpression(QStringLiteral("0x[0-9a-f]+ \"") + pattern + u'"')
+                    .match(out)
+                    .hasMatch())
                 return true;
             QThread::msleep(200);
         }
@@ -98,7 +105,11 @@ TEST_F(LanguageWindow, TheTitleAndTheMessageBoxesSpeakTheDesktopsLanguage) {
     const struct {
         const char* lang;
         const char* language;  // whose translation the window shows; empty: English
-    } cases[] = {{"de_DE.UTF-8", "de"}, {"fr_FR.UTF-8", "fr"}, {"es_ES.UTF-8", "es"}, {"C", ""}, {"en_US.UTF-8", ""}};
+    } cases[] = {{"de_DE.UTF-8", "de"},
+                 {"fr_FR.UTF-8", "fr"},
+                 {"es_ES.UTF-8", "es"},
+                 {"C", ""},
+                 {"en_US.UTF-8", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
         const QString language = QLatin1String(c.language);
@@ -110,12 +121,15 @@ TEST_F(LanguageWindow, TheTitleAndTheMessageBoxesSpeakTheDesktopsLanguage) {
             ASSERT_NE(box, QStringLiteral("OPEN BUTTON TEMPLATE"));
         }
         startUnder(QLatin1String(c.lang));
-        EXPECT_TRUE(windowAppears(titlePattern(box))) << "no message box titled " << box.toStdString();
+        EXPECT_TRUE(windowAppears(titlePattern(box)))
+            << "no message box titled " << box.toStdString();
         const QString version = translated(language, "MainWindow", "Tessaro Version 1.0");
-        EXPECT_TRUE(windowAppears(QRegularExpression::escape(version + QStringLiteral("   ")) + titlePattern(team)))
+        EXPECT_TRUE(windowAppears(QRegularExpression::escape(version + QStringLiteral("   ")) +
+                                  titlePattern(team)))
             << "no main window titled with " << team.toStdString();
         if (!language.isEmpty()) {
-            EXPECT_FALSE(windowAppears(QStringLiteral("OPEN BUTTON TEMPLATE"), 500)) << "the English box";
+            EXPECT_FALSE(windowAppears(QStringLiteral("OPEN BUTTON TEMPLATE"), 500))
+                << "the English box";
         }
         stop();
     }

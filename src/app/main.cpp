@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -60,8 +60,9 @@ int main(int argc, char** argv) {
     // numbers it shows.
     const tessaro::WindowLanguage language;
     if (const tessaro::Status folder = tessaro::applicationFolderStatus(); !folder.ok()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tessaro"),
-                              QCoreApplication::translate("Window", "Tessaro cannot start: %1").arg(folder.reason()));
+        QMessageBox::critical(
+            nullptr, QStringLiteral("Tessaro"),
+            QCoreApplication::translate("Window", "Tessaro cannot start: %1").arg(folder.reason()));
         return 1;
     }
     // Qt took the options it knows (-style, -platform ...); whatever is left, beside a template

@@ -28,11 +28,13 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowClo
     pic->setPixmap(programIcon().pixmap(QSize(48, 48)));
     pic->setGeometry(8, 8, 48, 48);
     auto* product = new QLabel(
-        AboutText::tr("<b>TESSARO</b><br><span style='color:#0000FF; font-weight:bold'>Version 1.0</span>"), this);
+        AboutText::tr(
+            "<b>TESSARO</b><br><span style='color:#0000FF; font-weight:bold'>Version 1.0</span>"),
+        this);
     product->setGeometry(62, 10, 170, 40);
     auto* details = new QLabel(AboutText::tr("Button images, pixel for pixel.<br><br>"
-                                              "Made by the Tessaro team.<br>"
-                                              "Free software under the MIT licence."),
+                                             "Made by the Tessaro team.<br>"
+                                             "Free software under the MIT licence."),
                                this);
     details->setGeometry(10, 62, 222, 100);
     details->setWordWrap(true);

@@ -104,11 +104,13 @@ QWidget* child(QWidget* window, const QString& name) {
     return window->findChild<QWidget*>(name);
 }
 
-const char* const kSlotNames[] = {
-    QT_TRANSLATE_NOOP("AccessibleNames", "Bevel colour"),   QT_TRANSLATE_NOOP("AccessibleNames", "Hi-light colour"),
-    QT_TRANSLATE_NOOP("AccessibleNames", "Shadow colour"),  QT_TRANSLATE_NOOP("AccessibleNames", "Backing colour"),
-    QT_TRANSLATE_NOOP("AccessibleNames", "Inlay colour"),   QT_TRANSLATE_NOOP("AccessibleNames", "Text colour"),
-    QT_TRANSLATE_NOOP("AccessibleNames", "Text shadow colour")};
+const char* const kSlotNames[] = {QT_TRANSLATE_NOOP("AccessibleNames", "Bevel colour"),
+                                  QT_TRANSLATE_NOOP("AccessibleNames", "Hi-light colour"),
+                                  QT_TRANSLATE_NOOP("AccessibleNames", "Shadow colour"),
+                                  QT_TRANSLATE_NOOP("AccessibleNames", "Backing colour"),
+                                  QT_TRANSLATE_NOOP("AccessibleNames", "Inlay colour"),
+                                  QT_TRANSLATE_NOOP("AccessibleNames", "Text colour"),
+                                  QT_TRANSLATE_NOOP("AccessibleNames", "Text shadow colour")};
 constexpr int kSlots = static_cast<int>(sizeof kSlotNames / sizeof kSlotNames[0]);
 
 // A caption without the blanks around it and without its mnemonic marks ("&&" is an ampersand).
@@ -139,7 +141,8 @@ const std::vector<AccessibleName>& accessibleNames() {
         {"DropShadText", QT_TRANSLATE_NOOP("AccessibleNames", "Drop Shadow Depth")},
         // The lists by their headings; the caption box above already says "Text to appear on
         // the button", so the lists also say what they are.
-        {"List2", QT_TRANSLATE_NOOP("AccessibleNames", "Text To Appear On The Button, script list")},
+        {"List2",
+         QT_TRANSLATE_NOOP("AccessibleNames", "Text To Appear On The Button, script list")},
         {"List1", QT_TRANSLATE_NOOP("AccessibleNames", "Button Save Name, script list")},
         {"ClientPic", QT_TRANSLATE_NOOP("AccessibleNames", "Imported picture")},
         {"HScroll1", QT_TRANSLATE_NOOP("AccessibleNames", "Scroll the picture left and right")},

@@ -1,9 +1,9 @@
 #include "gui/export_dialog.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -60,46 +60,80 @@ struct DialogTip {
 };
 const DialogTip kTips[] = {
     {"exportFormat",
-     QT_TRANSLATE_NOOP("ExportDialog", "The files each button is written as; PNG, SVG and CSS writes the same set three ways")},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "The files each button is written as; PNG, SVG and CSS writes the same set three ways")},
     {"exportTransparent",
-     QT_TRANSLATE_NOOP("ExportDialog", "The backing around the button's shape left transparent (PNG, WebP and SVG only)")},
-    {"exportAntialias",
-     QT_TRANSLATE_NOOP("ExportDialog", "Curved edges drawn with partial coverage in the exact colours, without smoothing's blur")},
-    {"exportQuality",
-     QT_TRANSLATE_NOOP("ExportDialog", "WebP and JPG: lossy at this quality from 1 to 100; Default writes WebP lossless and JPG at "
-     "75")},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "The backing around the button's shape left transparent (PNG, WebP and SVG only)")},
+    {"exportAntialias", QT_TRANSLATE_NOOP("ExportDialog",
+                                          "Curved edges drawn with partial coverage in the exact "
+                                          "colours, without smoothing's blur")},
+    {"exportQuality", QT_TRANSLATE_NOOP("ExportDialog",
+                                        "WebP and JPG: lossy at this quality from 1 to 100; "
+                                        "Default writes WebP lossless and JPG at "
+                                        "75")},
     {"exportOptimize",
-     QT_TRANSLATE_NOOP("ExportDialog", "PNG: the smallest file the writer can make, trying every layout and filter (slower)")},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "PNG: the smallest file the writer can make, trying every layout and filter (slower)")},
     {"exportScale1", QT_TRANSLATE_NOOP("ExportDialog", "Each image at its own size (home.png)")},
-    {"exportScale2", QT_TRANSLATE_NOOP("ExportDialog", "Each image at twice its size, for screens of pixel ratio 2 (home@2x.png)")},
-    {"exportScale3", QT_TRANSLATE_NOOP("ExportDialog", "Each image at three times its size (home@3x.png)")},
-    {"exportScale4", QT_TRANSLATE_NOOP("ExportDialog", "Each image at four times its size (home@4x.png)")},
+    {"exportScale2",
+     QT_TRANSLATE_NOOP("ExportDialog",
+                       "Each image at twice its size, for screens of pixel ratio 2 (home@2x.png)")},
+    {"exportScale3",
+     QT_TRANSLATE_NOOP("ExportDialog", "Each image at three times its size (home@3x.png)")},
+    {"exportScale4",
+     QT_TRANSLATE_NOOP("ExportDialog", "Each image at four times its size (home@4x.png)")},
     {"exportState-normal", QT_TRANSLATE_NOOP("ExportDialog", "The button as it rests (home.png)")},
-    {"exportState-hover", QT_TRANSLATE_NOOP("ExportDialog", "The button under the pointer (home-hover.png)")},
-    {"exportState-pressed", QT_TRANSLATE_NOOP("ExportDialog", "The button while held down (home-pressed.png)")},
-    {"exportState-disabled", QT_TRANSLATE_NOOP("ExportDialog", "The button when it cannot be used (home-disabled.png)")},
-    {"exportCurrent", QT_TRANSLATE_NOOP("ExportDialog", "The button in the window, written under the name beside it")},
-    {"exportName", QT_TRANSLATE_NOOP("ExportDialog", "The current button's file name, without an extension")},
-    {"exportEveryRow", QT_TRANSLATE_NOOP("ExportDialog", "One button for each row of the loaded script, named by its save name")},
+    {"exportState-hover",
+     QT_TRANSLATE_NOOP("ExportDialog", "The button under the pointer (home-hover.png)")},
+    {"exportState-pressed",
+     QT_TRANSLATE_NOOP("ExportDialog", "The button while held down (home-pressed.png)")},
+    {"exportState-disabled",
+     QT_TRANSLATE_NOOP("ExportDialog", "The button when it cannot be used (home-disabled.png)")},
+    {"exportCurrent",
+     QT_TRANSLATE_NOOP("ExportDialog",
+                       "The button in the window, written under the name beside it")},
+    {"exportName",
+     QT_TRANSLATE_NOOP("ExportDialog", "The current button's file name, without an extension")},
+    {"exportEveryRow",
+     QT_TRANSLATE_NOOP("ExportDialog",
+                       "One button for each row of the loaded script, named by its save name")},
     {"exportUniformWidth",
-     QT_TRANSLATE_NOOP("ExportDialog", "Every row's button as wide and as high as the largest caption needs, so that a "
-     "navigation bar lines up (every row only)")},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "Every row's button as wide and as high as the largest caption needs, so that a "
+         "navigation bar lines up (every row only)")},
     {"exportSheet",
-     QT_TRANSLATE_NOOP("ExportDialog", "Also index.html and buttons.css: the buttons working in a page, with the CSS to copy")},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "Also index.html and buttons.css: the buttons working in a page, with the CSS to copy")},
     {"exportSprite",
-     QT_TRANSLATE_NOOP("ExportDialog", "Also one sheet of every image a format and scale (buttons.png), with buttons.css showing "
-     "each button's state from it")},
-    {"exportElement", QT_TRANSLATE_NOOP("ExportDialog", "CSS buttons: each one a link (<a>) or a <button>")},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "Also one sheet of every image a format and scale (buttons.png), with buttons.css showing "
+         "each button's state from it")},
+    {"exportElement",
+     QT_TRANSLATE_NOOP("ExportDialog", "CSS buttons: each one a link (<a>) or a <button>")},
     {"exportLinks",
-     QT_TRANSLATE_NOOP("ExportDialog", "A UTF-8 file of lines savename,URL giving each button its address; empty: each links to "
-     "#its-name")},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "A UTF-8 file of lines savename,URL giving each button its address; empty: each links to "
+         "#its-name")},
     {"exportLinksBrowse", QT_TRANSLATE_NOOP("ExportDialog", "Choose the links file")},
     {"exportLang",
-     QT_TRANSLATE_NOOP("ExportDialog", "The language of the captions in the pages and SVGs, as a tag such as en or pt-BR")},
-    {"exportFolder", QT_TRANSLATE_NOOP("ExportDialog", "The folder the files are written into (made when missing)")},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "The language of the captions in the pages and SVGs, as a tag such as en or pt-BR")},
+    {"exportFolder",
+     QT_TRANSLATE_NOOP("ExportDialog",
+                       "The folder the files are written into (made when missing)")},
     {"exportFolderBrowse", QT_TRANSLATE_NOOP("ExportDialog", "Choose the folder")},
     {"exportStart", QT_TRANSLATE_NOOP("ExportDialog", "Write the files")},
-    {"exportCancel", QT_TRANSLATE_NOOP("ExportDialog", "Close without exporting; the choices are not kept")},
+    {"exportCancel",
+     QT_TRANSLATE_NOOP("ExportDialog", "Close without exporting; the choices are not kept")},
 };
 
 void applyTips(QWidget* dialog) {
@@ -111,7 +145,8 @@ void applyTips(QWidget* dialog) {
 // The files of a set as a sentence lists them ("index.html, buttons.css and buttons.png").
 QString shownList(const QStringList& items) {
     if (items.size() < 2) return items.join(QString());
-    return ExportText::tr("%1 and %2").arg(items.mid(0, items.size() - 1).join(ExportText::tr(", ")), items.last());
+    return ExportText::tr("%1 and %2")
+        .arg(items.mid(0, items.size() - 1).join(ExportText::tr(", ")), items.last());
 }
 
 // A label tied to its box, so that its Alt+letter reaches the box.
@@ -410,7 +445,8 @@ ExportSummary::ExportSummary(const ExportOutcome& outcome, int rows, const QStri
     for (const QString& c : outcome.collisions)
         failed << ExportText::tr("%1; nothing was written").arg(c);
     if (!outcome.folderProblem.isEmpty()) failed << outcome.folderProblem;
-    if (!outcome.refused.isEmpty()) failed << ExportText::tr("%1; nothing was written").arg(outcome.refused);
+    if (!outcome.refused.isEmpty())
+        failed << ExportText::tr("%1; nothing was written").arg(outcome.refused);
     failed << problems;
     for (const ButtonExport& b : outcome.buttons)
         for (const ExportFailure& f : b.failures)
@@ -418,7 +454,8 @@ ExportSummary::ExportSummary(const ExportOutcome& outcome, int rows, const QStri
     if (!outcome.sheetProblem.isEmpty())
         failed << ExportText::tr("the page: %1").arg(outcome.sheetProblem);
     if (!outcome.commitProblem.isEmpty())
-        failed << ExportText::tr("the set could not be put in place: %1").arg(outcome.commitProblem);
+        failed
+            << ExportText::tr("the set could not be put in place: %1").arg(outcome.commitProblem);
 
     const int images = outcome.imagesWritten();
     const int files = outcome.filesWritten();
@@ -438,7 +475,8 @@ ExportSummary::ExportSummary(const ExportOutcome& outcome, int rows, const QStri
         const QString setText = outcome.setFiles.isEmpty()
                                     ? QString()
                                     : ExportText::tr(", with %1").arg(shownList(outcome.setFiles));
-        text += files == 1 ? ExportText::tr("1 file was written in \"%1\": %2%3.").arg(where, imagesText, setText)
+        text += files == 1 ? ExportText::tr("1 file was written in \"%1\": %2%3.")
+                                 .arg(where, imagesText, setText)
                            : ExportText::tr("%1 files were written in \"%2\": %3%4.")
                                  .arg(QString::number(files), where, imagesText, setText);
     }
@@ -565,8 +603,9 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
     // The window's status bar keeps what the export did once the summary is closed.
     const int files = outcome.filesWritten();
     const QString where = QDir::toNativeSeparators(QDir(request.folder).absolutePath());
-    QString note = files == 1 ? ExportText::tr("1 file written to %1").arg(where)
-                              : ExportText::tr("%1 files written to %2").arg(QString::number(files), where);
+    QString note =
+        files == 1 ? ExportText::tr("1 file written to %1").arg(where)
+                   : ExportText::tr("%1 files written to %2").arg(QString::number(files), where);
     if (outcome.cancelled) note += ExportText::tr(" (cancelled)");
     form.statusNote({note, files > 0 ? QDir(request.folder).absolutePath() : QString()});
     ExportSummary summary(outcome, run.rows, request.folder, problems, notes, parent);

@@ -7,8 +7,8 @@
 #include <QSignalBlocker>
 #include <memory>
 
-#include "gui/widgets.h"
 #include "gui/translations.h"
+#include "gui/widgets.h"
 
 namespace tessaro {
 

@@ -1,7 +1,6 @@
 #include "gui/help_window.h"
 
 #include <QCoreApplication>
-
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>

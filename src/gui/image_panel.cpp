@@ -1,7 +1,5 @@
 #include "gui/image_panel.h"
 
-#include <cmath>
-
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -12,12 +10,13 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <cmath>
 #include <functional>
 
 #include "gui/bindings.h"
+#include "gui/translations.h"
 #include "gui/widgets.h"
 #include "ui/handlers.h"
-#include "gui/translations.h"
 
 namespace tessaro {
 

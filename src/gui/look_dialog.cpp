@@ -1,7 +1,7 @@
 #include "gui/look_dialog.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -52,11 +52,12 @@ struct StateRow {
     const char* textName;
 };
 constexpr StateRow kStateRows[] = {
-    {QT_TRANSLATE_NOOP("LookDialog", "Hover"), Field::HoverColour, Field::HoverTextColour, "LookHoverColour", "LookHoverTextColour"},
-    {QT_TRANSLATE_NOOP("LookDialog", "Pressed"), Field::PressedColour, Field::PressedTextColour, "LookPressedColour",
-     "LookPressedTextColour"},
-    {QT_TRANSLATE_NOOP("LookDialog", "Disabled"), Field::DisabledColour, Field::DisabledTextColour, "LookDisabledColour",
-     "LookDisabledTextColour"},
+    {QT_TRANSLATE_NOOP("LookDialog", "Hover"), Field::HoverColour, Field::HoverTextColour,
+     "LookHoverColour", "LookHoverTextColour"},
+    {QT_TRANSLATE_NOOP("LookDialog", "Pressed"), Field::PressedColour, Field::PressedTextColour,
+     "LookPressedColour", "LookPressedTextColour"},
+    {QT_TRANSLATE_NOOP("LookDialog", "Disabled"), Field::DisabledColour, Field::DisabledTextColour,
+     "LookDisabledColour", "LookDisabledTextColour"},
 };
 
 // The state whose colours a field sets, and whether it is the caption's.

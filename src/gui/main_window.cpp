@@ -1,44 +1,43 @@
 #include "gui/main_window.h"
 
-#include "gui/export_dialog.h"
-
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QApplication>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
-#include <QTimer>
-#include <QActionGroup>
-#include <QDesktopServices>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
 #include "gui/about_box.h"
 #include "gui/accessible_names.h"
 #include "gui/bindings.h"
-#include "gui/tool_tips.h"
 #include "gui/busy_notice.h"
+#include "gui/export_dialog.h"
 #include "gui/files_panel.h"
 #include "gui/help_window.h"
 #include "gui/image_panel.h"
 #include "gui/look_dialog.h"
 #include "gui/preset_gallery.h"
 #include "gui/preview.h"
+#include "gui/tool_tips.h"
+#include "gui/translations.h"
 #include "gui/widgets.h"
 #include "model/design_fields.h"
 #include "ui/handlers.h"
@@ -46,7 +45,6 @@
 #include "ui/render_button.h"
 #include "ui/template_actions.h"
 #include "ui/unsaved.h"
-#include "gui/translations.h"
 
 namespace tessaro {
 
@@ -165,7 +163,8 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
     // the script lists and their buttons, the colour extraction, then the preview area.
     QGroupBox* frame1 = frame(client_, MainText::tr("Button Settings"), 8, 48, 129, 361);
     QGroupBox* frame2 = frame(client_, MainText::tr("Text Settings"), 144, 48, 129, 361);
-    QGroupBox* frame3 = frame(client_, MainText::tr("Extract Colours From Image"), 280, 228, 345, 181);
+    QGroupBox* frame3 =
+        frame(client_, MainText::tr("Extract Colours From Image"), 280, 228, 345, 181);
     buildButtonSettings(frame1);
     buildTextSettings(frame2);
     buildFilesPanel(client_, form_);
@@ -286,17 +285,22 @@ void MainWindow::buildMenus() {
         self->updateDesignState();
     });
     refreshRecentMenu();
-    item(file, MainText::tr("Open S&cript File\u2026"), form_.Command2)->setObjectName(QStringLiteral("mnuOpenScript"));
+    item(file, MainText::tr("Open S&cript File\u2026"), form_.Command2)
+        ->setObjectName(QStringLiteral("mnuOpenScript"));
     file->addSeparator();
     item(file, MainText::tr("&Save Template\u2026"), form_.Command1, QKeySequence::Save)
         ->setObjectName(QStringLiteral("mnuSaveTmplt"));
-    QAction* saveAs = file->addAction(MainText::tr("Save Template &As\u2026"), this, [this] { SaveTemplateAs(form_); });
+    QAction* saveAs = file->addAction(MainText::tr("Save Template &As\u2026"), this,
+                                      [this] { SaveTemplateAs(form_); });
     saveAs->setObjectName(QStringLiteral("mnuSaveTmpltAs"));
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    item(file, MainText::tr("Save As Bit&map\u2026"), form_.Command5)->setObjectName(QStringLiteral("mnuSaveBitmap"));
+    item(file, MainText::tr("Save As Bit&map\u2026"), form_.Command5)
+        ->setObjectName(QStringLiteral("mnuSaveBitmap"));
     file->addSeparator();
-    item(file, MainText::tr("&Batch Buttons"), form_.Command3)->setObjectName(QStringLiteral("mnuBatchBtns"));
-    QAction* web = file->addAction(MainText::tr("&Export for Web\u2026"), this, [this] { ExportForWeb(form_, this); });
+    item(file, MainText::tr("&Batch Buttons"), form_.Command3)
+        ->setObjectName(QStringLiteral("mnuBatchBtns"));
+    QAction* web = file->addAction(MainText::tr("&Export for Web\u2026"), this,
+                                   [this] { ExportForWeb(form_, this); });
     web->setObjectName(QStringLiteral("mnuExportWeb"));
     web->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
@@ -323,7 +327,8 @@ void MainWindow::buildMenus() {
     });
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
-    QAction* aboutTessaro = helpMenu->addAction(MainText::tr("&About Tessaro"), this, [this] { showAbout(); });
+    QAction* aboutTessaro =
+        helpMenu->addAction(MainText::tr("&About Tessaro"), this, [this] { showAbout(); });
     aboutTessaro->setObjectName(QStringLiteral("mnuAboutTessaro"));
 }
 
@@ -341,13 +346,16 @@ void MainWindow::buildViewMenu() {
 
     // The preview's zoom: whole screen pixels a pixel of the button, or Fit.
     view->addSeparator();
-    QAction* in = view->addAction(MainText::tr("Zoom &In"), this, [this] { previewArea_->zoomIn(); });
+    QAction* in =
+        view->addAction(MainText::tr("Zoom &In"), this, [this] { previewArea_->zoomIn(); });
     in->setObjectName(QStringLiteral("mnuZoomIn"));
     in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* out = view->addAction(MainText::tr("Zoom &Out"), this, [this] { previewArea_->zoomOut(); });
+    QAction* out =
+        view->addAction(MainText::tr("Zoom &Out"), this, [this] { previewArea_->zoomOut(); });
     out->setObjectName(QStringLiteral("mnuZoomOut"));
     out->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    QAction* actual = view->addAction(MainText::tr("Actual &Size"), this, [this] { previewArea_->setZoom(100); });
+    QAction* actual =
+        view->addAction(MainText::tr("Actual &Size"), this, [this] { previewArea_->setZoom(100); });
     actual->setObjectName(QStringLiteral("mnuZoomActual"));
     actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     QActionGroup* previewZooms = addZoomChoices(view, QStringLiteral("mnuZoom"), [this](int zoom) { previewArea_->setZoom(zoom); });
@@ -355,9 +363,11 @@ void MainWindow::buildViewMenu() {
     // The picture viewer's zoom, in a menu of its own: the same steps and Fit.
     QMenu* viewer = view->addMenu(MainText::tr("&Picture Viewer"));
     viewer->setObjectName(QStringLiteral("mnuViewerZoom"));
-    QAction* vin = viewer->addAction(MainText::tr("Zoom &In"), this, [this] { pictureZoom_->zoomIn(); });
+    QAction* vin =
+        viewer->addAction(MainText::tr("Zoom &In"), this, [this] { pictureZoom_->zoomIn(); });
     vin->setObjectName(QStringLiteral("mnuViewerZoomIn"));
-    QAction* vout = viewer->addAction(MainText::tr("Zoom &Out"), this, [this] { pictureZoom_->zoomOut(); });
+    QAction* vout =
+        viewer->addAction(MainText::tr("Zoom &Out"), this, [this] { pictureZoom_->zoomOut(); });
     vout->setObjectName(QStringLiteral("mnuViewerZoomOut"));
     viewer->addSeparator();
     QActionGroup* viewerZooms =
@@ -421,7 +431,8 @@ void MainWindow::showStatusNote(const QString& text, const QString& folder) {
     statusFolder_ = folder;
     statusOpenFolder_->setVisible(!folder.isEmpty());
     if (!folder.isEmpty())
-        statusOpenFolder_->setToolTip(MainText::tr("Open %1 in the file manager.").arg(QDir::toNativeSeparators(folder)));
+        statusOpenFolder_->setToolTip(
+            MainText::tr("Open %1 in the file manager.").arg(QDir::toNativeSeparators(folder)));
 }
 
 void MainWindow::showPointerColour(RgbColor c) {
@@ -567,7 +578,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::buildButtonSettings(QWidget* f) {
     QVector<QRadioButton*> shapes;
     for (int i = 0; i < form_.ShapeOpt.count(); ++i) {
-        auto* r = place(new QRadioButton(formText(form_.ShapeOpt.caption(i)), f), 8, 16 + 14 * i, 116, 14);
+        auto* r = place(new QRadioButton(formText(form_.ShapeOpt.caption(i)), f), 8, 16 + 14 * i,
+                        116, 14);
         r->setFont(smallFont());
         r->setObjectName(QStringLiteral("ShapeOpt(%1)").arg(i));
         shapes << r;

@@ -1,7 +1,6 @@
 #include "gui/preset_gallery.h"
 
 #include <QCoreApplication>
-
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>

@@ -1,17 +1,15 @@
 #include "gui/qt_platform.h"
 
-#include <QCoreApplication>
-
-#include <QImageReader>
-#include <QSettings>
-
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QSettings>
 
 #include "gui/busy_notice.h"
 #include "io/app_folder.h"
@@ -95,7 +93,8 @@ void QtPlatform::hideBusy() {
 void QtPlatform::setProgress(int row, int rows) {
     // During a long run the notice stays up between its renders and tells how far it has got.
     progressActive_ = rows > 0;
-    busy_->setProgress(progressActive_ ? PlatformText::tr("Button %1 of %2").arg(row).arg(rows) : QString());
+    busy_->setProgress(progressActive_ ? PlatformText::tr("Button %1 of %2").arg(row).arg(rows)
+                                       : QString());
     if (progressActive_) {
         raiseBusyNotice();
         busy_->repaint();
@@ -157,10 +156,14 @@ bool QtPlatform::showColorDialog(RgbColor& color, int) {
 
 // The kinds of file the window's dialogs offer, as the filters name them.
 [[maybe_unused]] const char* const kFilterNames[] = {
-    QT_TRANSLATE_NOOP("QtPlatform", "Button Templates"), QT_TRANSLATE_NOOP("QtPlatform", "Script Files"),
-    QT_TRANSLATE_NOOP("QtPlatform", "Button Bitmap Files"), QT_TRANSLATE_NOOP("QtPlatform", "Bitmap Files"),
-    QT_TRANSLATE_NOOP("QtPlatform", "Jpeg Files"), QT_TRANSLATE_NOOP("QtPlatform", "Gif Files"),
-    QT_TRANSLATE_NOOP("QtPlatform", "Icon Files"), QT_TRANSLATE_NOOP("QtPlatform", "Cursor Files")};
+    QT_TRANSLATE_NOOP("QtPlatform", "Button Templates"),
+    QT_TRANSLATE_NOOP("QtPlatform", "Script Files"),
+    QT_TRANSLATE_NOOP("QtPlatform", "Button Bitmap Files"),
+    QT_TRANSLATE_NOOP("QtPlatform", "Bitmap Files"),
+    QT_TRANSLATE_NOOP("QtPlatform", "Jpeg Files"),
+    QT_TRANSLATE_NOOP("QtPlatform", "Gif Files"),
+    QT_TRANSLATE_NOOP("QtPlatform", "Icon Files"),
+    QT_TRANSLATE_NOOP("QtPlatform", "Cursor Files")};
 
 QString toQtFilter(const QString& filter) {
     const QStringList parts = filter.split(u'|');
@@ -168,7 +171,8 @@ QString toQtFilter(const QString& filter) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(u';', u' ');
-        out << QStringLiteral("%1 (%2)").arg(PlatformText::tr(parts[i].toUtf8().constData()), patterns);
+        out << QStringLiteral("%1 (%2)").arg(PlatformText::tr(parts[i].toUtf8().constData()),
+                                             patterns);
     }
     return out.join(QStringLiteral(";;"));
 }

@@ -37,7 +37,8 @@ bool isCLocale(const QString& name) {
 }  // namespace
 
 const QStringList& translatedLanguages() {
-    static const QStringList languages{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+    static const QStringList languages{QStringLiteral("de"), QStringLiteral("fr"),
+                                       QStringLiteral("es")};
     return languages;
 }
 
@@ -83,7 +84,8 @@ WindowLanguage::WindowLanguage(const QProcessEnvironment& env) : previousDefault
         own_.reset();
     // Qt's own texts: the standard buttons and dialogs.
     qt_ = std::make_unique<QTranslator>();
-    if (qt_->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt_->load(QStringLiteral("qtbase_%1").arg(language),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt_.get());
     else
         qt_.reset();
@@ -107,10 +109,9 @@ QString formText(const QString& caption) {
 }
 
 QString shownStateName(ButtonState state) {
-    static const char* const names[] = {QT_TRANSLATE_NOOP("ButtonState", "normal"),
-                                        QT_TRANSLATE_NOOP("ButtonState", "hover"),
-                                        QT_TRANSLATE_NOOP("ButtonState", "pressed"),
-                                        QT_TRANSLATE_NOOP("ButtonState", "disabled")};
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("ButtonState", "normal"), QT_TRANSLATE_NOOP("ButtonState", "hover"),
+        QT_TRANSLATE_NOOP("ButtonState", "pressed"), QT_TRANSLATE_NOOP("ButtonState", "disabled")};
     const QString name = stateName(state);
     for (const char* n : names)
         if (name == QLatin1String(n)) return QCoreApplication::translate("ButtonState", n);

@@ -38,7 +38,8 @@ QLocale desktopNumberLocale(const QProcessEnvironment& env);
 // texts and numbers stay as the English has them.
 class WindowLanguage {
   public:
-    explicit WindowLanguage(const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
+    explicit WindowLanguage(
+        const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
     ~WindowLanguage();
     WindowLanguage(const WindowLanguage&) = delete;
     WindowLanguage& operator=(const WindowLanguage&) = delete;

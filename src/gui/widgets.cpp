@@ -1,16 +1,16 @@
 #include "gui/widgets.h"
 
-#include <QCoreApplication>
-#include "gui/translations.h"
-
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QToolTip>
+
+#include "gui/translations.h"
 
 namespace tessaro {
 
@@ -132,8 +132,9 @@ DropKindWidget::DropKindWidget(PictureBox& button, int kind, QWidget* parent)
     setGeometry(static_cast<int>(button.left()), static_cast<int>(button.top()), 16, 16);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setToolTip(QStringList{WidgetText::tr("Shadow right and below"), WidgetText::tr("Shadow left and below"),
-                           WidgetText::tr("Shadow left and above"), WidgetText::tr("Shadow right and above")}
+    setToolTip(QStringList{
+        WidgetText::tr("Shadow right and below"), WidgetText::tr("Shadow left and below"),
+        WidgetText::tr("Shadow left and above"), WidgetText::tr("Shadow right and above")}
                    .at(kind));
 }
 

@@ -21,23 +21,28 @@ constexpr std::size_t kListedFailures = 20;
 }  // namespace
 
 QString savedCountText(int written) {
-    return written == 1 ? BatchText::tr("1 button was saved") : BatchText::tr("%1 buttons were saved").arg(written);
+    return written == 1 ? BatchText::tr("1 button was saved")
+                        : BatchText::tr("%1 buttons were saved").arg(written);
 }
 
 QString batchConfirmationText(const QString& rowCount) {
-    return BatchText::tr("This wiil create %1 buttons using the SCRIPT FILE currently opened and Save them as BMP's. "
-                         "Before doing so please confirm ALL OF THE SETTINGS ARE CORRECT! Is the AutoWidth ticked?  "
-                         "Is the Auto AlignText ticked? For more in depth information please read the HELP FILE! "
-                         "Thankyou  ")
-        .arg(rowCount);
+    return BatchText::
+        tr("This wiil create %1 buttons using the SCRIPT FILE currently opened and Save them as "
+           "BMP's. "
+           "Before doing so please confirm ALL OF THE SETTINGS ARE CORRECT! Is the AutoWidth "
+           "ticked?  "
+           "Is the Auto AlignText ticked? For more in depth information please read the HELP FILE! "
+           "Thankyou  ")
+            .arg(rowCount);
 }
 
 QString batchFailureText(const BatchOutcome& outcome) {
-    QString text = outcome.failures.size() == 1
-                       ? BatchText::tr("1 button could not be saved in \"%1\":\n").arg(outcome.folder)
-                       : BatchText::tr("%1 buttons could not be saved in \"%2\":\n")
-                             .arg(outcome.failures.size())
-                             .arg(outcome.folder);
+    QString text =
+        outcome.failures.size() == 1
+            ? BatchText::tr("1 button could not be saved in \"%1\":\n").arg(outcome.folder)
+            : BatchText::tr("%1 buttons could not be saved in \"%2\":\n")
+                  .arg(outcome.failures.size())
+                  .arg(outcome.folder);
     for (std::size_t i = 0; i < outcome.failures.size() && i < kListedFailures; ++i) {
         const BatchRowFailure& f = outcome.failures[i];
         text += BatchText::tr("\nrow %1, \"%2\": %3").arg(f.row).arg(f.fileName, f.reason);

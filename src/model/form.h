@@ -71,8 +71,10 @@ public:
     Label ButtonTempLabel{QStringLiteral("Welome.but")};
     ListBox List1;  // save names
     ListBox List2;  // captions
-    CommandButton Command5{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Save Current Button As BMP"))};
-    CommandButton Command3{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Batch All Buttons from Script File"))};
+    CommandButton Command5{
+        QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Save Current Button As BMP"))};
+    CommandButton Command3{
+        QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Batch All Buttons from Script File"))};
 
     // Preview.
     Panel Picture1{617, 200, 0x000000};
@@ -82,8 +84,10 @@ public:
     PictureBox ButtonBuffer2{1, 1, 0x000000};
 
     // "Button Settings".
-    OptionGroup ShapeOpt{{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Rectangle\\Square")), QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Rounded Ends")),
-                          QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Rounded Corners")), QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Rounded + Rect")),
+    OptionGroup ShapeOpt{{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Rectangle\\Square")),
+                          QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Rounded Ends")),
+                          QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Rounded Corners")),
+                          QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Rounded + Rect")),
                           QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Rectangle Gradient"))}};
     CheckBox Check1{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Gradient Bevel")), 1};
     CheckBox Check2{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Smooth Edges")), 0};
@@ -101,8 +105,11 @@ public:
 
     // "Text Settings".
     TextBox TextOnButton;
-    CommandButton TextFrameFont{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Select Font Type"))};
-    std::array<Label, 2> TextLabel{Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Drop Shadow Depth"))}, Label{QStringLiteral("Ariel")}};
+    CommandButton TextFrameFont{
+        QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Select Font Type"))};
+    std::array<Label, 2> TextLabel{
+        Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Drop Shadow Depth"))},
+        Label{QStringLiteral("Ariel")}};
     UpDown UpDown1;  // up and down
     UpDown UpDown2;  // left and right
     TextBox IncTxt{QStringLiteral("2"), 2};

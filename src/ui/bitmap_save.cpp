@@ -3,7 +3,6 @@
 #include "ui/bitmap_save.h"
 
 #include <QCoreApplication>
-
 #include <QFileInfo>
 
 #include "io/bitmap_export.h"

@@ -31,14 +31,17 @@ QString colorToolTip(RgbColor c) {
 
 QString contrastReadout(const CaptionContrast& c, std::optional<double> written) {
     if (written && ratioText(*written) != ratioText(c.textOnFace)) {
-        const QString ratio = ReadoutText::tr("Contrast %1 as drawn").arg(shownNumber(ratioText(*written)));
+        const QString ratio =
+            ReadoutText::tr("Contrast %1 as drawn").arg(shownNumber(ratioText(*written)));
         if (*written >= c.required)
             return ratio + ReadoutText::tr(" (%1 set)").arg(shownNumber(ratioText(c.textOnFace)));
-        return QStringLiteral("\u26A0 ") + ratio + ReadoutText::tr(" (%1:1 needed)").arg(shownNumber(c.required));
+        return QStringLiteral("\u26A0 ") + ratio +
+               ReadoutText::tr(" (%1:1 needed)").arg(shownNumber(c.required));
     }
     const QString ratio = ReadoutText::tr("Contrast %1").arg(shownNumber(ratioText(c.textOnFace)));
     if (c.enough()) return ratio;
-    return QStringLiteral("\u26A0 ") + ratio + ReadoutText::tr(" (%1:1 needed)").arg(shownNumber(c.required));
+    return QStringLiteral("\u26A0 ") + ratio +
+           ReadoutText::tr(" (%1:1 needed)").arg(shownNumber(c.required));
 }
 
 QString stateContrastReadout(const std::vector<StateRatio>& states, double required) {
@@ -48,7 +51,8 @@ QString stateContrastReadout(const std::vector<StateRatio>& states, double requi
         if (parts.isEmpty() && !name.isEmpty()) name[0] = name[0].toUpper();
         QString part = name + u' ' + shownNumber(ratioText(s.ratio));
         if (s.ratio < required)
-            part = QStringLiteral("\u26A0 ") + part + ReadoutText::tr(" (%1:1 needed)").arg(shownNumber(required));
+            part = QStringLiteral("\u26A0 ") + part +
+                   ReadoutText::tr(" (%1:1 needed)").arg(shownNumber(required));
         parts << part;
     }
     return parts.join(ReadoutText::tr(", "));

@@ -2,9 +2,8 @@
 // 128 x 128 window that the two scroll bars move; while picking is on, the colour under the
 // mouse is shown and a release puts it into the current colour slot.
 
-#include <QFileInfo>
-
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include "ui/color_readout.h"
 #include "ui/handlers.h"
@@ -67,9 +66,10 @@ bool ImportPictureFile(frmTessaro& form, const QString& path) {
     // A file longer than the memory allowed is refused while it is read, whatever it is (a
     // pipe or a device too), and the message names that limit.
     if (loaded.status().code() == Status::kRefused) {
-        form.platform.messageBox(ImportText::tr("\"%1\" cannot be imported: %2 (the memory allowed).")
-                                     .arg(path, loaded.reason()),
-                                 ImportText::tr("IMPORT IMAGE"), MsgButtons::Ok, MsgIcon::Exclamation);
+        form.platform.messageBox(
+            ImportText::tr("\"%1\" cannot be imported: %2 (the memory allowed).")
+                .arg(path, loaded.reason()),
+            ImportText::tr("IMPORT IMAGE"), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     const QImage picture = loaded.valueOr(QImage());
@@ -77,8 +77,10 @@ bool ImportPictureFile(frmTessaro& form, const QString& path) {
     // the user hears why.
     if (picture.isNull() || picture.width() > kMaxSurfaceSide || picture.height() > kMaxSurfaceSide) {
         form.platform.messageBox(
-            ImportText::tr("\"%1\" cannot be imported: it is not a picture Tessaro can read (bitmap, JPEG, GIF, PNG, "
-                           "icon or cursor), or it is larger than %2 x %2 pixels or than the memory allowed.")
+            ImportText::tr(
+                "\"%1\" cannot be imported: it is not a picture Tessaro can read (bitmap, JPEG, "
+                "GIF, PNG, "
+                "icon or cursor), or it is larger than %2 x %2 pixels or than the memory allowed.")
                 .arg(path, QString::number(kMaxSurfaceSide)),
             ImportText::tr("IMPORT IMAGE"), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
@@ -97,7 +99,11 @@ bool ImportPictureFile(frmTessaro& form, const QString& path) {
     if (h >= kViewerSide) form.VScroll1.setMax(h - kViewerSide);
     viewer.setPicture(picture, false);
     form.ClientPic.refresh();
-    form.statusNote({ImportText::tr("Imported %1, %2 by %3 pixels").arg(QFileInfo(path).fileName()).arg(w).arg(h), {}});
+    form.statusNote({ImportText::tr("Imported %1, %2 by %3 pixels")
+                         .arg(QFileInfo(path).fileName())
+                         .arg(w)
+                         .arg(h),
+                     {}});
     return true;
 }
 

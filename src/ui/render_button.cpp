@@ -4,7 +4,6 @@
 #include "ui/render_button.h"
 
 #include <QCoreApplication>
-
 #include <cmath>
 
 #include "imagefx/contrast.h"

@@ -4,7 +4,6 @@
 #include "ui/script_actions.h"
 
 #include <QCoreApplication>
-
 #include <QFileInfo>
 
 #include "io/app_folder.h"

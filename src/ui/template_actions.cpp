@@ -4,7 +4,6 @@
 #include "ui/template_actions.h"
 
 #include <QCoreApplication>
-
 #include <QFileInfo>
 
 #include "io/app_folder.h"

@@ -4,7 +4,6 @@
 #include "ui/window_batch.h"
 
 #include <QCoreApplication>
-
 #include <QDir>
 
 #include "export/design_batch.h"
@@ -59,9 +58,9 @@ void finishBatch(frmTessaro& form, const BatchOutcome& outcome) {
         form.platform.messageBox(batchFailureText(outcome), BatchText::tr("BATCH BUTTONS"),
                                  MsgButtons::Ok, MsgIcon::Exclamation);
     else if (outcome.written > 0)
-        form.platform.messageBox(BatchText::tr("%1 in \"%2\".").arg(savedCountText(outcome.written), outcome.folder),
-                                 BatchText::tr("BATCH BUTTONS"), MsgButtons::Ok,
-                                 MsgIcon::Information);
+        form.platform.messageBox(
+            BatchText::tr("%1 in \"%2\".").arg(savedCountText(outcome.written), outcome.folder),
+            BatchText::tr("BATCH BUTTONS"), MsgButtons::Ok, MsgIcon::Information);
     OfferTemplateSave(form);
 }
 
