@@ -584,6 +584,39 @@ Diese wurden nicht geschrieben:
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>line %1 is empty: the line after it was not read</source>
+        <translation>Zeile %1 ist leer: die Zeile danach wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>line %1 is empty: the %2 lines after it were not read</source>
+        <translation>Zeile %1 ist leer: die %2 Zeilen danach wurden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>1 row was read</source>
+        <translation>1 Zeile wurde gelesen</translation>
+    </message>
+    <message>
+        <source>%1 rows were read</source>
+        <translation>%1 Zeilen wurden gelesen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a template Tessaro can read (%2).</source>
+        <translation>„%1“ ist keine Vorlage, die Tessaro lesen kann (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was read, with these warnings:</source>
+        <translation>„%1“ wurde gelesen, mit diesen Warnungen:</translation>
+    </message>
+    <message>
+        <source>
+record %1: %2</source>
+        <translation>
+Eintrag %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>The help file tessaro.html was not found in share/tessaro/help.</source>

@@ -584,6 +584,39 @@ Estos no se escribieron:
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>line %1 is empty: the line after it was not read</source>
+        <translation>la línea %1 está vacía: la línea siguiente no se leyó</translation>
+    </message>
+    <message>
+        <source>line %1 is empty: the %2 lines after it were not read</source>
+        <translation>la línea %1 está vacía: las %2 líneas siguientes no se leyeron</translation>
+    </message>
+    <message>
+        <source>1 row was read</source>
+        <translation>Se leyó 1 fila</translation>
+    </message>
+    <message>
+        <source>%1 rows were read</source>
+        <translation>Se leyeron %1 filas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a template Tessaro can read (%2).</source>
+        <translation>«%1» no es una plantilla que Tessaro pueda leer (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was read, with these warnings:</source>
+        <translation>Se leyó «%1», con estos avisos:</translation>
+    </message>
+    <message>
+        <source>
+record %1: %2</source>
+        <translation>
+registro %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>The help file tessaro.html was not found in share/tessaro/help.</source>

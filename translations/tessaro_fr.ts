@@ -584,6 +584,39 @@ Ceux-ci n&apos;ont pas été écrits :
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>line %1 is empty: the line after it was not read</source>
+        <translation>la ligne %1 est vide : la ligne suivante n&apos;a pas été lue</translation>
+    </message>
+    <message>
+        <source>line %1 is empty: the %2 lines after it were not read</source>
+        <translation>la ligne %1 est vide : les %2 lignes suivantes n&apos;ont pas été lues</translation>
+    </message>
+    <message>
+        <source>1 row was read</source>
+        <translation>1 ligne a été lue</translation>
+    </message>
+    <message>
+        <source>%1 rows were read</source>
+        <translation>%1 lignes ont été lues</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a template Tessaro can read (%2).</source>
+        <translation>« %1 » n&apos;est pas un modèle que Tessaro sait lire (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was read, with these warnings:</source>
+        <translation>« %1 » a été lu, avec ces avertissements :</translation>
+    </message>
+    <message>
+        <source>
+record %1: %2</source>
+        <translation>
+enregistrement %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>The help file tessaro.html was not found in share/tessaro/help.</source>
