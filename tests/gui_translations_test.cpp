@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <map>
 
 #include "gui/export_dialog.h"
+#include "gui/help_window.h"
 #include "gui/main_window.h"
 #include "gui/translations.h"
 #include "imagefx/contrast.h"
@@ -280,4 +282,57 @@ TEST(WindowLanguage, EveryCaptionOfTheFormIsShownTranslated) {
             EXPECT_NE(shown, text) << name.toStdString();
         }
     }
+}
+
+TEST(WindowLanguage, EachMenuUnderlinesEveryLetterOnce) {
+    // The menu bar and each menu in it: no two items share their underlined letter (the zoom
+    // steps underline their first digit).
+    const auto letters = [](QWidget* menu) {
+        std::map<QChar, QStringList> out;
+        for (QAction* a : menu->actions()) {
+            const QString text = a->text();
+            const qsizetype amp = text.indexOf(u'&');
+            if (amp < 0 || amp + 1 >= text.size() || !text[amp + 1].isLetter()) continue;
+            out[text[amp + 1].toLower()] << text;
+        }
+        return out;
+    };
+    for (const char* tag : {"C", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
+        SCOPED_TRACE(tag);
+        const WindowLanguage language(environment({{"LANG", tag}}));
+        StartedWindow w;
+        QList<QWidget*> menus{w.window.menuBar()};
+        for (QMenu* m : w.window.menuBar()->findChildren<QMenu*>()) menus << m;
+        for (QMenu* m : w.window.findChildren<QMenu*>()) menus << m;
+        ASSERT_GE(menus.size(), 5);
+        for (QWidget* menu : menus)
+            for (const auto& [letter, items] : letters(menu))
+                EXPECT_EQ(items.size(), 1)
+                    << QString(letter).toStdString() << ": " << items.join(u' ').toStdString();
+    }
+}
+
+TEST(WindowLanguage, TheHelpSaysInTheLanguageThatItIsInEnglish) {
+    const auto note = []() -> QLabel* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* label = top->findChild<QLabel*>(QStringLiteral("helpLanguageNote")))
+                return label;
+        return nullptr;
+    };
+    for (const char* code : {"de", "fr", "es"}) {
+        SCOPED_TRACE(code);
+        const WindowLanguage language(environment({{"LANG", code}}));
+        ASSERT_TRUE(showHelp(nullptr)) << "the help page is found";
+        QLabel* label = note();
+        ASSERT_NE(label, nullptr);
+        // No translated page ships, so the English one is shown with the note.
+        EXPECT_TRUE(findHelpFile(QLatin1String(code)).isEmpty());
+        EXPECT_TRUE(label->isVisibleTo(label->window()));
+        EXPECT_EQ(label->text(),
+                  translated(QLatin1String(code), "HelpWindow", "This help is in English."));
+    }
+    ASSERT_TRUE(showHelp(nullptr));
+    ASSERT_NE(note(), nullptr);
+    EXPECT_FALSE(note()->isVisibleTo(note()->window()))
+        << "in English the page says nothing of its language";
 }

@@ -43,12 +43,11 @@ Status showHelp(QWidget* parent) {
     static QDialog* window = nullptr;
     if (!window) {
         window = new QDialog(parent, Qt::Window);
-        window->setWindowTitle(HelpText::tr("Tessaro Help"));
         window->resize(720, 640);
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         // Said in the window's language where the page is not in it.
-        auto* note = new QLabel(HelpText::tr("This help is in English."), window);
+        auto* note = new QLabel(window);
         note->setObjectName(QStringLiteral("helpLanguageNote"));
         note->setMargin(note->fontMetrics().height() / 2);
         note->setWordWrap(true);
@@ -58,8 +57,11 @@ Status showHelp(QWidget* parent) {
         browser->setOpenExternalLinks(false);
         layout->addWidget(browser);
     }
-    if (auto* note = window->findChild<QLabel*>(QStringLiteral("helpLanguageNote")))
+    window->setWindowTitle(HelpText::tr("Tessaro Help"));
+    if (auto* note = window->findChild<QLabel*>(QStringLiteral("helpLanguageNote"))) {
+        note->setText(HelpText::tr("This help is in English."));
         note->setVisible(!language.isEmpty() && translated.isEmpty());
+    }
     auto* browser = window->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
     browser->setSource(QUrl::fromLocalFile(file));
     browser->scrollToAnchor(QStringLiteral("contents"));
