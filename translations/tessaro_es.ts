@@ -1163,7 +1163,7 @@ registro %1: %2</translation>
     </message>
     <message>
         <source>The corner radius of Rounded Corners in pixels: bevel ring i is rounded at the radius less i. Bevel size: as round as the bevel is wide.</source>
-        <translation>El radio de las esquinas de Esquinas redondeadas en píxeles: el anillo i del bisel se redondea al radio menos i. Tamaño del bisel: tan redondo como ancho es el bisel.</translation>
+        <translation>El radio de las esquinas de Esquinas redondas en píxeles: el anillo i del bisel se redondea al radio menos i. Tamaño del bisel: tan redondo como ancho es el bisel.</translation>
     </message>
     <message>
         <source>An outline this many pixels wide around the bevel, inside the button&apos;s box and following its shape. Auto Width and Auto Height grow the button by twice it.</source>
