@@ -4,14 +4,15 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
 #include "cli/commands.h"
 #include "gui/about_box.h"
 #include "gui/main_window.h"
+#include "gui/translations.h"
 #include "io/app_folder.h"
 #include "model/form.h"
 #include "ui/handlers.h"
@@ -55,9 +56,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    // The window speaks the desktop's language, from here on: its texts, Qt's dialogs and the
+    // numbers it shows.
+    const tessaro::WindowLanguage language;
     if (const tessaro::Status folder = tessaro::applicationFolderStatus(); !folder.ok()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tessaro"),
-                              QStringLiteral("Tessaro cannot start: ") + folder.reason());
+        QMessageBox::critical(
+            nullptr, QStringLiteral("Tessaro"),
+            QCoreApplication::translate("Window", "Tessaro cannot start: %1").arg(folder.reason()));
         return 1;
     }
     // Qt took the options it knows (-style, -platform ...); whatever is left, beside a template

@@ -1,9 +1,17 @@
 #include "gui/about_box.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct AboutText {
+    Q_DECLARE_TR_FUNCTIONS(AboutBox)
+};
+}  // namespace
 
 QIcon programIcon() {
     QIcon icon;
@@ -13,7 +21,7 @@ QIcon programIcon() {
 }
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle(QStringLiteral("Tessaro Info"));
+    setWindowTitle(AboutText::tr("Tessaro Info"));
     setFixedSize(242, 172);
     setModal(false);
     auto* pic = new QLabel(this);
@@ -26,9 +34,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowClo
             .arg(palette().color(QPalette::Link).name()),
         this);
     product->setGeometry(62, 10, 170, 40);
-    auto* details = new QLabel(QStringLiteral("Button images, pixel for pixel.<br><br>"
-                                              "Made by the Tessaro team.<br>"
-                                              "Free software under the MIT licence."),
+    auto* details = new QLabel(AboutText::tr("Button images, pixel for pixel.<br><br>"
+                                             "Made by the Tessaro team.<br>"
+                                             "Free software under the MIT licence."),
                                this);
     details->setGeometry(10, 62, 222, 100);
     details->setWordWrap(true);

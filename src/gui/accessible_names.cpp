@@ -17,6 +17,13 @@
 
 namespace tessaro {
 
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct NameText {
+    Q_DECLARE_TR_FUNCTIONS(AccessibleNames)
+};
+}  // namespace
+
 namespace {
 
 // The role a widget that draws itself plays for assistive technology, kept on the widget so
@@ -102,9 +109,13 @@ QWidget* child(QWidget* window, const QString& name) {
     return window->findChild<QWidget*>(name);
 }
 
-const char* const kSlotNames[] = {"Bevel colour",      "Hi-light colour", "Shadow colour",
-                                  "Backing colour",    "Inlay colour",    "Text colour",
-                                  "Text shadow colour"};
+const char* const kSlotNames[] = {QT_TRANSLATE_NOOP("AccessibleNames", "Bevel colour"),
+                                  QT_TRANSLATE_NOOP("AccessibleNames", "Hi-light colour"),
+                                  QT_TRANSLATE_NOOP("AccessibleNames", "Shadow colour"),
+                                  QT_TRANSLATE_NOOP("AccessibleNames", "Backing colour"),
+                                  QT_TRANSLATE_NOOP("AccessibleNames", "Inlay colour"),
+                                  QT_TRANSLATE_NOOP("AccessibleNames", "Text colour"),
+                                  QT_TRANSLATE_NOOP("AccessibleNames", "Text shadow colour")};
 constexpr int kSlots = static_cast<int>(sizeof kSlotNames / sizeof kSlotNames[0]);
 
 // A caption without the blanks around it and without its mnemonic marks ("&&" is an ampersand).
@@ -121,25 +132,26 @@ QString plainCaption(const QString& text) {
 
 const std::vector<AccessibleName>& accessibleNames() {
     static const std::vector<AccessibleName> names{
-        {"WidthText", "Width"},
-        {"HeightText", "Height"},
-        {"BevelSize", "Bevel Size"},
-        {"TextOnButton", "Text to appear on the button"},
-        {"IncTxt", "Increment Value"},
-        {"UpDown2", "Nudge text left or right"},
-        {"UpDown1", "Nudge text up or down"},
-        {"DropButton(0)", "Shadow right and below"},
-        {"DropButton(1)", "Shadow left and below"},
-        {"DropButton(2)", "Shadow left and above"},
-        {"DropButton(3)", "Shadow right and above"},
-        {"DropShadText", "Drop Shadow Depth"},
+        {"WidthText", QT_TRANSLATE_NOOP("AccessibleNames", "Width")},
+        {"HeightText", QT_TRANSLATE_NOOP("AccessibleNames", "Height")},
+        {"BevelSize", QT_TRANSLATE_NOOP("AccessibleNames", "Bevel Size")},
+        {"TextOnButton", QT_TRANSLATE_NOOP("AccessibleNames", "Text to appear on the button")},
+        {"IncTxt", QT_TRANSLATE_NOOP("AccessibleNames", "Increment Value")},
+        {"UpDown2", QT_TRANSLATE_NOOP("AccessibleNames", "Nudge text left or right")},
+        {"UpDown1", QT_TRANSLATE_NOOP("AccessibleNames", "Nudge text up or down")},
+        {"DropButton(0)", QT_TRANSLATE_NOOP("AccessibleNames", "Shadow right and below")},
+        {"DropButton(1)", QT_TRANSLATE_NOOP("AccessibleNames", "Shadow left and below")},
+        {"DropButton(2)", QT_TRANSLATE_NOOP("AccessibleNames", "Shadow left and above")},
+        {"DropButton(3)", QT_TRANSLATE_NOOP("AccessibleNames", "Shadow right and above")},
+        {"DropShadText", QT_TRANSLATE_NOOP("AccessibleNames", "Drop Shadow Depth")},
         // The lists by their headings; the caption box above already says "Text to appear on
         // the button", so the lists also say what they are.
-        {"List2", "Text To Appear On The Button, script list"},
-        {"List1", "Button Save Name, script list"},
-        {"ClientPic", "Imported picture"},
-        {"HScroll1", "Scroll the picture left and right"},
-        {"VScroll1", "Scroll the picture up and down"},
+        {"List2",
+         QT_TRANSLATE_NOOP("AccessibleNames", "Text To Appear On The Button, script list")},
+        {"List1", QT_TRANSLATE_NOOP("AccessibleNames", "Button Save Name, script list")},
+        {"ClientPic", QT_TRANSLATE_NOOP("AccessibleNames", "Imported picture")},
+        {"HScroll1", QT_TRANSLATE_NOOP("AccessibleNames", "Scroll the picture left and right")},
+        {"VScroll1", QT_TRANSLATE_NOOP("AccessibleNames", "Scroll the picture up and down")},
     };
     return names;
 }
@@ -148,16 +160,16 @@ const std::vector<AccessibleName>& lookAccessibleNames() {
     // The colour buttons are named by what they colour and the colour (gui/look_dialog.cpp);
     // the check boxes by their captions.
     static const std::vector<AccessibleName> names{
-        {"LookCornerRadius", "Corner radius"},
-        {"LookOutline", "Outline width"},
-        {"LookTextShadowBlur", "Caption shadow blur"},
-        {"LookBoxShadow", "Soft shadow"},
-        {"LookShadowX", "Shadow across"},
-        {"LookShadowY", "Shadow down"},
-        {"LookShadowBlur", "Shadow blur"},
-        {"LookShadowSpread", "Shadow spread"},
-        {"LookShadowAlpha", "Shadow alpha"},
-        {"LookContrast", "Caption contrast as drawn"},
+        {"LookCornerRadius", QT_TRANSLATE_NOOP("AccessibleNames", "Corner radius")},
+        {"LookOutline", QT_TRANSLATE_NOOP("AccessibleNames", "Outline width")},
+        {"LookTextShadowBlur", QT_TRANSLATE_NOOP("AccessibleNames", "Caption shadow blur")},
+        {"LookBoxShadow", QT_TRANSLATE_NOOP("AccessibleNames", "Soft shadow")},
+        {"LookShadowX", QT_TRANSLATE_NOOP("AccessibleNames", "Shadow across")},
+        {"LookShadowY", QT_TRANSLATE_NOOP("AccessibleNames", "Shadow down")},
+        {"LookShadowBlur", QT_TRANSLATE_NOOP("AccessibleNames", "Shadow blur")},
+        {"LookShadowSpread", QT_TRANSLATE_NOOP("AccessibleNames", "Shadow spread")},
+        {"LookShadowAlpha", QT_TRANSLATE_NOOP("AccessibleNames", "Shadow alpha")},
+        {"LookContrast", QT_TRANSLATE_NOOP("AccessibleNames", "Caption contrast as drawn")},
     };
     return names;
 }
@@ -187,17 +199,17 @@ const std::vector<LabelBuddy>& labelBuddies() {
 void applyAccessibleNames(QWidget* window, const std::vector<AccessibleName>& names) {
     for (const AccessibleName& n : names)
         for (QWidget* w : window->findChildren<QWidget*>(QLatin1String(n.control)))
-            rename(w, QString::fromUtf8(n.name));
+            rename(w, NameText::tr(n.name));
 }
 
 QString swatchAccessibleName(int slot, RgbColor color) {
     const QString slotName =
-        slot >= 0 && slot < kSlots ? QLatin1String(kSlotNames[slot]) : QStringLiteral("Colour");
+        slot >= 0 && slot < kSlots ? NameText::tr(kSlotNames[slot]) : NameText::tr("Colour");
     return slotName + QStringLiteral(", ") + colourText(color);
 }
 
 QString previewAccessibleName(int width, int height) {
-    return QStringLiteral("Button preview, %1 by %2 pixels").arg(width).arg(height);
+    return NameText::tr("Button preview, %1 by %2 pixels").arg(width).arg(height);
 }
 
 void applyAccessibleNames(QWidget* window, frmTessaro& form) {
@@ -211,7 +223,7 @@ void applyAccessibleNames(QWidget* window, frmTessaro& form) {
 
     for (const AccessibleName& n : accessibleNames())
         for (QWidget* w : window->findChildren<QWidget*>(QLatin1String(n.control)))
-            rename(w, QString::fromUtf8(n.name));
+            rename(w, NameText::tr(n.name));
 
     for (const LabelBuddy& b : labelBuddies()) {
         auto* label = window->findChild<QLabel*>(QLatin1String(b.label));
@@ -229,16 +241,16 @@ void applyAccessibleNames(QWidget* window, frmTessaro& form) {
         for (QToolButton* arrow : w->findChildren<QToolButton*>()) {
             switch (arrow->arrowType()) {
                 case Qt::UpArrow:
-                    rename(arrow, QStringLiteral("Nudge text up"));
+                    rename(arrow, NameText::tr("Nudge text up"));
                     break;
                 case Qt::DownArrow:
-                    rename(arrow, QStringLiteral("Nudge text down"));
+                    rename(arrow, NameText::tr("Nudge text down"));
                     break;
                 case Qt::LeftArrow:
-                    rename(arrow, QStringLiteral("Nudge text left"));
+                    rename(arrow, NameText::tr("Nudge text left"));
                     break;
                 case Qt::RightArrow:
-                    rename(arrow, QStringLiteral("Nudge text right"));
+                    rename(arrow, NameText::tr("Nudge text right"));
                     break;
                 case Qt::NoArrow:
                     break;

@@ -1,10 +1,19 @@
 #include "gui/busy_notice.h"
 
+#include <QCoreApplication>
+
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct BusyText {
+    Q_DECLARE_TR_FUNCTIONS(BusyNotice)
+};
+}  // namespace
 
 BusyNotice::BusyNotice()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      base_(QStringLiteral("PROCESSING please wait.... Thankyou!")) {
+      base_(BusyText::tr("PROCESSING please wait.... Thankyou!")) {
     setWindowTitle(QStringLiteral("frmBusy"));
     setFixedSize(137, 72);
     setAutoFillBackground(true);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -23,15 +24,26 @@
 #include <optional>
 
 #include "export/export_plan.h"
+#include "gui/translations.h"
 #include "io/app_folder.h"
 #include "io/batch.h"
 #include "ui/render_button.h"
 
 namespace tessaro {
 
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct ExportText {
+    Q_DECLARE_TR_FUNCTIONS(ExportDialog)
+};
+}  // namespace
+
 namespace {
 
-const QString kTitle = QStringLiteral("Export for Web");
+// The title of the dialog and of the windows the export shows after it.
+QString exportTitle() {
+    return ExportText::tr("Export for Web");
+}
 
 // The format choices the dialog offers: each format alone, and the same set as images, as SVG
 // and as HTML/CSS, shown side by side by the page.
@@ -48,52 +60,93 @@ struct DialogTip {
 };
 const DialogTip kTips[] = {
     {"exportFormat",
-     "The files each button is written as; PNG, SVG and CSS writes the same set three ways"},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "The files each button is written as; PNG, SVG and CSS writes the same set three ways")},
     {"exportTransparent",
-     "The backing around the button's shape left transparent (PNG, WebP and SVG only)"},
-    {"exportAntialias",
-     "Curved edges drawn with partial coverage in the exact colours, without smoothing's blur"},
-    {"exportQuality",
-     "WebP and JPG: lossy at this quality from 1 to 100; Default writes WebP lossless and JPG at "
-     "75"},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "The backing around the button's shape left transparent (PNG, WebP and SVG only)")},
+    {"exportAntialias", QT_TRANSLATE_NOOP("ExportDialog",
+                                          "Curved edges drawn with partial coverage in the exact "
+                                          "colours, without smoothing's blur")},
+    {"exportQuality", QT_TRANSLATE_NOOP("ExportDialog",
+                                        "WebP and JPG: lossy at this quality from 1 to 100; "
+                                        "Default writes WebP lossless and JPG at "
+                                        "75")},
     {"exportOptimize",
-     "PNG: the smallest file the writer can make, trying every layout and filter (slower)"},
-    {"exportScale1", "Each image at its own size (home.png)"},
-    {"exportScale2", "Each image at twice its size, for screens of pixel ratio 2 (home@2x.png)"},
-    {"exportScale3", "Each image at three times its size (home@3x.png)"},
-    {"exportScale4", "Each image at four times its size (home@4x.png)"},
-    {"exportState-normal", "The button as it rests (home.png)"},
-    {"exportState-hover", "The button under the pointer (home-hover.png)"},
-    {"exportState-pressed", "The button while held down (home-pressed.png)"},
-    {"exportState-disabled", "The button when it cannot be used (home-disabled.png)"},
-    {"exportCurrent", "The button in the window, written under the name beside it"},
-    {"exportName", "The current button's file name, without an extension"},
-    {"exportEveryRow", "One button for each row of the loaded script, named by its save name"},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "PNG: the smallest file the writer can make, trying every layout and filter (slower)")},
+    {"exportScale1", QT_TRANSLATE_NOOP("ExportDialog", "Each image at its own size (home.png)")},
+    {"exportScale2",
+     QT_TRANSLATE_NOOP("ExportDialog",
+                       "Each image at twice its size, for screens of pixel ratio 2 (home@2x.png)")},
+    {"exportScale3",
+     QT_TRANSLATE_NOOP("ExportDialog", "Each image at three times its size (home@3x.png)")},
+    {"exportScale4",
+     QT_TRANSLATE_NOOP("ExportDialog", "Each image at four times its size (home@4x.png)")},
+    {"exportState-normal", QT_TRANSLATE_NOOP("ExportDialog", "The button as it rests (home.png)")},
+    {"exportState-hover",
+     QT_TRANSLATE_NOOP("ExportDialog", "The button under the pointer (home-hover.png)")},
+    {"exportState-pressed",
+     QT_TRANSLATE_NOOP("ExportDialog", "The button while held down (home-pressed.png)")},
+    {"exportState-disabled",
+     QT_TRANSLATE_NOOP("ExportDialog", "The button when it cannot be used (home-disabled.png)")},
+    {"exportCurrent",
+     QT_TRANSLATE_NOOP("ExportDialog",
+                       "The button in the window, written under the name beside it")},
+    {"exportName",
+     QT_TRANSLATE_NOOP("ExportDialog", "The current button's file name, without an extension")},
+    {"exportEveryRow",
+     QT_TRANSLATE_NOOP("ExportDialog",
+                       "One button for each row of the loaded script, named by its save name")},
     {"exportUniformWidth",
-     "Every row's button as wide and as high as the largest caption needs, so that a "
-     "navigation bar lines up (every row only)"},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "Every row's button as wide and as high as the largest caption needs, so that a "
+         "navigation bar lines up (every row only)")},
     {"exportSheet",
-     "Also index.html and buttons.css: the buttons working in a page, with the CSS to copy"},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "Also index.html and buttons.css: the buttons working in a page, with the CSS to copy")},
     {"exportSprite",
-     "Also one sheet of every image a format and scale (buttons.png), with buttons.css showing "
-     "each button's state from it"},
-    {"exportElement", "CSS buttons: each one a link (<a>) or a <button>"},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "Also one sheet of every image a format and scale (buttons.png), with buttons.css showing "
+         "each button's state from it")},
+    {"exportElement",
+     QT_TRANSLATE_NOOP("ExportDialog", "CSS buttons: each one a link (<a>) or a <button>")},
     {"exportLinks",
-     "A UTF-8 file of lines savename,URL giving each button its address; empty: each links to "
-     "#its-name"},
-    {"exportLinksBrowse", "Choose the links file"},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "A UTF-8 file of lines savename,URL giving each button its address; empty: each links to "
+         "#its-name")},
+    {"exportLinksBrowse", QT_TRANSLATE_NOOP("ExportDialog", "Choose the links file")},
     {"exportLang",
-     "The language of the captions in the pages and SVGs, as a tag such as en or pt-BR"},
-    {"exportFolder", "The folder the files are written into (made when missing)"},
-    {"exportFolderBrowse", "Choose the folder"},
-    {"exportStart", "Write the files"},
-    {"exportCancel", "Close without exporting; the choices are not kept"},
+     QT_TRANSLATE_NOOP(
+         "ExportDialog",
+         "The language of the captions in the pages and SVGs, as a tag such as en or pt-BR")},
+    {"exportFolder",
+     QT_TRANSLATE_NOOP("ExportDialog",
+                       "The folder the files are written into (made when missing)")},
+    {"exportFolderBrowse", QT_TRANSLATE_NOOP("ExportDialog", "Choose the folder")},
+    {"exportStart", QT_TRANSLATE_NOOP("ExportDialog", "Write the files")},
+    {"exportCancel",
+     QT_TRANSLATE_NOOP("ExportDialog", "Close without exporting; the choices are not kept")},
 };
 
 void applyTips(QWidget* dialog) {
     for (const DialogTip& tip : kTips)
         if (auto* w = dialog->findChild<QWidget*>(QLatin1String(tip.control)))
-            w->setToolTip(QString::fromUtf8(tip.text));
+            w->setToolTip(ExportText::tr(tip.text));
+}
+
+// The files of a set as a sentence lists them ("index.html, buttons.css and buttons.png").
+QString shownList(const QStringList& items) {
+    if (items.size() < 2) return items.join(QString());
+    return ExportText::tr("%1 and %2")
+        .arg(items.mid(0, items.size() - 1).join(ExportText::tr(", ")), items.last());
 }
 
 // A label tied to its box, so that its Alt+letter reaches the box.
@@ -152,21 +205,21 @@ void storeExportRequest(const WebExportRequest& r) {
 
 ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(kTitle);
+    setWindowTitle(exportTitle());
     setObjectName(QStringLiteral("frmExport"));
     auto* layout = new QFormLayout(this);
 
     format_ = new QComboBox(this);
     format_->setObjectName(QStringLiteral("exportFormat"));
     for (const QString& f : offeredFormats())
-        format_->addItem(f.contains(u',') ? QStringLiteral("PNG, SVG and CSS") : f.toUpper(), f);
-    layout->addRow(labelFor(QStringLiteral("&Format:"), format_, this), format_);
+        format_->addItem(f.contains(u',') ? ExportText::tr("PNG, SVG and CSS") : f.toUpper(), f);
+    layout->addRow(labelFor(ExportText::tr("&Format:"), format_, this), format_);
 
-    transparent_ = new QCheckBox(QStringLiteral("&Transparent backing (PNG, WebP and SVG)"), this);
+    transparent_ = new QCheckBox(ExportText::tr("&Transparent backing (PNG, WebP and SVG)"), this);
     transparent_->setObjectName(QStringLiteral("exportTransparent"));
     layout->addRow(QString(), transparent_);
 
-    antialias_ = new QCheckBox(QStringLiteral("&Anti-aliased edges"), this);
+    antialias_ = new QCheckBox(ExportText::tr("&Anti-aliased edges"), this);
     antialias_->setObjectName(QStringLiteral("exportAntialias"));
     layout->addRow(QString(), antialias_);
 
@@ -174,14 +227,14 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     quality_->setObjectName(QStringLiteral("exportQuality"));
     quality_->setRange(0, 100);
     // 0 is the writers' own choice: WebP lossless, JPG at 75.
-    quality_->setSpecialValueText(QStringLiteral("Default"));
+    quality_->setSpecialValueText(ExportText::tr("Default"));
     quality_->setMinimumWidth(quality_->fontMetrics().averageCharWidth() * 14);
     auto* qualityRow = new QHBoxLayout;
     qualityRow->addWidget(quality_);
     qualityRow->addStretch(1);
-    layout->addRow(labelFor(QStringLiteral("&Quality (WebP, JPG):"), quality_, this), qualityRow);
+    layout->addRow(labelFor(ExportText::tr("&Quality (WebP, JPG):"), quality_, this), qualityRow);
 
-    optimize_ = new QCheckBox(QStringLiteral("&Smaller PNGs (slower)"), this);
+    optimize_ = new QCheckBox(ExportText::tr("&Smaller PNGs (slower)"), this);
     optimize_->setObjectName(QStringLiteral("exportOptimize"));
     layout->addRow(QString(), optimize_);
 
@@ -191,18 +244,19 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
         scales_[i]->setObjectName(QStringLiteral("exportScale%1").arg(i + 1));
         scaleRow->addWidget(scales_[i]);
     }
-    layout->addRow(QStringLiteral("Scales:"), scaleRow);
+    layout->addRow(ExportText::tr("Scales:"), scaleRow);
 
     auto* stateRow = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
-        const QString name = stateName(allStates()[static_cast<std::size_t>(i)]);
-        states_[i] = new QCheckBox(name, this);
+        const ButtonState state = allStates()[static_cast<std::size_t>(i)];
+        const QString name = stateName(state);
+        states_[i] = new QCheckBox(shownStateName(state), this);
         states_[i]->setObjectName(QStringLiteral("exportState-") + name);
         stateRow->addWidget(states_[i]);
     }
-    layout->addRow(QStringLiteral("States:"), stateRow);
+    layout->addRow(ExportText::tr("States:"), stateRow);
 
-    current_ = new QRadioButton(QStringLiteral("The &current button, named:"), this);
+    current_ = new QRadioButton(ExportText::tr("The &current button, named:"), this);
     current_->setObjectName(QStringLiteral("exportCurrent"));
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("exportName"));
@@ -212,47 +266,47 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     auto* currentRow = new QHBoxLayout;
     currentRow->addWidget(current_);
     currentRow->addWidget(name_);
-    layout->addRow(QStringLiteral("Buttons:"), currentRow);
+    layout->addRow(ExportText::tr("Buttons:"), currentRow);
     everyRow_ = new QRadioButton(
-        QStringLiteral("&Every row of the loaded script (%1 rows)").arg(form.List1.count()), this);
+        ExportText::tr("&Every row of the loaded script (%1 rows)").arg(form.List1.count()), this);
     everyRow_->setObjectName(QStringLiteral("exportEveryRow"));
     everyRow_->setEnabled(form.List1.count() > 0);
     layout->addRow(QString(), everyRow_);
     uniformWidth_ =
-        new QCheckBox(QStringLiteral("&Uniform width: every row as wide as the largest"), this);
+        new QCheckBox(ExportText::tr("&Uniform width: every row as wide as the largest"), this);
     uniformWidth_->setObjectName(QStringLiteral("exportUniformWidth"));
     layout->addRow(QString(), uniformWidth_);
 
     sheet_ = new QCheckBox(
-        QStringLiteral("Also write a &page that shows them (index.html, buttons.css)"), this);
+        ExportText::tr("Also write a &page that shows them (index.html, buttons.css)"), this);
     sheet_->setObjectName(QStringLiteral("exportSheet"));
     layout->addRow(QString(), sheet_);
     sprite_ = new QCheckBox(
-        QStringLiteral("Also write a sprite s&heet of every image (buttons.png)"), this);
+        ExportText::tr("Also write a sprite s&heet of every image (buttons.png)"), this);
     sprite_->setObjectName(QStringLiteral("exportSprite"));
     layout->addRow(QString(), sprite_);
 
     element_ = new QComboBox(this);
     element_->setObjectName(QStringLiteral("exportElement"));
-    element_->addItem(QStringLiteral("Link (<a>)"), QStringLiteral("a"));
-    element_->addItem(QStringLiteral("Button (<button>)"), QStringLiteral("button"));
-    layout->addRow(labelFor(QStringLiteral("CSS ele&ment:"), element_, this), element_);
+    element_->addItem(ExportText::tr("Link (<a>)"), QStringLiteral("a"));
+    element_->addItem(ExportText::tr("Button (<button>)"), QStringLiteral("button"));
+    layout->addRow(labelFor(ExportText::tr("CSS ele&ment:"), element_, this), element_);
 
     links_ = new QLineEdit(this);
     links_->setObjectName(QStringLiteral("exportLinks"));
-    links_->setPlaceholderText(QStringLiteral("none: each button links to #its-name"));
-    auto* linksBrowse = new QPushButton(QStringLiteral("Bro&wse..."), this);
+    links_->setPlaceholderText(ExportText::tr("none: each button links to #its-name"));
+    auto* linksBrowse = new QPushButton(ExportText::tr("Bro&wse..."), this);
     linksBrowse->setObjectName(QStringLiteral("exportLinksBrowse"));
     linksBrowse->setAccessibleName(
         QCoreApplication::translate("ExportDialog", "Browse for the links file"));
     auto* linksRow = new QHBoxLayout;
     linksRow->addWidget(links_);
     linksRow->addWidget(linksBrowse);
-    layout->addRow(labelFor(QStringLiteral("&Links file:"), links_, this), linksRow);
+    layout->addRow(labelFor(ExportText::tr("&Links file:"), links_, this), linksRow);
     connect(linksBrowse, &QPushButton::clicked, this, [this] {
         const QString file =
-            QFileDialog::getOpenFileName(this, QStringLiteral("Links file"), links_->text(),
-                                         QStringLiteral("Links (*.txt *.csv);;All files (*)"));
+            QFileDialog::getOpenFileName(this, ExportText::tr("Links file"), links_->text(),
+                                         ExportText::tr("Links (*.txt *.csv);;All files (*)"));
         if (!file.isEmpty()) links_->setText(file);
     });
 
@@ -263,29 +317,29 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     auto* langRow = new QHBoxLayout;
     langRow->addWidget(lang_);
     langRow->addStretch(1);
-    layout->addRow(labelFor(QStringLiteral("Lan&guage:"), lang_, this), langRow);
+    layout->addRow(labelFor(ExportText::tr("Lan&guage:"), lang_, this), langRow);
 
     folder_ = new QLineEdit(this);
     folder_->setObjectName(QStringLiteral("exportFolder"));
-    auto* browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    auto* browse = new QPushButton(ExportText::tr("&Browse..."), this);
     browse->setObjectName(QStringLiteral("exportFolderBrowse"));
     browse->setAccessibleName(QCoreApplication::translate("ExportDialog", "Browse for the folder"));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folder_);
     folderRow->addWidget(browse);
-    layout->addRow(labelFor(QStringLiteral("F&older:"), folder_, this), folderRow);
+    layout->addRow(labelFor(ExportText::tr("F&older:"), folder_, this), folderRow);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString dir =
-            QFileDialog::getExistingDirectory(this, QStringLiteral("Export into"), folder_->text());
+            QFileDialog::getExistingDirectory(this, ExportText::tr("Export into"), folder_->text());
         if (!dir.isEmpty()) folder_->setText(dir);
     });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
-    ok_->setText(QStringLiteral("Export"));
+    ok_->setText(ExportText::tr("Export"));
     ok_->setObjectName(QStringLiteral("exportStart"));
     // Named here, as some desktops' "&Cancel" would take the current button's letter.
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(ExportText::tr("Cancel"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("exportCancel"));
     layout->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -389,51 +443,54 @@ ExportSummary::ExportSummary(const ExportOutcome& outcome, int rows, const QStri
     : QDialog(parent),
       folder_(folder),
       opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
-    setWindowTitle(kTitle);
+    setWindowTitle(exportTitle());
     setObjectName(QStringLiteral("frmExportSummary"));
 
     // What was not written, in the order the export met it.
     QStringList failed;
     for (const QString& c : outcome.collisions)
-        failed << c + QStringLiteral("; nothing was written");
+        failed << ExportText::tr("%1; nothing was written").arg(c);
     if (!outcome.folderProblem.isEmpty()) failed << outcome.folderProblem;
-    if (!outcome.refused.isEmpty()) failed << outcome.refused + QStringLiteral("; nothing was written");
+    if (!outcome.refused.isEmpty())
+        failed << ExportText::tr("%1; nothing was written").arg(outcome.refused);
     failed << problems;
     for (const ButtonExport& b : outcome.buttons)
         for (const ExportFailure& f : b.failures)
             failed << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
     if (!outcome.sheetProblem.isEmpty())
-        failed << QStringLiteral("the page: ") + outcome.sheetProblem;
+        failed << ExportText::tr("the page: %1").arg(outcome.sheetProblem);
     if (!outcome.commitProblem.isEmpty())
-        failed << QStringLiteral("the set could not be put in place: ") + outcome.commitProblem;
+        failed
+            << ExportText::tr("the set could not be put in place: %1").arg(outcome.commitProblem);
 
     const int images = outcome.imagesWritten();
     const int files = outcome.filesWritten();
     QString text;
     if (outcome.cancelled)
         text +=
-            QStringLiteral(
+            ExportText::tr(
                 "The export was cancelled after %1 of %2 buttons; every file written is whole.\n\n")
                 .arg(outcome.buttons.size())
                 .arg(rows);
     const QString where = QDir::toNativeSeparators(QDir(folder).absolutePath());
     if (files == 0) {
-        text += QStringLiteral("No file was written in \"%1\".").arg(where);
+        text += ExportText::tr("No file was written in \"%1\".").arg(where);
     } else {
-        text +=
-            (files == 1 ? QStringLiteral("1 file was")
-                        : QStringLiteral("%1 files were").arg(files)) +
-            QStringLiteral(" written in \"%1\": ").arg(where) +
-            (images == 1 ? QStringLiteral("1 image") : QStringLiteral("%1 images").arg(images)) +
-            (outcome.setFiles.isEmpty() ? QString()
-                                        : QStringLiteral(", with ") + listText(outcome.setFiles)) +
-            u'.';
+        const QString imagesText =
+            images == 1 ? ExportText::tr("1 image") : ExportText::tr("%1 images").arg(images);
+        const QString setText = outcome.setFiles.isEmpty()
+                                    ? QString()
+                                    : ExportText::tr(", with %1").arg(shownList(outcome.setFiles));
+        text += files == 1 ? ExportText::tr("1 file was written in \"%1\": %2%3.")
+                                 .arg(where, imagesText, setText)
+                           : ExportText::tr("%1 files were written in \"%2\": %3%4.")
+                                 .arg(QString::number(files), where, imagesText, setText);
     }
     if (!failed.isEmpty()) {
-        text += QStringLiteral("\n\nThese were not written:\n");
+        text += ExportText::tr("\n\nThese were not written:\n");
         for (int i = 0; i < failed.size() && i < 20; ++i) text += u'\n' + failed[i];
         if (failed.size() > 20)
-            text += QStringLiteral("\n... and %1 more.").arg(failed.size() - 20);
+            text += ExportText::tr("\n... and %1 more.").arg(failed.size() - 20);
     }
     for (const QString& note : notes) text += QStringLiteral("\n\n") + note;
     for (const QString& warning : outcome.setWarnings) text += QStringLiteral("\n\n") + warning + u'.';
@@ -459,11 +516,11 @@ ExportSummary::ExportSummary(const ExportOutcome& outcome, int rows, const QStri
     layout->addLayout(top);
 
     auto* buttons = new QDialogButtonBox(this);
-    openFolder_ = buttons->addButton(QStringLiteral("&Open Folder"), QDialogButtonBox::ActionRole);
+    openFolder_ = buttons->addButton(ExportText::tr("&Open Folder"), QDialogButtonBox::ActionRole);
     openFolder_->setObjectName(QStringLiteral("exportOpenFolder"));
-    openFolder_->setToolTip(QStringLiteral("Show the folder in the file manager"));
+    openFolder_->setToolTip(ExportText::tr("Show the folder in the file manager"));
     openFolder_->setEnabled(QFileInfo(folder).isDir());
-    close_ = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    close_ = buttons->addButton(ExportText::tr("&Close"), QDialogButtonBox::RejectRole);
     close_->setObjectName(QStringLiteral("exportClose"));
     close_->setDefault(true);
     layout->addWidget(buttons);
@@ -499,16 +556,16 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
     std::optional<QProgressDialog> progress;
     ExportHooks hooks;
     hooks.ready = [&progress, &request, parent](const ExportRun& run) {
-        progress.emplace(QString(), QStringLiteral("Cancel"), 0, run.rows, parent);
+        progress.emplace(QString(), ExportText::tr("Cancel"), 0, run.rows, parent);
         // A long folder is shortened in its middle, where its parts are least telling.
         const QString folder = progress->fontMetrics().elidedText(
             QDir::toNativeSeparators(QDir(request.folder).absolutePath()), Qt::ElideMiddle,
             50 * progress->fontMetrics().averageCharWidth());
         const QString label =
-            QStringLiteral("Exporting %1 buttons into \"%2\"...").arg(run.rows).arg(folder);
+            ExportText::tr("Exporting %1 buttons into \"%2\"...").arg(run.rows).arg(folder);
         progress->setLabelText(label);
         progress->setObjectName(QStringLiteral("exportProgress"));
-        progress->setWindowTitle(kTitle);
+        progress->setWindowTitle(exportTitle());
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(300);
         // A window manager shows the title beside an icon and up to three buttons, most often in
@@ -518,7 +575,7 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
         const int line = progress->fontMetrics().height();
         progress->setMinimumWidth(
             std::max({progress->sizeHint().width(),
-                      2 * QFontMetrics(bold).horizontalAdvance(kTitle) + 8 * line,
+                      2 * QFontMetrics(bold).horizontalAdvance(exportTitle()) + 8 * line,
                       progress->fontMetrics().horizontalAdvance(label) + 4 * line}));
     };
     hooks.progress = [&progress](int done, int total) {
@@ -544,17 +601,18 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
     for (const ExportFailure& f : run.skipped)
         problems << QStringLiteral("\"%1\": %2").arg(f.fileName, f.reason);
     for (const QString& p : run.links.problems)
-        problems << QStringLiteral("the links file \"%1\": %2; nothing was written")
+        problems << ExportText::tr("the links file \"%1\": %2; nothing was written")
                         .arg(request.links, p);
     for (const QString& name : run.links.unused)
-        notes << QStringLiteral("The links file names \"%1\", which no button saves.").arg(name);
+        notes << ExportText::tr("The links file names \"%1\", which no button saves.").arg(name);
 
     // The window's status bar keeps what the export did once the summary is closed.
     const int files = outcome.filesWritten();
     const QString where = QDir::toNativeSeparators(QDir(request.folder).absolutePath());
-    QString note = files == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files);
-    note += QStringLiteral(" written to ") + where;
-    if (outcome.cancelled) note += QStringLiteral(" (cancelled)");
+    QString note =
+        files == 1 ? ExportText::tr("1 file written to %1").arg(where)
+                   : ExportText::tr("%1 files written to %2").arg(QString::number(files), where);
+    if (outcome.cancelled) note += ExportText::tr(" (cancelled)");
     form.statusNote({note, files > 0 ? QDir(request.folder).absolutePath() : QString()});
     ExportSummary summary(outcome, run.rows, request.folder, problems, notes, parent);
     if (show)

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <memory>
 
+#include "gui/translations.h"
 #include "gui/widgets.h"
 
 namespace tessaro {
@@ -21,7 +22,7 @@ QFont listFont() {
 }
 
 QLabel* heading(QWidget* parent, const Label& label, QRect geometry, const char* name) {
-    auto* w = new QLabel(label.caption(), parent);
+    auto* w = new QLabel(formText(label.caption()), parent);
     w->setObjectName(QLatin1String(name));
     w->setGeometry(geometry);
     w->setFont(smallFont());
@@ -146,7 +147,7 @@ void bindListBox(QListWidget* widget, ListBox& list) {
 }
 
 QPushButton* makeCommandButton(QWidget* parent, CommandButton& button, QRect geometry) {
-    auto* w = new QPushButton(button.caption(), parent);
+    auto* w = new QPushButton(formText(button.caption()), parent);
     w->setGeometry(geometry);
     w->setFont(smallFont());
     QObject::connect(w, &QPushButton::clicked, w, [&button] { button.press(); });

@@ -1,7 +1,5 @@
 #include "gui/image_panel.h"
 
-#include <cmath>
-
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -15,9 +13,11 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <cmath>
 #include <functional>
 
 #include "gui/bindings.h"
+#include "gui/translations.h"
 #include "gui/widgets.h"
 #include "model/design_fields.h"
 #include "ui/handlers.h"
@@ -370,13 +370,13 @@ private:
 }  // namespace
 
 PictureZoom* buildImageFrame(QWidget* f, frmTessaro& form) {
-    auto* pick = new QCheckBox(form.Check3.caption(), f);
+    auto* pick = new QCheckBox(formText(form.Check3.caption()), f);
     pick->setGeometry(8, 18, 120, 14);
     pick->setFont(smallFont());
     pick->setObjectName(QStringLiteral("Check3"));
     bindCheckBox(pick, form.Check3);
 
-    auto* import = new QPushButton(form.Command6.caption(), f);
+    auto* import = new QPushButton(formText(form.Command6.caption()), f);
     import->setGeometry(8, 36, 120, 18);
     import->setFont(smallFont());
     import->setObjectName(QStringLiteral("Command6"));

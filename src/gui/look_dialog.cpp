@@ -1,6 +1,7 @@
 #include "gui/look_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -18,12 +19,20 @@
 #include "export/variants.h"
 #include "export/web_export.h"
 #include "export/written_contrast.h"
+#include "gui/translations.h"
 #include "model/form_fields.h"
 #include "render/engine.h"
 #include "ui/color_readout.h"
 #include "ui/render_button.h"
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct LookText {
+    Q_DECLARE_TR_FUNCTIONS(LookDialog)
+};
+}  // namespace
 
 namespace {
 
@@ -43,11 +52,12 @@ struct StateRow {
     const char* textName;
 };
 constexpr StateRow kStateRows[] = {
-    {"Hover", Field::HoverColour, Field::HoverTextColour, "LookHoverColour", "LookHoverTextColour"},
-    {"Pressed", Field::PressedColour, Field::PressedTextColour, "LookPressedColour",
-     "LookPressedTextColour"},
-    {"Disabled", Field::DisabledColour, Field::DisabledTextColour, "LookDisabledColour",
-     "LookDisabledTextColour"},
+    {QT_TRANSLATE_NOOP("LookDialog", "Hover"), Field::HoverColour, Field::HoverTextColour,
+     "LookHoverColour", "LookHoverTextColour"},
+    {QT_TRANSLATE_NOOP("LookDialog", "Pressed"), Field::PressedColour, Field::PressedTextColour,
+     "LookPressedColour", "LookPressedTextColour"},
+    {QT_TRANSLATE_NOOP("LookDialog", "Disabled"), Field::DisabledColour, Field::DisabledTextColour,
+     "LookDisabledColour", "LookDisabledTextColour"},
 };
 
 // The state whose colours a field sets, and whether it is the caption's.
@@ -84,7 +94,7 @@ RgbColor effectiveColour(const Design& design, Field f) {
 
 LookDialog::LookDialog(frmTessaro& form, QWidget* parent) : QDialog(parent), form_(form) {
     setObjectName(QStringLiteral("LookDialog"));
-    setWindowTitle(QStringLiteral("Look"));
+    setWindowTitle(LookText::tr("Look"));
     chooseColour = [this](RgbColor& c) { return form_.platform.showColorDialog(c, 3); };
 
     auto* layout = new QVBoxLayout(this);
@@ -92,13 +102,13 @@ LookDialog::LookDialog(frmTessaro& form, QWidget* parent) : QDialog(parent), for
     layout->addLayout(columns);
 
     // The shape's edge and face.
-    auto* shape = new QGroupBox(QStringLiteral("Edge and face"), this);
+    auto* shape = new QGroupBox(LookText::tr("Edge and face"), this);
     auto* shapeForm = new QFormLayout(shape);
     const DesignField& radius = designField(Field::CornerRadius);
     cornerRadius_ = spinBox("LookCornerRadius", Field::CornerRadius, kBevelRadius,
                             static_cast<int>(std::min(radius.detail.hi, 999.0)));
-    cornerRadius_->setSpecialValueText(QStringLiteral("Bevel size"));
-    shapeForm->addRow(QStringLiteral("Corner &radius:"), cornerRadius_);
+    cornerRadius_->setSpecialValueText(LookText::tr("Bevel size"));
+    shapeForm->addRow(LookText::tr("Corner &radius:"), cornerRadius_);
     outline_ = spinBox("LookOutline", Field::Outline, 0,
                        static_cast<int>(std::min(designField(Field::Outline).detail.hi, 100.0)));
     outlineColour_ = colourButton("LookOutlineColour");
@@ -107,11 +117,11 @@ LookDialog::LookDialog(frmTessaro& form, QWidget* parent) : QDialog(parent), for
     auto* outlineRow = new QHBoxLayout;
     outlineRow->addWidget(outline_);
     outlineRow->addWidget(outlineColour_);
-    auto* outlineLabel = new QLabel(QStringLiteral("Out&line:"), shape);
+    auto* outlineLabel = new QLabel(LookText::tr("Out&line:"), shape);
     outlineLabel->setBuddy(outline_);
     shapeForm->addRow(outlineLabel, outlineRow);
     faceGradient_ = optionalColour(Field::FaceGradient, "LookFaceGradientOn",
-                                   QStringLiteral("Face &gradient to"), "LookFaceGradient");
+                                   LookText::tr("Face &gradient to"), "LookFaceGradient");
     auto* gradientRow = new QHBoxLayout;
     gradientRow->addWidget(faceGradient_.set);
     gradientRow->addWidget(faceGradient_.colour);
@@ -119,11 +129,11 @@ LookDialog::LookDialog(frmTessaro& form, QWidget* parent) : QDialog(parent), for
     textShadowBlur_ =
         spinBox("LookTextShadowBlur", Field::TextShadowBlur, 0,
                 static_cast<int>(std::min(designField(Field::TextShadowBlur).detail.hi, 100.0)));
-    shapeForm->addRow(QStringLiteral("Caption shadow bl&ur:"), textShadowBlur_);
+    shapeForm->addRow(LookText::tr("Caption shadow bl&ur:"), textShadowBlur_);
     columns->addWidget(shape);
 
     // The soft shadow.
-    shadow_ = new QGroupBox(QStringLiteral("Soft &shadow"), this);
+    shadow_ = new QGroupBox(LookText::tr("Soft &shadow"), this);
     shadow_->setObjectName(QStringLiteral("LookBoxShadow"));
     shadow_->setCheckable(true);
     auto* shadowForm = new QFormLayout(shadow_);
@@ -136,24 +146,24 @@ LookDialog::LookDialog(frmTessaro& form, QWidget* parent) : QDialog(parent), for
     shadowAlpha_->setSuffix(QString());
     shadowColour_ = colourButton("LookShadowColour");
     connect(shadowColour_, &QPushButton::clicked, this, [this] { pickColour(Field::BoxShadow); });
-    shadowForm->addRow(QStringLiteral("&Across:"), shadowX_);
-    shadowForm->addRow(QStringLiteral("&Down:"), shadowY_);
-    shadowForm->addRow(QStringLiteral("&Blur:"), shadowBlur_);
-    shadowForm->addRow(QStringLiteral("S&pread:"), shadowSpread_);
-    shadowForm->addRow(QStringLiteral("&Colour:"), shadowColour_);
-    shadowForm->addRow(QStringLiteral("Alp&ha:"), shadowAlpha_);
+    shadowForm->addRow(LookText::tr("&Across:"), shadowX_);
+    shadowForm->addRow(LookText::tr("&Down:"), shadowY_);
+    shadowForm->addRow(LookText::tr("&Blur:"), shadowBlur_);
+    shadowForm->addRow(LookText::tr("S&pread:"), shadowSpread_);
+    shadowForm->addRow(LookText::tr("&Colour:"), shadowColour_);
+    shadowForm->addRow(LookText::tr("Alp&ha:"), shadowAlpha_);
     connect(shadow_, &QGroupBox::toggled, this, [this] { writeShadow(); });
     columns->addWidget(shadow_);
 
     // The states' colours: each given, or left to the state's rule.
-    auto* states = new QGroupBox(QStringLiteral("States"), this);
+    auto* states = new QGroupBox(LookText::tr("States"), this);
     auto* grid = new QGridLayout(states);
     for (const StateRow& row : kStateRows) {
-        const QString name = QLatin1String(row.state);
+        const QString name = LookText::tr(row.state);
         const OptionalColour face =
-            optionalColour(row.face, nullptr, name + QStringLiteral(" face"), row.faceName);
+            optionalColour(row.face, nullptr, LookText::tr("%1 face").arg(name), row.faceName);
         const OptionalColour text =
-            optionalColour(row.text, nullptr, name + QStringLiteral(" caption"), row.textName);
+            optionalColour(row.text, nullptr, LookText::tr("%1 caption").arg(name), row.textName);
         const int r = static_cast<int>(states_.size() / 2);
         grid->addWidget(face.set, r, 0);
         grid->addWidget(face.colour, r, 1);
@@ -165,7 +175,7 @@ LookDialog::LookDialog(frmTessaro& form, QWidget* parent) : QDialog(parent), for
     layout->addWidget(states);
 
     // The button in each state, as an export draws it, and the caption's contrast in each.
-    auto* drawn = new QGroupBox(QStringLiteral("As exported"), this);
+    auto* drawn = new QGroupBox(LookText::tr("As exported"), this);
     auto* drawnGrid = new QGridLayout(drawn);
     int column = 0;
     for (ButtonState state : allStates()) {
@@ -173,7 +183,7 @@ LookDialog::LookDialog(frmTessaro& form, QWidget* parent) : QDialog(parent), for
         picture->setObjectName(QStringLiteral("LookPreview_%1").arg(stateName(state)));
         picture->setAlignment(Qt::AlignCenter);
         picture->setMinimumSize(64, 32);
-        auto* caption = new QLabel(stateName(state), drawn);
+        auto* caption = new QLabel(shownStateName(state), drawn);
         caption->setAlignment(Qt::AlignCenter);
         drawnGrid->addWidget(picture, 0, column);
         drawnGrid->addWidget(caption, 1, column++);
@@ -204,7 +214,7 @@ QSpinBox* LookDialog::spinBox(const char* name, Field field, int lo, int hi) {
     auto* box = new QSpinBox(this);
     box->setObjectName(QLatin1String(name));
     box->setRange(lo, hi);
-    box->setSuffix(QStringLiteral(" px"));
+    box->setSuffix(LookText::tr(" px"));
     // A typed number is taken when it is complete (Enter or leaving the box); the arrows, the
     // wheel and the keys Up and Down take each step at once.
     box->setKeyboardTracking(false);
@@ -292,7 +302,7 @@ void LookDialog::refresh() {
     const Design design = takeDesign(form_);
     cornerRadius_->setValue(design.cornerRadius);
     outline_->setValue(design.outline);
-    showColour(outlineColour_, design.outlineColour, QStringLiteral("Outline colour"));
+    showColour(outlineColour_, design.outlineColour, LookText::tr("Outline colour"));
     textShadowBlur_->setValue(design.textShadowBlur);
 
     const BoxShadow& s = design.boxShadow;
@@ -310,7 +320,7 @@ void LookDialog::refresh() {
         shadowBlur_->setValue(4);
         shadowAlpha_->setValue(64);
     }
-    showColour(shadowColour_, shadowColourValue_, QStringLiteral("Shadow colour"));
+    showColour(shadowColour_, shadowColourValue_, LookText::tr("Shadow colour"));
 
     std::vector<OptionalColour*> optional{&faceGradient_};
     for (OptionalColour& o : states_) optional.push_back(&o);
@@ -320,10 +330,10 @@ void LookDialog::refresh() {
         o->set->setChecked(set);
         o->colour->setEnabled(set);
         showColour(o->colour, effectiveColour(design, o->field),
-                   o->set->text().remove(u'&') + QStringLiteral(" colour"));
+                   LookText::tr("%1 colour").arg(o->set->text().remove(u'&')));
         if (!set)
-            o->colour->setText(o->field == Field::FaceGradient ? QStringLiteral("none")
-                                                               : QStringLiteral("auto"));
+            o->colour->setText(o->field == Field::FaceGradient ? LookText::tr("none")
+                                                               : LookText::tr("auto"));
     }
     refreshing_ = false;
     drawStates();
@@ -349,7 +359,7 @@ void LookDialog::drawStates() {
         QLabel* picture = pictures_[i];
         if (!drawn) {
             picture->setPixmap({});
-            picture->setText(QStringLiteral("cannot be drawn"));
+            picture->setText(LookText::tr("cannot be drawn"));
             picture->setToolTip(drawn.reason());
             continue;
         }
@@ -359,14 +369,14 @@ void LookDialog::drawStates() {
         picture->setPixmap(QPixmap::fromImage(image));
         picture->setToolTip(QString());
         picture->setAccessibleName(
-            QStringLiteral("The button %1, as exported").arg(stateName(state)));
+            LookText::tr("The button %1, as exported").arg(shownStateName(state)));
         if (state != ButtonState::Disabled)
-            ratios.push_back({stateName(state), contrastAsWritten(own, state).ratio});
+            ratios.push_back({shownStateName(state), contrastAsWritten(own, state).ratio});
     }
     const QString ratiosText = stateContrastReadout(ratios, requiredContrast(design.font));
     contrast_->setText(ratiosText.isEmpty()
                            ? QString()
-                           : QStringLiteral("Caption contrast as drawn: ") + ratiosText);
+                           : LookText::tr("Caption contrast as drawn: ") + ratiosText);
 }
 
 QString LookDialog::contrastText() const {

@@ -1,29 +1,27 @@
 #include "gui/main_window.h"
 
-#include "gui/export_dialog.h"
-
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QApplication>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
-#include <QTimer>
-#include <QActionGroup>
-#include <QDesktopServices>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <cmath>
@@ -31,8 +29,8 @@
 #include "gui/about_box.h"
 #include "gui/accessible_names.h"
 #include "gui/bindings.h"
-#include "gui/tool_tips.h"
 #include "gui/busy_notice.h"
+#include "gui/export_dialog.h"
 #include "gui/files_panel.h"
 #include "gui/help_window.h"
 #include "gui/image_panel.h"
@@ -40,6 +38,8 @@
 #include "gui/palette_style.h"
 #include "gui/preset_gallery.h"
 #include "gui/preview.h"
+#include "gui/tool_tips.h"
+#include "gui/translations.h"
 #include "gui/widgets.h"
 #include "model/design_fields.h"
 #include "ui/handlers.h"
@@ -49,6 +49,13 @@
 #include "ui/unsaved.h"
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct MainText {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+}  // namespace
 
 namespace {
 
@@ -77,13 +84,13 @@ QGroupBox* frame(QWidget* parent, const QString& title, int x, int y, int w, int
 }
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w, int h) {
-    auto* l = place(new QLabel(text, parent), x, y, w, h);
+    auto* l = place(new QLabel(formText(text), parent), x, y, w, h);
     l->setFont(smallFont());
     return l;
 }
 
 QCheckBox* checkBox(QWidget* parent, CheckBox& box, const char* name, int x, int y, int w) {
-    auto* c = place(new QCheckBox(box.caption(), parent), x, y, w, 14);
+    auto* c = place(new QCheckBox(formText(box.caption()), parent), x, y, w, 14);
     c->setObjectName(QLatin1String(name));
     c->setFont(smallFont());
     bindCheckBox(c, box);
@@ -118,16 +125,16 @@ QActionGroup* addZoomChoices(QMenu* menu, const QString& prefix, const std::func
         a->setData(zoom);
         group->addAction(a);
     };
-    add(QStringLiteral("&Fit"), kFitZoom, QStringLiteral("Fit"));
-    for (int step : zoomSteps()) add(QStringLiteral("&%1 %").arg(step), step, QString::number(step));
+    add(MainText::tr("&Fit"), kFitZoom, QStringLiteral("Fit"));
+    for (int step : zoomSteps()) add(MainText::tr("&%1 %").arg(step), step, QString::number(step));
     return group;
 }
 
 }  // namespace
 
 QString MainWindow::windowTitleText() {
-    return QStringLiteral("Tessaro Version 1.0") + QStringLiteral("   ") +
-           QStringLiteral("by the Tessaro team");
+    return MainText::tr("Tessaro Version 1.0") + QStringLiteral("   ") +
+           MainText::tr("by the Tessaro team");
 }
 
 MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), platform_(platform) {
@@ -158,9 +165,10 @@ MainWindow::MainWindow(frmTessaro& form, QtPlatform& platform) : form_(form), pl
 
     // Tab follows the order the controls are made in: the button settings, the text settings,
     // the script lists and their buttons, the colour extraction, then the preview area.
-    QGroupBox* frame1 = frame(client_, QStringLiteral("Button Settings"), 8, 48, 129, 361);
-    QGroupBox* frame2 = frame(client_, QStringLiteral("Text Settings"), 144, 48, 129, 361);
-    QGroupBox* frame3 = frame(client_, QStringLiteral("Extract Colours From Image"), 280, 228, 345, 181);
+    QGroupBox* frame1 = frame(client_, MainText::tr("Button Settings"), 8, 48, 129, 361);
+    QGroupBox* frame2 = frame(client_, MainText::tr("Text Settings"), 144, 48, 129, 361);
+    QGroupBox* frame3 =
+        frame(client_, MainText::tr("Extract Colours From Image"), 280, 228, 345, 181);
     buildButtonSettings(frame1);
     buildTextSettings(frame2);
     buildFilesPanel(client_, form_);
@@ -229,15 +237,15 @@ void MainWindow::updateDesignState() {
 
 void MainWindow::buildEditMenu() {
     // Undo and redo step through the design's changes, one user action at a time.
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(MainText::tr("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    undo_ = edit->addAction(QStringLiteral("&Undo"), this, [this] {
+    undo_ = edit->addAction(MainText::tr("&Undo"), this, [this] {
         history_->undo();
         updateDesignState();
     });
     undo_->setObjectName(QStringLiteral("mnuUndo"));
     undo_->setShortcut(QKeySequence::Undo);
-    redo_ = edit->addAction(QStringLiteral("&Redo"), this, [this] {
+    redo_ = edit->addAction(MainText::tr("&Redo"), this, [this] {
         history_->redo();
         updateDesignState();
     });
@@ -247,7 +255,7 @@ void MainWindow::buildEditMenu() {
     undo_->setEnabled(false);
     redo_->setEnabled(false);
     edit->addSeparator();
-    QAction* look = edit->addAction(QStringLiteral("&Look\u2026"), this, [this] {
+    QAction* look = edit->addAction(MainText::tr("&Look\u2026"), this, [this] {
         LookDialog* dialog = lookDialog();
         dialog->show();
         dialog->raise();
@@ -266,18 +274,18 @@ void MainWindow::buildMenus() {
         a->setShortcut(keys);
         return a;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(MainText::tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     // A new design from one of the presets shipped with the program, chosen by its picture.
-    QAction* preset = file->addAction(QStringLiteral("New from &Preset\u2026"), this, [this] {
+    QAction* preset = file->addAction(MainText::tr("New from &Preset\u2026"), this, [this] {
         newFromPreset(form_, this);
         updateDesignState();
     });
     preset->setObjectName(QStringLiteral("mnuNewFromPreset"));
     preset->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    item(file, QStringLiteral("&OpenTemplate\u2026"), form_.Command4, QKeySequence::Open)
+    item(file, MainText::tr("&OpenTemplate\u2026"), form_.Command4, QKeySequence::Open)
         ->setObjectName(QStringLiteral("mnuOpenTmplt"));
-    recent_ = file->addMenu(QStringLiteral("Open &Recent"));
+    recent_ = file->addMenu(MainText::tr("Open &Recent"));
     recent_->setObjectName(QStringLiteral("mnuRecent"));
     connect(file, &QMenu::aboutToShow, this, [this] { refreshRecentMenu(); });
     form_.templateFileUsed.connect([self = QPointer<MainWindow>(this)](const QString& path) {
@@ -288,21 +296,26 @@ void MainWindow::buildMenus() {
         self->updateDesignState();
     });
     refreshRecentMenu();
-    item(file, QStringLiteral("Open S&cript File\u2026"), form_.Command2)->setObjectName(QStringLiteral("mnuOpenScript"));
+    item(file, MainText::tr("Open S&cript File\u2026"), form_.Command2)
+        ->setObjectName(QStringLiteral("mnuOpenScript"));
     file->addSeparator();
-    item(file, QStringLiteral("&Save Template\u2026"), form_.Command1, QKeySequence::Save)
+    item(file, MainText::tr("&Save Template\u2026"), form_.Command1, QKeySequence::Save)
         ->setObjectName(QStringLiteral("mnuSaveTmplt"));
-    QAction* saveAs = file->addAction(QStringLiteral("Save Template &As\u2026"), this, [this] { SaveTemplateAs(form_); });
+    QAction* saveAs = file->addAction(MainText::tr("Save Template &As\u2026"), this,
+                                      [this] { SaveTemplateAs(form_); });
     saveAs->setObjectName(QStringLiteral("mnuSaveTmpltAs"));
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    item(file, QStringLiteral("Save As Bit&map\u2026"), form_.Command5)->setObjectName(QStringLiteral("mnuSaveBitmap"));
+    item(file, MainText::tr("Save As Bit&map\u2026"), form_.Command5)
+        ->setObjectName(QStringLiteral("mnuSaveBitmap"));
     file->addSeparator();
-    item(file, QStringLiteral("&Batch Buttons"), form_.Command3)->setObjectName(QStringLiteral("mnuBatchBtns"));
-    QAction* web = file->addAction(QStringLiteral("&Export for Web\u2026"), this, [this] { ExportForWeb(form_, this); });
+    item(file, MainText::tr("&Batch Buttons"), form_.Command3)
+        ->setObjectName(QStringLiteral("mnuBatchBtns"));
+    QAction* web = file->addAction(MainText::tr("&Export for Web\u2026"), this,
+                                   [this] { ExportForWeb(form_, this); });
     web->setObjectName(QStringLiteral("mnuExportWeb"));
     web->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
-    QAction* exitAction = file->addAction(QStringLiteral("E&xit Program"), this, [this] {
+    QAction* exitAction = file->addAction(MainText::tr("E&xit Program"), this, [this] {
         if (!confirmDiscardChanges(form_)) return;
         QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"))
             .setValue(QStringLiteral("window/geometry"), saveGeometry());
@@ -314,26 +327,27 @@ void MainWindow::buildMenus() {
     buildEditMenu();
     buildViewMenu();
 
-    QAction* about = menuBar()->addAction(QStringLiteral("&About"), this, [this] { showAbout(); });
+    QAction* about = menuBar()->addAction(MainText::tr("&About"), this, [this] { showAbout(); });
     about->setObjectName(QStringLiteral("mnuAbout"));
     // Help: the help contents (F1) and, as in most programs, the about box once more.
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* helpMenu = menuBar()->addMenu(MainText::tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuHelpMenu"));
-    QAction* help = helpMenu->addAction(QStringLiteral("&Help Contents"), this, [this] {
+    QAction* help = helpMenu->addAction(MainText::tr("&Help Contents"), this, [this] {
         if (const Status shown = showHelp(this); !shown)
             platform_.messageBox(shown.reason(), windowTitle(), MsgButtons::Ok, MsgIcon::None);
     });
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
-    QAction* aboutTessaro = helpMenu->addAction(QStringLiteral("&About Tessaro"), this, [this] { showAbout(); });
+    QAction* aboutTessaro =
+        helpMenu->addAction(MainText::tr("&About Tessaro"), this, [this] { showAbout(); });
     aboutTessaro->setObjectName(QStringLiteral("mnuAboutTessaro"));
 }
 
 void MainWindow::buildViewMenu() {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(MainText::tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
     // The preview drawn as an anti-aliased export draws the button.
-    QAction* antialias = view->addAction(QStringLiteral("&Anti-aliased Preview"));
+    QAction* antialias = view->addAction(MainText::tr("&Anti-aliased Preview"));
     antialias->setObjectName(QStringLiteral("mnuAntialiasPreview"));
     antialias->setCheckable(true);
     connect(antialias, &QAction::toggled, this, [this](bool on) {
@@ -343,23 +357,28 @@ void MainWindow::buildViewMenu() {
 
     // The preview's zoom: whole screen pixels a pixel of the button, or Fit.
     view->addSeparator();
-    QAction* in = view->addAction(QStringLiteral("Zoom &In"), this, [this] { previewArea_->zoomIn(); });
+    QAction* in =
+        view->addAction(MainText::tr("Zoom &In"), this, [this] { previewArea_->zoomIn(); });
     in->setObjectName(QStringLiteral("mnuZoomIn"));
     in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* out = view->addAction(QStringLiteral("Zoom &Out"), this, [this] { previewArea_->zoomOut(); });
+    QAction* out =
+        view->addAction(MainText::tr("Zoom &Out"), this, [this] { previewArea_->zoomOut(); });
     out->setObjectName(QStringLiteral("mnuZoomOut"));
     out->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    QAction* actual = view->addAction(QStringLiteral("Actual &Size"), this, [this] { previewArea_->setZoom(100); });
+    QAction* actual =
+        view->addAction(MainText::tr("Actual &Size"), this, [this] { previewArea_->setZoom(100); });
     actual->setObjectName(QStringLiteral("mnuZoomActual"));
     actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     QActionGroup* previewZooms = addZoomChoices(view, QStringLiteral("mnuZoom"), [this](int zoom) { previewArea_->setZoom(zoom); });
 
     // The picture viewer's zoom, in a menu of its own: the same steps and Fit.
-    QMenu* viewer = view->addMenu(QStringLiteral("&Picture Viewer"));
+    QMenu* viewer = view->addMenu(MainText::tr("&Picture Viewer"));
     viewer->setObjectName(QStringLiteral("mnuViewerZoom"));
-    QAction* vin = viewer->addAction(QStringLiteral("Zoom &In"), this, [this] { pictureZoom_->zoomIn(); });
+    QAction* vin =
+        viewer->addAction(MainText::tr("Zoom &In"), this, [this] { pictureZoom_->zoomIn(); });
     vin->setObjectName(QStringLiteral("mnuViewerZoomIn"));
-    QAction* vout = viewer->addAction(QStringLiteral("Zoom &Out"), this, [this] { pictureZoom_->zoomOut(); });
+    QAction* vout =
+        viewer->addAction(MainText::tr("Zoom &Out"), this, [this] { pictureZoom_->zoomOut(); });
     vout->setObjectName(QStringLiteral("mnuViewerZoomOut"));
     viewer->addSeparator();
     QActionGroup* viewerZooms =
@@ -386,7 +405,7 @@ void MainWindow::buildStatusBar() {
     // Offered beside a message about files written into a folder.
     statusOpenFolder_ = new QToolButton(bar);
     statusOpenFolder_->setObjectName(QStringLiteral("StatusOpenFolder"));
-    statusOpenFolder_->setText(QStringLiteral("Open Folder"));
+    statusOpenFolder_->setText(MainText::tr("Open Folder"));
     statusOpenFolder_->setAutoRaise(true);
     statusOpenFolder_->hide();
     connect(statusOpenFolder_, &QToolButton::clicked, this, [this] {
@@ -417,7 +436,7 @@ void MainWindow::buildStatusBar() {
     // The button's size, after every render.
     const auto showSize = [self = QPointer<MainWindow>(this), this] {
         if (!self) return;
-        statusSize_->setText(QStringLiteral("%1 \u00d7 %2 pixels")
+        statusSize_->setText(MainText::tr("%1 \u00d7 %2 pixels")
                                  .arg(form_.ButtonPic.canvas.width())
                                  .arg(form_.ButtonPic.canvas.height()));
     };
@@ -432,7 +451,8 @@ void MainWindow::showStatusNote(const QString& text, const QString& folder) {
     statusFolder_ = folder;
     statusOpenFolder_->setVisible(!folder.isEmpty());
     if (!folder.isEmpty())
-        statusOpenFolder_->setToolTip(QStringLiteral("Open %1 in the file manager.").arg(QDir::toNativeSeparators(folder)));
+        statusOpenFolder_->setToolTip(
+            MainText::tr("Open %1 in the file manager.").arg(QDir::toNativeSeparators(folder)));
 }
 
 void MainWindow::showPointerColour(RgbColor c) {
@@ -519,7 +539,7 @@ void MainWindow::refreshRecentMenu() {
         a->setObjectName(QStringLiteral("mnuRecent%1").arg(i + 1));
     }
     recent_->addSeparator();
-    QAction* clear = recent_->addAction(QStringLiteral("Clear Menu"), this, [this] {
+    QAction* clear = recent_->addAction(MainText::tr("Clear Menu"), this, [this] {
         keepRecentTemplates({});
         refreshRecentMenu();
     });
@@ -611,7 +631,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::buildButtonSettings(QWidget* f) {
     QVector<QRadioButton*> shapes;
     for (int i = 0; i < form_.ShapeOpt.count(); ++i) {
-        auto* r = place(new QRadioButton(form_.ShapeOpt.caption(i), f), 8, 16 + 14 * i, 116, 14);
+        auto* r = place(new QRadioButton(formText(form_.ShapeOpt.caption(i)), f), 8, 16 + 14 * i,
+                        116, 14);
         r->setFont(smallFont());
         r->setObjectName(QStringLiteral("ShapeOpt(%1)").arg(i));
         shapes << r;

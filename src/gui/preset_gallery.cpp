@@ -1,5 +1,6 @@
 #include "gui/preset_gallery.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -16,6 +17,13 @@
 #include "ui/unsaved.h"
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct PresetText {
+    Q_DECLARE_TR_FUNCTIONS(PresetGallery)
+};
+}  // namespace
 
 namespace {
 
@@ -48,15 +56,15 @@ QImage PresetGallery::picture(const Preset& preset, RenderContext& context, QStr
 PresetGallery::PresetGallery(std::vector<Preset> presets, RenderContext& context, QWidget* parent)
     : QDialog(parent), presets_(std::move(presets)) {
     setObjectName(QStringLiteral("PresetGallery"));
-    setWindowTitle(QStringLiteral("New from Preset"));
+    setWindowTitle(PresetText::tr("New from Preset"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("&Presets:"), this);
+    auto* heading = new QLabel(PresetText::tr("&Presets:"), this);
     layout->addWidget(heading);
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("PresetList"));
-    list_->setAccessibleName(QStringLiteral("Presets"));
-    list_->setToolTip(QStringLiteral(
+    list_->setAccessibleName(PresetText::tr("Presets"));
+    list_->setToolTip(PresetText::tr(
         "The presets, drawn as an anti-aliased export draws them. Arrows move between them, "
         "typing a name goes to it, Enter opens the one chosen."));
     list_->setViewMode(QListView::IconMode);
@@ -85,7 +93,7 @@ PresetGallery::PresetGallery(std::vector<Preset> presets, RenderContext& context
         pages.push_back(image.isNull() ? QColor(Qt::transparent) : QColor(image.pixel(0, 0)));
         auto* item = new QListWidgetItem(p.name, list_);
         item->setData(Qt::AccessibleTextRole, spokenText(p));
-        item->setToolTip(image.isNull() ? QStringLiteral("%1 cannot be drawn: %2").arg(p.name, why)
+        item->setToolTip(image.isNull() ? PresetText::tr("%1 cannot be drawn: %2").arg(p.name, why)
                                         : p.description);
     }
     // Each picture on a tile of its page's colour, a little larger than the largest picture.
@@ -125,9 +133,9 @@ PresetGallery::PresetGallery(std::vector<Preset> presets, RenderContext& context
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
     open_ = buttons->button(QDialogButtonBox::Open);
     open_->setObjectName(QStringLiteral("PresetOpen"));
-    open_->setToolTip(QStringLiteral("Start a new design from the chosen preset."));
+    open_->setToolTip(PresetText::tr("Start a new design from the chosen preset."));
     buttons->button(QDialogButtonBox::Cancel)
-        ->setToolTip(QStringLiteral("Keep the design as it is."));
+        ->setToolTip(PresetText::tr("Keep the design as it is."));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -156,9 +164,9 @@ bool newFromPreset(frmTessaro& form, QWidget* parent) {
     const Result<std::vector<Preset>> presets = shippedPresets();
     if (!presets || presets->empty()) {
         form.platform.messageBox(
-            QStringLiteral("There are no presets to start from: %1.")
-                .arg(presets ? QStringLiteral("the index lists none") : presets.reason()),
-            QStringLiteral("NEW FROM PRESET"), MsgButtons::Ok, MsgIcon::Exclamation);
+            PresetText::tr("There are no presets to start from: %1.")
+                .arg(presets ? PresetText::tr("the index lists none") : presets.reason()),
+            PresetText::tr("NEW FROM PRESET"), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     if (!confirmDiscardChanges(form)) return false;

@@ -1,21 +1,28 @@
 #include "gui/qt_platform.h"
 
-#include <QImageReader>
-#include <QSettings>
-
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QSettings>
 
 #include "gui/busy_notice.h"
 #include "io/app_folder.h"
 #include "raster/text.h"
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct PlatformText {
+    Q_DECLARE_TR_FUNCTIONS(QtPlatform)
+};
+}  // namespace
 
 QtPlatform::QtPlatform() : busy_(new BusyNotice) {}
 
@@ -86,7 +93,8 @@ void QtPlatform::hideBusy() {
 void QtPlatform::setProgress(int row, int rows) {
     // During a long run the notice stays up between its renders and tells how far it has got.
     progressActive_ = rows > 0;
-    busy_->setProgress(progressActive_ ? QStringLiteral("Button %1 of %2").arg(row).arg(rows) : QString());
+    busy_->setProgress(progressActive_ ? PlatformText::tr("Button %1 of %2").arg(row).arg(rows)
+                                       : QString());
     if (progressActive_) {
         raiseBusyNotice();
         busy_->repaint();
@@ -121,7 +129,7 @@ bool QtPlatform::showFontDialog(FontRequest& request) {
     QFont preset = toQFont(asked);
     preset.setFamily(QFontInfo(preset).family());
     QFontDialog dlg(main_);
-    dlg.setWindowTitle(QStringLiteral("Font"));
+    dlg.setWindowTitle(PlatformText::tr("Font"));
     dlg.setCurrentFont(preset);
     // What the dialog shows (it offers whole point sizes); an attribute left as shown keeps the
     // caption's own value, so OK without changes changes nothing.
@@ -140,11 +148,22 @@ bool QtPlatform::showFontDialog(FontRequest& request) {
 
 bool QtPlatform::showColorDialog(RgbColor& color, int) {
     const QColor initial(redPart(color), greenPart(color), bluePart(color));
-    const QColor chosen = QColorDialog::getColor(initial, main_, QStringLiteral("Color"));
+    const QColor chosen = QColorDialog::getColor(initial, main_, PlatformText::tr("Color"));
     if (!chosen.isValid()) return false;
     color = makeRgb(chosen.red(), chosen.green(), chosen.blue());
     return true;
 }
+
+// The kinds of file the window's dialogs offer, as the filters name them.
+[[maybe_unused]] const char* const kFilterNames[] = {
+    QT_TRANSLATE_NOOP("QtPlatform", "Button Templates"),
+    QT_TRANSLATE_NOOP("QtPlatform", "Script Files"),
+    QT_TRANSLATE_NOOP("QtPlatform", "Button Bitmap Files"),
+    QT_TRANSLATE_NOOP("QtPlatform", "Bitmap Files"),
+    QT_TRANSLATE_NOOP("QtPlatform", "Jpeg Files"),
+    QT_TRANSLATE_NOOP("QtPlatform", "Gif Files"),
+    QT_TRANSLATE_NOOP("QtPlatform", "Icon Files"),
+    QT_TRANSLATE_NOOP("QtPlatform", "Cursor Files")};
 
 QString toQtFilter(const QString& filter) {
     const QStringList parts = filter.split(u'|');
@@ -152,7 +171,8 @@ QString toQtFilter(const QString& filter) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(u';', u' ');
-        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        out << QStringLiteral("%1 (%2)").arg(PlatformText::tr(parts[i].toUtf8().constData()),
+                                             patterns);
     }
     return out.join(QStringLiteral(";;"));
 }
@@ -176,7 +196,7 @@ QString withAllPictures(const QString& filter) {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("All pictures|") + patterns.join(u';') + u'|' + filter;
+    return PlatformText::tr("All pictures") + u'|' + patterns.join(u';') + u'|' + filter;
 }
 
 QString lastFolder(const QString& kind) {

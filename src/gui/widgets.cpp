@@ -1,16 +1,26 @@
 #include "gui/widgets.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QToolTip>
 #include <memory>
 
+#include "gui/translations.h"
+
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct WidgetText {
+    Q_DECLARE_TR_FUNCTIONS(Widgets)
+};
+}  // namespace
 
 QString draggedFile(const QMimeData* mime, const QStringList& suffixes) {
     if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return QString();
@@ -123,8 +133,9 @@ DropKindWidget::DropKindWidget(PictureBox& button, int kind, QWidget* parent)
     setGeometry(static_cast<int>(button.left()), static_cast<int>(button.top()), 16, 16);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setToolTip(QStringList{QStringLiteral("Shadow right and below"), QStringLiteral("Shadow left and below"),
-                           QStringLiteral("Shadow left and above"), QStringLiteral("Shadow right and above")}
+    setToolTip(QStringList{
+        WidgetText::tr("Shadow right and below"), WidgetText::tr("Shadow left and below"),
+        WidgetText::tr("Shadow left and above"), WidgetText::tr("Shadow right and above")}
                    .at(kind));
 }
 
@@ -196,7 +207,7 @@ ModelLabel::ModelLabel(Label& label, QWidget* parent, bool showBackColor) : QLab
     const RgbColor unset = label.backColor();
     auto given = std::make_shared<bool>(false);
     auto sync = [this, &label, showBackColor, unset, given] {
-        setText(label.caption());
+        setText(formText(label.caption()));
         if (showBackColor) {
             setAutoFillBackground(true);
             *given = *given || label.backColor() != unset;

@@ -1,8 +1,17 @@
 #include "io/batch.h"
 
+#include <QCoreApplication>
+
 #include "io/bitmap_export.h"
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct BatchText {
+    Q_DECLARE_TR_FUNCTIONS(Batch)
+};
+}  // namespace
 
 namespace {
 
@@ -12,28 +21,34 @@ constexpr std::size_t kListedFailures = 20;
 }  // namespace
 
 QString savedCountText(int written) {
-    return written == 1 ? QStringLiteral("1 button was saved") : QStringLiteral("%1 buttons were saved").arg(written);
+    return written == 1 ? BatchText::tr("1 button was saved")
+                        : BatchText::tr("%1 buttons were saved").arg(written);
 }
 
 QString batchConfirmationText(const QString& rowCount) {
-    return QStringLiteral("This wiil create ") + rowCount +
-           QStringLiteral(" buttons using the SCRIPT FILE currently opened and Save them as BMP's. Before doing so "
-                          "please confirm ALL OF THE SETTINGS ARE CORRECT! Is the AutoWidth ticked?  Is the Auto "
-                          "AlignText ticked? For more in depth information please read the HELP FILE! Thankyou  ");
+    return BatchText::
+        tr("This wiil create %1 buttons using the SCRIPT FILE currently opened and Save them as "
+           "BMP's. "
+           "Before doing so please confirm ALL OF THE SETTINGS ARE CORRECT! Is the AutoWidth "
+           "ticked?  "
+           "Is the Auto AlignText ticked? For more in depth information please read the HELP FILE! "
+           "Thankyou  ")
+            .arg(rowCount);
 }
 
 QString batchFailureText(const BatchOutcome& outcome) {
-    QString text = outcome.failures.size() == 1
-                       ? QStringLiteral("1 button could not be saved in \"%1\":\n").arg(outcome.folder)
-                       : QStringLiteral("%1 buttons could not be saved in \"%2\":\n")
-                             .arg(outcome.failures.size())
-                             .arg(outcome.folder);
+    QString text =
+        outcome.failures.size() == 1
+            ? BatchText::tr("1 button could not be saved in \"%1\":\n").arg(outcome.folder)
+            : BatchText::tr("%1 buttons could not be saved in \"%2\":\n")
+                  .arg(outcome.failures.size())
+                  .arg(outcome.folder);
     for (std::size_t i = 0; i < outcome.failures.size() && i < kListedFailures; ++i) {
         const BatchRowFailure& f = outcome.failures[i];
-        text += QStringLiteral("\nrow %1, \"%2\": %3").arg(f.row).arg(f.fileName, f.reason);
+        text += BatchText::tr("\nrow %1, \"%2\": %3").arg(f.row).arg(f.fileName, f.reason);
     }
     if (outcome.failures.size() > kListedFailures)
-        text += QStringLiteral("\n... and %1 more.").arg(outcome.failures.size() - kListedFailures);
+        text += BatchText::tr("\n... and %1 more.").arg(outcome.failures.size() - kListedFailures);
     text += QStringLiteral("\n\n") + savedCountText(outcome.written) + u'.';
     return text;
 }

@@ -1,5 +1,7 @@
 #include "io/script_file.h"
 
+#include <QCoreApplication>
+
 #include "model/text_codec.h"
 
 #include <cstring>
@@ -7,6 +9,13 @@
 #include "base/bounded_read.h"
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct FileText {
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
+}  // namespace
 
 ScriptRows::ScriptRows(const QStringList& names, const QStringList& captions) {
     ends_.reserve(static_cast<std::size_t>(names.size()) * 2);
@@ -99,15 +108,15 @@ Result<ScriptRead> readScriptFile(const QString& path) {
 
 QString blankLineWarning(const ScriptRead& read) {
     if (read.blankLine == 0) return {};
-    return QStringLiteral("line %1 is empty: the %2 after it %3 not read")
-        .arg(read.blankLine)
-        .arg(read.linesNotRead == 1 ? QStringLiteral("line") : QStringLiteral("%1 lines").arg(read.linesNotRead))
-        .arg(read.linesNotRead == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    if (read.linesNotRead == 1)
+        return FileText::tr("line %1 is empty: the line after it was not read").arg(read.blankLine);
+    return FileText::tr("line %1 is empty: the %2 lines after it were not read")
+        .arg(QString::number(read.blankLine), QString::number(read.linesNotRead));
 }
 
 QString rowsRead(const ScriptRead& read) {
-    return read.rows.size() == 1 ? QStringLiteral("1 row was read")
-                                 : QStringLiteral("%1 rows were read").arg(read.rows.size());
+    return read.rows.size() == 1 ? FileText::tr("1 row was read")
+                                 : FileText::tr("%1 rows were read").arg(read.rows.size());
 }
 
 QString saveNameWithoutExtension(const QString& name) {

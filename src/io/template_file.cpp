@@ -3,6 +3,8 @@
 
 #include "io/template_file.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "model/design_fields.h"
@@ -10,6 +12,13 @@
 #include "model/text_codec.h"
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct FileText {
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
+}  // namespace
 
 namespace {
 
@@ -228,13 +237,13 @@ TemplateParse parseTemplateText(const QString& text) {
 }
 
 QString templateFailureText(const QString& path, const QString& reason) {
-    return u'"' + path + QStringLiteral("\" is not a template Tessaro can read (") + reason + QStringLiteral(").");
+    return FileText::tr("\"%1\" is not a template Tessaro can read (%2).").arg(path, reason);
 }
 
 QString templateWarningsText(const QString& path, const std::vector<TemplateWarning>& warnings) {
-    QString out = u'"' + path + QStringLiteral("\" was read, with these warnings:");
+    QString out = FileText::tr("\"%1\" was read, with these warnings:").arg(path);
     for (const TemplateWarning& w : warnings)
-        out += QStringLiteral("\nrecord %1: %2").arg(w.record).arg(w.text);
+        out += FileText::tr("\nrecord %1: %2").arg(QString::number(w.record), w.text);
     return out;
 }
 

@@ -6,22 +6,22 @@ namespace tessaro {
 
 namespace {
 std::array<Label, 16> nameLabels() {
-    return {Label{QStringLiteral("Bevel Colour")},
-            Label{QStringLiteral("Hi-Light Colour")},
-            Label{QStringLiteral("Shadow Colour")},
-            Label{QStringLiteral("Backing Colour")},
-            Label{QStringLiteral("Inlay Colour")},
-            Label{QStringLiteral("Text Colour")},
-            Label{QStringLiteral("Shadow Colour")},
-            Label{QStringLiteral("Bevel Size")},
+    return {Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Bevel Colour"))},
+            Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Hi-Light Colour"))},
+            Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Shadow Colour"))},
+            Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Backing Colour"))},
+            Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Inlay Colour"))},
+            Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Text Colour"))},
+            Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Shadow Colour"))},
+            Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Bevel Size"))},
             Label{},
-            Label{QStringLiteral("Button Save Name")},
-            Label{QStringLiteral("Text To Appear On The Button")},
-            Label{QStringLiteral("Button Name")},
-            Label{QStringLiteral("Button Template")},
-            Label{QStringLiteral("Width")},
-            Label{QStringLiteral("Height")},
-            Label{QStringLiteral("Nudge Text")}};
+            Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Button Save Name"))},
+            Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Text To Appear On The Button"))},
+            Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Button Name"))},
+            Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Button Template"))},
+            Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Width"))},
+            Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Height"))},
+            Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Nudge Text"))}};
 }
 
 }  // namespace

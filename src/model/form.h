@@ -71,8 +71,10 @@ public:
     Label ButtonTempLabel{QStringLiteral("Welome.but")};
     ListBox List1;  // save names
     ListBox List2;  // captions
-    CommandButton Command5{QStringLiteral("Save Current Button As BMP")};
-    CommandButton Command3{QStringLiteral("Batch All Buttons from Script File")};
+    CommandButton Command5{
+        QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Save Current Button As BMP"))};
+    CommandButton Command3{
+        QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Batch All Buttons from Script File"))};
 
     // Preview.
     Panel Picture1{617, 200, 0x000000};
@@ -82,32 +84,37 @@ public:
     PictureBox ButtonBuffer2{1, 1, 0x000000};
 
     // "Button Settings".
-    OptionGroup ShapeOpt{{QStringLiteral("Rectangle\\Square"), QStringLiteral("Rounded Ends"),
-                          QStringLiteral("Rounded Corners"), QStringLiteral("Rounded + Rect"),
-                          QStringLiteral("Rectangle Gradient")}};
-    CheckBox Check1{QStringLiteral("Gradient Bevel"), 1};
-    CheckBox Check2{QStringLiteral("Smooth Edges"), 0};
-    CheckBox Check4{QStringLiteral("Auto Width Button"), 1};
-    CheckBox Check5{QStringLiteral("Auto Height Button"), 1};
+    OptionGroup ShapeOpt{{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Rectangle\\Square")),
+                          QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Rounded Ends")),
+                          QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Rounded Corners")),
+                          QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Rounded + Rect")),
+                          QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Rectangle Gradient"))}};
+    CheckBox Check1{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Gradient Bevel")), 1};
+    CheckBox Check2{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Smooth Edges")), 0};
+    CheckBox Check4{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Auto Width Button")), 1};
+    CheckBox Check5{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Auto Height Button")), 1};
     TextBox WidthText{QStringLiteral("128"), 3};
     TextBox HeightText{QStringLiteral("128"), 3};
     TextBox BevelSize{QStringLiteral("8"), 3};
     std::array<ColorSwatch, 7> SelectedColor;
     Marker Shape1;
-    CheckBox Check7{QStringLiteral("  Reverse Colours"), 0};
-    CommandButton Command1{QStringLiteral("Save Template")};
-    CommandButton Command4{QStringLiteral("Open Template")};
-    CommandButton Command2{QStringLiteral("Open Script File")};
+    CheckBox Check7{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "  Reverse Colours")), 0};
+    CommandButton Command1{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Save Template"))};
+    CommandButton Command4{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Open Template"))};
+    CommandButton Command2{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Open Script File"))};
 
     // "Text Settings".
     TextBox TextOnButton;
-    CommandButton TextFrameFont{QStringLiteral("Select Font Type")};
-    std::array<Label, 2> TextLabel{Label{QStringLiteral("Drop Shadow Depth")}, Label{QStringLiteral("Ariel")}};
+    CommandButton TextFrameFont{
+        QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Select Font Type"))};
+    std::array<Label, 2> TextLabel{
+        Label{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Drop Shadow Depth"))},
+        Label{QStringLiteral("Ariel")}};
     UpDown UpDown1;  // up and down
     UpDown UpDown2;  // left and right
     TextBox IncTxt{QStringLiteral("2"), 2};
-    Label Label2{QStringLiteral("Increment Value")};
-    CheckBox Check6{QStringLiteral("   Auto Align Text"), 1};
+    Label Label2{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Increment Value"))};
+    CheckBox Check6{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "   Auto Align Text")), 1};
     Marker Shape3;
     std::array<PictureBox, 4> DropButton{PictureBox{16, 16, 0xC0C0C0}, PictureBox{16, 16, 0xC0C0C0},
                                          PictureBox{16, 16, 0xC0C0C0}, PictureBox{16, 16, 0xC0C0C0}};
@@ -117,14 +124,15 @@ public:
     Label ContrastLabel;
 
     // "Extract Colours From Image".
-    CheckBox Check3{QStringLiteral("Extract Image Colours"), 0};
-    CommandButton Command6{QStringLiteral("Import Image/ Logo")};
+    CheckBox Check3{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Extract Image Colours")), 0};
+    CommandButton Command6{QStringLiteral(QT_TRANSLATE_NOOP("frmTessaro", "Import Image/ Logo"))};
     Label ClientColorLabel;
     Label HEXLabel;
     Label RGBLabel;
-    Label Label3{QStringLiteral(
+    Label Label3{QStringLiteral(QT_TRANSLATE_NOOP(
+        "frmTessaro",
         "Click on the Colour Type you wish to edit, then DRAG your mouse over the Image, click to "
-        "select the Colour!")};
+        "select the Colour!"))};
     Label ClientSwatch;
     PictureBox ClientPic{128, 128, 0x00C0C0C0};
     PictureBox ClientPic2{61, 53, 0x00C0C0C0};

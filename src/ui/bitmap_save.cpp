@@ -2,6 +2,7 @@
 
 #include "ui/bitmap_save.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "io/bitmap_export.h"
@@ -10,10 +11,17 @@
 
 namespace tessaro {
 
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct SaveText {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
+}  // namespace
+
 void OfferTemplateSave(frmTessaro& form) {
     const MsgResult answer = form.platform.messageBox(
-        QStringLiteral("Do you want to SAVE the Button Template."),
-        QStringLiteral("SAVE BUTTON TEMPLATE"), MsgButtons::OkCancel, MsgIcon::Question);
+        SaveText::tr("Do you want to SAVE the Button Template."),
+        SaveText::tr("SAVE BUTTON TEMPLATE"), MsgButtons::OkCancel, MsgIcon::Question);
     if (answer == MsgResult::Ok) SaveTemplate(form);
 }
 
@@ -43,15 +51,15 @@ FileOutcome SaveCurrentButtonAsBmp(frmTessaro& form) {
         why = saved.reason();
         outcome.reason = why;
         form.platform.messageBox(
-            QStringLiteral("The button could not be saved as \"%1\": %2.\nNo file was changed.")
+            SaveText::tr("The button could not be saved as \"%1\": %2.\nNo file was changed.")
                 .arg(outcome.path, why),
-            QStringLiteral("SAVE BUTTON"), MsgButtons::Ok, MsgIcon::Exclamation);
-        form.statusNote({QStringLiteral("Button not saved: %1").arg(why), {}});
+            SaveText::tr("SAVE BUTTON"), MsgButtons::Ok, MsgIcon::Exclamation);
+        form.statusNote({SaveText::tr("Button not saved: %1").arg(why), {}});
         return outcome;
     }
     outcome.done = true;
     const QFileInfo file(outcome.path);
-    form.statusNote({QStringLiteral("Saved %1").arg(file.fileName()), file.absolutePath()});
+    form.statusNote({SaveText::tr("Saved %1").arg(file.fileName()), file.absolutePath()});
     OfferTemplateSave(form);
     return outcome;
 }

@@ -1,10 +1,19 @@
 #include "ui/color_readout.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "imagefx/color_parts.h"
+#include "ui/window_locale.h"
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct ReadoutText {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
+}  // namespace
 
 QString hexReadout(RgbColor c) {
     const unsigned swapped = static_cast<unsigned>(RedOf(c)) * 65536u +
@@ -22,13 +31,17 @@ QString colorToolTip(RgbColor c) {
 
 QString contrastReadout(const CaptionContrast& c, std::optional<double> written) {
     if (written && ratioText(*written) != ratioText(c.textOnFace)) {
-        const QString ratio = QStringLiteral("Contrast %1 as drawn").arg(ratioText(*written));
-        if (*written >= c.required) return ratio + QStringLiteral(" (%1 set)").arg(ratioText(c.textOnFace));
-        return QStringLiteral("\u26A0 ") + ratio + QStringLiteral(" (%1:1 needed)").arg(c.required);
+        const QString ratio =
+            ReadoutText::tr("Contrast %1 as drawn").arg(shownNumber(ratioText(*written)));
+        if (*written >= c.required)
+            return ratio + ReadoutText::tr(" (%1 set)").arg(shownNumber(ratioText(c.textOnFace)));
+        return QStringLiteral("\u26A0 ") + ratio +
+               ReadoutText::tr(" (%1:1 needed)").arg(shownNumber(c.required));
     }
-    const QString ratio = QStringLiteral("Contrast %1").arg(ratioText(c.textOnFace));
+    const QString ratio = ReadoutText::tr("Contrast %1").arg(shownNumber(ratioText(c.textOnFace)));
     if (c.enough()) return ratio;
-    return QStringLiteral("\u26A0 ") + ratio + QStringLiteral(" (%1:1 needed)").arg(c.required);
+    return QStringLiteral("\u26A0 ") + ratio +
+           ReadoutText::tr(" (%1:1 needed)").arg(shownNumber(c.required));
 }
 
 QString stateContrastReadout(const std::vector<StateRatio>& states, double required) {
@@ -36,12 +49,13 @@ QString stateContrastReadout(const std::vector<StateRatio>& states, double requi
     for (const StateRatio& s : states) {
         QString name = s.state;
         if (parts.isEmpty() && !name.isEmpty()) name[0] = name[0].toUpper();
-        QString part = name + u' ' + ratioText(s.ratio);
+        QString part = name + u' ' + shownNumber(ratioText(s.ratio));
         if (s.ratio < required)
-            part = QStringLiteral("\u26A0 ") + part + QStringLiteral(" (%1:1 needed)").arg(required);
+            part = QStringLiteral("\u26A0 ") + part +
+                   ReadoutText::tr(" (%1:1 needed)").arg(shownNumber(required));
         parts << part;
     }
-    return parts.join(QStringLiteral(", "));
+    return parts.join(ReadoutText::tr(", "));
 }
 
 }  // namespace tessaro

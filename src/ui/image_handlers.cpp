@@ -2,6 +2,7 @@
 // 128 x 128 window that the two scroll bars move; while picking is on, the colour under the
 // mouse is shown and a release puts it into the current colour slot.
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "ui/color_readout.h"
@@ -9,6 +10,13 @@
 #include "ui/render_button.h"
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct ImportText {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
+}  // namespace
 
 namespace {
 
@@ -58,9 +66,10 @@ bool ImportPictureFile(frmTessaro& form, const QString& path) {
     // A file longer than the memory allowed is refused while it is read, whatever it is (a
     // pipe or a device too), and the message names that limit.
     if (loaded.status().code() == Status::kRefused) {
-        form.platform.messageBox(u'"' + path + QStringLiteral("\" cannot be imported: ") + loaded.reason() +
-                                     QStringLiteral(" (the memory allowed)."),
-                                 QStringLiteral("IMPORT IMAGE"), MsgButtons::Ok, MsgIcon::Exclamation);
+        form.platform.messageBox(
+            ImportText::tr("\"%1\" cannot be imported: %2 (the memory allowed).")
+                .arg(path, loaded.reason()),
+            ImportText::tr("IMPORT IMAGE"), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     const QImage picture = loaded.valueOr(QImage());
@@ -68,11 +77,12 @@ bool ImportPictureFile(frmTessaro& form, const QString& path) {
     // the user hears why.
     if (picture.isNull() || picture.width() > kMaxSurfaceSide || picture.height() > kMaxSurfaceSide) {
         form.platform.messageBox(
-            u'"' + path +
-                QStringLiteral("\" cannot be imported: it is not a picture Tessaro can read (bitmap, JPEG, GIF, PNG, "
-                               "icon or cursor), or it is larger than %1 x %1 pixels or than the memory allowed.")
-                    .arg(kMaxSurfaceSide),
-            QStringLiteral("IMPORT IMAGE"), MsgButtons::Ok, MsgIcon::Exclamation);
+            ImportText::tr(
+                "\"%1\" cannot be imported: it is not a picture Tessaro can read (bitmap, JPEG, "
+                "GIF, PNG, "
+                "icon or cursor), or it is larger than %2 x %2 pixels or than the memory allowed.")
+                .arg(path, QString::number(kMaxSurfaceSide)),
+            ImportText::tr("IMPORT IMAGE"), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
 
@@ -89,7 +99,11 @@ bool ImportPictureFile(frmTessaro& form, const QString& path) {
     if (h >= kViewerSide) form.VScroll1.setMax(h - kViewerSide);
     viewer.setPicture(picture, false);
     form.ClientPic.refresh();
-    form.statusNote({QStringLiteral("Imported %1, %2 by %3 pixels").arg(QFileInfo(path).fileName()).arg(w).arg(h), {}});
+    form.statusNote({ImportText::tr("Imported %1, %2 by %3 pixels")
+                         .arg(QFileInfo(path).fileName())
+                         .arg(w)
+                         .arg(h),
+                     {}});
     return true;
 }
 

@@ -2,9 +2,18 @@
 
 #include "ui/preset_actions.h"
 
+#include <QCoreApplication>
+
 #include "ui/template_actions.h"
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct PresetText {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
+}  // namespace
 
 FileOutcome OpenPreset(frmTessaro& form, const Preset& preset) {
     FileOutcome outcome;
@@ -15,11 +24,11 @@ FileOutcome OpenPreset(frmTessaro& form, const Preset& preset) {
     if (!read.complete) {
         outcome.reason = QStringLiteral("record %1: ").arg(read.record) + read.reason;
         form.platform.messageBox(templateFailureText(preset.path, outcome.reason),
-                                 QStringLiteral("NEW FROM PRESET"), MsgButtons::Ok,
+                                 PresetText::tr("NEW FROM PRESET"), MsgButtons::Ok,
                                  MsgIcon::Exclamation);
         return outcome;
     }
-    form.statusNote({QStringLiteral("New design from the preset %1").arg(preset.name), {}});
+    form.statusNote({PresetText::tr("New design from the preset %1").arg(preset.name), {}});
     return outcome;
 }
 

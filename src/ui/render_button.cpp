@@ -3,6 +3,7 @@
 
 #include "ui/render_button.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "imagefx/contrast.h"
@@ -12,6 +13,13 @@
 #include "render/steps.h"
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct RenderText {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
+}  // namespace
 
 namespace {
 
@@ -157,8 +165,8 @@ void RenderButton(frmTessaro& form) {
         form.shownRefusal.clear();
     } else if (status.reason() != form.shownRefusal) {
         form.shownRefusal = status.reason();
-        platform.messageBox(QStringLiteral("The button cannot be drawn: %1.").arg(status.reason()),
-                            QStringLiteral("BUTTON SIZE"), MsgButtons::Ok, MsgIcon::Exclamation);
+        platform.messageBox(RenderText::tr("The button cannot be drawn: %1.").arg(status.reason()),
+                            RenderText::tr("BUTTON SIZE"), MsgButtons::Ok, MsgIcon::Exclamation);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/script_actions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "io/app_folder.h"
@@ -12,12 +13,19 @@
 
 namespace tessaro {
 
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct ScriptText {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
+}  // namespace
+
 namespace {
 
 // A script that was not read whole, told with its name.
 void tellScript(frmTessaro& form, const QString& path, const QString& what) {
-    form.platform.messageBox(u'"' + path + QStringLiteral("\": ") + what + u'.',
-                             QStringLiteral("OPEN SCRIPT FILE"), MsgButtons::Ok,
+    form.platform.messageBox(ScriptText::tr("\"%1\": %2.").arg(path, what),
+                             ScriptText::tr("OPEN SCRIPT FILE"), MsgButtons::Ok,
                              MsgIcon::Exclamation);
 }
 
@@ -38,10 +46,10 @@ FileOutcome OpenScriptFile(frmTessaro& form) {
     const Result<QString> text = readTextFile(outcome.path, kMaxScriptBytes);
     if (!text) {
         const QString& why = text.reason();
-        outcome.reason = QStringLiteral("the file cannot be read: ") + why;
+        outcome.reason = ScriptText::tr("the file cannot be read: %1").arg(why);
         tellScript(form, outcome.path, outcome.reason);
         form.statusNote(
-            {QStringLiteral("Script %1 not read: %2").arg(QFileInfo(outcome.path).fileName(), why),
+            {ScriptText::tr("Script %1 not read: %2").arg(QFileInfo(outcome.path).fileName(), why),
              {}});
         return outcome;
     }
@@ -54,10 +62,10 @@ FileOutcome OpenScriptFile(frmTessaro& form) {
     }
     form.scriptLineCount = QString::number(form.List1.count());
     const QString name = QFileInfo(outcome.path).fileName();
-    form.statusNote({QStringLiteral("Script %1: %2").arg(name, rowsRead(read)), {}});
+    form.statusNote({ScriptText::tr("Script %1: %2").arg(name, rowsRead(read)), {}});
     if (read.lineWithoutComma > 0) {
         outcome.reason =
-            QStringLiteral("line %1 has no comma; it and the lines after it were not read")
+            ScriptText::tr("line %1 has no comma; it and the lines after it were not read")
                 .arg(read.lineWithoutComma);
         // The rows before it stay in the lists, and the user hears where the reading stopped.
         tellScript(form, outcome.path, rowsRead(read) + QStringLiteral("; ") + outcome.reason);

@@ -3,6 +3,7 @@
 
 #include "ui/template_actions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "io/app_folder.h"
@@ -13,6 +14,13 @@
 #include "ui/unsaved.h"
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct TemplateText {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
+}  // namespace
 
 QString templateText(const frmTessaro& form) {
     return templateText(takeDesign(form));
@@ -94,8 +102,8 @@ TemplateRead loadTemplate(frmTessaro& form, const QString& path,
         form.savedTemplate = templateText(form);
     }
     const QString name = QFileInfo(path).fileName();
-    form.statusNote({read.complete ? QStringLiteral("Opened %1").arg(name)
-                                   : QStringLiteral("Template %1 read up to record %2: %3")
+    form.statusNote({read.complete ? TemplateText::tr("Opened %1").arg(name)
+                                   : TemplateText::tr("Template %1 read up to record %2: %3")
                                          .arg(name)
                                          .arg(read.record)
                                          .arg(read.reason),
@@ -126,7 +134,7 @@ FileOutcome loadChosenTemplate(frmTessaro& form, const QString& path) {
     if (read.complete && !warnings.empty()) {
         // Read, but records after the 29 were left out: the user hears which and why.
         form.platform.messageBox(templateWarningsText(path, warnings),
-                                 QStringLiteral("OPEN BUTTON TEMPLATE"), MsgButtons::Ok,
+                                 TemplateText::tr("OPEN BUTTON TEMPLATE"), MsgButtons::Ok,
                                  MsgIcon::Information);
     }
     if (!read.complete) {
@@ -134,7 +142,7 @@ FileOutcome loadChosenTemplate(frmTessaro& form, const QString& path) {
         // The design keeps what was read before the record that stopped the load; the user
         // hears which file, which record and why.
         form.platform.messageBox(templateFailureText(path, outcome.reason),
-                                 QStringLiteral("OPEN BUTTON TEMPLATE"), MsgButtons::Ok,
+                                 TemplateText::tr("OPEN BUTTON TEMPLATE"), MsgButtons::Ok,
                                  MsgIcon::Exclamation);
     }
     return outcome;
@@ -155,10 +163,10 @@ FileOutcome saveTemplateOffering(frmTessaro& form, const QString& offered) {
         const QString& why = saved.reason();
         outcome.reason = why;
         form.platform.messageBox(
-            QStringLiteral("The template could not be saved as \"%1\": %2.\nNo file was changed.")
+            TemplateText::tr("The template could not be saved as \"%1\": %2.\nNo file was changed.")
                 .arg(outcome.path, why),
-            QStringLiteral("SAVE BUTTON TEMPLATE"), MsgButtons::Ok, MsgIcon::Exclamation);
-        form.statusNote({QStringLiteral("Template not saved: %1").arg(why), {}});
+            TemplateText::tr("SAVE BUTTON TEMPLATE"), MsgButtons::Ok, MsgIcon::Exclamation);
+        form.statusNote({TemplateText::tr("Template not saved: %1").arg(why), {}});
         return outcome;
     }
     outcome.done = true;
@@ -166,7 +174,7 @@ FileOutcome saveTemplateOffering(frmTessaro& form, const QString& offered) {
     form.templatePath = outcome.path;
     form.templateFileUsed(outcome.path);
     const QFileInfo saved(outcome.path);
-    form.statusNote({QStringLiteral("Saved %1").arg(saved.fileName()), saved.absolutePath()});
+    form.statusNote({TemplateText::tr("Saved %1").arg(saved.fileName()), saved.absolutePath()});
     return outcome;
 }
 

@@ -1,12 +1,20 @@
 // The unsaved-changes state of the design and the question asked before it is lost.
 
-#include "ui/file_actions.h"
 #include "ui/unsaved.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
+#include "ui/file_actions.h"
 
 namespace tessaro {
+
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct UnsavedText {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
+}  // namespace
 
 namespace {
 
@@ -32,8 +40,8 @@ QString designName(const frmTessaro& form) {
 
 bool confirmDiscardChanges(frmTessaro& form) {
     if (!designChanged(form)) return true;
-    switch (form.platform.askSaveChanges(QStringLiteral("Save changes to %1?").arg(designName(form)),
-                                         QStringLiteral("Tessaro"))) {
+    switch (form.platform.askSaveChanges(
+        UnsavedText::tr("Save changes to %1?").arg(designName(form)), QStringLiteral("Tessaro"))) {
         case SaveChoice::Save:
             // Save Template offers the label's name, which after a read that stopped part way
             // is the file that failed; the design's own file or name is offered instead.

@@ -3,6 +3,7 @@
 
 #include "ui/window_batch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "export/design_batch.h"
@@ -13,9 +14,16 @@
 
 namespace tessaro {
 
+// The window's texts of this file, translated under the name of their context.
+namespace {
+struct BatchText {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
+}  // namespace
+
 bool confirmBatch(frmTessaro& form) {
     return form.platform.messageBox(batchConfirmationText(form.scriptLineCount),
-                                    QStringLiteral("BATCH BUTTONS"), MsgButtons::OkCancel,
+                                    BatchText::tr("BATCH BUTTONS"), MsgButtons::OkCancel,
                                     MsgIcon::Question) == MsgResult::Ok;
 }
 
@@ -39,21 +47,20 @@ void showLastBatchRow(frmTessaro& form) {
 void finishBatch(frmTessaro& form, const BatchOutcome& outcome) {
     if (outcome.confirmed) {
         QString note = outcome.written == 1
-                           ? QStringLiteral("1 button written to %2")
-                           : QStringLiteral("%1 buttons written to %2").arg(outcome.written);
+                           ? BatchText::tr("1 button written to %2")
+                           : BatchText::tr("%1 buttons written to %2").arg(outcome.written);
         note = note.arg(QDir::toNativeSeparators(outcome.folder));
         if (!outcome.failures.empty())
-            note += QStringLiteral(", %1 not").arg(outcome.failures.size());
+            note += BatchText::tr(", %1 not").arg(outcome.failures.size());
         form.statusNote({note, outcome.written > 0 ? outcome.folder : QString()});
     }
     if (!outcome.failures.empty())
-        form.platform.messageBox(batchFailureText(outcome), QStringLiteral("BATCH BUTTONS"),
+        form.platform.messageBox(batchFailureText(outcome), BatchText::tr("BATCH BUTTONS"),
                                  MsgButtons::Ok, MsgIcon::Exclamation);
     else if (outcome.written > 0)
-        form.platform.messageBox(savedCountText(outcome.written) + QStringLiteral(" in \"") +
-                                     outcome.folder + QStringLiteral("\"."),
-                                 QStringLiteral("BATCH BUTTONS"), MsgButtons::Ok,
-                                 MsgIcon::Information);
+        form.platform.messageBox(
+            BatchText::tr("%1 in \"%2\".").arg(savedCountText(outcome.written), outcome.folder),
+            BatchText::tr("BATCH BUTTONS"), MsgButtons::Ok, MsgIcon::Information);
     OfferTemplateSave(form);
 }
 
