@@ -264,6 +264,26 @@ Design DrawnDesign::value() const {
     return settled_ ? settledFrom(*base_) : *base_;
 }
 
+namespace {
+
+// What tells a design apart from another for its fluid CSS: every field but its name and what
+// its caption settles (the caption, fitted sizes, a bevel that follows the size, the caption's
+// place).
+std::size_t cssDesignKey(const Design& d) {
+    QString key;
+    for (int i = 0; i < kFieldCount; ++i) {
+        const auto id = static_cast<Field>(i);
+        if (id == Field::Name || id == Field::Caption || id == Field::CaptionLength ||
+            id == Field::TextTop || id == Field::TextLeft || (id == Field::Width && d.autoWidth) ||
+            (id == Field::Height && d.autoHeight) || (id == Field::Bevel && fieldIsDerived(d, id)))
+            continue;
+        key += fieldText(d, id) + u'\n';
+    }
+    return qHash(key);
+}
+
+}  // namespace
+
 ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSet& staged,
                           const ExportChoices& choices, const std::shared_ptr<CssBodies>& cssBodies) {
     ButtonExport out;
@@ -300,6 +320,8 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
     }
 
     std::vector<CssLook> looks;  // with the CSS format: each state's at each scale, made into rules at the end
+    const std::vector<int> cssScales = writtenScales(choices, QStringLiteral("css"));
+    const int cssScale = cssScales.empty() ? 1 : *std::min_element(cssScales.begin(), cssScales.end());
     for (int scale : renderedScales(choices)) {
         const Design scaled = scaledDesign(rendered, one, scale, context);
         const QSize size = one * scale;
@@ -331,7 +353,8 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
         QStringList images, shapes;  // the formats drawn from pixels, and those drawn as shapes and text
         for (const QString& f : files)
             if (writesAt(f, scale)) (f == QLatin1String("svg") ? shapes : images) << f;
-        const bool look = css;  // every scale chosen has its CSS look
+        // Image-exact CSS has a look at every scale chosen; fluid CSS one, at the smallest.
+        const bool look = css && (choices.cssExact || scale == cssScale);
         std::vector<ButtonState> states = choices.states;
         const auto normal = std::find(states.begin(), states.end(), ButtonState::Normal);
         if (normal != states.end()) std::rotate(states.begin(), normal, normal + 1);
@@ -398,7 +421,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
                 }
                 if (look) {
                     if (why.isEmpty())
-                        looks.push_back(cssLook(r, state, scale, &context.fonts));
+                        looks.push_back(cssLook(r, state, scale, &context.fonts, !choices.cssExact));
                     else
                         fail(cssFailureName(row.baseName, state, scale));
                 }
@@ -406,7 +429,11 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
             if (!warning.isEmpty() && !out.warnings.contains(warning)) out.warnings << warning;
         }
     }
-    if (!looks.empty()) out.css = cssButton(looks, cssBodies);
+    if (!looks.empty()) {
+        out.css = cssButton(looks, cssBodies);
+        out.css.fluid = !choices.cssExact;
+        if (out.css.fluid) out.css.design = cssDesignKey(rendered);
+    }
     return out;
 }
 
