@@ -71,9 +71,9 @@ Placed placedBand(double start, double length, double extent, double scale, bool
     const QString nearText = QLatin1String(nearEdge) + u' ';
     if (start < extent / 2 && start + length > extent / 2) {
         const QString rest = px(extent - length, scale);
-        return {nearText + px(start, scale),
-                rest == QLatin1String("0") ? QStringLiteral("100%")
-                                           : QStringLiteral("calc(100% - ") + rest + u')'};
+        return {nearText + px(start, scale), rest == QLatin1String("0")
+                                                 ? QStringLiteral("100%")
+                                                 : QStringLiteral("calc(100% - ") + rest + u')'};
     }
     if (start + length / 2 <= extent / 2) return {nearText + px(start, scale), px(length, scale)};
     return {QLatin1String(farEdge) + u' ' + px(extent - start - length, scale), px(length, scale)};
@@ -98,7 +98,8 @@ void writeStripedFace(CssLook& look, const StripedFace& face, double scale, cons
     for (const RowBand& band : face.bands) {
         QStringList stops;
         for (const GradientStop& stop : band.stops)
-            stops << colourText(stop.colour) + u' ' + along(stop.x, frame.width, scale, frame.fluid);
+            stops << colourText(stop.colour) + u' ' +
+                         along(stop.x, frame.width, scale, frame.fluid);
         layers.images << QStringLiteral("linear-gradient(to right, ") +
                              stops.join(QStringLiteral(", ")) + u')';
         const Placed rows =
@@ -177,9 +178,8 @@ void writeCurvedFace(CssLook& look, const CurvedFace& face, const FaceBlend& ble
     look.box.push_back({QStringLiteral("background-color"), colourText(face.inlay)});
     // Within the border, as the rings.
     if (blend.on)
-        look.box.push_back(
-            {QStringLiteral("background-image"),
-             faceGradientImage(blend, face.border, scale, fluid, h)});
+        look.box.push_back({QStringLiteral("background-image"),
+                            faceGradientImage(blend, face.border, scale, fluid, h)});
     if (!face.ringed) return;
     look.box.push_back({QStringLiteral("box-shadow"), insetShadows(face.rings, scale)});
     CssDeclarations* lists[] = {&look.before, &look.after};
@@ -196,8 +196,10 @@ void writeCurvedFace(CssLook& look, const CurvedFace& face, const FaceBlend& ble
             Backgrounds bands;
             for (const RingBand& band : layer.bands) {
                 bands.images << bandImage(band, scale);
-                const Placed x = placedBand(band.left, band.width, w, scale, fluid, "left", "right");
-                const Placed y = placedBand(band.top, band.height, h, scale, fluid, "top", "bottom");
+                const Placed x =
+                    placedBand(band.left, band.width, w, scale, fluid, "left", "right");
+                const Placed y =
+                    placedBand(band.top, band.height, h, scale, fluid, "top", "bottom");
                 bands.positions << x.position + u' ' + y.position;
                 bands.sizes << x.size + u' ' + y.size;
             }
@@ -278,13 +280,14 @@ QString ems(double devicePixels, double font) {
     return n == QLatin1String("0") ? n : n + QStringLiteral("em");
 }
 
-// Fluid CSS: the caption in the flow of the box, which the caption's margins pad on every side
-// (in em of the caption's font, so that they grow with it): those a fitted size gives the
-// caption (the bevel, the padding asked for and the outline; the border is within them), the
-// box at least the design's typed size. The font and its colour and shadow go on the box, which
-// its caption inherits them from; the caption itself keeps only where the image moves it from
-// the centre (the pressed state's shift). `at` is where the box's size goes among its
-// declarations, before its shape.
+// Fluid CSS: the caption in the flow of the box, which pads it on every side by the design's
+// caption margins in em of the caption's font, so that they grow with it: across, those a
+// fitted width gives the caption (the bevel, the padding asked for and the outline, the border
+// within them); down, those the image has around its lines. The box is at least the design's
+// height with one line (and its typed width), so that a short caption gives the image's size.
+// The font and its colour and shadow go on the box, which its caption inherits them from; the
+// caption itself keeps only where the image moves it from the centre (the pressed state's
+// shift). `at` is where the box's size goes among its declarations, before its shape.
 void fluidCaptionLook(CssLook& look, const RenderResult& r, double scale, FontCache* fonts,
                       double border, std::size_t at) {
     const Design& d = r.rendered;
@@ -581,7 +584,8 @@ QString withTokens(const QString& body, ButtonState state, const std::vector<Tok
                 return o.state == state && qstrcmp(o.property, t.property) == 0;
             });
             if (t.state != state && (t.state != ButtonState::Normal || own)) continue;
-            const QString start = QStringLiteral("  ") + QLatin1String(t.property) + QStringLiteral(": ");
+            const QString start =
+                QStringLiteral("  ") + QLatin1String(t.property) + QStringLiteral(": ");
             const QString colour = colourText(t.colour) + u';';
             if (!line.startsWith(start) || !line.endsWith(colour)) continue;
             const qsizetype at = line.size() - colour.size();
@@ -634,14 +638,15 @@ DesignGroups designGroups(const std::vector<ButtonExport>& buttons) {
 }
 
 QString lookClass(int group) {
-    return group <= 0 ? QStringLiteral("tessaro--look") : QStringLiteral("tessaro--look-%1").arg(group + 1);
+    return group <= 0 ? QStringLiteral("tessaro--look")
+                      : QStringLiteral("tessaro--look-%1").arg(group + 1);
 }
 
 const char kFluidSheet[] =
     "/* Buttons made by Tessaro, as HTML and CSS. Each design is one class on the element beside\n"
-    "   \"tessaro\"; the button takes the size its caption needs, padded by the design's margins in\n"
-    "   em, so that any caption and any text size grow it (a short caption gives the image's\n"
-    "   size). States: :hover and :focus-visible (with a focus ring), :active,\n"
+    "   \"tessaro\"; the button takes the size its caption needs, padded by the design's\n"
+    "   margins in em, so that any caption and any text size grow it (a short caption gives the\n"
+    "   image's size). States: :hover and :focus-visible (with a focus ring), :active,\n"
     "   [aria-current=\"page\"] and [aria-pressed=\"true\"] (pressed), :disabled and\n"
     "   [aria-disabled=\"true\"]. A page retints a design by its custom properties\n"
     "   (--tessaro-face, --tessaro-text, ...: the names of buttons.tokens.json) and overrides any\n"
@@ -745,10 +750,12 @@ TextPieces fluidRulePieces(const std::vector<ButtonExport>& buttons) {
         for (ButtonState state : allStates())
             for (std::size_t part = 0; part < std::size(kParts); ++part)
                 for (const CssRule& r : b.css.rules) {
-                    if (r.scale != scale || r.state != static_cast<std::uint8_t>(state) || r.part != part)
+                    if (r.scale != scale || r.state != static_cast<std::uint8_t>(state) ||
+                        r.part != part)
                         continue;
                     QString body = withTokens(b.css.bodies->body(r.body), state, tokens);
-                    if (state == ButtonState::Normal && part == 0) body = tokenDeclarations(tokens) + body;
+                    if (state == ButtonState::Normal && part == 0)
+                        body = tokenDeclarations(tokens) + body;
                     piece += fluidStateSelector(base, state, QLatin1String(kParts[part].suffix)) +
                              QStringLiteral(" {\n") + body + QStringLiteral("}\n");
                 }
@@ -773,7 +780,7 @@ CssLook cssLook(const RenderResult& r, ButtonState state, int scale, FontCache* 
     Frame frame{fluid, static_cast<double>(r.face.width()), static_cast<double>(r.face.height()),
                 fluid && d.shape == kRoundedEnds};
     double inset = 0;
-    std::size_t shapeAt = look.box.size();
+    const std::size_t shapeAt = look.box.size();
     if (hasCurvedOutline(d.shape)) {
         const CurvedFace face = curvedFace(r);
         writeCurvedFace(look, face, faceBlend(r), s, frame);

@@ -321,7 +321,8 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
 
     std::vector<CssLook> looks;  // with the CSS format: each state's at each scale, made into rules at the end
     const std::vector<int> cssScales = writtenScales(choices, QStringLiteral("css"));
-    const int cssScale = cssScales.empty() ? 1 : *std::min_element(cssScales.begin(), cssScales.end());
+    const int cssScale =
+        cssScales.empty() ? 1 : *std::min_element(cssScales.begin(), cssScales.end());
     for (int scale : renderedScales(choices)) {
         const Design scaled = scaledDesign(rendered, one, scale, context);
         const QSize size = one * scale;
@@ -421,7 +422,8 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
                 }
                 if (look) {
                     if (why.isEmpty())
-                        looks.push_back(cssLook(r, state, scale, &context.fonts, !choices.cssExact));
+                        looks.push_back(
+                            cssLook(r, state, scale, &context.fonts, !choices.cssExact));
                     else
                         fail(cssFailureName(row.baseName, state, scale));
                 }

@@ -210,7 +210,8 @@ const QString kImageRules = QStringLiteral(
 TextPieces sheetCssPieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
     TextPieces out;
     if (c.sheet && !c.fileFormats().isEmpty()) out.text(kImageRules);
-    if (c.has(QStringLiteral("css"))) out.then(cssButtonRulePieces(buttons, cssLookClasses(buttons)));
+    if (c.has(QStringLiteral("css")))
+        out.then(cssButtonRulePieces(buttons, cssLookClasses(buttons)));
     out.step([&buttons, &c, given = false](QString& piece) mutable {
         if (given) return false;
         given = true;
