@@ -200,14 +200,16 @@ TEST_F(FluidCssCommandTest, TheColoursAreCustomProperties) {
          QStringLiteral("--inlay-colour"), QStringLiteral("#1d4ed8"),
          QStringLiteral("--text-colour"), QStringLiteral("#fefce8"), QStringLiteral("--outline"),
          QStringLiteral("2"), QStringLiteral("--outline-colour"), QStringLiteral("#0f172a"),
-         QStringLiteral("--hover-colour"), QStringLiteral("#2563eb")});
+         QStringLiteral("--hover-colour"), QStringLiteral("#2563eb"),
+         QStringLiteral("--face-gradient"), QStringLiteral("#172554")});
     const struct {
         const char* name;
         const char* colour;
     } cases[] = {{"face", "#1D4ED8"},
                  {"text", "#FEFCE8"},
                  {"outline", "#0F172A"},
-                 {"hover-face", "#2563EB"}};
+                 {"hover-face", "#2563EB"},
+                 {"face-gradient", "#172554"}};
     const QString tokens = QString::fromUtf8(tessaro::test::readBytes(
         work(QStringLiteral("tokens")) + QStringLiteral("/buttons.tokens.json")));
     for (const auto& t : cases) {

@@ -555,6 +555,8 @@ std::vector<TokenColour> tokenColours(const Design& d) {
         {"text-shadow", d.colors[kTextShadowSlot], "text-shadow", ButtonState::Normal},
     };
     if (d.outline > 0) out.push_back({"outline", d.outlineColour, "border", ButtonState::Normal});
+    if (d.faceGradient != kNoColor)
+        out.push_back({"face-gradient", d.faceGradient, "background-image", ButtonState::Normal});
     const struct {
         const char* name;
         StateColour which;
@@ -574,10 +576,32 @@ std::vector<TokenColour> tokenColours(const Design& d) {
     return out;
 }
 
+// The face gradient, from the face's colour to the gradient's (linear-gradient(#FACE 0.5px,
+// #GRADIENT 20.5px)), with their custom properties where it runs between the normal colours.
+void faceGradientTokens(QString& line, const std::vector<TokenColour>& tokens) {
+    const auto colourOf = [&](const char* name) -> const TokenColour* {
+        for (const TokenColour& t : tokens)
+            if (qstrcmp(t.name, name) == 0) return &t;
+        return nullptr;
+    };
+    const TokenColour* face = colourOf("face");
+    const TokenColour* to = colourOf("face-gradient");
+    if (!face || !to) return;
+    const QString head = QStringLiteral("  background-image: linear-gradient(") +
+                         colourText(face->colour) + u' ';
+    const qsizetype second = line.indexOf(QStringLiteral(", ") + colourText(to->colour) + u' ');
+    if (!line.startsWith(head) || second < 0 || line.indexOf(u',', head.size()) != second) return;
+    line = line.left(second) + QStringLiteral(", var(--tessaro-face-gradient)") +
+           line.mid(second + 2 + colourText(to->colour).size());
+    line = QStringLiteral("  background-image: linear-gradient(var(--tessaro-face) ") +
+           line.mid(head.size());
+}
+
 // A rule's declarations with the colours of its state as their custom properties.
 QString withTokens(const QString& body, ButtonState state, const std::vector<TokenColour>& tokens) {
     QStringList lines = body.split(u'\n');
-    for (QString& line : lines)
+    for (QString& line : lines) {
+        if (state == ButtonState::Normal) faceGradientTokens(line, tokens);
         for (const TokenColour& t : tokens) {
             // A state without a colour of its own for the property keeps the normal one's.
             const bool own = std::any_of(tokens.begin(), tokens.end(), [&](const TokenColour& o) {
@@ -594,6 +618,7 @@ QString withTokens(const QString& body, ButtonState state, const std::vector<Tok
                    QStringLiteral(");");
             break;
         }
+    }
     return lines.join(u'\n');
 }
 
