@@ -298,11 +298,17 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
         return std::find(scales.begin(), scales.end(), scale) != scales.end();
     };
 
+    // Image-exact CSS has a look at every scale chosen; fluid CSS one, at the smallest.
+    const std::vector<int> cssScales = writtenScales(choices, QStringLiteral("css"));
+    const int cssScale =
+        cssScales.empty() ? 1 : *std::min_element(cssScales.begin(), cssScales.end());
+    const auto cssAt = [&](int scale) { return css && (choices.cssExact || scale == cssScale); };
+
     auto failAll = [&](int scale, const QString& why) {
         for (ButtonState s : choices.states) {
             for (const QString& f : files)
                 if (writesAt(f, scale)) out.failures.push_back({variantFileName(row.baseName, s, scale, f), why});
-            if (css) out.failures.push_back({cssFailureName(row.baseName, s, scale), why});
+            if (cssAt(scale)) out.failures.push_back({cssFailureName(row.baseName, s, scale), why});
         }
     };
 
@@ -320,9 +326,6 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
     }
 
     std::vector<CssLook> looks;  // with the CSS format: each state's at each scale, made into rules at the end
-    const std::vector<int> cssScales = writtenScales(choices, QStringLiteral("css"));
-    const int cssScale =
-        cssScales.empty() ? 1 : *std::min_element(cssScales.begin(), cssScales.end());
     for (int scale : renderedScales(choices)) {
         const Design scaled = scaledDesign(rendered, one, scale, context);
         const QSize size = one * scale;
@@ -354,8 +357,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
         QStringList images, shapes;  // the formats drawn from pixels, and those drawn as shapes and text
         for (const QString& f : files)
             if (writesAt(f, scale)) (f == QLatin1String("svg") ? shapes : images) << f;
-        // Image-exact CSS has a look at every scale chosen; fluid CSS one, at the smallest.
-        const bool look = css && (choices.cssExact || scale == cssScale);
+        const bool look = cssAt(scale);
         std::vector<ButtonState> states = choices.states;
         const auto normal = std::find(states.begin(), states.end(), ButtonState::Normal);
         if (normal != states.end()) std::rotate(states.begin(), normal, normal + 1);
