@@ -289,11 +289,12 @@ TEST_F(ExportCommandTest, SvgIsOneFileAStateAtAnyScale) {
 }
 
 // --format takes several formats; css writes buttons.css and buttons.html for the set, with
-// --element and --lang as asked; the page shows every format.
+// --element and --lang as asked (the image-exact buttons, a class each); the page shows every
+// format.
 TEST_F(ExportCommandTest, FormatsSideBySideWithCssButtons) {
     const QString s = script("home,Home\r\nabout,About us\r\n");
     const QString dir = work(QStringLiteral("all"));
-    const RunResult r = run({"batch", s, "--format", "png,svg,css", "--states", "normal,hover",
+    const RunResult r = run({"batch", s, "--format", "png,svg,css", "--css-size", "exact", "--states", "normal,hover",
                              "--element", "button", "--lang", "de-CH", "--sheet", "-o", dir});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(files(dir), (QStringList{"about-hover.png", "about-hover.svg", "about.png", "about.svg", "buttons.css",

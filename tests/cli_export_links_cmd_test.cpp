@@ -82,7 +82,8 @@ TEST_F(LinksCommandTest, EveryAcceptedAddressIsOneHrefInThePageTheCssButtonsAndT
     ASSERT_TRUE(writeBytes(work(QStringLiteral("set.txt")), script));
     ASSERT_TRUE(writeBytes(work(QStringLiteral("links.txt")), links));
     const QString dir = work(QStringLiteral("out"));
-    const RunResult r = run({"batch", work(QStringLiteral("set.txt")), "--format", "png,css",
+    // The image-exact CSS buttons: each its own class, which names its row.
+    const RunResult r = run({"batch", work(QStringLiteral("set.txt")), "--format", "png,css", "--css-size", "exact",
                              "--sheet", "--links", work(QStringLiteral("links.txt")), "-o", dir});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
 

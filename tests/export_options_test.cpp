@@ -32,6 +32,8 @@ QString otherValue(ExportOptionId id) {
             return QStringLiteral("button");
         case ExportOptionId::Lang:
             return QStringLiteral("de-CH");
+        case ExportOptionId::CssSize:
+            return QStringLiteral("exact");
         case ExportOptionId::Links:
             return QStringLiteral("/some/links.txt");
         case ExportOptionId::Jobs:
@@ -56,7 +58,8 @@ TEST(ExportOptions, KeptUnderTheDialogsKeys) {
         if (o.settingsKey) keys.insert(QLatin1String(o.settingsKey));
     const std::set<QString> want{"formats", "transparent", "scales",       "states",
                                  "sheet",   "sprite",      "optimize",     "quality",
-                                 "element", "lang",        "uniformWidth", "links"};
+                                 "element", "lang",        "uniformWidth", "links",
+                                 "cssSize"};
     EXPECT_EQ(keys, want);
 }
 

@@ -239,7 +239,7 @@ TEST_F(ExportDialogTest, ControlsHaveTipsAndTheirOwnLetters) {
     s.form.List2.addItem(QStringLiteral("Home"));
     ExportDialog dialog(s.form);
     for (const char* name : {"exportQuality", "exportOptimize", "exportUniformWidth",
-                             "exportSprite", "exportElement", "exportLinks", "exportLang"})
+                             "exportSprite", "exportElement", "exportCssSize", "exportLinks", "exportLang"})
         EXPECT_NE(dialog.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
 
     int controls = 0;
@@ -284,7 +284,8 @@ TEST_F(ExportDialogTest, ControlsHaveTipsAndTheirOwnLetters) {
     auto* optimize = dialog.findChild<QCheckBox*>(QStringLiteral("exportOptimize"));
     auto* element = dialog.findChild<QComboBox*>(QStringLiteral("exportElement"));
     auto* uniform = dialog.findChild<QCheckBox*>(QStringLiteral("exportUniformWidth"));
-    ASSERT_TRUE(quality && optimize && element && uniform);
+    auto* cssSize = dialog.findChild<QComboBox*>(QStringLiteral("exportCssSize"));
+    ASSERT_TRUE(quality && optimize && element && uniform && cssSize);
     const struct {
         const char* format;
         bool quality, optimize, element;
@@ -298,6 +299,7 @@ TEST_F(ExportDialogTest, ControlsHaveTipsAndTheirOwnLetters) {
         EXPECT_EQ(quality->isEnabled(), n.quality) << n.format;
         EXPECT_EQ(optimize->isEnabled(), n.optimize) << n.format;
         EXPECT_EQ(element->isEnabled(), n.element) << n.format;
+        EXPECT_EQ(cssSize->isEnabled(), n.element) << n.format << ": the CSS size with the element";
     }
     dialog.findChild<QRadioButton*>(QStringLiteral("exportCurrent"))->setChecked(true);
     EXPECT_FALSE(uniform->isEnabled());

@@ -586,6 +586,22 @@ Diese wurden nicht geschrieben:
         <source>Browse for the folder</source>
         <translation>Ordner suchen</translation>
     </message>
+    <message>
+        <source>CSS buttons: sized by their caption, growing with any caption and text size, or each the image&apos;s exact box</source>
+        <translation>CSS-Schaltflächen: nach ihrer Beschriftung bemessen, wachsend mit jeder Beschriftung und Textgröße, oder jede genau im Rahmen des Bildes</translation>
+    </message>
+    <message>
+        <source>Sized by the caption (fluid)</source>
+        <translation>Nach der Beschriftung (fließend)</translation>
+    </message>
+    <message>
+        <source>The image&apos;s exact box</source>
+        <translation>Genau der Rahmen des Bildes</translation>
+    </message>
+    <message>
+        <source>CSS si&amp;ze:</source>
+        <translation>CSS-&amp;Größe:</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

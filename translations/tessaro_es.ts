@@ -586,6 +586,22 @@ Estos no se escribieron:
         <source>Browse for the folder</source>
         <translation>Buscar la carpeta</translation>
     </message>
+    <message>
+        <source>CSS buttons: sized by their caption, growing with any caption and text size, or each the image&apos;s exact box</source>
+        <translation>Botones CSS: medidos por su rótulo, crecen con cualquier rótulo y tamaño de letra, o cada uno con el marco exacto de la imagen</translation>
+    </message>
+    <message>
+        <source>Sized by the caption (fluid)</source>
+        <translation>Según el rótulo (fluido)</translation>
+    </message>
+    <message>
+        <source>The image&apos;s exact box</source>
+        <translation>El marco exacto de la imagen</translation>
+    </message>
+    <message>
+        <source>CSS si&amp;ze:</source>
+        <translation>Tamañ&amp;o CSS:</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

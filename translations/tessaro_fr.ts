@@ -586,6 +586,22 @@ Ceux-ci n&apos;ont pas été écrits :
         <source>Browse for the folder</source>
         <translation>Parcourir pour le dossier</translation>
     </message>
+    <message>
+        <source>CSS buttons: sized by their caption, growing with any caption and text size, or each the image&apos;s exact box</source>
+        <translation>Boutons CSS : dimensionnés par leur légende, grandissant avec toute légende et toute taille de texte, ou chacun exactement au cadre de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Sized by the caption (fluid)</source>
+        <translation>Selon la légende (fluide)</translation>
+    </message>
+    <message>
+        <source>The image&apos;s exact box</source>
+        <translation>Le cadre exact de l&apos;image</translation>
+    </message>
+    <message>
+        <source>CSS si&amp;ze:</source>
+        <translation>Taill&amp;e CSS :</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

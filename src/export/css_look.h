@@ -57,6 +57,11 @@ struct CssButton {
     std::shared_ptr<CssBodies> bodies;
     std::vector<CssRule> rules;
     std::uint8_t states = 0;  // the states it has a look in, a bit each (1 << ButtonState)
+    // Fluid CSS (sized by its caption): the rules are those of its design, which `design`
+    // tells apart from the set's others (the same number for the same design, whatever the
+    // caption).
+    bool fluid = false;
+    std::size_t design = 0;
 
     bool empty() const { return states == 0; }
     // Whether it has a look in a state other than disabled (a working button to show).

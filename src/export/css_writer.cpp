@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 #include "export/css_geometry.h"
 #include "export/links_file.h"
@@ -37,6 +38,47 @@ QString lengths(double x, double y, double scale) {
     return px(x, scale) + u' ' + px(y, scale);
 }
 
+// Where lengths along the button are measured from. Image-exact CSS measures every place from
+// the box's top left corner. Fluid CSS measures each from the nearer edge of a box of the
+// design's size (`width` x `height` device pixels), so that what lies by an edge stays by it
+// and what spans the middle stretches however the box grows; a pill's radius is half of
+// whatever height the box takes.
+struct Frame {
+    bool fluid = false;
+    double width = 0, height = 0;
+    bool pill = false;
+};
+
+// A place `v` pixels along an extent, from its start (or in fluid CSS from its nearer end).
+QString along(double v, double extent, double scale, bool fluid) {
+    if (!fluid) return px(v, scale);
+    if (std::abs(v - extent / 2) < 1e-9) return QStringLiteral("50%");
+    if (v < extent / 2) return px(v, scale);
+    const QString from = px(std::abs(extent - v), scale);
+    if (from == QLatin1String("0")) return QStringLiteral("100%");
+    return QStringLiteral("calc(100% ") + (v > extent ? u'+' : u'-') + u' ' + from + u')';
+}
+
+// A band from `start`, `length` long, on an extent: its place (a keyword of the edge it is
+// measured from and the length, in fluid CSS) and its size; a fluid band across the middle
+// keeps its ends' distances from the edges.
+struct Placed {
+    QString position, size;
+};
+Placed placedBand(double start, double length, double extent, double scale, bool fluid,
+                  const char* nearEdge, const char* farEdge) {
+    if (!fluid) return {px(start, scale), px(length, scale)};
+    const QString nearText = QLatin1String(nearEdge) + u' ';
+    if (start < extent / 2 && start + length > extent / 2) {
+        const QString rest = px(extent - length, scale);
+        return {nearText + px(start, scale), rest == QLatin1String("0")
+                                                 ? QStringLiteral("100%")
+                                                 : QStringLiteral("calc(100% - ") + rest + u')'};
+    }
+    if (start + length / 2 <= extent / 2) return {nearText + px(start, scale), px(length, scale)};
+    return {QLatin1String(farEdge) + u' ' + px(extent - start - length, scale), px(length, scale)};
+}
+
 // Background layers in one list each, as the background properties take them.
 struct Backgrounds {
     QStringList images, positions, sizes;
@@ -51,16 +93,20 @@ struct Backgrounds {
 };
 
 // "Rectangle Gradient": the base colour, the bands of rows as background layers.
-void writeStripedFace(CssLook& look, const StripedFace& face, double scale) {
+void writeStripedFace(CssLook& look, const StripedFace& face, double scale, const Frame& frame) {
     Backgrounds layers;
     for (const RowBand& band : face.bands) {
         QStringList stops;
         for (const GradientStop& stop : band.stops)
-            stops << colourText(stop.colour) + u' ' + px(stop.x, scale);
+            stops << colourText(stop.colour) + u' ' +
+                         along(stop.x, frame.width, scale, frame.fluid);
         layers.images << QStringLiteral("linear-gradient(to right, ") +
                              stops.join(QStringLiteral(", ")) + u')';
-        layers.positions << QStringLiteral("0 ") + px(band.top, scale);
-        layers.sizes << QStringLiteral("100% ") + px(band.height, scale);
+        const Placed rows =
+            placedBand(band.top, band.height, frame.height, scale, frame.fluid, "top", "bottom");
+        layers.positions << (frame.fluid ? QStringLiteral("left 0 ") : QStringLiteral("0 ")) +
+                                rows.position;
+        layers.sizes << QStringLiteral("100% ") + rows.size;
     }
     look.box.push_back({QStringLiteral("background-color"), colourText(face.base)});
     if (!layers.images.isEmpty()) layers.writeTo(look.box);
@@ -68,15 +114,18 @@ void writeStripedFace(CssLook& look, const StripedFace& face, double scale) {
 
 // The face gradient as a background image from the top of the box it paints, `top` pixels below
 // the button's: the inlay colour at its first row's centre, the gradient's at its last's.
-QString faceGradientImage(const FaceBlend& f, double top, double scale) {
+// In fluid CSS the box is `extent` pixels high at the design's size.
+QString faceGradientImage(const FaceBlend& f, double top, double scale, bool fluid = false,
+                          double extent = 0) {
     return QStringLiteral("linear-gradient(") + colourText(f.from) + u' ' +
-           px(f.top + 0.5 - top, scale) + QStringLiteral(", ") + colourText(f.to) + u' ' +
-           px(std::max(f.bottom, f.top) + 0.5 - top, scale) + u')';
+           along(f.top + 0.5 - top, extent, scale, fluid) + QStringLiteral(", ") +
+           colourText(f.to) + u' ' +
+           along(std::max(f.bottom, f.top) + 0.5 - top, extent, scale, fluid) + u')';
 }
 
 // "Rectangle": the face and its rings on the layer before the caption.
 void writeRectangleFace(CssLook& look, const RectangleFace& face, const FaceBlend& blend,
-                        double scale) {
+                        double scale, const Frame& frame) {
     CssDeclarations& layer = look.before;
     if (face.top || face.right || face.bottom || face.left)
         layer.push_back({QStringLiteral("clip-path"),
@@ -85,7 +134,8 @@ void writeRectangleFace(CssLook& look, const RectangleFace& face, const FaceBlen
                              px(face.left, scale) + u')'});
     layer.push_back({QStringLiteral("background-color"), colourText(face.inlay)});
     if (blend.on)
-        layer.push_back({QStringLiteral("background-image"), faceGradientImage(blend, 0, scale)});
+        layer.push_back({QStringLiteral("background-image"),
+                         faceGradientImage(blend, 0, scale, frame.fluid, frame.height)});
     if (!face.rings.empty())
         layer.push_back({QStringLiteral("box-shadow"), insetShadows(face.rings, scale)});
 }
@@ -101,7 +151,8 @@ QString bandImage(const RingBand& band, double scale) {
 }
 
 // An outline's corner radii as border-radius gives them: one value when all four are the same.
-QString cornerRadii(const Outline& o, double scale) {
+QString cornerRadii(const Outline& o, double scale, bool pill = false) {
+    if (pill) return QStringLiteral("9999px");
     const auto radius = [&](double v) { return px(v, scale); };
     QString radii = radius(o.topLeft);
     if (o.topRight != o.topLeft || o.bottomRight != o.topLeft || o.bottomLeft != o.topLeft)
@@ -113,8 +164,13 @@ QString cornerRadii(const Outline& o, double scale) {
 // The curved shapes: the corner radii, the outline as the border, the inlay, the first group's
 // rings on the button and the further groups on ::before and ::after, each clipped to its
 // polygon. Inside a border the layers lie within it, at the radii of its inside.
-void writeCurvedFace(CssLook& look, const CurvedFace& face, const FaceBlend& blend, double scale) {
-    look.box.push_back({QStringLiteral("border-radius"), cornerRadii(face.outline, scale)});
+// In fluid CSS the layers' places are measured from the nearer edge of the border's inside.
+void writeCurvedFace(CssLook& look, const CurvedFace& face, const FaceBlend& blend, double scale,
+                     const Frame& frame) {
+    const bool fluid = frame.fluid;
+    const double w = face.inner.width, h = face.inner.height;
+    look.box.push_back(
+        {QStringLiteral("border-radius"), cornerRadii(face.outline, scale, frame.pill)});
     if (face.border > 0)
         look.box.push_back(
             {QStringLiteral("border"),
@@ -122,8 +178,8 @@ void writeCurvedFace(CssLook& look, const CurvedFace& face, const FaceBlend& ble
     look.box.push_back({QStringLiteral("background-color"), colourText(face.inlay)});
     // Within the border, as the rings.
     if (blend.on)
-        look.box.push_back(
-            {QStringLiteral("background-image"), faceGradientImage(blend, face.border, scale)});
+        look.box.push_back({QStringLiteral("background-image"),
+                            faceGradientImage(blend, face.border, scale, fluid, h)});
     if (!face.ringed) return;
     look.box.push_back({QStringLiteral("box-shadow"), insetShadows(face.rings, scale)});
     CssDeclarations* lists[] = {&look.before, &look.after};
@@ -132,20 +188,26 @@ void writeCurvedFace(CssLook& look, const CurvedFace& face, const FaceBlend& ble
         if (layer.groups == 0) continue;
         CssDeclarations& list = *lists[k];
         if (face.border > 0)
-            list.push_back({QStringLiteral("border-radius"), cornerRadii(face.inner, scale)});
+            list.push_back(
+                {QStringLiteral("border-radius"), cornerRadii(face.inner, scale, frame.pill)});
         if (layer.groups == 1) {
             list.push_back({QStringLiteral("box-shadow"), insetShadows(layer.rings, scale)});
         } else {
             Backgrounds bands;
             for (const RingBand& band : layer.bands) {
                 bands.images << bandImage(band, scale);
-                bands.positions << lengths(band.left, band.top, scale);
-                bands.sizes << lengths(band.width, band.height, scale);
+                const Placed x =
+                    placedBand(band.left, band.width, w, scale, fluid, "left", "right");
+                const Placed y =
+                    placedBand(band.top, band.height, h, scale, fluid, "top", "bottom");
+                bands.positions << x.position + u' ' + y.position;
+                bands.sizes << x.size + u' ' + y.size;
             }
             bands.writeTo(list);
         }
         QStringList points;
-        for (const QPointF& q : layer.clip) points << lengths(q.x(), q.y(), scale);
+        for (const QPointF& q : layer.clip)
+            points << along(q.x(), w, scale, fluid) + u' ' + along(q.y(), h, scale, fluid);
         list.push_back({QStringLiteral("clip-path"),
                         QStringLiteral("polygon(") + points.join(QStringLiteral(", ")) + u')'});
     }
@@ -202,6 +264,82 @@ void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* 
         {QStringLiteral("text-shadow"),
          px(shadow.left - text.left, scale) + u' ' + px(shadow.top - text.top, scale) + u' ' +
              px(d.textShadowBlur, scale) + u' ' + colourText(shadow.color)},
+    };
+}
+
+// A number at `places` decimals, rounded up: a browser lays lengths out on a grid of its own
+// and drops what falls short of a step, so a length a hair short of a whole pixel loses one.
+QString decimalUp(double v, int places) {
+    const double unit = std::pow(10.0, places);
+    return decimalText(std::ceil(v * unit - 1e-6) / unit, places);
+}
+
+// A length in em of the caption's font (`font` device pixels).
+QString ems(double devicePixels, double font) {
+    const QString n = decimalUp(font > 0 ? devicePixels / font : 0, 5);
+    return n == QLatin1String("0") ? n : n + QStringLiteral("em");
+}
+
+// Fluid CSS: the caption in the flow of the box, which pads it on every side by the design's
+// caption margins in em of the caption's font, so that they grow with it: across, those a
+// fitted width gives the caption (the bevel, the padding asked for and the outline, the border
+// within them); down, those the image has around its lines. The box is at least the design's
+// height with one line (and its typed width), so that a short caption gives the image's size.
+// The font and its colour and shadow go on the box, which its caption inherits them from; the
+// caption itself keeps only where the image moves it from the centre (the pressed state's
+// shift). `at` is where the box's size goes among its declarations, before its shape.
+void fluidCaptionLook(CssLook& look, const RenderResult& r, double scale, FontCache* fonts,
+                      double border, std::size_t at) {
+    const Design& d = r.rendered;
+    const FontFacts facts = fontFacts(d.font, fonts);
+    const double font = facts.pixelSize;
+    const bool striped = d.shape == kRectangleGradient;
+    const double bevel = striped ? 0 : r.bevelPixels;
+    const double across = (striped ? 8 : 4 + bevel) + d.paddingX + std::max(d.outline, 0);
+    double down = (striped ? 4 : 1 + bevel) + d.paddingY + std::max(d.outline, 0);
+    // A fitted height keeps the margins the image has above and below its caption's lines (the
+    // program's line height is not the height it measures the caption at).
+    if (r.lines.size() >= 2 && d.autoHeight) {
+        const double lines = static_cast<double>(r.lines.size() / 2);
+        down = std::max((r.face.height() - lines * r.lines[1].height) / 2.0, 0.0);
+    }
+    CssDeclarations size;
+    if (!d.autoWidth) size.push_back({QStringLiteral("min-width"), ems(r.face.width(), font)});
+    // At least the height of the design's button with one line.
+    const double oneLine = r.lines.size() >= 2 ? r.lines[1].height : 0;
+    size.push_back({QStringLiteral("min-height"),
+                    ems(d.autoHeight ? 2 * down + oneLine : r.face.height(), font)});
+    size.push_back({QStringLiteral("padding"), ems(std::max(down - border, 0.0), font) + u' ' +
+                                                   ems(std::max(across - border, 0.0), font)});
+    look.box.insert(look.box.begin() + static_cast<std::ptrdiff_t>(at), size.begin(), size.end());
+    if (r.lines.size() < 2) return;
+    const PrintedLine& shadow = r.lines[0];
+    const PrintedLine& text = r.lines[1];
+    QStringList decoration;
+    if (d.font.underline) decoration << QStringLiteral("underline");
+    if (d.font.strikeout) decoration << QStringLiteral("line-through");
+    const CssDeclarations type = {
+        {QStringLiteral("font-family"), fontFamilies(d.font, facts.family)},
+        {QStringLiteral("font-size"), decimalUp(font / scale / 16, 6) + QStringLiteral("rem")},
+        {QStringLiteral("line-height"), decimalUp(font > 0 ? text.height / font : 1, 5)},
+        {QStringLiteral("font-weight"),
+         d.font.bold ? QStringLiteral("bold") : QStringLiteral("normal")},
+        {QStringLiteral("font-style"),
+         d.font.italic ? QStringLiteral("italic") : QStringLiteral("normal")},
+        {QStringLiteral("text-decoration"),
+         decoration.isEmpty() ? QStringLiteral("none") : decoration.join(u' ')},
+        {QStringLiteral("color"), colourText(text.color)},
+        {QStringLiteral("text-shadow"),
+         px(shadow.left - text.left, scale) + u' ' + px(shadow.top - text.top, scale) + u' ' +
+             px(d.textShadowBlur, scale) + u' ' + colourText(shadow.color)},
+    };
+    look.box.insert(look.box.end(), type.begin(), type.end());
+    // The lines are a line height apart, centred on one point.
+    const double lines = static_cast<double>(r.lines.size() / 2);
+    look.caption = {
+        {QStringLiteral("left"), px(text.left + text.width / 2 - r.face.width() / 2.0, scale)},
+        {QStringLiteral("top"),
+         px(text.top + lines * text.height / 2 - r.face.height() / 2.0, scale)},
     };
 }
 
@@ -379,25 +517,303 @@ class GroupedRules {
     int at_ = -1;                       // its next button to name
 };
 
+// Fluid CSS: the selectors of a state, every state a real element has: the hover look also on
+// keyboard focus, the pressed look while pressed and on the current page's link and a pressed
+// toggle, the disabled look on a disabled <button> and wherever aria-disabled says so.
+QString fluidStateSelector(const QString& base, ButtonState state, const QString& part) {
+    const auto with = [&](std::initializer_list<const char*> states) {
+        QStringList list;
+        for (const char* s : states) list << base + QLatin1String(s) + part;
+        return list.join(QStringLiteral(", "));
+    };
+    switch (state) {
+        case ButtonState::Normal:
+            return base + part;
+        case ButtonState::Hover:
+            return with({":hover", ":focus-visible"});
+        case ButtonState::Pressed:
+            return with({":active", "[aria-current=\"page\"]", "[aria-pressed=\"true\"]"});
+        case ButtonState::Disabled:
+            return with({":disabled", "[aria-disabled=\"true\"]"});
+    }
+    return base + part;
+}
+
+// The colours a page may set again by custom properties (the names of buttons.tokens.json):
+// where a rule of the state gives the property this colour, it takes the custom property.
+struct TokenColour {
+    const char* name;
+    RgbColor colour;
+    const char* property;  // the declaration whose value is the colour, or ends with it
+    ButtonState state;
+};
+
+std::vector<TokenColour> tokenColours(const Design& d) {
+    std::vector<TokenColour> out{
+        {"face", d.colors[kInlaySlot], "background-color", ButtonState::Normal},
+        {"text", d.colors[kTextSlot], "color", ButtonState::Normal},
+        {"text-shadow", d.colors[kTextShadowSlot], "text-shadow", ButtonState::Normal},
+    };
+    if (d.outline > 0) out.push_back({"outline", d.outlineColour, "border", ButtonState::Normal});
+    if (d.faceGradient != kNoColor)
+        out.push_back({"face-gradient", d.faceGradient, "background-image", ButtonState::Normal});
+    const struct {
+        const char* name;
+        StateColour which;
+        const char* property;
+        ButtonState state;
+    } states[] = {
+        {"hover-face", StateColour::HoverFace, "background-color", ButtonState::Hover},
+        {"pressed-face", StateColour::PressedFace, "background-color", ButtonState::Pressed},
+        {"disabled-face", StateColour::DisabledFace, "background-color", ButtonState::Disabled},
+        {"hover-text", StateColour::HoverText, "color", ButtonState::Hover},
+        {"pressed-text", StateColour::PressedText, "color", ButtonState::Pressed},
+        {"disabled-text", StateColour::DisabledText, "color", ButtonState::Disabled},
+    };
+    for (const auto& s : states)
+        if (stateColour(d, s.which) != kNoColor)
+            out.push_back({s.name, stateColour(d, s.which), s.property, s.state});
+    return out;
+}
+
+// The face gradient, from the face's colour to the gradient's (linear-gradient(#FACE 0.5px,
+// #GRADIENT 20.5px)), with their custom properties where it runs between the normal colours.
+void faceGradientTokens(QString& line, const std::vector<TokenColour>& tokens) {
+    const auto colourOf = [&](const char* name) -> const TokenColour* {
+        for (const TokenColour& t : tokens)
+            if (qstrcmp(t.name, name) == 0) return &t;
+        return nullptr;
+    };
+    const TokenColour* face = colourOf("face");
+    const TokenColour* to = colourOf("face-gradient");
+    if (!face || !to) return;
+    const QString head = QStringLiteral("  background-image: linear-gradient(") +
+                         colourText(face->colour) + u' ';
+    const qsizetype second = line.indexOf(QStringLiteral(", ") + colourText(to->colour) + u' ');
+    if (!line.startsWith(head) || second < 0 || line.indexOf(u',', head.size()) != second) return;
+    line = line.left(second) + QStringLiteral(", var(--tessaro-face-gradient)") +
+           line.mid(second + 2 + colourText(to->colour).size());
+    line = QStringLiteral("  background-image: linear-gradient(var(--tessaro-face) ") +
+           line.mid(head.size());
+}
+
+// A rule's declarations with the colours of its state as their custom properties.
+QString withTokens(const QString& body, ButtonState state, const std::vector<TokenColour>& tokens) {
+    QStringList lines = body.split(u'\n');
+    for (QString& line : lines) {
+        if (state == ButtonState::Normal) faceGradientTokens(line, tokens);
+        for (const TokenColour& t : tokens) {
+            // A state without a colour of its own for the property keeps the normal one's.
+            const bool own = std::any_of(tokens.begin(), tokens.end(), [&](const TokenColour& o) {
+                return o.state == state && qstrcmp(o.property, t.property) == 0;
+            });
+            if (t.state != state && (t.state != ButtonState::Normal || own)) continue;
+            const QString start =
+                QStringLiteral("  ") + QLatin1String(t.property) + QStringLiteral(": ");
+            const QString colour = colourText(t.colour) + u';';
+            if (!line.startsWith(start) || !line.endsWith(colour)) continue;
+            const qsizetype at = line.size() - colour.size();
+            if (at != start.size() && line[at - 1] != u' ') continue;
+            line = line.left(at) + QStringLiteral("var(--tessaro-") + QLatin1String(t.name) +
+                   QStringLiteral(");");
+            break;
+        }
+    }
+    return lines.join(u'\n');
+}
+
+// The custom properties of a design's tokens, declared on its normal box.
+QString tokenDeclarations(const std::vector<TokenColour>& tokens) {
+    QString out;
+    for (const TokenColour& t : tokens)
+        out += QStringLiteral("  --tessaro-") + QLatin1String(t.name) + QStringLiteral(": ") +
+               colourText(t.colour) + QStringLiteral(";\n");
+    return out;
+}
+
+// Whether a set's CSS buttons are fluid.
+bool fluidSet(const std::vector<ButtonExport>& buttons) {
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const ButtonExport& b) { return !b.css.empty() && b.css.fluid; });
+}
+
+// Each button's design among the set's: the first button of each, and each button's number.
+struct DesignGroups {
+    std::vector<std::size_t> first;
+    std::vector<int> ofButton;
+};
+DesignGroups designGroups(const std::vector<ButtonExport>& buttons) {
+    DesignGroups out;
+    QHash<std::size_t, int> seen;
+    out.ofButton.reserve(buttons.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const ButtonExport& b = buttons[i];
+        if (b.css.empty()) {
+            out.ofButton.push_back(-1);
+            continue;
+        }
+        auto it = seen.constFind(b.css.design);
+        if (it == seen.constEnd()) {
+            it = seen.insert(b.css.design, static_cast<int>(out.first.size()));
+            out.first.push_back(i);
+        }
+        out.ofButton.push_back(it.value());
+    }
+    return out;
+}
+
+QString lookClass(int group) {
+    return group <= 0 ? QStringLiteral("tessaro--look")
+                      : QStringLiteral("tessaro--look-%1").arg(group + 1);
+}
+
+const char kFluidSheet[] =
+    "/* Buttons made by Tessaro, as HTML and CSS. Each design is one class on the element beside\n"
+    "   \"tessaro\"; the button takes the size its caption needs, padded by the design's\n"
+    "   margins in em, so that any caption and any text size grow it (a short caption gives the\n"
+    "   image's size). States: :hover and :focus-visible (with a focus ring), :active,\n"
+    "   [aria-current=\"page\"] and [aria-pressed=\"true\"] (pressed), :disabled and\n"
+    "   [aria-disabled=\"true\"]. A page retints a design by its custom properties\n"
+    "   (--tessaro-face, --tessaro-text, ...: the names of buttons.tokens.json) and overrides any\n"
+    "   rule by one of a class after this sheet; the focus ring takes --tessaro-focus. Nothing\n"
+    "   here moves, so reduced motion changes nothing. */\n"
+    ".tessaro {\n"
+    "  display: inline-flex;\n"
+    "  align-items: center;\n"
+    "  justify-content: center;\n"
+    "  position: relative;\n"
+    "  box-sizing: border-box;\n"
+    "  vertical-align: middle;\n"
+    "  border: 0;\n"
+    "  background: none;\n"
+    "  text-align: center;\n"
+    "  text-indent: 0;\n"
+    "  text-transform: none;\n"
+    "  letter-spacing: normal;\n"
+    "  word-spacing: normal;\n"
+    "  white-space: pre;\n"
+    "  font-kerning: none;\n"
+    "  cursor: pointer;\n"
+    "  -webkit-appearance: none;\n"
+    "  appearance: none;\n"
+    "  isolation: isolate;\n"
+    "}\n"
+    ".tessaro::before,\n"
+    ".tessaro::after {\n"
+    "  content: \"\";\n"
+    "  position: absolute;\n"
+    "  inset: 0;\n"
+    "  box-sizing: border-box;\n"
+    "  border-radius: inherit;\n"
+    "  pointer-events: none;\n"
+    "}\n"
+    ".tessaro > span {\n"
+    "  display: block;\n"
+    "  position: relative;\n"
+    "  z-index: 1;\n"
+    "  box-sizing: border-box;\n"
+    "  margin: 0;\n"
+    "  padding: 0;\n"
+    "  border: 0;\n"
+    "  background: none;\n"
+    "  font: inherit;\n"
+    "  font-kerning: inherit;\n"
+    "  line-height: inherit;\n"
+    "  letter-spacing: inherit;\n"
+    "  word-spacing: inherit;\n"
+    "  text-transform: inherit;\n"
+    "  text-decoration: inherit;\n"
+    "  text-shadow: inherit;\n"
+    "  white-space: inherit;\n"
+    "  color: inherit;\n"
+    "  pointer-events: none;\n"
+    "}\n"
+    ".tessaro:focus-visible {\n"
+    "  outline: 2px solid var(--tessaro-focus, #1a1a1a);\n"
+    "  outline-offset: 2px;\n"
+    "}\n"
+    ".tessaro:disabled,\n"
+    ".tessaro[aria-disabled=\"true\"] {\n"
+    "  cursor: default;\n"
+    "}\n";
+
+const char kFluidSheetEnd[] =
+    "@media (forced-colors: active) {\n"
+    "  .tessaro {\n"
+    "    border: 2px solid ButtonText;\n"
+    "  }\n"
+    "  .tessaro:focus-visible {\n"
+    "    outline-color: Highlight;\n"
+    "  }\n"
+    "  .tessaro:disabled,\n"
+    "  .tessaro[aria-disabled=\"true\"] {\n"
+    "    border-color: GrayText;\n"
+    "    color: GrayText;\n"
+    "  }\n"
+    "}\n";
+
+// Fluid CSS: one rule set a design, from its first button's looks at the smallest scale.
+TextPieces fluidRulePieces(const std::vector<ButtonExport>& buttons) {
+    TextPieces out;
+    out.text(QLatin1String(kFluidSheet));
+    auto groups = std::make_shared<DesignGroups>();
+    auto started = std::make_shared<bool>(false);
+    auto at = std::make_shared<std::size_t>(0);
+    out.step([&buttons, groups, started, at](QString& piece) {
+        if (!*started) {
+            *started = true;
+            *groups = designGroups(buttons);
+        }
+        if (*at >= groups->first.size()) return false;
+        const std::size_t g = (*at)++;
+        const ButtonExport& b = buttons[groups->first[g]];
+        const QString base = u'.' + lookClass(static_cast<int>(g));
+        const std::vector<TokenColour> tokens = tokenColours(b.design ? *b.design : Design());
+        int scale = 0;
+        for (const CssRule& r : b.css.rules)
+            if (scale == 0 || r.scale < scale) scale = r.scale;
+        for (ButtonState state : allStates())
+            for (std::size_t part = 0; part < std::size(kParts); ++part)
+                for (const CssRule& r : b.css.rules) {
+                    if (r.scale != scale || r.state != static_cast<std::uint8_t>(state) ||
+                        r.part != part)
+                        continue;
+                    QString body = withTokens(b.css.bodies->body(r.body), state, tokens);
+                    if (state == ButtonState::Normal && part == 0)
+                        body = tokenDeclarations(tokens) + body;
+                    piece += fluidStateSelector(base, state, QLatin1String(kParts[part].suffix)) +
+                             QStringLiteral(" {\n") + body + QStringLiteral("}\n");
+                }
+        return true;
+    });
+    out.text(QLatin1String(kFluidSheetEnd));
+    return out;
+}
+
 }  // namespace
 
-CssLook cssLook(const RenderResult& r, ButtonState state, int scale, FontCache* fonts) {
+CssLook cssLook(const RenderResult& r, ButtonState state, int scale, FontCache* fonts, bool fluid) {
     CssLook look;
     look.state = state;
     look.scale = scale;
     const double s = scale;
     const Design& d = r.rendered;
-    look.box.push_back({QStringLiteral("width"), px(r.face.width(), s)});
-    look.box.push_back({QStringLiteral("height"), px(r.face.height(), s)});
+    if (!fluid) {
+        look.box.push_back({QStringLiteral("width"), px(r.face.width(), s)});
+        look.box.push_back({QStringLiteral("height"), px(r.face.height(), s)});
+    }
+    Frame frame{fluid, static_cast<double>(r.face.width()), static_cast<double>(r.face.height()),
+                fluid && d.shape == kRoundedEnds};
     double inset = 0;
+    const std::size_t shapeAt = look.box.size();
     if (hasCurvedOutline(d.shape)) {
         const CurvedFace face = curvedFace(r);
-        writeCurvedFace(look, face, faceBlend(r), s);
+        writeCurvedFace(look, face, faceBlend(r), s, frame);
         inset = face.border;
     } else if (d.shape == kRectangleGradient) {
-        writeStripedFace(look, stripedFace(r.face, d.colors[kBevelSlot]), s);
+        writeStripedFace(look, stripedFace(r.face, d.colors[kBevelSlot]), s, frame);
     } else {
-        writeRectangleFace(look, rectangleFace(r), faceBlend(r), s);
+        writeRectangleFace(look, rectangleFace(r), faceBlend(r), s, frame);
     }
     if (d.boxShadow.on) {
         // Outside the button, after its rings.
@@ -410,7 +826,11 @@ CssLook cssLook(const RenderResult& r, ButtonState state, int scale, FontCache* 
         else
             rings->second += QStringLiteral(", ") + shadow;
     }
-    captionLook(look, r, s, fonts, inset);
+    if (fluid) {
+        fluidCaptionLook(look, r, s, fonts, inset, shapeAt);
+    } else {
+        captionLook(look, r, s, fonts, inset);
+    }
     return look;
 }
 
@@ -483,7 +903,17 @@ QStringList cssClassNames(const std::vector<ButtonExport>& buttons, const QStrin
     return out;
 }
 
+QStringList cssLookClasses(const std::vector<ButtonExport>& buttons) {
+    if (!fluidSet(buttons)) return cssClassNames(buttons);
+    const DesignGroups groups = designGroups(buttons);
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(buttons.size()));
+    for (int g : groups.ofButton) out << lookClass(std::max(g, 0));
+    return out;
+}
+
 TextPieces cssButtonRulePieces(const std::vector<ButtonExport>& buttons, const QStringList& classes) {
+    if (fluidSet(buttons)) return fluidRulePieces(buttons);
     TextPieces out;
     out.text(QStringLiteral(
         "/* Buttons made by Tessaro, as HTML and CSS: each class gives one button its exact size,\n"
@@ -567,7 +997,7 @@ QString cssButtonHtml(const ButtonExport& b, const QString& className, const Exp
 }
 
 TextPieces cssButtonsPagePieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
-    auto classes = std::make_shared<const QStringList>(cssClassNames(buttons));
+    auto classes = std::make_shared<const QStringList>(cssLookClasses(buttons));
     TextPieces out;
     const QString dir = rightToLeftLanguage(c.lang) ? QStringLiteral("\" dir=\"rtl") : QString();
     out.text(QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + markupText(c.lang) + dir +

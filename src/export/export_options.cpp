@@ -129,6 +129,19 @@ const ExportOption kOptions[] = {
          return Status::success();
      },
      [](const ExportSettings& s) { return s.choices.element; }},
+    {ExportOptionId::CssSize, "css-size", 0, "fluid|exact",
+     "css: each button sized by its caption, growing with any caption and text size (fluid, the "
+     "default), or each the image's exact box (exact)",
+     ExportOptionUse::Export, "cssSize",
+     [](ExportSettings& s, const QString& v) {
+         if (v != QLatin1String("fluid") && v != QLatin1String("exact"))
+             return Status::failure(QStringLiteral("fluid or exact"));
+         s.choices.cssExact = v == QLatin1String("exact");
+         return Status::success();
+     },
+     [](const ExportSettings& s) {
+         return s.choices.cssExact ? QStringLiteral("exact") : QStringLiteral("fluid");
+     }},
     {ExportOptionId::Lang, "lang", 0, "TAG",
      "the captions' language: the pages' (default en) and the SVGs' (none without it)", ExportOptionUse::Export,
      "lang",

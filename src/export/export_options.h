@@ -42,6 +42,7 @@ enum class ExportOptionId {
     Sprite,
     Links,
     Element,
+    CssSize,
     Lang,
     KeepSize,
     UniformWidth,

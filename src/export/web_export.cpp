@@ -265,6 +265,26 @@ Design DrawnDesign::value() const {
     return settled_ ? settledFrom(*base_) : *base_;
 }
 
+namespace {
+
+// What tells a design apart from another for its fluid CSS: every field but its name and what
+// its caption settles (the caption, fitted sizes, a bevel that follows the size, the caption's
+// place).
+std::size_t cssDesignKey(const Design& d) {
+    QString key;
+    for (int i = 0; i < kFieldCount; ++i) {
+        const auto id = static_cast<Field>(i);
+        if (id == Field::Name || id == Field::Caption || id == Field::CaptionLength ||
+            id == Field::TextTop || id == Field::TextLeft || (id == Field::Width && d.autoWidth) ||
+            (id == Field::Height && d.autoHeight) || (id == Field::Bevel && fieldIsDerived(d, id)))
+            continue;
+        key += fieldText(d, id) + u'\n';
+    }
+    return qHash(key);
+}
+
+}  // namespace
+
 ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSet& staged,
                           const ExportChoices& choices, const std::shared_ptr<CssBodies>& cssBodies) {
     ButtonExport out;
@@ -279,11 +299,17 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
         return std::find(scales.begin(), scales.end(), scale) != scales.end();
     };
 
+    // Image-exact CSS has a look at every scale chosen; fluid CSS one, at the smallest.
+    const std::vector<int> cssScales = writtenScales(choices, QStringLiteral("css"));
+    const int cssScale =
+        cssScales.empty() ? 1 : *std::min_element(cssScales.begin(), cssScales.end());
+    const auto cssAt = [&](int scale) { return css && (choices.cssExact || scale == cssScale); };
+
     auto failAll = [&](int scale, const QString& why) {
         for (ButtonState s : choices.states) {
             for (const QString& f : files)
                 if (writesAt(f, scale)) out.failures.push_back({variantFileName(row.baseName, s, scale, f), why});
-            if (css) out.failures.push_back({cssFailureName(row.baseName, s, scale), why});
+            if (cssAt(scale)) out.failures.push_back({cssFailureName(row.baseName, s, scale), why});
         }
     };
 
@@ -332,7 +358,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
         QStringList images, shapes;  // the formats drawn from pixels, and those drawn as shapes and text
         for (const QString& f : files)
             if (writesAt(f, scale)) (f == QLatin1String("svg") ? shapes : images) << f;
-        const bool look = css;  // every scale chosen has its CSS look
+        const bool look = cssAt(scale);
         std::vector<ButtonState> states = choices.states;
         const auto normal = std::find(states.begin(), states.end(), ButtonState::Normal);
         if (normal != states.end()) std::rotate(states.begin(), normal, normal + 1);
@@ -399,7 +425,8 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
                 }
                 if (look) {
                     if (why.isEmpty())
-                        looks.push_back(cssLook(r, state, scale, &context.fonts));
+                        looks.push_back(
+                            cssLook(r, state, scale, &context.fonts, !choices.cssExact));
                     else
                         fail(cssFailureName(row.baseName, state, scale));
                 }
@@ -407,7 +434,11 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
             if (!warning.isEmpty() && !out.warnings.contains(warning)) out.warnings << warning;
         }
     }
-    if (!looks.empty()) out.css = cssButton(looks, cssBodies);
+    if (!looks.empty()) {
+        out.css = cssButton(looks, cssBodies);
+        out.css.fluid = !choices.cssExact;
+        if (out.css.fluid) out.css.design = cssDesignKey(rendered);
+    }
     return out;
 }
 

@@ -35,6 +35,7 @@ struct ExportChoices {
     std::vector<ButtonState> states{ButtonState::Normal};
     bool sheet = false;  // also write index.html and buttons.css
     QString element = QStringLiteral("a");   // CSS buttons: "a" or "button"
+    bool cssExact = false;  // CSS buttons: each the image's exact box, not sized by its caption
     QString lang = QStringLiteral("en");     // the pages' and buttons' language
     bool langGiven = false;                  // lang was chosen (an SVG says no language otherwise)
     int quality = 0;                         // WebP and JPG: 1 to 100; 0: WebP lossless, JPG at 75

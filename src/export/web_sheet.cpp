@@ -128,7 +128,7 @@ TextPieces setTable(const std::vector<ButtonExport>& buttons, const ExportChoice
     out += QStringLiteral("</tr></thead>\n<tbody>\n");
     const bool disabled = has(c, ButtonState::Disabled);
     // The classes, made once and shared by the pieces.
-    const auto classes = std::make_shared<const QStringList>(cssClassNames(buttons));
+    const auto classes = std::make_shared<const QStringList>(cssLookClasses(buttons));
     const auto spriteClasses = std::make_shared<const QStringList>(
         sprite ? cssClassNames(buttons, QStringLiteral("tessaro-sprite--")) : QStringList());
     TextPieces table;
@@ -210,7 +210,8 @@ const QString kImageRules = QStringLiteral(
 TextPieces sheetCssPieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
     TextPieces out;
     if (c.sheet && !c.fileFormats().isEmpty()) out.text(kImageRules);
-    if (c.has(QStringLiteral("css"))) out.then(cssButtonRulePieces(buttons, cssClassNames(buttons)));
+    if (c.has(QStringLiteral("css")))
+        out.then(cssButtonRulePieces(buttons, cssLookClasses(buttons)));
     out.step([&buttons, &c, given = false](QString& piece) mutable {
         if (given) return false;
         given = true;
@@ -238,7 +239,7 @@ TextPieces pagePieces(const std::vector<ButtonExport>& buttons, const ExportChoi
     if (c.sprite) formats << QStringLiteral("sprites");
     // One button's HTML in each kind written: an image link and a CSS button.
     QString example;
-    const QStringList classes = cssClassNames(buttons);
+    const QStringList classes = cssLookClasses(buttons);
     for (std::size_t i = 0; i < buttons.size() && example.isEmpty(); ++i)
         for (const QString& f : c.fileFormats())
             if (example.isEmpty()) example = imageLink(buttons[i], f);

@@ -117,6 +117,10 @@ const DialogTip kTips[] = {
          "each button's state from it")},
     {"exportElement",
      QT_TRANSLATE_NOOP("ExportDialog", "CSS buttons: each one a link (<a>) or a <button>")},
+    {"exportCssSize",
+     QT_TRANSLATE_NOOP("ExportDialog",
+                       "CSS buttons: sized by their caption, growing with any caption and text "
+                       "size, or each the image's exact box")},
     {"exportLinks",
      QT_TRANSLATE_NOOP(
          "ExportDialog",
@@ -291,6 +295,11 @@ ExportDialog::ExportDialog(const frmTessaro& form, const WebExportRequest& last,
     element_->addItem(ExportText::tr("Link (<a>)"), QStringLiteral("a"));
     element_->addItem(ExportText::tr("Button (<button>)"), QStringLiteral("button"));
     layout->addRow(labelFor(ExportText::tr("CSS ele&ment:"), element_, this), element_);
+    cssSize_ = new QComboBox(this);
+    cssSize_->setObjectName(QStringLiteral("exportCssSize"));
+    cssSize_->addItem(ExportText::tr("Sized by the caption (fluid)"), false);
+    cssSize_->addItem(ExportText::tr("The image's exact box"), true);
+    layout->addRow(labelFor(ExportText::tr("CSS si&ze:"), cssSize_, this), cssSize_);
 
     links_ = new QLineEdit(this);
     links_->setObjectName(QStringLiteral("exportLinks"));
@@ -383,6 +392,7 @@ WebExportRequest ExportDialog::request() const {
     r.choices.quality = quality_->value();
     r.choices.optimize = optimize_->isChecked();
     r.choices.element = element_->currentData().toString();
+    r.choices.cssExact = cssSize_->currentData().toBool();
     r.choices.lang = lang_->text().trimmed();
     r.choices.langGiven = true;  // the window always shows its language
     r.antialias = antialias_->isChecked();
@@ -411,6 +421,7 @@ void ExportDialog::setRequest(const WebExportRequest& r) {
     sheet_->setChecked(r.choices.sheet);
     sprite_->setChecked(r.choices.sprite);
     element_->setCurrentIndex(std::max(0, element_->findData(r.choices.element)));
+    cssSize_->setCurrentIndex(r.choices.cssExact ? 1 : 0);
     lang_->setText(r.choices.lang);
     antialias_->setChecked(r.antialias);
     (r.everyRow && everyRow_->isEnabled() ? everyRow_ : current_)->setChecked(true);
@@ -428,6 +439,7 @@ void ExportDialog::update() {
     quality_->setEnabled(has("webp") || has("jpg"));
     optimize_->setEnabled(has("png"));
     element_->setEnabled(has("css"));
+    cssSize_->setEnabled(has("css"));
     sprite_->setEnabled(has("png") || has("webp") || has("bmp") || has("jpg"));
     name_->setEnabled(current_->isChecked());
     uniformWidth_->setEnabled(everyRow_->isChecked());

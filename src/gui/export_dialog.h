@@ -75,6 +75,7 @@ class ExportDialog : public QDialog {
     QCheckBox* sheet_;
     QCheckBox* sprite_;
     QComboBox* element_;
+    QComboBox* cssSize_;
     QLineEdit* links_;
     QLineEdit* lang_;
     QLineEdit* folder_;

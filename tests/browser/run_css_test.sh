@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes every shape, gradient and flat, and the looks beyond the bevel, with one caption of one
 # line and one of two, in every state as anti-aliased transparent PNGs at 1x and 2x and as CSS
-# buttons by the real program, then compares them in Chromium.
+# buttons of the image-exact size (--css-size exact) by the real program, then compares them in
+# Chromium.
 # Usage: run_css_test.sh TESSARO_BINARY. Exits 77 (skipped) where Chromium, node or
 # playwright-core (installed by scripts/test) is absent.
 set -euo pipefail
@@ -20,7 +21,7 @@ for shape in rectangle rounded-ends rounded-corners rounded-rect rectangle-gradi
             name="${caption%%:*}"
             TESSARO_HOME="$work/home" "$tessaro" render -c "${caption#*:}" "${design[@]}" \
                 --states normal,hover,pressed,disabled --antialias --transparent --scales 1,2 \
-                --format png,css -o "$work/sets/$shape-$bevel.$name/$name" 2>/dev/null
+                --format png,css --css-size exact -o "$work/sets/$shape-$bevel.$name/$name" 2>/dev/null
         done
     done
 done
@@ -37,7 +38,7 @@ for look in "${looks[@]}"; do
         name="${caption%%:*}"
         TESSARO_HOME="$work/home" "$tessaro" render -c "${caption#*:}" "${design[@]}" \
             --states normal,hover,pressed,disabled --antialias --transparent --scales 1,2 \
-            --format png,css -o "$work/sets/$shape-$bevel.$field.$name/$name" 2>/dev/null
+            --format png,css --css-size exact -o "$work/sets/$shape-$bevel.$field.$name/$name" 2>/dev/null
     done
 done
 # CSS_TEST_SETS=DIR keeps the sets written.
