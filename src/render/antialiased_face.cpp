@@ -70,19 +70,20 @@ FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, Q
                 span.split, span.below ? toQRgb(*span.below) : 0u,
                 span.from ? toQRgb(*span.from) : 0u, span.below.has_value(), span.from.has_value()};
         }
-    const auto ringColour = [&](double i, RingPart part, double x, double y, QRgb face) {
+    // The colour of bevel ring i at a place; `angled` is set where it took the corner's angle.
+    const auto ringColour = [&](double i, RingPart part, double x, double y, QRgb face,
+                                bool& angled) {
+        const bool side = part == RingPart::Top || part == RingPart::Bottom ||
+                          part == RingPart::Left || part == RingPart::Right;
         if (i > cached) {
-            const double angle = part == RingPart::Top || part == RingPart::Bottom ||
-                                         part == RingPart::Left || part == RingPart::Right
-                                     ? 0
-                                     : cornerAngle(outline, part, x, y);
-            const auto c = rings.drawnAt(i, part, angle);
+            angled = !side;
+            const auto c = rings.drawnAt(i, part, side ? 0 : cornerAngle(outline, part, x, y));
             return c ? toQRgb(*c) : face;
         }
         const PartColours& c =
             partColours[static_cast<std::size_t>(i - 1) * kParts + static_cast<std::size_t>(part)];
-        const bool below = c.split == std::numeric_limits<double>::infinity() ||
-                           cornerAngle(outline, part, x, y) < c.split;
+        angled = c.split != std::numeric_limits<double>::infinity();
+        const bool below = !angled || cornerAngle(outline, part, x, y) < c.split;
         return below ? (c.belowDrawn ? c.below : face) : (c.fromDrawn ? c.from : face);
     };
     const double deep =
@@ -103,27 +104,46 @@ FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, Q
             deepFrom = static_cast<int>(std::ceil(deep));
             deepTo = static_cast<int>(std::floor(w - deep - 1));
         }
+        // The last pixel's place and what was written for it: along a straight side the pixels
+        // of a row lie at one distance in one part, and are all written alike.
+        struct Written {
+            bool reusable = false;
+            double distance = 0;
+            RingPart part = RingPart::Top;
+            QRgb pixel = 0, colour = 0;
+            uchar alpha = 0;
+        } last;
         for (int x = 0; x < w; ++x) {
             if (x > deepFrom && x < deepTo) {
                 row[x] = face;
                 if (alphaRow) alphaRow[x] = 255;
                 if (colourRow) colourRow[x] = face;
+                last.reusable = false;
                 continue;
             }
             const OutlinePlace p = placeWithoutAngle(outline, x + 0.5, y + 0.5);
+            if (last.reusable && p.distance == last.distance && p.part == last.part) {
+                row[x] = last.pixel;
+                if (alphaRow) alphaRow[x] = last.alpha;
+                if (colourRow) colourRow[x] = last.colour;
+                continue;
+            }
             // Coverage of the pixel by the outline, from the distance of its centre, in the 256
             // steps an image's alpha has (so that the transparent image blends as this one).
             const double alpha = std::round(std::clamp(0.5 - p.distance, 0.0, 1.0) * 255) / 255;
             if (alpha <= 0) {
+                // The coverage and colours stay as filled: none, and the backing.
                 row[x] = backing;
+                last = {true, p.distance, p.part, backing, backing, 0};
                 continue;
             }
             const double ring = std::max(0.0, std::floor(-p.distance)) + 1;
             QRgb colour = face;
+            bool angled = false;
             if (ring <= outlineRings)
                 colour = outlineColour;
             else if (ring - outlineRings <= rings.rings())
-                colour = ringColour(ring - outlineRings, p.part, x + 0.5, y + 0.5, face);
+                colour = ringColour(ring - outlineRings, p.part, x + 0.5, y + 0.5, face, angled);
             if (alpha >= 1) {
                 row[x] = colour;
             } else {
@@ -133,8 +153,10 @@ FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, Q
                 row[x] =
                     qRgb(mix(qRed(colour), br), mix(qGreen(colour), bg), mix(qBlue(colour), bb));
             }
-            if (alphaRow) alphaRow[x] = static_cast<uchar>(std::lround(alpha * 255));
+            const uchar covered = static_cast<uchar>(std::lround(alpha * 255));
+            if (alphaRow) alphaRow[x] = covered;
             if (colourRow) colourRow[x] = colour;
+            last = {!angled, p.distance, p.part, row[x], colour, covered};
         }
     }
     pic.setFillColor(d.colors[kInlaySlot]);
