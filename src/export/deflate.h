@@ -4,8 +4,9 @@
 //
 // Hazards: safe to call from any number of threads at once. Each thread keeps one compressor a
 // level from one call to the next, so that many small images do not ask the system for memory
-// every time (a few hundred KB at the fastest levels, a few MB at the strongest); they are freed
-// when the thread ends. Nothing of the input is kept after a call.
+// every time (about 200 KB at the fastest level, 650 KB at level 6, 8.8 MB at the strongest:
+// the --optimize effort's, on each thread of its export); they are freed when the thread ends.
+// Nothing of the input is kept after a call.
 
 #include <QByteArray>
 
