@@ -21,7 +21,7 @@ enum class PngEffort {
     Good,
     // The smallest file this writer can make in modest time: every layout that holds the pixels,
     // unfiltered and filtered, at the good writer's level, and the smallest of them again at
-    // deflate's strongest. About fifteen times the good writer's time.
+    // deflate's strongest. About twenty-five times the good writer's time.
     Best,
 };
 
