@@ -52,7 +52,8 @@ struct ExportSet {
         const QString out = home.filePath(QStringLiteral("set"));
         if (!run(out, 0)) return;
         const QDir dir(out);
-        for (const QString& name : dir.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+        for (const QString& name :
+             dir.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
             images.push_back(QImage(dir.filePath(name)).convertToFormat(QImage::Format_ARGB32));
     }
 
@@ -121,14 +122,20 @@ static void BM_FloorFillAndDeflate(benchmark::State& state) {
                 continue;
             }
             out.resize(libdeflate_zlib_compress_bound(c, rows.size()));
-            bytes += double(libdeflate_zlib_compress(c, rows.data(), rows.size(), out.data(), out.size()));
+            bytes += double(
+                libdeflate_zlib_compress(c, rows.data(), rows.size(), out.data(), out.size()));
         }
         cpu += cpuSeconds() - start;
     }
     if (c) libdeflate_free_compressor(c);
     perImage(state, cpu, bytes, images.size());
 }
-BENCHMARK(BM_FloorFillAndDeflate)->Arg(6)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FloorFillAndDeflate)
+    ->Arg(6)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The writer on the same images: 0 its default, 1 --optimize.
 static void BM_PngWriter(benchmark::State& state) {

@@ -94,8 +94,12 @@ struct Effort {
 
 // The levels the PNG writer uses and those between.
 constexpr Effort kEfforts[] = {
-    {"fastest", kFastestDeflate}, {"level 3", 3},  {"level 6", 6},
-    {"level 9", 9},               {"level 10", 10}, {"strongest", kStrongestDeflate},
+    {"fastest", kFastestDeflate},
+    {"level 3", 3},
+    {"level 6", 6},
+    {"level 9", 9},
+    {"level 10", 10},
+    {"strongest", kStrongestDeflate},
 };
 
 // The stream's header is zlib's (deflate, a window of at most 32 KB, no preset dictionary, check
@@ -108,16 +112,17 @@ void expectStreamOf(const QByteArray& stream, const QByteArray& original) {
     EXPECT_LE(cmf >> 4, 7) << "window size";
     EXPECT_EQ(flg & 0x20, 0) << "preset dictionary";
     EXPECT_EQ((cmf * 256 + flg) % 31, 0) << "header check bits";
-    const quint32 adler = quint32(libdeflate_adler32(1, original.constData(), size_t(original.size())));
+    const quint32 adler =
+        quint32(libdeflate_adler32(1, original.constData(), size_t(original.size())));
     EXPECT_EQ(qFromBigEndian<quint32>(stream.constData() + stream.size() - 4), adler);
 
     libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
     ASSERT_NE(inflater, nullptr);
     QByteArray back(original.size() + 1, '\0');  // a byte more than expected: none must be left
     size_t read = 0, produced = 0;
-    const libdeflate_result result = libdeflate_zlib_decompress_ex(
-        inflater, stream.constData(), size_t(stream.size()), back.data(), size_t(back.size()),
-        &read, &produced);
+    const libdeflate_result result =
+        libdeflate_zlib_decompress_ex(inflater, stream.constData(), size_t(stream.size()),
+                                      back.data(), size_t(back.size()), &read, &produced);
     libdeflate_free_decompressor(inflater);
     EXPECT_EQ(result, LIBDEFLATE_SUCCESS);
     EXPECT_EQ(read, size_t(stream.size())) << "bytes after the end of the stream";
@@ -139,7 +144,9 @@ TEST(Deflate, LevelsOutOfRangeAreHeldToTheNearest) {
     const QByteArray rows = imageRows(96, 28);
     const struct {
         int level, same;
-    } cases[] = {{0, kFastestDeflate}, {-5, kFastestDeflate}, {13, kStrongestDeflate},
+    } cases[] = {{0, kFastestDeflate},
+                 {-5, kFastestDeflate},
+                 {13, kStrongestDeflate},
                  {100, kStrongestDeflate}};
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
@@ -192,8 +199,7 @@ TEST(Deflate, SameStreamWhateverCameBeforeAndOnManyThreads) {
             // Each thread starts at another input, so different sizes run side by side.
             for (size_t n = 0; n < table.size(); ++n) {
                 const Input& in = table[(n + size_t(t) * 3) % table.size()];
-                for (const Effort& e : kEfforts)
-                    made[t].push_back(zlibStream(in.data, e.level));
+                for (const Effort& e : kEfforts) made[t].push_back(zlibStream(in.data, e.level));
             }
         });
     for (std::thread& thread : threads) thread.join();

@@ -32,8 +32,7 @@ bool appendZlibStream(QByteArray& out, const char* data, qsizetype size, int lev
     const qsizetype start = out.size();
     const size_t bound = libdeflate_zlib_compress_bound(c, size_t(size));
     out.resize(start + qsizetype(bound));
-    const size_t made =
-        libdeflate_zlib_compress(c, data, size_t(size), out.data() + start, bound);
+    const size_t made = libdeflate_zlib_compress(c, data, size_t(size), out.data() + start, bound);
     // The bound always holds the stream; nothing is left out.
     out.resize(start + qsizetype(made));
     return made > 0;

@@ -19,8 +19,8 @@ void put32(QByteArray& out, quint32 v) {
 // The chunk's length from `start` (where its type begins) to the end of `out`, and its CRC.
 void close(QByteArray& out, qsizetype start) {
     qToBigEndian(static_cast<quint32>(out.size() - start - 4), out.data() + start - 4);
-    put32(out, static_cast<quint32>(libdeflate_crc32(0, out.constData() + start,
-                                                     size_t(out.size() - start))));
+    put32(out, static_cast<quint32>(
+                   libdeflate_crc32(0, out.constData() + start, size_t(out.size() - start))));
 }
 
 // Opens a chunk of `type`: a length to be filled in by close(), then the type. Where the type
