@@ -284,17 +284,13 @@ void Canvas::floodFill(double x, double y, RgbColor over) {
         std::fill(r + left, r + right + 1, paint);
         for (int ny : {py - 1, py + 1}) {
             if (ny < 0 || ny >= h) continue;
+            // A seed at the first pixel of each run of the target colour over the span.
             const QRgb* n = row(ny);
-            bool inRun = false;
-            for (int i = left; i <= right; ++i) {
-                if (n[i] == target) {
-                    if (!inRun) {
-                        stack.emplace_back(i, ny);
-                        inRun = true;
-                    }
-                } else {
-                    inRun = false;
-                }
+            for (int i = left; i <= right;) {
+                while (i <= right && n[i] != target) ++i;
+                if (i > right) break;
+                stack.emplace_back(i, ny);
+                while (i <= right && n[i] == target) ++i;
             }
         }
     }
