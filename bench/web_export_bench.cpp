@@ -41,9 +41,11 @@ struct Window {
 }  // namespace
 
 // The command as a user runs it, into a new folder each time: the second argument 0 is the
-// transparent PNG export of every state at 1x and 2x, 1 the same anti-aliased (--antialias,
-// which should cost at most 1.5 times the plain export), 2 the plain bitmap batch of the same
-// rows for comparison. Reported: images a second and the command's CPU per image.
+// transparent PNG export of every state at 1x and 2x, 1 the same anti-aliased (--antialias;
+// the start-up design is a rectangle, which has nothing to anti-alias), 2 the plain bitmap
+// batch of the same rows for comparison, 3 and 4 the export of 0 as Rounded Ends on two
+// threads, plain and anti-aliased (which should cost at most 1.2 times the CPU of 3).
+// Reported: images a second and the command's CPU per image.
 static void BM_WebExportCommand(benchmark::State& state) {
     QTemporaryDir home, runtime;
     QFile::setPermissions(runtime.path(),
@@ -67,7 +69,10 @@ static void BM_WebExportCommand(benchmark::State& state) {
         p.setProcessEnvironment(env);
         QStringList args{QStringLiteral("batch"), script, QStringLiteral("-o"), out};
         if (!plain) args += kExportArgs;
-        if (state.range(1) == 1) args << QStringLiteral("--antialias");
+        if (state.range(1) == 1 || state.range(1) == 4) args << QStringLiteral("--antialias");
+        if (state.range(1) >= 3)
+            args << QStringLiteral("--shape") << QStringLiteral("rounded-ends") << QStringLiteral("-j")
+                 << QStringLiteral("2");
         p.start(QStringLiteral(TESSARO_BINARY), args);
         p.waitForFinished(600000);
         // The export writes its manifest beside the images.
@@ -82,6 +87,8 @@ BENCHMARK(BM_WebExportCommand)
     ->Args({1000, 0})
     ->Args({1000, 1})
     ->Args({1000, 2})
+    ->Args({1000, 3})
+    ->Args({1000, 4})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

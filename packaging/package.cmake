@@ -17,11 +17,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Libraries come from dpkg-shlibdeps; what the program loads at run time is named here: the
-# window system plugins of Qt, the fonts that stand in for Arial, the fonts Arabic and Hebrew
-# captions fall back on, and the colour emoji font emoji in captions are drawn with.
+# Libraries come from dpkg-shlibdeps (libdeflate, the PNG writer's compressor, is named here
+# too); what the program loads at run time is named here: the window system plugins of Qt, the
+# fonts that stand in for Arial, the fonts Arabic and Hebrew captions fall back on, and the
+# colour emoji font emoji in captions are drawn with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, fonts-dejavu-core, fonts-noto-color-emoji")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libdeflate0, qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, fonts-dejavu-core, fonts-noto-color-emoji")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The long description under the summary; cpack indents its lines and marks the empty one.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

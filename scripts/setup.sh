@@ -11,7 +11,7 @@ EXTRA_CMAKE_ARGS=()
 # fonts captions in other scripts fall back on (DejaVu: Arabic, Hebrew) and the colour emoji
 # font.
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2
-              fonts-dejavu-core fonts-noto-color-emoji zlib1g-dev qt6-image-formats-plugins qt6-l10n-tools qt6-translations-l10n)
+              fonts-dejavu-core fonts-noto-color-emoji libdeflate-dev qt6-image-formats-plugins qt6-l10n-tools qt6-translations-l10n)
 # What the tests, the benchmarks and the package checks need besides: GoogleTest and Google
 # Benchmark, an X server for the real window, and the tools a distribution checks its files
 # with (desktop entry, software-centre data, file types, manual page, package), and the SVG

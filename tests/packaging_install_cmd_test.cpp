@@ -129,12 +129,12 @@ TEST(DebianPackage, IsMadeFromTheBuildAndPassesLintianWithoutErrors) {
     ASSERT_EQ(debs.size(), 1) << pack.out.toStdString();
     const QString deb = dir.filePath(debs.first());
 
-    // What it needs at run time: Qt's libraries found by dpkg-shlibdeps, its window system
-    // plugins, Qt's own translations for the window's dialogs, the fonts that stand in for
+    // What it needs at run time: Qt's libraries found by dpkg-shlibdeps, libdeflate, its window
+    // system plugins, Qt's own translations for the window's dialogs, the fonts that stand in for
     // Arial, the fallback fonts of other scripts and the colour emoji font.
     const ToolRun control = run(dpkgDeb, {QStringLiteral("--field"), deb, QStringLiteral("Depends")}, env);
     ASSERT_EQ(control.status, 0);
-    for (const char* dependency : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "qt6-qpa-plugins", "fonts-liberation2",
+    for (const char* dependency : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "libdeflate0", "qt6-qpa-plugins", "fonts-liberation2",
                                    "fonts-dejavu-core", "fonts-noto-color-emoji", "qt6-translations-l10n"})
         EXPECT_TRUE(control.out.contains(QLatin1String(dependency))) << dependency << " in " << control.out.toStdString();
     const ToolRun contents = run(dpkgDeb, {QStringLiteral("--contents"), deb}, env);

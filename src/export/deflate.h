@@ -1,41 +1,26 @@
 #pragma once
-// Bytes into a zlib stream (a deflate stream with zlib's header and Adler-32 check), for the
-// PNG writer's rows: zlib's own deflate at its fastest or its strongest settings, or this
-// program's own encoder made for image rows, which tries the distances an image repeats at (the
-// pixel to the left, the row above) before a short hash chain.
+// Bytes into a zlib stream (a deflate stream with zlib's header and Adler-32 check) by
+// libdeflate, for the PNG writer's rows.
 //
-// Hazards: safe to call from any number of threads at once. Each thread keeps scratch from one
-// call to the next, so that many small images do not ask the system for memory every time: the
-// row encoder's hash heads, hash chains and a block's symbols (up to about 320 KB), and one
-// block for zlib's working memory at the strongest efforts (the most any call asked for, a few
-// hundred KB). It grows to the largest call's needs and is freed only when the thread ends.
+// Hazards: safe to call from any number of threads at once. Each thread keeps one compressor a
+// level from one call to the next, so that many small images do not ask the system for memory
+// every time (about 200 KB at the fastest level, 650 KB at level 6, 8.8 MB at the strongest:
+// the --optimize effort's, on each thread of its export); they are freed when the thread ends.
 // Nothing of the input is kept after a call.
 
 #include <QByteArray>
 
 namespace tessaro {
 
-enum class DeflateEffort {
-    // zlib's fastest level, its full 32 KB window and its own memory.
-    Fastest,
-    // The row encoder. On exported buttons its streams are about as small as zlib's level 5
-    // makes, in about the time of zlib's level 1.
-    Rows,
-    // zlib's strongest level and memory level, the window no larger than the data need (every
-    // earlier byte still in reach, so the same stream as with the full window).
-    Strongest,
-    // Strongest, with zlib's strategy for filtered rows.
-    StrongestFiltered,
-};
+// libdeflate's compression levels: 1 the fastest, 12 the strongest (its near-optimal parsing).
+constexpr int kFastestDeflate = 1;
+constexpr int kStrongestDeflate = 12;
 
-// Where the rows of an image repeat: the bytes of one pixel and of one row (its PNG filter byte
-// included). Only the row encoder uses them; zero where the data are not rows.
-struct RowShape {
-    int pixelBytes = 0;
-    qsizetype rowBytes = 0;
-};
+// The `size` bytes at `data` as one zlib stream at `level` (clamped to 1 to 12), appended to
+// `out`. False, with `out` as it was, only when the compressor cannot be made (out of memory).
+bool appendZlibStream(QByteArray& out, const char* data, qsizetype size, int level);
 
-// The data as one zlib stream. Empty only when zlib refuses to start (out of memory).
-QByteArray zlibStream(const QByteArray& data, DeflateEffort effort, RowShape rows = {});
+// The data as one zlib stream at `level`. Empty only when the compressor cannot be made.
+QByteArray zlibStream(const QByteArray& data, int level);
 
 }  // namespace tessaro

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <cstdlib>
 #include <vector>
 
@@ -12,8 +13,8 @@ namespace tessaro {
 
 namespace {
 
-// Today's export writer, kept as it was: each row unfiltered (a button's long runs of one colour
-// are what deflate finds anyway), zlib's fastest level.
+// The plain writer: each row unfiltered (a button's long runs of one colour are what deflate
+// finds anyway), deflate's fastest level.
 QByteArray quickBytes(const QImage& source) {
     const bool alpha = source.hasAlphaChannel();
     const QImage image =
@@ -35,9 +36,7 @@ QByteArray quickBytes(const QImage& source) {
             if (alpha) *p++ = static_cast<char>(qAlpha(px[x]));
         }
     }
-    const QByteArray data = zlibStream(raw, DeflateEffort::Fastest);
-    if (data.isEmpty()) return {};
-    return pngFile(w, h, alpha ? 6 : 2, 8, {}, {}, data);
+    return pngFile(w, h, alpha ? 6 : 2, 8, {}, {}, raw.constData(), raw.size(), kFastestDeflate);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -293,24 +292,25 @@ struct Trial {
     int filter;
 };
 
-// The PNG file of a trial: its rows compressed at each of the efforts given, the smallest kept.
+// The deflate level of the default effort: on exported buttons its files are smaller than those
+// of the row encoder it replaced, in a fraction of the time.
+constexpr int kGoodDeflate = 6;
+
+// The PNG file of a trial: its rows compressed at each of the levels given, the smallest kept.
 QByteArray trialFile(const QImage& image, const Survey& s, const Palette& pal, const Trial& t,
-                     const std::vector<DeflateEffort>& efforts = {DeflateEffort::Rows}) {
+                     std::initializer_list<int> levels = {kGoodDeflate}) {
     const int w = image.width(), h = image.height();
     const Layout& l = t.layout;
     const qsizetype rowBytes = (qsizetype(w) * l.channels() * l.depth + 7) / 8;
     const int bpp = std::max(1, l.channels() * l.depth / 8);
     const QByteArray raw = filteredRows(image, s, pal, l, rowBytes, bpp, t.filter);
     const bool indexed = l.colourType == 3;
-    auto file = [&](const QByteArray& data) {
-        return pngFile(w, h, l.colourType, l.depth, indexed ? pal.plte : QByteArray(),
-                       indexed ? pal.trns : QByteArray(), data);
-    };
     QByteArray smallest;
-    for (const DeflateEffort effort : efforts) {
-        const QByteArray data = zlibStream(raw, effort, {bpp, rowBytes + 1});
-        if (data.isEmpty()) continue;
-        QByteArray f = file(data);
+    for (const int level : levels) {
+        QByteArray f = pngFile(w, h, l.colourType, l.depth, indexed ? pal.plte : QByteArray(),
+                               indexed ? pal.trns : QByteArray(), raw.constData(), raw.size(),
+                               level);
+        if (f.isEmpty()) continue;
         if (smallest.isEmpty() || f.size() < smallest.size()) smallest = std::move(f);
     }
     return smallest;
@@ -346,8 +346,10 @@ QByteArray encode(const QImage& image, PngEffort effort) {
         return indexed;
     }
 
-    // Best: every layout that holds the pixels, unfiltered and filtered, through the row
-    // encoder; those within 2 % of the smallest again through zlib's strongest settings.
+    // Best: every layout that holds the pixels, unfiltered and filtered, at the default's level;
+    // the smallest of them again at deflate's strongest. (Deflate ranks the trials at its
+    // strongest as it does at the default's level, closely enough; the strongest costs about
+    // as much as all the trials together.)
     std::vector<Trial> trials;
     for (int filter : {0, kAdaptive}) {
         if (opaqueGrey) {
@@ -361,20 +363,15 @@ QByteArray encode(const QImage& image, PngEffort effort) {
         if (!opaqueGrey) trials.push_back({{trueType, 8}, filter});
     }
     QByteArray smallest;
-    std::vector<qsizetype> sizes;
-    for (const Trial& t : trials) {
-        QByteArray file = trialFile(image, s, pal, t);
-        sizes.push_back(file.size());
-        if (smallest.isEmpty() || file.size() < smallest.size()) smallest = std::move(file);
-    }
-    const qsizetype bar = smallest.size() + smallest.size() / 50;
+    size_t best = 0;
     for (size_t i = 0; i < trials.size(); ++i) {
-        if (sizes[i] > bar) continue;
-        std::vector<DeflateEffort> strong{DeflateEffort::Strongest};
-        if (trials[i].filter != 0) strong.push_back(DeflateEffort::StrongestFiltered);
-        QByteArray file = trialFile(image, s, pal, trials[i], strong);
-        if (!file.isEmpty() && file.size() < smallest.size()) smallest = std::move(file);
+        QByteArray file = trialFile(image, s, pal, trials[i]);
+        if (smallest.isEmpty() || (!file.isEmpty() && file.size() < smallest.size()))
+            smallest = std::move(file), best = i;
     }
+    if (smallest.isEmpty()) return {};
+    QByteArray strongest = trialFile(image, s, pal, trials[best], {kStrongestDeflate});
+    if (!strongest.isEmpty() && strongest.size() < smallest.size()) smallest = std::move(strongest);
     return smallest;
 }
 

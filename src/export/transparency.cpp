@@ -11,6 +11,25 @@ namespace {
 int roundEven(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
+
+// An image's rows, from its first row and the bytes from one row to the next taken once.
+template <typename Pixel, typename Bits>
+struct Rows {
+    Bits* bits;
+    qsizetype stride;
+    Pixel* operator[](int y) const {
+        return reinterpret_cast<Pixel*>(bits + stride * static_cast<qsizetype>(y));
+    }
+};
+Rows<const QRgb, const uchar> rowsOf(const QImage& image) {
+    return {image.constBits(), image.bytesPerLine()};
+}
+Rows<QRgb, uchar> writableRowsOf(QImage& image) {
+    return {image.bits(), image.bytesPerLine()};
+}
+Rows<const uchar, const uchar> coverageRowsOf(const QImage& image) {
+    return {image.constBits(), image.bytesPerLine()};
+}
 }  // namespace
 
 RgbColor secondBacking(const Design& design) {
@@ -42,11 +61,14 @@ QImage solveTransparency(const QImage& overOwn, RgbColor own, const QImage& over
     const int otherC[3] = {redPart(other), greenPart(other), bluePart(other)};
     int spread = 0;
     for (int k = 0; k < 3; ++k) spread += std::abs(otherC[k] - ownC[k]);
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        QRgb* po = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
+    const int w = a.width(), h = a.height();
+    const auto rowsA = rowsOf(a), rowsB = rowsOf(b);
+    const auto rowsOut = writableRowsOf(out);
+    for (int y = 0; y < h; ++y) {
+        const QRgb* pa = rowsA[y];
+        const QRgb* pb = rowsB[y];
+        QRgb* po = rowsOut[y];
+        for (int x = 0; x < w; ++x) {
             if (pa[x] == pb[x]) {
                 po[x] = pa[x] | 0xFF000000u;
                 continue;
@@ -82,10 +104,13 @@ void takeExactCoverage(QImage& transparent, const QImage& coverage, const QImage
     if (coverage.isNull() || coverage.size() != transparent.size() || colours.size() != transparent.size())
         return;
     const int w = transparent.width(), h = transparent.height();
+    const auto covers = coverageRowsOf(coverage);
+    const auto colourRows = rowsOf(colours);
+    const auto outRows = writableRowsOf(transparent);
     for (int y = 0; y < h; ++y) {
-        const uchar* cover = coverage.constScanLine(y);
-        const auto* colour = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(transparent.scanLine(y));
+        const uchar* cover = covers[y];
+        const QRgb* colour = colourRows[y];
+        QRgb* out = outRows[y];
         for (int x = 0; x < w; ++x)
             if (cover[x] > 0 && cover[x] < 255)
                 out[x] = (colour[x] & 0x00FFFFFFu) | (static_cast<QRgb>(cover[x]) << 24);
@@ -96,10 +121,13 @@ QImage transparentFromCoverage(const QImage& coverage, const QImage& colours) {
     QImage out(coverage.size(), QImage::Format_ARGB32);
     if (colours.size() != coverage.size()) return out;
     const int w = out.width(), h = out.height();
+    const auto covers = coverageRowsOf(coverage);
+    const auto colourRows = rowsOf(colours);
+    const auto outRows = writableRowsOf(out);
     for (int y = 0; y < h; ++y) {
-        const uchar* cover = coverage.constScanLine(y);
-        const auto* colour = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
-        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const uchar* cover = covers[y];
+        const QRgb* colour = colourRows[y];
+        QRgb* o = outRows[y];
         for (int x = 0; x < w; ++x)
             o[x] = cover[x] == 0 ? 0 : (colour[x] & 0x00FFFFFFu) | (static_cast<QRgb>(cover[x]) << 24);
     }
@@ -110,10 +138,13 @@ QImage compositeOver(const QImage& transparent, RgbColor backing) {
     const QImage src = transparent.convertToFormat(QImage::Format_ARGB32);
     QImage out(src.size(), QImage::Format_RGB32);
     const int bc[3] = {redPart(backing), greenPart(backing), bluePart(backing)};
-    for (int y = 0; y < src.height(); ++y) {
-        const QRgb* ps = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        QRgb* po = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x) {
+    const int w = src.width(), h = src.height();
+    const auto srcRows = rowsOf(src);
+    const auto outRows = writableRowsOf(out);
+    for (int y = 0; y < h; ++y) {
+        const QRgb* ps = srcRows[y];
+        QRgb* po = outRows[y];
+        for (int x = 0; x < w; ++x) {
             const double al = qAlpha(ps[x]) / 255.0;
             const int v[3] = {qRed(ps[x]), qGreen(ps[x]), qBlue(ps[x])};
             int c[3];

@@ -26,10 +26,24 @@ QImage blankImage(int w, int h, RgbColor back) {
     return img;
 }
 
-inline void put(QImage& img, long long x, long long y, QRgb p) {
-    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
-    reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(y)))[x] = p;
-}
+// An image's pixels for a loop that writes many of them: the first row, the bytes from one row
+// to the next and the size, taken once (the image detached from any copy as it is taken, as a
+// writing scanLine() does), so that no pixel asks the image for them again. Valid while the
+// image is neither copied nor resized.
+struct Pixels {
+    uchar* bits;
+    qsizetype stride;
+    long long w, h;
+
+    explicit Pixels(QImage& img)
+        : bits(img.bits()), stride(img.bytesPerLine()), w(img.width()), h(img.height()) {}
+    QRgb* row(long long y) const { return reinterpret_cast<QRgb*>(bits + stride * y); }
+    // Pixel (x, y) set to p where it lies on the image.
+    void put(long long x, long long y, QRgb p) const {
+        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        row(y)[x] = p;
+    }
+};
 
 // The whole pixel nearest to v, a point on the side `side` (+1 or -1) of centre c. A tie goes
 // towards the centre unless that would cross it.
@@ -84,14 +98,15 @@ void Canvas::clear() { image_.fill(toQRgb(back_)); }
 void Canvas::line(double x1, double y1, double x2, double y2, RgbColor color) {
     const QRgb p = toQRgb(color);
     long long ax = toPixel(x1), ay = toPixel(y1), bx = toPixel(x2), by = toPixel(y2);
-    const long long w = image_.width(), h = image_.height();
+    const Pixels px(image_);
+    const long long w = px.w, h = px.h;
     if (ay == by) {  // horizontal: [ax, bx) or (bx, ax]
         if (ay < 0 || ay >= h || ax == bx) return;
         long long lo = ax < bx ? ax : bx + 1;
         long long hi = ax < bx ? bx - 1 : ax;
         lo = std::max(lo, 0LL);
         hi = std::min(hi, w - 1);
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(ay)));
+        QRgb* row = px.row(ay);
         for (long long x = lo; x <= hi; ++x) row[x] = p;
         return;
     }
@@ -101,7 +116,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, RgbColor color) {
         long long hi = ay < by ? by - 1 : ay;
         lo = std::max(lo, 0LL);
         hi = std::min(hi, h - 1);
-        for (long long y = lo; y <= hi; ++y) put(image_, ax, y, p);
+        for (long long y = lo; y <= hi; ++y) px.row(y)[ax] = p;
         return;
     }
     long long dx = std::llabs(bx - ax), dy = -std::llabs(by - ay);
@@ -111,7 +126,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, RgbColor color) {
         double len = std::max<double>(static_cast<double>(dx), static_cast<double>(-dy));
         for (long long s = 0; s < static_cast<long long>(len); ++s) {
             double t = s / len;
-            put(image_, toPixel(ax + t * (bx - ax)), toPixel(ay + t * (by - ay)), p);
+            px.put(toPixel(ax + t * (bx - ax)), toPixel(ay + t * (by - ay)), p);
             if (s > 8 * kMaxSurfaceSide) break;
         }
         return;
@@ -120,7 +135,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, RgbColor color) {
     long long err = dx + dy;
     long long x = ax, y = ay;
     while (!(x == bx && y == by)) {
-        put(image_, x, y, p);
+        px.put(x, y, p);
         long long e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -168,6 +183,7 @@ void Canvas::circle(double cx, double cy, double r, RgbColor color, double start
     };
 
     const QRgb p = toQRgb(color);
+    const Pixels pixels(image_);
     auto plot = [&](double px, double py) {
         if (px < 0 || py < 0 || px >= w || py >= h) return;
         const double dx = px - cx, up = cy - py;
@@ -176,7 +192,7 @@ void Canvas::circle(double cx, double cy, double r, RgbColor color, double start
             if (angle < 0) angle += kTwoPi;
             if (!inSweep(angle, start, end) && !crossedByEnd(dx, up)) return;
         }
-        reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)))[static_cast<int>(px)] = p;
+        pixels.row(static_cast<long long>(py))[static_cast<long long>(px)] = p;
     };
     // Which quarters of directions the sweep meets, or comes within a pixel of (the end rays
     // take pixels on both sides): only those quarters are walked.
@@ -237,7 +253,7 @@ RgbColor Canvas::point(double x, double y) const {
 }
 
 void Canvas::setPixel(double x, double y, RgbColor color) {
-    put(image_, toPixel(x), toPixel(y), toQRgb(color));
+    Pixels(image_).put(toPixel(x), toPixel(y), toQRgb(color));
 }
 
 void Canvas::floodFill(double x, double y, RgbColor over) {
@@ -249,7 +265,8 @@ void Canvas::floodFill(double x, double y, RgbColor over) {
     if (target == paint) {
         return;  // already that colour everywhere it could reach
     }
-    auto row = [&](int yy) { return reinterpret_cast<QRgb*>(image_.scanLine(yy)); };
+    const Pixels pixels(image_);
+    const auto row = [&](int yy) { return pixels.row(yy); };
     if (row(static_cast<int>(sy))[sx] != target) return;
     // Span fill with an explicit stack: each entry is a seed pixel; the whole run of target
     // colour through it is painted and the rows above and below are scanned for new seeds.
@@ -267,17 +284,13 @@ void Canvas::floodFill(double x, double y, RgbColor over) {
         std::fill(r + left, r + right + 1, paint);
         for (int ny : {py - 1, py + 1}) {
             if (ny < 0 || ny >= h) continue;
+            // A seed at the first pixel of each run of the target colour over the span.
             const QRgb* n = row(ny);
-            bool inRun = false;
-            for (int i = left; i <= right; ++i) {
-                if (n[i] == target) {
-                    if (!inRun) {
-                        stack.emplace_back(i, ny);
-                        inRun = true;
-                    }
-                } else {
-                    inRun = false;
-                }
+            for (int i = left; i <= right;) {
+                while (i <= right && n[i] != target) ++i;
+                if (i > right) break;
+                stack.emplace_back(i, ny);
+                while (i <= right && n[i] == target) ++i;
             }
         }
     }

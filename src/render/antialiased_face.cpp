@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "model/design_kinds.h"
@@ -51,25 +52,39 @@ FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, Q
         rows.top = std::min(outlineRings + rings.rings(), h - 1);
         rows.bottom = std::max(h - 1 - (outlineRings + rings.rings()), rows.top);
     }
-    // A ring's colour along a straight side does not change along it: worked out once a ring
-    // and side (0 not yet, 1 the colour kept, 2 none: the face shows).
+    // Each ring's colours by part, worked out once a render: the angle around a corner is
+    // measured only on the parts of rings whose colour changes along them. Drawn false where
+    // the face shows instead.
+    struct PartColours {
+        double split;
+        QRgb below, from;
+        bool belowDrawn, fromDrawn;
+    };
+    constexpr std::size_t kParts = 8;
     const int cached = rings.rings() <= 4096 ? rings.rings() : 0;
-    std::vector<QRgb> sideColour(static_cast<std::size_t>(cached) * 4);
-    std::vector<char> sideKnown(static_cast<std::size_t>(cached) * 4, 0);
-    const auto ringColour = [&](double i, RingPart part, double angle, QRgb face) {
+    std::vector<PartColours> partColours(static_cast<std::size_t>(cached) * kParts);
+    for (int i = 1; i <= cached; ++i)
+        for (std::size_t part = 0; part < kParts; ++part) {
+            const RingColours::Span span = rings.span(i, static_cast<RingPart>(part));
+            partColours[static_cast<std::size_t>(i - 1) * kParts + part] = {
+                span.split, span.below ? toQRgb(*span.below) : 0u,
+                span.from ? toQRgb(*span.from) : 0u, span.below.has_value(), span.from.has_value()};
+        }
+    // The colour of bevel ring i at a place; `angled` is set where it took the corner's angle.
+    const auto ringColour = [&](double i, RingPart part, double x, double y, QRgb face,
+                                bool& angled) {
         const bool side = part == RingPart::Top || part == RingPart::Bottom ||
                           part == RingPart::Left || part == RingPart::Right;
-        if (!side || i > cached) {
-            const auto c = rings.drawnAt(i, part, angle);
+        if (i > cached) {
+            angled = !side;
+            const auto c = rings.drawnAt(i, part, side ? 0 : cornerAngle(outline, part, x, y));
             return c ? toQRgb(*c) : face;
         }
-        const std::size_t k = static_cast<std::size_t>(i - 1) * 4 + static_cast<std::size_t>(part);
-        if (sideKnown[k] == 0) {
-            const auto c = rings.drawnAt(i, part, angle);
-            sideKnown[k] = c ? 1 : 2;
-            if (c) sideColour[k] = toQRgb(*c);
-        }
-        return sideKnown[k] == 1 ? sideColour[k] : face;
+        const PartColours& c =
+            partColours[static_cast<std::size_t>(i - 1) * kParts + static_cast<std::size_t>(part)];
+        angled = c.split != std::numeric_limits<double>::infinity();
+        const bool below = !angled || cornerAngle(outline, part, x, y) < c.split;
+        return below ? (c.belowDrawn ? c.below : face) : (c.fromDrawn ? c.from : face);
     };
     const double deep =
         std::max({static_cast<double>(outlineRings + rings.rings()) + 2, outline.topLeft,
@@ -89,27 +104,46 @@ FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, Q
             deepFrom = static_cast<int>(std::ceil(deep));
             deepTo = static_cast<int>(std::floor(w - deep - 1));
         }
+        // The last pixel's place and what was written for it: along a straight side the pixels
+        // of a row lie at one distance in one part, and are all written alike.
+        struct Written {
+            bool reusable = false;
+            double distance = 0;
+            RingPart part = RingPart::Top;
+            QRgb pixel = 0, colour = 0;
+            uchar alpha = 0;
+        } last;
         for (int x = 0; x < w; ++x) {
             if (x > deepFrom && x < deepTo) {
                 row[x] = face;
                 if (alphaRow) alphaRow[x] = 255;
                 if (colourRow) colourRow[x] = face;
+                last.reusable = false;
                 continue;
             }
-            const OutlinePlace p = placeAgainst(outline, x + 0.5, y + 0.5);
+            const OutlinePlace p = placeWithoutAngle(outline, x + 0.5, y + 0.5);
+            if (last.reusable && p.distance == last.distance && p.part == last.part) {
+                row[x] = last.pixel;
+                if (alphaRow) alphaRow[x] = last.alpha;
+                if (colourRow) colourRow[x] = last.colour;
+                continue;
+            }
             // Coverage of the pixel by the outline, from the distance of its centre, in the 256
             // steps an image's alpha has (so that the transparent image blends as this one).
             const double alpha = std::round(std::clamp(0.5 - p.distance, 0.0, 1.0) * 255) / 255;
             if (alpha <= 0) {
+                // The coverage and colours stay as filled: none, and the backing.
                 row[x] = backing;
+                last = {true, p.distance, p.part, backing, backing, 0};
                 continue;
             }
             const double ring = std::max(0.0, std::floor(-p.distance)) + 1;
             QRgb colour = face;
+            bool angled = false;
             if (ring <= outlineRings)
                 colour = outlineColour;
             else if (ring - outlineRings <= rings.rings())
-                colour = ringColour(ring - outlineRings, p.part, p.angle, face);
+                colour = ringColour(ring - outlineRings, p.part, x + 0.5, y + 0.5, face, angled);
             if (alpha >= 1) {
                 row[x] = colour;
             } else {
@@ -119,8 +153,10 @@ FaceRows drawAntialiasedFace(const Design& d, Canvas& pic, double bevelPixels, Q
                 row[x] =
                     qRgb(mix(qRed(colour), br), mix(qGreen(colour), bg), mix(qBlue(colour), bb));
             }
-            if (alphaRow) alphaRow[x] = static_cast<uchar>(std::lround(alpha * 255));
+            const uchar covered = static_cast<uchar>(std::lround(alpha * 255));
+            if (alphaRow) alphaRow[x] = covered;
             if (colourRow) colourRow[x] = colour;
+            last = {!angled, p.distance, p.part, row[x], colour, covered};
         }
     }
     pic.setFillColor(d.colors[kInlaySlot]);

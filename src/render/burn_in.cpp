@@ -114,8 +114,10 @@ void drawCaptionLines(QImage& image, const FontSpec& font, const std::vector<Pri
         drawTextLine(shadows, font, 0x00FFFFFF, l.left + reach, l.top + reach, l.text, cache);
     }
     std::vector<float> plane(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const uchar* const shadowBits = shadows.constBits();
+    const qsizetype shadowStride = shadows.bytesPerLine();
     for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(shadows.constScanLine(y));
+        const auto* row = reinterpret_cast<const QRgb*>(shadowBits + shadowStride * y);
         float* out = plane.data() + static_cast<std::ptrdiff_t>(y) * w;
         for (int x = 0; x < w; ++x) out[x] = static_cast<float>(qGreen(row[x]) / 255.0);
     }
@@ -131,8 +133,10 @@ void drawCaptionLines(QImage& image, const FontSpec& font, const std::vector<Pri
         return static_cast<int>(std::lround(a * over + (1 - a) * under));
     };
     const int iw = image.width(), ih = image.height();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (int y = 0; y < ih; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + stride * y);
         const float* m = plane.data() + static_cast<std::ptrdiff_t>(y + reach) * w + reach;
         for (int x = 0; x < iw; ++x) {
             if (m[x] <= 0) continue;

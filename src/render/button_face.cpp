@@ -66,18 +66,21 @@ FaceRows fillGradientFace(Canvas& pic, RgbColor from, RgbColor to) {
     pic.setFillColor(over ^ 1u);
     pic.floodFill(pic.width() / 2.0, pic.height() / 2.0, over);
     const int w = img.width(), h = img.height();
+    const uchar* const wasBits = before.constBits();
+    uchar* const nowBits = img.bits();
+    const qsizetype wasStride = before.bytesPerLine(), nowStride = img.bytesPerLine();
     FaceRows rows;
     for (int y = 0; y < h; ++y) {
-        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        const auto* now = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        const auto* was = reinterpret_cast<const QRgb*>(wasBits + wasStride * y);
+        const auto* now = reinterpret_cast<const QRgb*>(nowBits + nowStride * y);
         if (!std::equal(was, was + w, now)) {
             if (rows.top < 0) rows.top = y;
             rows.bottom = y;
         }
     }
     for (int y = rows.top; y >= 0 && y <= rows.bottom; ++y) {
-        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        auto* now = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const auto* was = reinterpret_cast<const QRgb*>(wasBits + wasStride * y);
+        auto* now = reinterpret_cast<QRgb*>(nowBits + nowStride * y);
         const QRgb colour = toQRgb(faceGradientAt(from, to, y, rows.top, rows.bottom));
         for (int x = 0; x < w; ++x)
             if (now[x] != was[x]) now[x] = colour;

@@ -7,12 +7,14 @@ void fillRingGaps(Canvas& surface, RgbColor background, bool twoToTheRight) {
     if (img.format() != QImage::Format_RGB32) img = img.convertToFormat(QImage::Format_RGB32);
     const int w = img.width(), h = img.height();
     const QRgb back = toQRgb(background);
+    uchar* const bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
     // One forward pass, rows top to bottom and each row left to right. Every read looks at a
     // pixel to the right of or below the one being visited, which the pass has not reached
     // yet, so each pixel is judged by the image as it was before the pass.
     for (int y = 0; y + 1 < h; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const QRgb* below = reinterpret_cast<const QRgb*>(img.constScanLine(y + 1));
+        QRgb* row = reinterpret_cast<QRgb*>(bits + stride * y);
+        const QRgb* below = reinterpret_cast<const QRgb*>(bits + stride * (y + 1));
         for (int x = 0; x + 1 < w; ++x) {
             if (row[x] != back) continue;  // only background pixels take a colour
             QRgb next = row[x + 1];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/design_kinds.h"
 #include "raster/rounding.h"
@@ -109,15 +110,29 @@ double outlineDistance(const Outline& o, double px, double py) {
     return cornerView(o, px, py).distance();
 }
 
+double cornerAngle(const Outline& o, RingPart part, double px, double py) {
+    const bool left = part == RingPart::TopLeft || part == RingPart::BottomLeft;
+    const bool top = part == RingPart::TopLeft || part == RingPart::TopRight;
+    const double r = top ? (left ? o.topLeft : o.topRight) : (left ? o.bottomLeft : o.bottomRight);
+    const double cx = left ? r : o.width - r, cy = top ? r : o.height - r;
+    double a = std::atan2(cy - py, px - cx);
+    if (a < 0) a += 2 * kPi;
+    return a;
+}
+
 OutlinePlace placeAgainst(const Outline& o, double px, double py) {
+    OutlinePlace p = placeWithoutAngle(o, px, py);
+    if (p.part != RingPart::Top && p.part != RingPart::Bottom && p.part != RingPart::Left &&
+        p.part != RingPart::Right)
+        p.angle = cornerAngle(o, p.part, px, py);
+    return p;
+}
+
+OutlinePlace placeWithoutAngle(const Outline& o, double px, double py) {
     const CornerView view = cornerView(o, px, py);
     const auto [left, top, r, qx, qy] = view;
     OutlinePlace p{view.distance(), RingPart::Top, 0};
     if (r > 0 && qx > 0 && qy > 0) {
-        const double cx = left ? r : o.width - r, cy = top ? r : o.height - r;
-        double a = std::atan2(cy - py, px - cx);
-        if (a < 0) a += 2 * kPi;
-        p.angle = a;
         p.part = top ? (left ? RingPart::TopLeft : RingPart::TopRight) : (left ? RingPart::BottomLeft : RingPart::BottomRight);
     } else if (qy >= qx) {
         p.part = top ? RingPart::Top : RingPart::Bottom;
@@ -180,6 +195,32 @@ std::vector<double> RingColours::splits(double i) const {
         case kRoundedCorners: return {kPi / 4, 3 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4};
         default: return {5 * kPi / 4 - i / b};
     }
+}
+
+RingColours::Span RingColours::span(double i, RingPart part) const {
+    // Every rule compares the angle with one split at most, so the colours below and from it
+    // are those of the angles furthest either way.
+    const double inf = std::numeric_limits<double>::infinity();
+    Span s{inf, drawnAt(i, part, -inf), drawnAt(i, part, inf)};
+    if (s.below == s.from) return s;
+    const double b = bevel_;
+    switch (part) {
+        case RingPart::TopLeft:
+            s.split = shape_ == kRoundedCorners ? 3 * kPi / 4 : 5 * kPi / 4 - i / b;
+            break;
+        case RingPart::BottomLeft:
+            s.split = shape_ == kRoundedCorners ? 5 * kPi / 4 : 5 * kPi / 4 - i / b;
+            break;
+        case RingPart::TopRight:
+            s.split = shape_ == kRoundedCorners ? kPi / 4 : 1 - i / b;
+            break;
+        case RingPart::BottomRight:
+            s.split = 7 * kPi / 4;
+            break;
+        default:
+            break;
+    }
+    return s;
 }
 
 RgbColor RingColours::at(double i, RingPart part, double a) const {

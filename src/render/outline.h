@@ -61,6 +61,10 @@ struct OutlinePlace {
     double angle;
 };
 OutlinePlace placeAgainst(const Outline& o, double x, double y);
+// The same without the angle (left 0), for a caller that finds it needs it only later.
+OutlinePlace placeWithoutAngle(const Outline& o, double x, double y);
+// The angle placeAgainst gives a point on a round corner `part`, to the last bit.
+double cornerAngle(const Outline& o, RingPart part, double x, double y);
 // Only the signed distance (negative inside), for what needs no part or angle.
 double outlineDistance(const Outline& o, double x, double y);
 
@@ -80,6 +84,14 @@ public:
     std::optional<RgbColor> drawnAt(double i, RingPart part, double angle) const;
     // The angles (0 to 2 pi) where ring i's colour may change on a round corner.
     std::vector<double> splits(double i) const;
+    // Ring i's colour on a part as one angle and the colours either side: drawnAt(i, part, a)
+    // is `below` for every a under `split` and `from` for every other (the same two where the
+    // colour does not change along the part, and the angle need not be known).
+    struct Span {
+        double split;
+        std::optional<RgbColor> below, from;
+    };
+    Span span(double i, RingPart part) const;
 
 private:
     int shape_;
