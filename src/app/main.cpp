@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     // program file is called.
     QCoreApplication::setApplicationName(QStringLiteral("tessaro"));
 
+    // The help and the version are text alone: they answer before any application object, so
+    // neither a platform plugin nor the fonts' configuration is loaded for them.
+    if (tessaro::answersWithoutApplication(args)) return tessaro::runCommand(args);
+
     const QString startTemplate = tessaro::templateArgument(args);
     if (startTemplate.isEmpty() && tessaro::isCommandLine(args)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

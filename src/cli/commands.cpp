@@ -524,6 +524,12 @@ bool isCommandLine(const QStringList& args) {
            first == QLatin1String("-h") || first == QLatin1String("--version");
 }
 
+bool answersWithoutApplication(const QStringList& args) {
+    if (args.isEmpty()) return false;
+    const QString& first = args.first();
+    return first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("--version");
+}
+
 int runCommand(const QStringList& args) {
     if (args.isEmpty()) return badArguments(QStringLiteral("tessaro: no command given"));
     const QString cmd = args.first();
