@@ -342,7 +342,8 @@ int runPlainBatch(const CommandArgs& a, CommandDesign& built) {
         };
     }
     const BatchOutcome outcome =
-        batchOnThreads(built.design, built.rows, folder, built.threads(a.jobs, &stopSignal), progress);
+        batchOnThreads(built.design, built.rows, folder, built.threads(a.jobs, &stopSignal), progress,
+                       BatchRowRules{.captionThroughScratch = false});
     for (const BatchRowFailure& w : outcome.warnings)
         warnIfCaptionCut(w.reason, QStringLiteral("row %1 ('%2')").arg(w.row).arg(w.fileName));
     for (const BatchRowFailure& f : outcome.failures)

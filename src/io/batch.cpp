@@ -61,10 +61,11 @@ QString batchFileName(const QString& saveName) {
 
 Status batchDesignRow(RenderContext& context, const Design& design, const QString& saveName,
                       const QString& caption, const QString& folder, bool folderReady,
-                      QString* warning, bool keepCutCaption) {
+                      QString* warning, const BatchRowRules& rules, bool fileKnownAbsent) {
     SaveOptions quick;
     quick.durable = false;
     quick.followLink = false;
+    quick.knownAbsent = fileKnownAbsent;
     if (const Status name = checkBatchSaveName(saveName); !name.ok()) return name;
     Design row = design;
     row.caption = caption;
@@ -74,9 +75,11 @@ Status batchDesignRow(RenderContext& context, const Design& design, const QStrin
     const QSize size = designButtonSize(row, context).valueOr(QSize());
     if (size.isValid() && !size.isEmpty())
         hold.take(context.budget(), buttonMemory(size.width(), size.height()) + looksMemory(row, size.width(), size.height()));
-    const RenderResult r = renderDesign(row, context);
+    RenderOptions options;
+    options.captionThroughScratch = rules.captionThroughScratch;
+    const RenderResult r = renderDesign(row, context, options);
     QStringList warnings = r.warnings();
-    const bool cutKept = keepCutCaption && r.captionCutOff && r.scratch.ok();
+    const bool cutKept = rules.keepCutCaption && r.captionCutOff && r.scratch.ok();
     if (cutKept) warnings.prepend(r.sizing.reason());
     if (warning) *warning = warnings.join(QStringLiteral("; "));
     if (!r.ok() && !cutKept) return r.failure();

@@ -90,7 +90,7 @@ BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
                                if (options.progress) options.progress(told + 1, total);
                            }
                        },
-                       /*keepCutCaptions=*/true);
+                       BatchRowRules{.keepCutCaption = true});
     showLastBatchRow(form);
     platform.setBusyPointer(false);
     platform.hideBusy();
