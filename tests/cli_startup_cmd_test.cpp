@@ -71,6 +71,42 @@ TEST(StartUp, TheHelpIsTheSameWithoutTheApplication) {
     EXPECT_EQ(bare.out, viaCommand.out);
 }
 
+TEST(StartUp, TheVersionLoadsNoQtAndNoCommandLoadsTheWidgets) {
+    QTemporaryDir home, out;
+    const struct {
+        QStringList args;
+        QStringList unloaded;  // libraries the dynamic loader must never be asked for
+        QStringList loaded;    // and some it must be, to tell that its report was read
+    } cases[] = {
+        {{QStringLiteral("--version")},
+         {QStringLiteral("libQt6Core"), QStringLiteral("libQt6Gui")},
+         {QStringLiteral("libc.so")}},
+        {{QStringLiteral("--help")},
+         {QStringLiteral("libQt6Widgets")},
+         {QStringLiteral("libQt6Gui")}},
+        {{QStringLiteral("render"), QStringLiteral("-o"), out.filePath(QStringLiteral("b.bmp"))},
+         {QStringLiteral("libQt6Widgets")},
+         {QStringLiteral("libQt6Gui"), QStringLiteral("libfontconfig")}},
+        {{QStringLiteral("presets")},
+         {QStringLiteral("libQt6Widgets")},
+         {QStringLiteral("libQt6Gui")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const Ran r = runWith(c.args,
+                              {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
+                               {QStringLiteral("LD_DEBUG"), QStringLiteral("libs")}},
+                              home);
+        EXPECT_EQ(r.status, 0);
+        for (const QString& name : c.unloaded)
+            EXPECT_FALSE(r.err.contains(QStringLiteral("find library=") + name))
+                << name.toStdString();
+        for (const QString& name : c.loaded)
+            EXPECT_TRUE(r.err.contains(QStringLiteral("find library=") + name))
+                << name.toStdString();
+    }
+}
+
 TEST(StartUp, ABitmapIsWrittenWithoutLoadingTheImagePlugins) {
     QTemporaryDir home, out;
     const struct {
