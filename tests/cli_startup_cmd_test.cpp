@@ -1,5 +1,5 @@
 // What a command loads before it answers: the help and the version need no platform and no
-// fonts, and a bitmap is written without loading Qt's image plugins.
+// fonts, and a bitmap or a PNG is written without loading Qt's image plugins.
 
 #include <gtest/gtest.h>
 
@@ -107,12 +107,13 @@ TEST(StartUp, TheVersionLoadsNoQtAndNoCommandLoadsTheWidgets) {
     }
 }
 
-TEST(StartUp, ABitmapIsWrittenWithoutLoadingTheImagePlugins) {
+TEST(StartUp, ABitmapOrAPngIsWrittenWithoutLoadingTheImagePlugins) {
     QTemporaryDir home, out;
     const struct {
         QString name;
         bool plugins;  // whether Qt's image plugins are loaded to write it
     } cases[] = {{QStringLiteral("b.bmp"), false},
+                 {QStringLiteral("b.png"), false},
                  {QStringLiteral("b"), false},
                  {QStringLiteral("b.jpg"), true}};
     for (const auto& c : cases) {

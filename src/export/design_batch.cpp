@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <mutex>
 
+#include "export/png_writer.h"
 #include "io/safe_save.h"
 #include "model/scratch_files.h"
 
@@ -64,6 +65,9 @@ BatchOutcome batchOnThreads(const Design& design, const ScriptRows& rows, const 
     // The rows write to the folder by its whole path, worked out once; and a row whose file
     // was not in the folder before the batch writes it without looking there first.
     const QString target = QDir(folder).absolutePath();
+    // A row named .png is written by the export's own PNG writer, as an export's images are.
+    BatchRowRules rowRules = rules;
+    if (!rowRules.png) rowRules.png = [](const QImage& image) { return pngBytes(image, PngEffort::Good); };
     const FolderNames before = folderReady ? FolderNames(target) : FolderNames();
     const int n = rows.size();
     outcome.rows = n;
@@ -80,7 +84,7 @@ BatchOutcome batchOnThreads(const Design& design, const ScriptRows& rows, const 
         QString warning;
         const QString file = batchFileName(rows.saveName(row));
         Status failed = batchDesignRow(context, design, rows.saveName(row), rows.caption(row), target,
-                                       folderReady, &warning, rules, !before.mayHold(file));
+                                       folderReady, &warning, rowRules, !before.mayHold(file));
         madeRow[i] = 1;
         failedRow[i] = failed.ok() ? 0 : 1;
         if (!failed.ok() || !warning.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "io/batch.h"
 
 #include "io/bitmap_export.h"
+#include "io/safe_save.h"
 
 namespace tessaro {
 
@@ -84,7 +85,13 @@ Status batchDesignRow(RenderContext& context, const Design& design, const QStrin
     if (warning) *warning = warnings.join(QStringLiteral("; "));
     if (!r.ok() && !cutKept) return r.failure();
     if (!folderReady) return Status::failure(QStringLiteral("the folder cannot be made"));
-    return saveButtonImage(r.image, folder + u'/' + batchFileName(saveName), quick);
+    const QString path = folder + u'/' + batchFileName(saveName);
+    if (rules.png && path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        const QByteArray png = rules.png(r.image);
+        if (png.isEmpty()) return Status::failure(QStringLiteral("the image could not be encoded"));
+        return saveFileSafely(path, png, quick);
+    }
+    return saveButtonImage(r.image, path, quick);
 }
 
 }  // namespace tessaro

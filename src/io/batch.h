@@ -4,7 +4,10 @@
 // batch's files and texts and the making of one row; the rows are spread over threads by
 // export/design_batch.h, and Batch All Buttons in the window is ui/window_batch.h.
 
+#include <QByteArray>
+#include <QImage>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "base/status.h"
@@ -60,6 +63,8 @@ struct BatchRowRules {
     // made in memory (the command's rows, whose scratch folders are private to their thread
     // and go with it).
     bool captionThroughScratch = true;
+    // How a row whose file is a PNG is encoded; empty: by Qt's writer (saveButtonImage).
+    std::function<QByteArray(const QImage& image)> png;
 };
 
 // One row made from a design value: the design with the row's caption, rendered with the
