@@ -82,7 +82,7 @@ TEST(ScriptStream, EveryScriptReadsAsItsWholeBytes) {
         {"UTF-16LE", QByteArray("\xFF\xFE"
                                 "a\0,\0b\0",
                                 8)},
-        {"UTF-16LE without a mark", QByteArray("a\0,\0b\0\r\0\n\0c\0,\0d\0", 18)},
+        {"UTF-16LE without a mark", QByteArray("a\0,\0b\0\r\0\n\0c\0,\0d\0", 16)},
         {"CR LF across the block", acrossTheBlock("\r\nlast,Last\r\n", 1)},
         {"CR LF at the block's end", acrossTheBlock("\r\nlast,Last\r\n", 2)},
         {"lone CR at the block's end", acrossTheBlock("\rlast,Last\r", 1)},
