@@ -31,7 +31,8 @@ extern "C" __attribute__((visibility("default"))) int tessaroCommands(int argc, 
     // neither a platform plugin nor the fonts' configuration is loaded for them.
     if (tessaro::answersWithoutApplication(args)) return tessaro::runCommand(args);
 
-    if (!tessaro::templateArgument(args).isEmpty() || !tessaro::isCommandLine(args)) return kForTheWindow;
+    if (!tessaro::templateArgument(args).isEmpty() || !tessaro::isCommandLine(args))
+        return kForTheWindow;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
     // The command's arguments are the command's own: none of them goes to Qt (a caption

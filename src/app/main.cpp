@@ -30,7 +30,8 @@ std::string programFolder() {
 // folder (installed); null, said on standard error, when it cannot be loaded.
 Entry loadEntry(const char* module, const char* entry) {
     const std::string folder = programFolder();
-    const std::string candidates[] = {folder + '/' + module, folder + "/" TESSARO_MODULE_FOLDER "/" + module};
+    const std::string candidates[] = {folder + '/' + module,
+                                      folder + "/" TESSARO_MODULE_FOLDER "/" + module};
     for (const std::string& path : candidates) {
         if (::access(path.c_str(), F_OK) != 0) continue;
         void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
@@ -42,8 +43,8 @@ Entry loadEntry(const char* module, const char* entry) {
         std::fprintf(stderr, "tessaro: %s has no %s\n", path.c_str(), entry);
         return nullptr;
     }
-    std::fprintf(stderr, "tessaro: cannot find %s beside %s or in %s/%s\n", module, folder.c_str(), folder.c_str(),
-                 TESSARO_MODULE_FOLDER);
+    std::fprintf(stderr, "tessaro: cannot find %s beside %s or in %s/%s\n", module, folder.c_str(),
+                 folder.c_str(), TESSARO_MODULE_FOLDER);
     return nullptr;
 }
 
