@@ -1,6 +1,6 @@
 // The memory of large runs as whole commands: the peak resident size of the program (its own
 // peak, from wait4) for a 1,000,000-row bitmap batch and a 200,000-row export, both with
-// TESSARO_MAX_MEMORY=100000000, and an export whose 16,320 x 15,840 sprite sheet cannot fit a
+// TESSARO_MAX_MEMORY=100000000, a 1,000,000-row PNG batch with the default budget, and an export whose 16,320 x 15,840 sprite sheet cannot fit a
 // budget of 200 MB, which must be refused before any image is written. Each runs once (they
 // take a minute and several GB of disk); the counters are the figures:
 //   build/bench/memory_bench --benchmark_filter=Export
@@ -85,10 +85,14 @@ qint64 countEntries(const QString& folder) {
     return n;
 }
 
-QString writeScript(const QTemporaryDir& dir, int rows) {
+// The benchmarks' script; with `png`, every save name ends in ".png", so that a plain batch
+// writes PNGs (the captions hold no comma: the one comma of a line ends its name).
+QString writeScript(const QTemporaryDir& dir, int rows, bool png = false) {
     const QString path = dir.filePath(QStringLiteral("script.txt"));
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(tessaro::bench::makeScript(rows));
+    QByteArray script = tessaro::bench::makeScript(rows);
+    if (png) script.replace(",", ".png,");
+    if (f.open(QIODevice::WriteOnly)) f.write(script);
     return path;
 }
 
@@ -103,10 +107,11 @@ void report(benchmark::State& state, const Run& run, qint64 budget, qint64 files
 
 // `rows` rows of the benchmarks' script made by `batch` with `options` into a new folder under
 // the budget; every row's file (and the set's files) must be written.
-void runRows(benchmark::State& state, const QStringList& options, qint64 budget, const char* failure) {
+void runRows(benchmark::State& state, const QStringList& options, qint64 budget, const char* failure,
+             bool png = false) {
     QTemporaryDir dir;
     const int rows = static_cast<int>(state.range(0));
-    const QString script = writeScript(dir, rows);
+    const QString script = writeScript(dir, rows, png);
     const QString out = dir.filePath(QStringLiteral("out"));
     Run run;
     for (auto _ : state)
@@ -117,11 +122,18 @@ void runRows(benchmark::State& state, const QStringList& options, qint64 budget,
     report(state, run, budget, written);
 }
 
-// One bitmap a row, one thread a core.
+// One bitmap a row, on the default threads.
 static void BM_PlainBatchMemory(benchmark::State& state) {
     runRows(state, {}, 100'000'000, "the batch did not write every bitmap");
 }
 BENCHMARK(BM_PlainBatchMemory)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// One PNG a row (save names ending in ".png"), with the default budget: the peak must stay
+// under 150 MB.
+static void BM_PlainPngBatchMemory(benchmark::State& state) {
+    runRows(state, {}, 1LL << 30, "the batch did not write every PNG", true);
+}
+BENCHMARK(BM_PlainPngBatchMemory)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // An export of PNGs with the CSS buttons, the manifest and the page.
 static void BM_ExportMemory(benchmark::State& state) {

@@ -20,7 +20,7 @@ RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libg
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-apps
                desktop-file-utils appstream shared-mime-info groff-base lintian dpkg-dev file
                chromium xdotool libxml2-utils librsvg2-bin webp pngcheck python3-jsonschema
-               dbus at-spi2-core python3-pyatspi)
+               dbus at-spi2-core python3-pyatspi strace)
 PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
 
 # install_missing PACKAGE...: installs those of the packages that are not installed yet.

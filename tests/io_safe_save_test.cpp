@@ -74,6 +74,35 @@ TEST(SafeSave, ReplacesWholeFilesAndKeepsTheirMode) {
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("link.bin"))).isSymLink());
 }
 
+TEST(SafeSave, ANameKnownFreeIsNotLookedAtBeforeItIsTaken) {
+    // Told that nothing is under the name, the save does not look: a file that is there after
+    // all is replaced as a new file (a new file's mode), where otherwise its mode is kept.
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath(QStringLiteral("fresh.bin"));
+    ASSERT_TRUE(saveFileSafely(fresh, "x", SaveOptions{}));
+    const QFileDevice::Permissions newMode = QFile::permissions(fresh);
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadUser | QFileDevice::WriteUser;
+    ASSERT_NE(newMode, ownerOnly);
+    const struct {
+        bool knownAbsent;
+        QFileDevice::Permissions after;
+    } cases[] = {{false, ownerOnly}, {true, newMode}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.knownAbsent);
+        const QString path = dir.filePath(QStringLiteral("f.bin"));
+        ASSERT_TRUE(writeBytes(path, "old"));
+        ASSERT_TRUE(QFile::setPermissions(path, ownerOnly));
+        SaveOptions options{false, false};
+        options.knownAbsent = c.knownAbsent;
+        ASSERT_TRUE(saveFileSafely(path, "new", options));
+        EXPECT_EQ(readBytes(path), QByteArray("new"));
+        EXPECT_EQ(QFile::permissions(path), c.after);
+        EXPECT_TRUE(QFile::remove(path));
+    }
+    EXPECT_EQ(tessaro::test::folderEntries(dir.path()), QStringList({"fresh.bin"})) << "no file left behind";
+}
+
 TEST(SafeSave, FilesThatCanBeMadeAgainAreWrittenWholeAndTheFolderSyncedOnce) {
     QTemporaryDir dir;
     const SaveOptions quick{false, false};

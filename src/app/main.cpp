@@ -1,97 +1,67 @@
-// Tessaro: the window when started without arguments, a headless command otherwise.
+// Tessaro: the window when started without arguments, a headless command otherwise. This file
+// is the program itself and uses no Qt: the version is told here, and the rest is in the
+// modules named in app/entry.h, loaded only when needed.
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <QScreen>
-#include <QStringList>
-#include <QTimer>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <string>
 
-#include "cli/commands.h"
-#include "gui/about_box.h"
-#include "gui/main_window.h"
-#include "gui/translations.h"
-#include "io/app_folder.h"
-#include "model/form.h"
-#include "ui/handlers.h"
+#include "app/entry.h"
 
 namespace {
-// Headless runs have no session runtime folder; Qt's note about that is noise on the terminal.
-void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-    (void)type;
-    (void)context;
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+
+using Entry = int (*)(int, char**);
+
+// The folder the running program file is in.
+std::string programFolder() {
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return ".";
+    path[n] = '\0';
+    const char* slash = std::strrchr(path, '/');
+    return slash ? std::string(path, static_cast<std::size_t>(slash - path)) : std::string(".");
 }
+
+// The entry of a module, beside the program (a build folder) or in the program's own library
+// folder (installed); null, said on standard error, when it cannot be loaded.
+Entry loadEntry(const char* module, const char* entry) {
+    const std::string folder = programFolder();
+    const std::string candidates[] = {folder + '/' + module,
+                                      folder + "/" TESSARO_MODULE_FOLDER "/" + module};
+    for (const std::string& path : candidates) {
+        if (::access(path.c_str(), F_OK) != 0) continue;
+        void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        if (!handle) {
+            std::fprintf(stderr, "tessaro: cannot load %s: %s\n", path.c_str(), ::dlerror());
+            return nullptr;
+        }
+        if (void* found = ::dlsym(handle, entry)) return reinterpret_cast<Entry>(found);
+        std::fprintf(stderr, "tessaro: %s has no %s\n", path.c_str(), entry);
+        return nullptr;
+    }
+    std::fprintf(stderr, "tessaro: cannot find %s beside %s or in %s/%s\n", module, folder.c_str(),
+                 folder.c_str(), TESSARO_MODULE_FOLDER);
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QStringList args;
-    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    // The name the user's data folder (~/.local/share/tessaro) is made from, whatever the
-    // program file is called.
-    QCoreApplication::setApplicationName(QStringLiteral("tessaro"));
-
-    const QString startTemplate = tessaro::templateArgument(args);
-    if (startTemplate.isEmpty() && tessaro::isCommandLine(args)) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(quietMessages);
-        // The command's arguments are the command's own: none of them goes to Qt (a caption
-        // "-reverse" must not turn the layout around).
-        int qtArgc = 1;
-        QGuiApplication app(qtArgc, argv);
-        return tessaro::runCommand(args);
+    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+        if (std::fputs("tessaro " TESSARO_VERSION "\n", stdout) < 0 || std::fflush(stdout) != 0) {
+            std::fputs("tessaro: cannot write to standard output\n", stderr);
+            return 1;
+        }
+        return 0;
     }
-
-    // Qt's -platform option names a platform the same way QT_QPA_PLATFORM does.
-    const bool platformGiven = args.contains(QLatin1String("-platform")) || args.contains(QLatin1String("--platform"));
-    if (!platformGiven && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("tessaro: there is no display to open the window on.\n"
-                   "Make buttons without a window instead, for example:\n"
-                   "  tessaro render -o button.bmp\n",
-                   stderr);
-        return 1;
-    }
-    QApplication app(argc, argv);
-    // The window speaks the desktop's language, from here on: its texts, Qt's dialogs and the
-    // numbers it shows.
-    const tessaro::WindowLanguage language;
-    if (const tessaro::Status folder = tessaro::applicationFolderStatus(); !folder.ok()) {
-        QMessageBox::critical(
-            nullptr, QStringLiteral("Tessaro"),
-            QCoreApplication::translate("Window", "Tessaro cannot start: %1").arg(folder.reason()));
-        return 1;
-    }
-    // Qt took the options it knows (-style, -platform ...); whatever is left, beside a template
-    // to open, is unknown.
-    QStringList leftover = QCoreApplication::arguments().mid(1);
-    if (!startTemplate.isEmpty()) leftover.removeOne(startTemplate);
-    if (const int status = tessaro::rejectWindowArguments(leftover)) return status;
-    // Ties the window to its desktop entry, so that the desktop shows the entry's icon and name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tessaro.Tessaro"));
-    QApplication::setWindowIcon(tessaro::programIcon());
-    tessaro::QtPlatform platform;
-    tessaro::frmTessaro form(platform);
-    tessaro::attachHandlers(form);
-    tessaro::MainWindow window(form, platform);
-    platform.setMainWindow(&window);
-    window.show();
-    // Where the window was when it last closed; centred on the screen the first time. Either
-    // way the whole window, frame included, is on the screen it opens on (made smaller where
-    // the screen is, its settings then scrolling).
-    const QScreen* screen = window.screen();
-    if (!window.restoreSavedGeometry() && screen) {
-        const QRect area = screen->availableGeometry();
-        window.move(area.x() + (area.width() - window.frameGeometry().width()) / 2,
-                    area.y() + (area.height() - window.frameGeometry().height()) / 2);
-    }
-    window.keepOnScreen();
-    // Once more when the window manager has framed it, the frame's size being known then.
-    QTimer::singleShot(200, &window, [&window] { window.keepOnScreen(); });
-    tessaro::StartUp(form);
-    if (!startTemplate.isEmpty()) tessaro::OpenStartTemplate(form, startTemplate);
-    return app.exec();
+    const Entry commands = loadEntry(TESSARO_COMMANDS_MODULE, TESSARO_COMMANDS_ENTRY);
+    if (!commands) return 1;
+    const int status = commands(argc, argv);
+    if (status != kForTheWindow) return status;
+    const Entry window = loadEntry(TESSARO_WINDOW_MODULE, TESSARO_WINDOW_ENTRY);
+    return window ? window(argc, argv) : 1;
 }

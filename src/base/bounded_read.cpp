@@ -46,7 +46,10 @@ QString describeReadLimit(qint64 maxBytes) {
     return QStringLiteral("%1 bytes").arg(maxBytes);
 }
 
-Result<QByteArray> readBounded(const QString& path, qint64 maxBytes) {
+namespace {
+
+// Opens the file at path for reading; the descriptor, or why it cannot be opened.
+Result<int> openForReading(const QString& path) {
     if (path.isEmpty())
         return Status::failure(QStringLiteral("no file was named"), Status::kNotFound);
     const QByteArray name = QFile::encodeName(path);
@@ -58,8 +61,60 @@ Result<QByteArray> readBounded(const QString& path, qint64 maxBytes) {
         return Status::failure(systemReason(err),
                                err == ENOENT ? Status::kNotFound : Status::kFailed);
     }
-    const Descriptor file(fd);
-    return readBoundedFrom(fd, maxBytes);
+    return fd;
+}
+
+Status overTheLimit(qint64 maxBytes) {
+    return Status::failure(
+        QStringLiteral("the file is larger than the limit of %1").arg(describeReadLimit(maxBytes)),
+        Status::kRefused);
+}
+
+}  // namespace
+
+Result<QByteArray> readBounded(const QString& path, qint64 maxBytes) {
+    const Result<int> fd = openForReading(path);
+    if (!fd) return fd.status();
+    const Descriptor file(*fd);
+    return readBoundedFrom(*fd, maxBytes);
+}
+
+Status readBoundedBlocks(const QString& path, qint64 maxBytes, qint64 block,
+                         const std::function<void(const char* bytes, qsizetype size)>& take) {
+    maxBytes = std::clamp<qint64>(maxBytes, 0, qint64{1} << 40);
+    const Result<int> fd = openForReading(path);
+    if (!fd) return fd.status();
+    const Descriptor file(*fd);
+    struct stat st {};
+    if (::fstat(*fd, &st) != 0) return Status::failure(systemReason(errno));
+    if (S_ISDIR(st.st_mode)) return Status::failure(systemReason(EISDIR));
+    QByteArray buffer;
+    buffer.resize(static_cast<qsizetype>(std::max<qint64>(block, 1)));
+    qint64 total = 0;
+    for (;;) {
+        // A block is filled before it is handed over, whatever a pipe gives at a time; never
+        // more is read than one byte past the limit.
+        qsizetype have = 0;
+        bool end = false;
+        for (;;) {
+            const qint64 room = std::min<qint64>(buffer.size() - have, maxBytes + 1 - total - have);
+            if (room <= 0) break;
+            const ssize_t n = ::read(*fd, buffer.data() + have, static_cast<size_t>(room));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return Status::failure(systemReason(errno));
+            }
+            if (n == 0) {
+                end = true;
+                break;
+            }
+            have += n;
+        }
+        total += have;
+        if (total > maxBytes) return overTheLimit(maxBytes);
+        if (have > 0) take(buffer.constData(), have);
+        if (end) return {};
+    }
 }
 
 Result<QByteArray> readBoundedFrom(int fd, qint64 maxBytes) {
@@ -88,10 +143,7 @@ Result<QByteArray> readBoundedFrom(int fd, qint64 maxBytes) {
         }
         if (n == 0) break;
         have += n;
-        if (have > maxBytes)
-            return Status::failure(QStringLiteral("the file is larger than the limit of %1")
-                                       .arg(describeReadLimit(maxBytes)),
-                                   Status::kRefused);
+        if (have > maxBytes) return overTheLimit(maxBytes);
     }
     bytes.resize(static_cast<qsizetype>(have));
     return bytes;

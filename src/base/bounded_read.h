@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 #include "base/status.h"
 
@@ -20,6 +21,14 @@ Result<QByteArray> readBounded(const QString& path, qint64 maxBytes);
 // The same from a descriptor already open for reading (left open): the bytes up to its end,
 // refused with the limit named once more than maxBytes are read.
 Result<QByteArray> readBoundedFrom(int fd, qint64 maxBytes);
+
+// The same read of the file at `path`, its bytes handed to `take` a block at a time as they
+// come (blocks of about `block` bytes, the last one shorter), so that a large file is never
+// held whole: success once the end is reached, or the failure readBounded would give (a file
+// over the limit is refused after maxBytes + 1 bytes, of which the blocks handed over hold at
+// most maxBytes).
+Status readBoundedBlocks(const QString& path, qint64 maxBytes, qint64 block,
+                         const std::function<void(const char* bytes, qsizetype size)>& take);
 
 // "4 MiB (4194304 bytes)", "1000 bytes": a read limit as a refusal names it.
 QString describeReadLimit(qint64 maxBytes);

@@ -100,7 +100,7 @@ bool CommandDesign::build(const CommandArgs& a, const QString& script) {
 RowThreads CommandDesign::threads(int jobs, const std::atomic<int>* stop) {
     RowThreads pool;
     pool.stop = stop;
-    pool.threads = jobs > 0 ? jobs : availableCores();
+    pool.threads = jobs > 0 ? jobs : defaultThreads();
     pool.applicationFolder = applicationFolder();
     pool.budget = &budget;
     return pool;

@@ -43,8 +43,8 @@ struct CommandDesign {
     // undo a --width or a --nudge given on the command line.
     bool build(const CommandArgs& a, const QString& script = {});
 
-    // The pool the rows are made on: `jobs` threads (0: one per core) sharing this budget,
-    // stopped once `stop` is set.
+    // The pool the rows are made on: `jobs` threads (0: defaultThreads()) sharing this
+    // budget, stopped once `stop` is set.
     RowThreads threads(int jobs, const std::atomic<int>* stop);
 };
 

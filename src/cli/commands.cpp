@@ -22,6 +22,7 @@
 #include "export/design_batch.h"
 #include "export/export_folder.h"
 #include "export/manifest_files.h"
+#include "export/png_writer.h"
 #include "export/export_plan.h"
 #include "export/row_threads.h"
 #include "export/web_export.h"
@@ -156,18 +157,27 @@ bool contrastPasses(const Design& design, std::optional<double> minimum, const Q
     return passes;
 }
 
+// Saves the rendered button: a PNG by the export's own writer (as an export's images are, and
+// without asking Qt's image plugins), any other format as the window would save it.
+Status saveRender(const QImage& image, const QString& path) {
+    if (imageFormatForName(path) != QLatin1String("png")) return saveButtonImage(image, path, SaveOptions{});
+    const QByteArray png = pngBytes(image, PngEffort::Good);
+    if (png.isEmpty()) return Status::failure(QStringLiteral("the image could not be encoded"));
+    return saveFileSafely(path, png, SaveOptions{});
+}
+
 // The button, caption burnt in, as a PNG on standard output.
 int writeToStdout(const RenderResult& r) {
     if (!r.ok()) {
         err(QStringLiteral("cannot write the button: %1").arg(r.failure().reason()));
         return 1;
     }
-    const Result<QByteArray> bytes = buttonImageBytes(r.image, QStringLiteral("png"));
-    if (!bytes.ok()) {
+    const QByteArray bytes = pngBytes(r.image, PngEffort::Good);
+    if (bytes.isEmpty()) {
         err(QStringLiteral("cannot write the button to standard output"));
         return 1;
     }
-    return outBytes(*bytes) ? 0 : 1;
+    return outBytes(bytes) ? 0 : 1;
 }
 
 // Reports an export's failures on standard error; true when every image and the page were
@@ -317,7 +327,7 @@ int runRender(const CommandArgs& a) {
         warnIfCaptionCut(r.warnings().join(QStringLiteral("; ")), {});
         return writeToStdout(r);
     }
-    const Status saved = r.ok() ? saveButtonImage(r.image, a.output, SaveOptions{}) : r.failure();
+    const Status saved = r.ok() ? saveRender(r.image, a.output) : r.failure();
     if (!saved) {
         err(QStringLiteral("cannot write '%1': %2").arg(a.output, saved.reason()));
         return 1;
@@ -341,8 +351,13 @@ int runPlainBatch(const CommandArgs& a, CommandDesign& built) {
             }
         };
     }
+    // The rows' scratch folders are their threads' own and go with them: their captions are
+    // split in memory.
+    BatchRowRules commandRules;
+    commandRules.captionThroughScratch = false;
     const BatchOutcome outcome =
-        batchOnThreads(built.design, built.rows, folder, built.threads(a.jobs, &stopSignal), progress);
+        batchOnThreads(built.design, built.rows, folder, built.threads(a.jobs, &stopSignal), progress,
+                       commandRules);
     for (const BatchRowFailure& w : outcome.warnings)
         warnIfCaptionCut(w.reason, QStringLiteral("row %1 ('%2')").arg(w.row).arg(w.fileName));
     for (const BatchRowFailure& f : outcome.failures)
@@ -522,6 +537,12 @@ bool isCommandLine(const QStringList& args) {
     // Anything else that starts with a dash is for the window (Qt's -style, -platform ...).
     return !first.startsWith(u'-') || first == QLatin1String("--help") ||
            first == QLatin1String("-h") || first == QLatin1String("--version");
+}
+
+bool answersWithoutApplication(const QStringList& args) {
+    if (args.isEmpty()) return false;
+    const QString& first = args.first();
+    return first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("--version");
 }
 
 int runCommand(const QStringList& args) {

@@ -10,6 +10,10 @@ namespace tessaro {
 // for the window; arguments for the window begin with a dash, as Qt's own (-style, -platform).
 bool isCommandLine(const QStringList& args);
 
+// True for the arguments that ask only for the help or the version (--help, -h, --version):
+// what they print needs no application object, no platform and no fonts.
+bool answersWithoutApplication(const QStringList& args);
+
 // The arguments the window's application object left over, which nobody takes: 0 when there
 // are none, otherwise 2 after saying which one is unknown.
 int rejectWindowArguments(const QStringList& leftover);

@@ -1,10 +1,13 @@
 #include "export/design_batch.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <dirent.h>
 #include <mutex>
 
+#include "export/png_writer.h"
 #include "io/safe_save.h"
 #include "model/scratch_files.h"
 
@@ -19,11 +22,39 @@ struct RowNote {
     QString warning;
 };
 
+// The names in a folder, kept as a sorted list of their hashes (a few bytes a name, whatever
+// their length): a name not among them was not in the folder; one among them may have been.
+// A file the batch itself wrote under a name it found free is replaced as a new file would be
+// (it has a new file's permissions), so only what was there before the batch is looked at.
+class FolderNames {
+public:
+    FolderNames() = default;
+    explicit FolderNames(const QString& folder) {
+        DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+        // A folder that cannot be listed may hold anything.
+        if (!dir) {
+            unknown_ = true;
+            return;
+        }
+        while (const dirent* entry = ::readdir(dir)) hashes_.push_back(qHash(QByteArrayView(entry->d_name)));
+        ::closedir(dir);
+        std::sort(hashes_.begin(), hashes_.end());
+    }
+    bool mayHold(const QString& name) const {
+        return unknown_ ||
+               std::binary_search(hashes_.begin(), hashes_.end(), qHash(QByteArrayView(QFile::encodeName(name))));
+    }
+
+private:
+    std::vector<std::size_t> hashes_;
+    bool unknown_ = false;
+};
+
 }  // namespace
 
 BatchOutcome batchOnThreads(const Design& design, const ScriptRows& rows, const QString& folder,
                             const RowThreads& pool, const std::function<void(int done, int total)>& progress,
-                            bool keepCutCaptions) {
+                            const BatchRowRules& rules) {
     BatchOutcome outcome;
     outcome.confirmed = true;
     outcome.folder = folder;
@@ -31,6 +62,13 @@ BatchOutcome batchOnThreads(const Design& design, const ScriptRows& rows, const 
     const bool folderReady = QDir().mkpath(folder);
     // Half-written files a killed run left in the folder go first.
     if (folderReady) removeLeftovers(folder);
+    // The rows write to the folder by its whole path, worked out once; and a row whose file
+    // was not in the folder before the batch writes it without looking there first.
+    const QString target = QDir(folder).absolutePath();
+    // A row named .png is written by the export's own PNG writer, as an export's images are.
+    BatchRowRules rowRules = rules;
+    if (!rowRules.png) rowRules.png = [](const QImage& image) { return pngBytes(image, PngEffort::Good); };
+    const FolderNames before = folderReady ? FolderNames(target) : FolderNames();
     const int n = rows.size();
     outcome.rows = n;
     // A row keeps one byte once it is written; only failures and warnings keep more.
@@ -44,8 +82,9 @@ BatchOutcome batchOnThreads(const Design& design, const ScriptRows& rows, const 
     job.make = [&](RenderContext& context, int row) {
         const auto i = static_cast<std::size_t>(row);
         QString warning;
-        Status failed = batchDesignRow(context, design, rows.saveName(row), rows.caption(row), folder,
-                                       folderReady, &warning, keepCutCaptions);
+        const QString file = batchFileName(rows.saveName(row));
+        Status failed = batchDesignRow(context, design, rows.saveName(row), rows.caption(row), target,
+                                       folderReady, &warning, rowRules, !before.mayHold(file));
         madeRow[i] = 1;
         failedRow[i] = failed.ok() ? 0 : 1;
         if (!failed.ok() || !warning.isEmpty()) {

@@ -15,12 +15,12 @@ namespace tessaro {
 
 // The script rows (save names and captions) on `design`, written into `folder` (made when
 // missing) on the pool's threads. The outcome lists the failed rows and the rows written with a
-// warning, each in row order. `progress` is told on the calling thread as rows finish. With
-// `keepCutCaptions` (the window's batch) a row whose caption cannot fit the largest button is
-// written with the caption cut off and listed with the warnings, not the failures.
+// warning, each in row order. `progress` is told on the calling thread as rows finish.
+// `rules` are the window's or the command's (io/batch.h); a row whose caption cannot fit the
+// largest button and is written cut off is listed with the warnings, not the failures.
 BatchOutcome batchOnThreads(const Design& design, const ScriptRows& rows, const QString& folder,
                             const RowThreads& pool,
                             const std::function<void(int done, int total)>& progress = {},
-                            bool keepCutCaptions = false);
+                            const BatchRowRules& rules = {});
 
 }  // namespace tessaro

@@ -165,7 +165,7 @@ const ExportOption kOptions[] = {
      [](ExportSettings& s, const QString& v) { return readSwitch(s.uniformWidth, v); },
      [](const ExportSettings& s) { return switchText(s.uniformWidth); }},
     {ExportOptionId::Jobs, "jobs", 'j', "N",
-     "batch: make N buttons at a time (default: one per core)", ExportOptionUse::Workers, nullptr,
+     "batch: make N buttons at a time (default: 4, or one per core where there are fewer; more threads made batches of 1,000 and 10,000 buttons no faster, only busier)", ExportOptionUse::Workers, nullptr,
      [](ExportSettings& s, const QString& v) {
          bool ok = false;
          const int n = v.toInt(&ok);

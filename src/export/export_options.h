@@ -27,7 +27,7 @@ struct ExportSettings {
     QString links;              // a file of lines savename,URL; empty: each links to #its-name
     bool uniformWidth = false;  // every row as wide and as high as the largest caption needs
     bool keepSize = false;      // batch: the template's sizes, not those reading a script gives
-    int jobs = 0;               // rows made at a time, 1 to 64; 0: one per core
+    int jobs = 0;               // rows made at a time, 1 to 64; 0: defaultThreads()
     bool noWait = false;        // refuse at once when another export is writing into the folder
 };
 

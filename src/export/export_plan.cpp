@@ -13,7 +13,7 @@ ExportRun runExportPlan(ExportPlan plan, RenderContext& sizing, RowThreads pool,
     if (run.linksRefused()) return run;
     if (plan.settings.uniformWidth) makeUniformSize(sizing, plan.rows);
     if (hooks.ready) hooks.ready(run);
-    pool.threads = plan.settings.jobs > 0 ? plan.settings.jobs : availableCores();
+    pool.threads = plan.settings.jobs > 0 ? plan.settings.jobs : defaultThreads();
     ExportTarget target;
     target.wait = !plan.settings.noWait;
     target.addToSet = plan.addToSet;

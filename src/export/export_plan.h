@@ -23,7 +23,7 @@ struct ExportPlan {
     std::vector<ExportFailure> skipped;  // script rows left out: their save names cannot be used
     QString folder;
     // The choices (their formats decided), the links file, uniform width, the number of
-    // threads (jobs; 0: one per core), and whether to wait for the folder.
+    // threads (jobs; 0: defaultThreads()), and whether to wait for the folder.
     ExportSettings settings;
     // A render of one button: added to the set in the folder (see ExportTarget::addToSet).
     bool addToSet = false;

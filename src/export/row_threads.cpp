@@ -1,6 +1,6 @@
 // Rows on threads. The rows are grouped by key (rows writing the same file form one group, made
 // in row order), the groups handed out in order of their first row to whichever thread is free.
-// The calling thread waits, telling the progress as rows finish.
+// The calling thread waits, telling the progress a few times a second as rows finish.
 
 #include "export/row_threads.h"
 
@@ -8,6 +8,7 @@
 #include <numeric>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <sched.h>
@@ -20,6 +21,8 @@ namespace tessaro {
 namespace {
 // More threads than this only crowd the machine.
 constexpr int kMaxThreads = 64;
+// How often the calling thread wakes to tell the progress while the rows are made.
+constexpr std::chrono::milliseconds kProgressInterval{100};
 }  // namespace
 
 int availableCores() {
@@ -31,6 +34,10 @@ int availableCores() {
     }
     const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
     return online > 0 ? static_cast<int>(online) : 1;
+}
+
+int defaultThreads() {
+    return std::min(kThreadsThatPay, availableCores());
 }
 
 namespace {
@@ -119,9 +126,11 @@ int runRowsOnThreads(const RowJob& job, const RowThreads& pool) {
 
     std::atomic<std::size_t> nextGroup{0};
     std::atomic<bool> stop{false};
+    // Rows finished, counted by the threads as they go; the calling thread reads it when it
+    // wakes to tell the progress, so a row never wakes it.
+    std::atomic<int> done{0};
     std::mutex mutex;
     std::condition_variable finished;
-    int done = 0;
     int running = threads;
 
     auto work = [&] {
@@ -136,11 +145,7 @@ int runRowsOnThreads(const RowJob& job, const RowThreads& pool) {
             for (int row = groups.first[g]; row >= 0; row = groups.next[static_cast<std::size_t>(row)]) {
                 if (stopAsked()) break;
                 job.make(context, row);
-                {
-                    std::lock_guard lock(mutex);
-                    ++done;
-                }
-                finished.notify_one();
+                done.fetch_add(1, std::memory_order_release);
             }
         }
         {
@@ -154,13 +159,13 @@ int runRowsOnThreads(const RowJob& job, const RowThreads& pool) {
     pool_.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) pool_.emplace_back(work);
 
+    // The progress is told a few times a second, and once more when the last thread is done.
     int told = 0;
     {
         std::unique_lock lock(mutex);
         for (;;) {
-            finished.wait(lock, [&] { return done != told || running == 0; });
-            const int now = done;
-            const bool over = running == 0;
+            const bool over = finished.wait_for(lock, kProgressInterval, [&] { return running == 0; });
+            const int now = done.load(std::memory_order_acquire);
             if (now != told) {
                 told = now;
                 lock.unlock();
@@ -168,11 +173,11 @@ int runRowsOnThreads(const RowJob& job, const RowThreads& pool) {
                 if (!goOn) stop.store(true);
                 lock.lock();
             }
-            if (over && done == told) break;
+            if (over) break;
         }
     }
     for (std::thread& t : pool_) t.join();
-    return done;
+    return done.load();
 }
 
 }  // namespace tessaro

@@ -16,6 +16,13 @@ namespace tessaro {
 // The number of cores this program may run on (at least 1).
 int availableCores();
 
+// How many threads a batch or an export runs on unless told: kThreadsThatPay, or the cores
+// when there are fewer. Measured on a 15-core machine writing to its disk, batches of 1,000
+// and 10,000 buttons were no faster on more than 4 threads, only busier (each thread beyond
+// that cost CPU, most of it waiting for the others' files and fonts).
+inline constexpr int kThreadsThatPay = 4;
+int defaultThreads();
+
 // A piece of work made of rows that threads can share.
 struct RowJob {
     int rows = 0;
@@ -25,8 +32,10 @@ struct RowJob {
     // Makes one row with a thread's context. Runs on the pool's threads: it may only touch
     // what belongs to its row.
     std::function<void(RenderContext& context, int row)> make;
-    // Told on the calling thread how many rows are done, as they finish; false stops the work
-    // once the rows under way are done (the rows not started stay unmade).
+    // Told on the calling thread how many rows are done: after every row with one thread, a
+    // few times a second with more (a finished row never wakes the calling thread), and when
+    // the last row is done. False stops the work once the rows under way are done (the rows
+    // not started stay unmade).
     std::function<bool(int done, int total)> progress;
 };
 

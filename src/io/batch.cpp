@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "io/bitmap_export.h"
+#include "io/safe_save.h"
 
 namespace tessaro {
 
@@ -76,10 +77,11 @@ QString batchFileName(const QString& saveName) {
 
 Status batchDesignRow(RenderContext& context, const Design& design, const QString& saveName,
                       const QString& caption, const QString& folder, bool folderReady,
-                      QString* warning, bool keepCutCaption) {
+                      QString* warning, const BatchRowRules& rules, bool fileKnownAbsent) {
     SaveOptions quick;
     quick.durable = false;
     quick.followLink = false;
+    quick.knownAbsent = fileKnownAbsent;
     if (const Status name = checkBatchSaveName(saveName); !name.ok()) return name;
     Design row = design;
     row.caption = caption;
@@ -89,14 +91,22 @@ Status batchDesignRow(RenderContext& context, const Design& design, const QStrin
     const QSize size = designButtonSize(row, context).valueOr(QSize());
     if (size.isValid() && !size.isEmpty())
         hold.take(context.budget(), buttonMemory(size.width(), size.height()) + looksMemory(row, size.width(), size.height()));
-    const RenderResult r = renderDesign(row, context);
+    RenderOptions options;
+    options.captionThroughScratch = rules.captionThroughScratch;
+    const RenderResult r = renderDesign(row, context, options);
     QStringList warnings = r.warnings();
-    const bool cutKept = keepCutCaption && r.captionCutOff && r.scratch.ok();
+    const bool cutKept = rules.keepCutCaption && r.captionCutOff && r.scratch.ok();
     if (cutKept) warnings.prepend(r.sizing.reason());
     if (warning) *warning = warnings.join(QStringLiteral("; "));
     if (!r.ok() && !cutKept) return r.failure();
     if (!folderReady) return Status::failure(QStringLiteral("the folder cannot be made"));
-    return saveButtonImage(r.image, folder + u'/' + batchFileName(saveName), quick);
+    const QString path = folder + u'/' + batchFileName(saveName);
+    if (rules.png && path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        const QByteArray png = rules.png(r.image);
+        if (png.isEmpty()) return Status::failure(QStringLiteral("the image could not be encoded"));
+        return saveFileSafely(path, png, quick);
+    }
+    return saveButtonImage(r.image, path, quick);
 }
 
 }  // namespace tessaro

@@ -4,7 +4,10 @@
 // batch's files and texts and the making of one row; the rows are spread over threads by
 // export/design_batch.h, and Batch All Buttons in the window is ui/window_batch.h.
 
+#include <QByteArray>
+#include <QImage>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "base/status.h"
@@ -49,14 +52,29 @@ Status checkBatchSaveName(const QString& saveName);
 // ".png" (written in that format), otherwise the name with ".bmp" added.
 QString batchFileName(const QString& saveName);
 
+// Where the window's batch and the command's make their rows differently.
+struct BatchRowRules {
+    // A caption that cannot fit the largest button, like an empty save name, fails the row;
+    // kept (the window's batch), the button is written with its caption cut off, as the window
+    // draws it, and that is told as a warning instead.
+    bool keepCutCaption = false;
+    // The caption is split into lines through the context's scratch file "Temp.txt" (the
+    // window's batch, whose scratch files are the window's own); off, the same round trip is
+    // made in memory (the command's rows, whose scratch folders are private to their thread
+    // and go with it).
+    bool captionThroughScratch = true;
+    // How a row whose file is a PNG is encoded; empty: by Qt's writer (saveButtonImage).
+    std::function<QByteArray(const QImage& image)> png;
+};
+
 // One row made from a design value: the design with the row's caption, rendered with the
 // caption burnt in, and saved into folder. Fails, saying why, when the file was not written;
-// what the button was written without (its smoothing) is told in *warning. A caption that
-// cannot fit the largest button, like an empty save name, fails the row; with
-// `keepCutCaption` (the window's batch) the button is written with its caption cut off, as the
-// window draws it, and that is told in *warning instead.
+// what the button was written without (its smoothing) is told in *warning. `fileKnownAbsent`:
+// the caller listed the folder and nothing was under the row's file name (see
+// SaveOptions::knownAbsent).
 Status batchDesignRow(RenderContext& context, const Design& design, const QString& saveName,
                       const QString& caption, const QString& folder, bool folderReady,
-                      QString* warning = nullptr, bool keepCutCaption = false);
+                      QString* warning = nullptr, const BatchRowRules& rules = {},
+                      bool fileKnownAbsent = false);
 
 }  // namespace tessaro

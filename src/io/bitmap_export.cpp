@@ -19,6 +19,12 @@ QStringList writableImageExtensions() {
 QString imageFormatForName(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix.isEmpty()) return QStringLiteral("bmp");
+    // The formats Qt writes without a plugin: answered without asking the plugins, which would
+    // load every one of them (and the libraries they use) to tell what they write.
+    static const QStringList builtIn{QStringLiteral("bmp"), QStringLiteral("pbm"), QStringLiteral("pgm"),
+                                     QStringLiteral("png"), QStringLiteral("ppm"), QStringLiteral("xbm"),
+                                     QStringLiteral("xpm")};
+    if (builtIn.contains(suffix)) return suffix;
     static const QStringList known = writableImageExtensions();
     return known.contains(suffix) ? suffix : QString();
 }

@@ -64,7 +64,7 @@ Status saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOp
     QString target = path;
     QByteArray targetName = QFile::encodeName(target);
     struct stat existing {};
-    bool exists = ::lstat(targetName.constData(), &existing) == 0;
+    bool exists = !options.knownAbsent && ::lstat(targetName.constData(), &existing) == 0;
     if (exists && S_ISLNK(existing.st_mode) && options.followLink) {
         // A link the user named stands for what it finally points to.
         struct stat pointed {};
@@ -100,7 +100,8 @@ Status saveFileSafely(const QString& path, const QByteArray& bytes, const SaveOp
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     const QByteArray base = QFile::encodeName(info.fileName());
     // A random part makes the name one that no other thread or program is writing.
-    const QByteArray pid = QByteArray::number(::getpid());
+    // The process's number, asked for once: the program never forks.
+    static const QByteArray pid = QByteArray::number(::getpid());
     QByteArray tempName;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

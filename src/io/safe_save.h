@@ -23,6 +23,9 @@ struct SaveOptions {
     // link (for a name the user chose; a batch replaces the link so as never to write
     // outside its folder).
     bool followLink = true;
+    // The caller knows that nothing is under the name (a batch that listed its folder before
+    // writing it): the name is not looked at before the new file takes it.
+    bool knownAbsent = false;
 };
 
 // Success when the file now holds exactly `bytes`; otherwise the failure with its reason.

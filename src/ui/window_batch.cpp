@@ -89,6 +89,8 @@ BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
     platform.showBusy();
     if (n > 0) platform.setProgress(1, n);
     int told = 0;
+    BatchRowRules windowRules;
+    windowRules.keepCutCaption = true;
     BatchOutcome outcome =
         batchOnThreads(takeDesign(form), ScriptRows(form.List1.items(), form.List2.items()),
                        batchFolder(form, options), pool, [&](int done, int total) {
@@ -97,7 +99,7 @@ BatchOutcome BatchAllButtons(frmTessaro& form, const BatchOptions& options) {
                                if (options.progress) options.progress(told + 1, total);
                            }
                        },
-                       /*keepCutCaptions=*/true);
+                       windowRules);
     showLastBatchRow(form);
     platform.setBusyPointer(false);
     platform.hideBusy();

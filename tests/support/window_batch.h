@@ -10,6 +10,9 @@
 #include <functional>
 
 #include "export/design_batch.h"
+#include "export/png_writer.h"
+#include "io/bitmap_export.h"
+#include "io/safe_save.h"
 #include "io/files.h"
 #include "support/files.h"
 #include "support/started_form.h"
@@ -110,10 +113,25 @@ inline BatchOutcome rowAfterRow(StartedForm& s, const QString& folder) {
         QString why = checkBatchSaveName(saveName).reason();
         if (why.isEmpty() && !burned) why = s.form.renderStatus.reason();
         if (why.isEmpty()) {
-            if (const Status saved =
-                    saveButtonImage(s.form.ButtonPic.canvas, folder + u'/' + fileName, quick);
-                !saved)
-                why = saved.reason();
+            // A PNG row is written by the export's own PNG writer: the same pixels as Qt's
+            // writer gives, in its own bytes.
+            const QString path = folder + u'/' + fileName;
+            Status saved;
+            if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+                const QImage& image = s.form.ButtonPic.canvas.image();
+                const QByteArray png = pngBytes(image, PngEffort::Good);
+                const Result<QByteArray> qt = buttonImageBytes(image, QStringLiteral("png"));
+                EXPECT_TRUE(qt.ok());
+                if (qt.ok()) {
+                    EXPECT_EQ(QImage::fromData(png).convertToFormat(QImage::Format_RGB32),
+                              QImage::fromData(*qt).convertToFormat(QImage::Format_RGB32))
+                        << fileName.toStdString();
+                }
+                saved = saveFileSafely(path, png, quick);
+            } else {
+                saved = saveButtonImage(s.form.ButtonPic.canvas, path, quick);
+            }
+            if (!saved) why = saved.reason();
         }
         ++outcome.made;
         if (why.isEmpty()) {
