@@ -29,7 +29,7 @@ class QSpinBox;
 namespace tessaro {
 
 // The export options (choices, links file, uniform width: export/export_options.h), and what the
-// dialog adds to them. Its rows are made one per core.
+// dialog adds to them. Its rows are made on the batch's default number of threads.
 struct WebExportRequest : ExportSettings {
     bool everyRow = false;   // every row of the loaded script, else the current button
     bool antialias = false;  // anti-aliased edges
