@@ -558,7 +558,8 @@ ExportOutcome runWebExport(frmTessaro& form, const WebExportRequest& request, QW
                                  : std::vector<ExportRow>{{request.name, design}};
     plan.folder = request.folder;
     plan.settings = request;
-    // Uniform width is for every row only; the rows are made on the batch's default number of threads.
+    // Uniform width is for every row only; the rows are made on the batch's default number of
+    // threads.
     plan.settings.uniformWidth = request.everyRow && request.uniformWidth;
     plan.settings.jobs = 0;
     // The window does not stand still waiting for another export into the folder.
