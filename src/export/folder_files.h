@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdint>
 #include <functional>
 
 #include "base/status.h"
@@ -19,6 +21,17 @@ struct FileStamp {
     qint64 bytes = 0;
     QByteArray sha256;
     bool operator==(const FileStamp&) const = default;
+};
+
+// A SHA-256 as its 32 bytes: what a set keeps a file, where the hexadecimal text would take
+// a block of its own.
+struct Sha256Digest {
+    std::array<std::uint8_t, 32> bytes{};
+    bool operator==(const Sha256Digest&) const = default;
+    // The 64 lower-case hexadecimal digits.
+    QByteArray hex() const;
+    // The digest those digits give; all zero when `hex` is not 64 hexadecimal digits.
+    static Sha256Digest fromHex(const QByteArray& hex);
 };
 
 // Whether `name` is one entry of a folder: not empty, no '/', not "." or "..".

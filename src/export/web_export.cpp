@@ -270,7 +270,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
     out.baseName = row.baseName;
     out.caption = row.design.caption();
     const Design design = row.design.value();
-    out.link = row.link.isEmpty() ? u'#' + row.baseName : row.link;
+    out.link = row.link;  // #baseName where empty, made when a page names it
     const QStringList files = choices.fileFormats();
     const bool css = choices.has(QStringLiteral("css"));
     const auto writesAt = [&](const QString& format, int scale) {
@@ -347,7 +347,8 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
                     out.failures.push_back({fileName, saved.reason()});
                     return;
                 }
-                out.written.push_back({fileName, format, state, scale, imageSize, saved->bytes, saved->sha256});
+                out.written.push_back(
+                    {fileName, format, state, scale, imageSize, saved->bytes, Sha256Digest::fromHex(saved->sha256)});
                 ++out.imagesMade;
             };
             MemoryHold hold;
@@ -644,12 +645,18 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
 
     // The journal: every staged file to its name, the manifests, and what the previous set
     // named that this one does not write.
+    // Each move a number and the name's text the row's list shares.
     SetJournal journal;
-    QSet<QString> writes{QLatin1String(kManifestName)};
-    staged.eachFile([&](const StagedFile& f) {
-        journal.moves.emplace_back(f.staged, f.name);
-        writes.insert(f.name);
-    });
+    journal.stagedPrefix = staged.stagedPrefix();
+    journal.moves.reserve(staged.size());
+    staged.eachStaged([&](const QString& name, std::uint32_t number) { journal.moves.push_back({number, name}); });
+    // What the new set writes, against the previous set's files: with no previous set, nothing.
+    QSet<QString> writes;
+    if (previous.present) {
+        writes.insert(QLatin1String(kManifestName));
+        for (const NamedFile& f : previous.files)
+            if (staged.has(f.file)) writes.insert(f.file);
+    }
     // A render adds to the set: its button keeps the files it does not write again.
     if (!adding)
         for (const NamedFile& f : previous.files)

@@ -104,6 +104,8 @@ struct ExportRow {
     QString link = {};  // the button's address; empty: #baseName
 };
 
+// One image of a row as written: a few dozen bytes, its name's text shared with the staged
+// file's record and its format's with the choices.
 struct ExportedImage {
     QString fileName;
     QString format;
@@ -111,7 +113,7 @@ struct ExportedImage {
     int scale;
     QSize size;
     qint64 bytes = 0;
-    QByteArray sha256;  // in hexadecimal
+    Sha256Digest sha256;
 };
 
 // One of the set's own files (a sheet, the page, the style sheet) as written.
@@ -155,7 +157,7 @@ class DrawnDesign {
 struct ButtonExport {
     QString baseName;
     QString caption;
-    QString link;  // the address its page links to: the row's, or #baseName
+    QString link;  // the row's address; empty where its page links to #baseName (buttonHref)
     // The design as it was drawn: the row's, settled for its caption (fitted sizes, the
     // caption's place); null when the row was not made.
     DrawnDesign design;
