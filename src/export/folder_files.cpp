@@ -81,6 +81,11 @@ Result<QByteArray> readFileAt(int folder, const QString& name, qint64 maxBytes) 
     return bytes;
 }
 
+Result<int> openFileAt(int folder, const QString& name) {
+    qint64 size = 0;
+    return openRegular(folder, name, &size);
+}
+
 Result<FileStamp> stampAt(int folder, const QString& name) {
     qint64 size = 0;
     const Result<int> fd = openRegular(folder, name, &size);

@@ -43,6 +43,10 @@ QByteArray sha256Hex(const QByteArray& bytes);
 // The bytes of the regular file `name`; kNotFound when there is none, kRefused over maxBytes.
 Result<QByteArray> readFileAt(int folder, const QString& name, qint64 maxBytes);
 
+// The regular file `name` opened for reading (never through a link), for the caller to
+// close; kNotFound when there is none.
+Result<int> openFileAt(int folder, const QString& name);
+
 // The size and SHA-256 of the regular file `name`, read in blocks; kNotFound when there is
 // none (or it is not a regular file).
 Result<FileStamp> stampAt(int folder, const QString& name);

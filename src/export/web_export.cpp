@@ -14,6 +14,7 @@
 #include "export/css_writer.h"
 #include "export/export_folder.h"
 #include "export/manifest_files.h"
+#include "export/manifest_stream.h"
 #include "export/png_writer.h"
 #include "export/set_commit.h"
 #include "export/staged_files.h"
@@ -588,8 +589,12 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     }
     removeLeftoversAt(fd);
 
-    const PreviousSet previous = readPreviousSet(fd);
-    const bool adding = target.addToSet && previous.present && !writesSetFiles(choices);
+    // The previous manifest: read whole only where a render's button is added to it; otherwise
+    // only its files are kept, and the manifest that stands during the commit is copied from it
+    // a block at a time.
+    const bool mayAdd = target.addToSet && !writesSetFiles(choices);
+    const PreviousSet previous = mayAdd ? readPreviousSet(fd) : readPreviousFiles(fd);
+    const bool adding = mayAdd && previous.present;
     if (adding) {
         outcome.collisions = clashesWithSet(rows, choices, previous);
         if (!outcome.collisions.isEmpty()) return outcome;
@@ -650,19 +655,27 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     journal.stagedPrefix = staged.stagedPrefix();
     journal.moves.reserve(staged.size());
     staged.eachStaged([&](const QString& name, std::uint32_t number) { journal.moves.push_back({number, name}); });
-    // What the new set writes, against the previous set's files: with no previous set, nothing.
-    QSet<QString> writes;
-    if (previous.present) {
-        writes.insert(QLatin1String(kManifestName));
-        for (const NamedFile& f : previous.files)
-            if (staged.has(f.file)) writes.insert(f.file);
-    }
+    const auto writes = [&staged](const QString& file) {
+        return file == QLatin1String(kManifestName) || staged.has(file);
+    };
     // A render adds to the set: its button keeps the files it does not write again.
     if (!adding)
         for (const NamedFile& f : previous.files)
-            if (!writes.contains(f.file) && !f.file.startsWith(QLatin1String(".tessaro"))) journal.stale.push_back(f);
-    Result<QString> middle = previous.present ? staged.stageAside(manifestWithout(previous.root, writes))
-                                              : Result<QString>(QString());
+            if (!writes(f.file) && !f.file.startsWith(QLatin1String(".tessaro"))) journal.stale.push_back(f);
+    // The manifest that stands while the files are replaced: the previous one without them.
+    Result<QString> middle = QString();
+    if (adding) {
+        QSet<QString> without;
+        for (const NamedFile& f : previous.files)
+            if (writes(f.file)) without.insert(f.file);
+        without.insert(QLatin1String(kManifestName));
+        middle = staged.stageAside(manifestWithout(previous.root, without));
+    } else if (previous.present) {
+        const auto whole = std::make_shared<bool>(false);
+        middle = staged.stageAside(manifestWithoutPieces(fd, writes, whole));
+        if (middle && !*whole)
+            middle = Status::failure(QStringLiteral("the previous buttons.json could not be read again"));
+    }
     // The new manifest: a render's button added to the set in the folder, or the new set's,
     // written a few rows at a time.
     Result<QString> last =
