@@ -409,6 +409,9 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
         }
     }
     if (!looks.empty()) out.css = cssButton(looks, cssBodies);
+    // Kept until the set is written: at their own length.
+    out.written.shrink_to_fit();
+    out.failures.shrink_to_fit();
     return out;
 }
 
@@ -560,8 +563,12 @@ bool madeSomething(const std::vector<ButtonExport>& buttons) {
 
 }  // namespace
 
-ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
-                            const RowThreads& pool, const ExportProgress& progress, const ExportTarget& target) {
+namespace {
+
+// exportButtons, `release` (the rows, when given) emptied once every row is made.
+ExportOutcome exportRows(const std::vector<ExportRow>& rows, std::vector<ExportRow>* release, const QString& folder,
+                         const ExportChoices& choices, const RowThreads& pool, const ExportProgress& progress,
+                         const ExportTarget& target) {
     ExportOutcome outcome;
     // Two rows writing one file would leave whichever came last: nothing is written then.
     outcome.collisions = exportCollisions(rows, choices);
@@ -626,6 +633,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     };
     job.progress = [&progress](int done, int all) { return !progress || progress(done, all); };
     const int done = runRowsOnThreads(job, rowPool);
+    if (release) std::vector<ExportRow>().swap(*release);
     // Rows left unmade after a stop are left out, as if the export had ended before them.
     if (done < total) {
         outcome.cancelled = true;
@@ -707,6 +715,18 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
                                               "are in the folder it was")
                                    .arg(folder);
     return outcome;
+}
+
+}  // namespace
+
+ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
+                            const RowThreads& pool, const ExportProgress& progress, const ExportTarget& target) {
+    return exportRows(rows, nullptr, folder, choices, pool, progress, target);
+}
+
+ExportOutcome exportButtons(std::vector<ExportRow>&& rows, const QString& folder, const ExportChoices& choices,
+                            const RowThreads& pool, const ExportProgress& progress, const ExportTarget& target) {
+    return exportRows(rows, &rows, folder, choices, pool, progress, target);
 }
 
 std::vector<ExportRow> scriptRows(const Design& base, const ScriptRows& script,
