@@ -65,7 +65,9 @@ Scanned scan(const QByteArray& text, qsizetype block, const QSet<QString>& witho
     ManifestScanner scanner([&without](const QString& f) { return without.contains(f); });
     Scanned out;
     for (qsizetype at = 0; at < text.size(); at += block)
-        if (!scanner.feed(QByteArrayView(text).sliced(at, std::min(block, text.size() - at)), &out.copy)) break;
+        if (!scanner.feed(QByteArrayView(text).sliced(at, std::min(block, text.size() - at)),
+                          &out.copy))
+            break;
     out.whole = scanner.finish();
     out.files = scanner.takeFiles();
     return out;

@@ -488,7 +488,8 @@ TEST(SetCommit, ACommitCutOffAnywhereIsFinishedByTheNextExport) {
                               ? static_cast<int>(journal.moves.size())
                               : std::min(cut.moves, static_cast<int>(journal.moves.size()));
         for (int i = 0; i < moves; ++i)
-            ASSERT_TRUE(renameAt(fd, journal.stagedName(journal.moves[i]), journal.moves[i].name).ok());
+            ASSERT_TRUE(
+                renameAt(fd, journal.stagedName(journal.moves[i]), journal.moves[i].name).ok());
         if (cut.moves < 0) {
             ASSERT_TRUE(renameAt(fd, journal.manifest, QStringLiteral("buttons.json")).ok());
         }

@@ -47,7 +47,8 @@ bool isPlainName(const QString& name) {
 }
 
 QByteArray Sha256Digest::hex() const {
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<qsizetype>(bytes.size()))
         .toHex();
 }
 
@@ -61,7 +62,8 @@ Sha256Digest Sha256Digest::fromHex(const QByteArray& hex) {
     };
     if (hex.size() != 2 * static_cast<qsizetype>(out.bytes.size())) return out;
     for (std::size_t i = 0; i < out.bytes.size(); ++i) {
-        const int high = digit(hex[static_cast<qsizetype>(2 * i)]), low = digit(hex[static_cast<qsizetype>(2 * i + 1)]);
+        const int high = digit(hex[static_cast<qsizetype>(2 * i)]),
+                  low = digit(hex[static_cast<qsizetype>(2 * i + 1)]);
         if (high < 0 || low < 0) return {};
         out.bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
     }

@@ -49,7 +49,8 @@ Status writeJournal(int folder, const SetJournal& j) {
                 return true;
             case Part::Moves:
                 for (const std::size_t end = std::min(j.moves.size(), at + 256); at < end; ++at)
-                    piece += (at > 0 ? "," : "") + jsonText(QJsonArray{j.stagedName(j.moves[at]), j.moves[at].name});
+                    piece += (at > 0 ? "," : "") +
+                             jsonText(QJsonArray{j.stagedName(j.moves[at]), j.moves[at].name});
                 if (at >= j.moves.size()) part = Part::Between;
                 return true;
             case Part::Between:

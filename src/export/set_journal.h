@@ -29,7 +29,9 @@ struct SetJournal {
     };
     QString stagedPrefix;
     std::vector<Move> moves;
-    QString stagedName(const Move& move) const { return stagedPrefix + QString::number(move.staged); }
+    QString stagedName(const Move& move) const {
+        return stagedPrefix + QString::number(move.staged);
+    }
     // The previous set's files the new one does not write, as the previous manifest states them.
     std::vector<NamedFile> stale;
 };

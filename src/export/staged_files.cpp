@@ -12,7 +12,8 @@
 namespace tessaro {
 
 StagedSet::StagedSet(int folder)
-    : folder_(folder), prefix_(QStringLiteral("%1%2-").arg(QLatin1String(kStagePrefix)).arg(::getpid())) {}
+    : folder_(folder),
+      prefix_(QStringLiteral("%1%2-").arg(QLatin1String(kStagePrefix)).arg(::getpid())) {}
 
 StagedFile StagedSet::fileOf(const Record& r) const {
     return {r.name, stagedName(r.number), {r.bytes, r.sha256.hex()}};
@@ -105,7 +106,8 @@ void StagedSet::eachFile(const std::function<void(const StagedFile&)>& take) con
     for (const Record& r : files_) take(fileOf(r));
 }
 
-void StagedSet::eachStaged(const std::function<void(const QString& name, std::uint32_t number)>& take) const {
+void StagedSet::eachStaged(
+    const std::function<void(const QString& name, std::uint32_t number)>& take) const {
     const std::lock_guard<std::mutex> hold(mutex_);
     for (const Record& r : files_) take(r.name, r.number);
 }

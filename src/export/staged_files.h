@@ -56,7 +56,8 @@ class StagedSet {
     // Each of them in that order, without a copy of the list.
     void eachFile(const std::function<void(const StagedFile&)>& take) const;
     // Each file's name and the number of its staged name, in that order, making no text.
-    void eachStaged(const std::function<void(const QString& name, std::uint32_t number)>& take) const;
+    void eachStaged(
+        const std::function<void(const QString& name, std::uint32_t number)>& take) const;
     // How many of the set's files are staged.
     std::size_t size() const;
     // Whether `name` is one of them.

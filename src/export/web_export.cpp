@@ -1,14 +1,11 @@
 #include "export/web_export.h"
 
-#include "model/design_fields.h"
-#include "model/number_text.h"
-
 #include <QDir>
-#include <QImageWriter>
 #include <QHash>
+#include <QImageWriter>
 #include <QJsonDocument>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 #include "export/css_writer.h"
@@ -17,17 +14,19 @@
 #include "export/manifest_stream.h"
 #include "export/png_writer.h"
 #include "export/set_commit.h"
-#include "export/staged_files.h"
 #include "export/sprite_sheet.h"
+#include "export/staged_files.h"
 #include "export/svg_writer.h"
 #include "export/transparency.h"
 #include "export/web_sheet.h"
 #include "io/batch.h"
 #include "io/bitmap_export.h"
 #include "io/safe_save.h"
+#include "model/design_fields.h"
 #include "model/design_kinds.h"
-#include "render/burn_in.h"
+#include "model/number_text.h"
 #include "model/scratch_files.h"
+#include "render/burn_in.h"
 
 namespace tessaro {
 
@@ -348,8 +347,8 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
                     out.failures.push_back({fileName, saved.reason()});
                     return;
                 }
-                out.written.push_back(
-                    {fileName, format, state, scale, imageSize, saved->bytes, Sha256Digest::fromHex(saved->sha256)});
+                out.written.push_back({fileName, format, state, scale, imageSize, saved->bytes,
+                                       Sha256Digest::fromHex(saved->sha256)});
                 ++out.imagesMade;
             };
             MemoryHold hold;
@@ -566,8 +565,9 @@ bool madeSomething(const std::vector<ButtonExport>& buttons) {
 namespace {
 
 // exportButtons, `release` (the rows, when given) emptied once every row is made.
-ExportOutcome exportRows(const std::vector<ExportRow>& rows, std::vector<ExportRow>* release, const QString& folder,
-                         const ExportChoices& choices, const RowThreads& pool, const ExportProgress& progress,
+ExportOutcome exportRows(const std::vector<ExportRow>& rows, std::vector<ExportRow>* release,
+                         const QString& folder, const ExportChoices& choices,
+                         const RowThreads& pool, const ExportProgress& progress,
                          const ExportTarget& target) {
     ExportOutcome outcome;
     // Two rows writing one file would leave whichever came last: nothing is written then.
@@ -662,14 +662,17 @@ ExportOutcome exportRows(const std::vector<ExportRow>& rows, std::vector<ExportR
     SetJournal journal;
     journal.stagedPrefix = staged.stagedPrefix();
     journal.moves.reserve(staged.size());
-    staged.eachStaged([&](const QString& name, std::uint32_t number) { journal.moves.push_back({number, name}); });
+    staged.eachStaged([&](const QString& name, std::uint32_t number) {
+        journal.moves.push_back({number, name});
+    });
     const auto writes = [&staged](const QString& file) {
         return file == QLatin1String(kManifestName) || staged.has(file);
     };
     // A render adds to the set: its button keeps the files it does not write again.
     if (!adding)
         for (const NamedFile& f : previous.files)
-            if (!writes(f.file) && !f.file.startsWith(QLatin1String(".tessaro"))) journal.stale.push_back(f);
+            if (!writes(f.file) && !f.file.startsWith(QLatin1String(".tessaro")))
+                journal.stale.push_back(f);
     // The manifest that stands while the files are replaced: the previous one without them.
     Result<QString> middle = QString();
     if (adding) {
@@ -682,7 +685,8 @@ ExportOutcome exportRows(const std::vector<ExportRow>& rows, std::vector<ExportR
         const auto whole = std::make_shared<bool>(false);
         middle = staged.stageAside(manifestWithoutPieces(fd, writes, whole));
         if (middle && !*whole)
-            middle = Status::failure(QStringLiteral("the previous buttons.json could not be read again"));
+            middle = Status::failure(
+                QStringLiteral("the previous buttons.json could not be read again"));
     }
     // The new manifest: a render's button added to the set in the folder, or the new set's,
     // written a few rows at a time.
@@ -719,13 +723,15 @@ ExportOutcome exportRows(const std::vector<ExportRow>& rows, std::vector<ExportR
 
 }  // namespace
 
-ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
-                            const RowThreads& pool, const ExportProgress& progress, const ExportTarget& target) {
+ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder,
+                            const ExportChoices& choices, const RowThreads& pool,
+                            const ExportProgress& progress, const ExportTarget& target) {
     return exportRows(rows, nullptr, folder, choices, pool, progress, target);
 }
 
-ExportOutcome exportButtons(std::vector<ExportRow>&& rows, const QString& folder, const ExportChoices& choices,
-                            const RowThreads& pool, const ExportProgress& progress, const ExportTarget& target) {
+ExportOutcome exportButtons(std::vector<ExportRow>&& rows, const QString& folder,
+                            const ExportChoices& choices, const RowThreads& pool,
+                            const ExportProgress& progress, const ExportTarget& target) {
     return exportRows(rows, &rows, folder, choices, pool, progress, target);
 }
 

@@ -268,9 +268,9 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
                             const ExportTarget& target = {});
 // As above, the rows let go of once every row is made: the buttons keep what they need of
 // them, and the set's files are written without a second record a row beside theirs.
-ExportOutcome exportButtons(std::vector<ExportRow>&& rows, const QString& folder, const ExportChoices& choices,
-                            const RowThreads& pool, const ExportProgress& progress = {},
-                            const ExportTarget& target = {});
+ExportOutcome exportButtons(std::vector<ExportRow>&& rows, const QString& folder,
+                            const ExportChoices& choices, const RowThreads& pool,
+                            const ExportProgress& progress = {}, const ExportTarget& target = {});
 
 // The rows of a script (save names and captions) on a design; a row whose save name cannot be
 // used is left out and reported in `skipped`, its reason starting with the script line ("line 3: ...").

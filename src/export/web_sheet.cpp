@@ -122,15 +122,16 @@ SetClasses setClasses(const std::vector<ButtonExport>& buttons, const ExportChoi
     SetClasses out;
     out.css = std::make_shared<const QStringList>(cssClassNames(buttons));
     out.sprite = std::make_shared<const QStringList>(
-        spriteFormats(c).isEmpty() ? QStringList() : cssClassNames(buttons, QStringLiteral("tessaro-sprite--")));
+        spriteFormats(c).isEmpty() ? QStringList()
+                                   : cssClassNames(buttons, QStringLiteral("tessaro-sprite--")));
     return out;
 }
 
 // A table of the set: a row a button, a column a format, each cell the working button and,
 // when the disabled state was written, its disabled example.
 // Given a few rows a piece; the buttons and the choices must outlast it.
-TextPieces setTable(const std::vector<ButtonExport>& buttons, const ExportChoices& c, const QString& label,
-                    const SetClasses& names) {
+TextPieces setTable(const std::vector<ButtonExport>& buttons, const ExportChoices& c,
+                    const QString& label, const SetClasses& names) {
     const QStringList formats = shownFormats(c);
     QString out = QStringLiteral("<table aria-label=\"") + attr(label) +
                   QStringLiteral("\">\n<thead><tr><th scope=\"col\">Button</th>");
@@ -255,7 +256,8 @@ namespace {
 
 // The page, with the style sheet's text it shows (its buttons named as `names` has them).
 // Given a piece at a time; the buttons and the choices must outlast it.
-TextPieces pagePieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c, const SetClasses& names) {
+TextPieces pagePieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c,
+                      const SetClasses& names) {
     TextPieces css = sheetCssPieces(buttons, c, names.css);
     QStringList scales;
     for (int s : c.scales) scales << QString::number(s) + u'x';
