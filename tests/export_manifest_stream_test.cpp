@@ -131,7 +131,10 @@ TEST(ManifestStream, ReadInBlocksItNamesWhatTheWholeDocumentNamesAndCopiesItWith
             SCOPED_TRACE(block);
             const Scanned got = scan(c.text, block, c.without);
             EXPECT_TRUE(got.whole);
-            EXPECT_EQ(described(got.files), described(namedFiles(root)));
+            // The files named are those of the copy.
+            std::vector<NamedFile> kept = namedFiles(root);
+            std::erase_if(kept, [&](const NamedFile& f) { return c.without.contains(f.file); });
+            EXPECT_EQ(described(got.files), described(kept));
             const QJsonDocument copy = QJsonDocument::fromJson(got.copy, &error);
             ASSERT_EQ(error.error, QJsonParseError::NoError)
                 << error.errorString().toStdString() << "\n"
@@ -202,10 +205,14 @@ TEST(ManifestStream, TheFolderManifestIsReadAsTheWholeReaderReadsIt) {
     EXPECT_TRUE(streamed.root.isEmpty());
     EXPECT_EQ(described(streamed.files), described(whole.files));
     EXPECT_EQ(streamed.files.size(), 4000u);
+    const PreviousSet checked = readPreviousFiles(fd, false);
+    EXPECT_TRUE(checked.present);
+    EXPECT_TRUE(checked.files.empty()) << "only checked, no file kept";
 
     const QSet<QString> without{QStringLiteral("b5-0.png"), QStringLiteral("b1999-1.png")};
+    const auto others = std::make_shared<std::vector<NamedFile>>();
     const FilePieces pieces = manifestWithoutPieces(
-        fd, [&](const QString& f) { return without.contains(f); }, ok);
+        fd, [&](const QString& f) { return without.contains(f); }, ok, others);
     QByteArray copy;
     int count = 0;
     while (pieces(piece)) {
@@ -216,5 +223,10 @@ TEST(ManifestStream, TheFolderManifestIsReadAsTheWholeReaderReadsIt) {
     EXPECT_GT(count, 1) << "given in pieces";
     EXPECT_EQ(QJsonDocument::fromJson(copy).object(),
               QJsonDocument::fromJson(manifestWithout(whole.root, without)).object());
+    // The files it names besides those left out.
+    std::vector<NamedFile> rest = whole.files;
+    std::erase_if(rest, [&](const NamedFile& f) { return without.contains(f.file); });
+    EXPECT_EQ(described(*others), described(rest));
+    EXPECT_EQ(others->size(), 3998u);
     ::close(fd);
 }

@@ -43,6 +43,7 @@ struct ManifestScanner::State {
     };
 
     Dropped dropped;
+    bool named = true;
     std::vector<Frame> frames;
     std::vector<NamedFile> files, ownFiles;
     bool failed = false, rootDone = false, sawButtons = false;
@@ -85,10 +86,12 @@ struct ManifestScanner::State {
             }
             const QJsonObject f = doc.array().at(0).toObject();
             const QString file = f.value(QLatin1String("file")).toString();
-            NamedFile named{file, f.value(QLatin1String("bytes")).toInteger(),
-                            f.value(QLatin1String("sha256")).toString().toLatin1(), QString()};
-            (list.rootFiles ? ownFiles : files).push_back(std::move(named));
-            if (copy && !dropped(file)) {
+            const bool kept = !dropped || !dropped(file);
+            if (named && kept)
+                (list.rootFiles ? ownFiles : files)
+                    .push_back({file, f.value(QLatin1String("bytes")).toInteger(),
+                                f.value(QLatin1String("sha256")).toString().toLatin1(), QString()});
+            if (copy && kept) {
                 if (anyKept) *copy += ',';
                 copy->append(raw.constData(), to);
                 anyKept = true;
@@ -229,8 +232,9 @@ struct ManifestScanner::State {
     }
 };
 
-ManifestScanner::ManifestScanner(Dropped dropped) : s_(std::make_unique<State>()) {
+ManifestScanner::ManifestScanner(Dropped dropped, bool named) : s_(std::make_unique<State>()) {
     s_->dropped = std::move(dropped);
+    s_->named = named;
 }
 
 ManifestScanner::~ManifestScanner() = default;
@@ -274,11 +278,11 @@ bool readBlock(int fd, QByteArray& block, qint64& total, bool& end) {
 
 }  // namespace
 
-PreviousSet readPreviousFiles(int folder) {
+PreviousSet readPreviousFiles(int folder, bool withFiles) {
     PreviousSet out;
     const Result<int> fd = openFileAt(folder, QLatin1String(kManifestName));
     if (!fd) return out;
-    ManifestScanner scanner;
+    ManifestScanner scanner({}, withFiles);
     QByteArray block(kBlock, Qt::Uninitialized);
     qint64 total = 0;
     bool end = false, read = true;
@@ -295,25 +299,27 @@ PreviousSet readPreviousFiles(int folder) {
 
 FilePieces manifestWithoutPieces(int folder,
                                  const std::function<bool(const QString& file)>& without,
-                                 std::shared_ptr<bool> ok) {
+                                 std::shared_ptr<bool> ok,
+                                 std::shared_ptr<std::vector<NamedFile>> others) {
     struct Reading {
         int fd = -1;
         ManifestScanner scanner;
         QByteArray block;
         qint64 total = 0;
         bool done = false;
-        explicit Reading(ManifestScanner::Dropped dropped) : scanner(std::move(dropped)) {}
+        Reading(ManifestScanner::Dropped dropped, bool named)
+            : scanner(std::move(dropped), named) {}
         ~Reading() {
             if (fd >= 0) ::close(fd);
         }
     };
-    auto reading = std::make_shared<Reading>(without);
+    auto reading = std::make_shared<Reading>(without, others != nullptr);
     *ok = false;
     const Result<int> fd = openFileAt(folder, QLatin1String(kManifestName));
     if (fd) reading->fd = *fd;
     reading->done = !fd;
     reading->block = QByteArray(kBlock, Qt::Uninitialized);
-    return [reading, ok](QByteArray& piece) {
+    return [reading, ok, others](QByteArray& piece) {
         piece.clear();
         while (!reading->done && piece.size() < kBlock) {
             bool end = false;
@@ -325,6 +331,7 @@ FilePieces manifestWithoutPieces(int folder,
             if (end) {
                 reading->done = true;
                 *ok = reading->scanner.finish();
+                if (others && *ok) *others = reading->scanner.takeFiles();
             }
         }
         if (reading->done && reading->fd >= 0) {

@@ -18,14 +18,15 @@ namespace tessaro {
 
 // Reads a manifest's text as it comes, block after block: the files it names and, when asked
 // for, the text again without the file entries `dropped` tells (each list of files keeps its
-// other entries, their text and the space between them as they were). The text is checked as
-// far as the reading needs: an object at the top with a "buttons" array, brackets and strings
-// closed, each file entry read as JSON.
+// other entries, their text and the space between them as they were; the files named are then
+// those kept). The text is checked as far as the reading needs: an object at the top with a
+// "buttons" array, brackets and strings closed, each file entry read as JSON.
 class ManifestScanner {
   public:
     // Whether an entry of a list of files is left out of the copy; null: no copy is made.
     using Dropped = std::function<bool(const QString& file)>;
-    explicit ManifestScanner(Dropped dropped = {});
+    // `named`: the files named are kept for takeFiles (otherwise the text is only checked).
+    explicit ManifestScanner(Dropped dropped = {}, bool named = true);
     ~ManifestScanner();
     ManifestScanner(const ManifestScanner&) = delete;
     ManifestScanner& operator=(const ManifestScanner&) = delete;
@@ -44,14 +45,17 @@ class ManifestScanner {
     std::unique_ptr<State> s_;
 };
 
-// The files the manifest in the folder names, read a block at a time; not present when there
-// is none or it is not a manifest. Its `root` is left empty.
-PreviousSet readPreviousFiles(int folder);
+// The files the manifest in the folder names (none kept without `withFiles`: only whether it
+// is there), read a block at a time; not present when there is none or it is not a manifest.
+// Its `root` is left empty.
+PreviousSet readPreviousFiles(int folder, bool withFiles = true);
 
 // The manifest in the folder without the files in `without`, given piece by piece as the
-// file is read; *ok tells, once the pieces are done, whether the whole manifest was read.
+// file is read; *ok tells, once the pieces are done, whether the whole manifest was read, and
+// *others (when given) then holds the files it names that are not in `without`.
 FilePieces manifestWithoutPieces(int folder,
                                  const std::function<bool(const QString& file)>& without,
-                                 std::shared_ptr<bool> ok);
+                                 std::shared_ptr<bool> ok,
+                                 std::shared_ptr<std::vector<NamedFile>> others = {});
 
 }  // namespace tessaro

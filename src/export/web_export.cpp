@@ -597,10 +597,10 @@ ExportOutcome exportRows(const std::vector<ExportRow>& rows, std::vector<ExportR
     removeLeftoversAt(fd);
 
     // The previous manifest: read whole only where a render's button is added to it; otherwise
-    // only its files are kept, and the manifest that stands during the commit is copied from it
-    // a block at a time.
+    // only checked now, and read again a block at a time at the commit, for the manifest that
+    // stands during it and the files that are stale.
     const bool mayAdd = target.addToSet && !writesSetFiles(choices);
-    const PreviousSet previous = mayAdd ? readPreviousSet(fd) : readPreviousFiles(fd);
+    const PreviousSet previous = mayAdd ? readPreviousSet(fd) : readPreviousFiles(fd, false);
     const bool adding = mayAdd && previous.present;
     if (adding) {
         outcome.collisions = clashesWithSet(rows, choices, previous);
@@ -668,12 +668,9 @@ ExportOutcome exportRows(const std::vector<ExportRow>& rows, std::vector<ExportR
     const auto writes = [&staged](const QString& file) {
         return file == QLatin1String(kManifestName) || staged.has(file);
     };
-    // A render adds to the set: its button keeps the files it does not write again.
-    if (!adding)
-        for (const NamedFile& f : previous.files)
-            if (!writes(f.file) && !f.file.startsWith(QLatin1String(".tessaro")))
-                journal.stale.push_back(f);
     // The manifest that stands while the files are replaced: the previous one without them.
+    // Copying it gives the files it names that the new set does not write: those are stale (a
+    // render added to a set keeps them: its button keeps the files it does not write again).
     Result<QString> middle = QString();
     if (adding) {
         QSet<QString> without;
@@ -683,10 +680,14 @@ ExportOutcome exportRows(const std::vector<ExportRow>& rows, std::vector<ExportR
         middle = staged.stageAside(manifestWithout(previous.root, without));
     } else if (previous.present) {
         const auto whole = std::make_shared<bool>(false);
-        middle = staged.stageAside(manifestWithoutPieces(fd, writes, whole));
+        const auto others = std::make_shared<std::vector<NamedFile>>();
+        middle = staged.stageAside(manifestWithoutPieces(fd, writes, whole, others));
         if (middle && !*whole)
             middle = Status::failure(
                 QStringLiteral("the previous buttons.json could not be read again"));
+        for (NamedFile& f : *others)
+            if (!f.file.startsWith(QLatin1String(".tessaro")))
+                journal.stale.push_back(std::move(f));
     }
     // The new manifest: a render's button added to the set in the folder, or the new set's,
     // written a few rows at a time.
