@@ -36,7 +36,7 @@ QByteArray documentOf(const std::vector<ButtonExport>& buttons, const ExportChoi
                                      {"width", img.size.width()},
                                      {"height", img.size.height()},
                                      {"bytes", img.bytes},
-                                     {"sha256", QString::fromLatin1(img.sha256)}});
+                                     {"sha256", QString::fromLatin1(img.sha256.hex())}});
         QJsonObject design;
         const Design d = b.design ? *b.design : Design();
         const FontFacts facts = fontFacts(d.font);
@@ -106,9 +106,10 @@ ButtonExport button(const QString& name, const QString& caption, const QString& 
     b.design = std::make_shared<const Design>(drawn);
     const ButtonState states[] = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed};
     for (int i = 0; i < images; ++i)
-        b.written.push_back({name + QStringLiteral("-%1.png").arg(i), QStringLiteral("png"),
-                             states[i % 3], 1 + i % 2, QSize(80 * (1 + i % 2), 24), 1000 + i,
-                             QByteArray(64, 'a' + static_cast<char>(i % 6))});
+        b.written.push_back(
+            {name + QStringLiteral("-%1.png").arg(i), QStringLiteral("png"), states[i % 3],
+             1 + i % 2, QSize(80 * (1 + i % 2), 24), 1000 + i,
+             Sha256Digest::fromHex(QByteArray(64, 'a' + static_cast<char>(i % 6)))});
     return b;
 }
 

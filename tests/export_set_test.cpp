@@ -459,6 +459,7 @@ TEST(SetCommit, ACommitCutOffAnywhereIsFinishedByTheNextExport) {
         const PreviousSet previous = readPreviousSet(fd);
         // Staged as a run that was killed stages them (its process number is no longer running).
         SetJournal journal;
+        journal.stagedPrefix = QStringLiteral(".tessaro-stage-999999999-");
         QSet<QString> writes;
         int n = 0;
         const auto stageName = [&] {
@@ -471,7 +472,7 @@ TEST(SetCommit, ACommitCutOffAnywhereIsFinishedByTheNextExport) {
             if (it.key() == QLatin1String("buttons.json"))
                 journal.manifest = staged;
             else
-                journal.moves.emplace_back(staged, it.key());
+                journal.moves.push_back({static_cast<std::uint32_t>(n - 1), it.key()});
         }
         journal.middle = stageName();
         ASSERT_TRUE(
@@ -487,7 +488,8 @@ TEST(SetCommit, ACommitCutOffAnywhereIsFinishedByTheNextExport) {
                               ? static_cast<int>(journal.moves.size())
                               : std::min(cut.moves, static_cast<int>(journal.moves.size()));
         for (int i = 0; i < moves; ++i)
-            ASSERT_TRUE(renameAt(fd, journal.moves[i].first, journal.moves[i].second).ok());
+            ASSERT_TRUE(
+                renameAt(fd, journal.stagedName(journal.moves[i]), journal.moves[i].name).ok());
         if (cut.moves < 0) {
             ASSERT_TRUE(renameAt(fd, journal.manifest, QStringLiteral("buttons.json")).ok());
         }

@@ -18,7 +18,8 @@ ExportRun runExportPlan(ExportPlan plan, RenderContext& sizing, RowThreads pool,
     target.wait = !plan.settings.noWait;
     target.addToSet = plan.addToSet;
     if (hooks.waiting) target.waiting = [&] { hooks.waiting(plan.folder); };
-    run.outcome = exportButtons(plan.rows, plan.folder, plan.settings.choices, pool, hooks.progress, target);
+    run.outcome = exportButtons(std::move(plan.rows), plan.folder, plan.settings.choices, pool,
+                                hooks.progress, target);
     return run;
 }
 

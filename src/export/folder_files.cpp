@@ -46,6 +46,30 @@ bool isPlainName(const QString& name) {
            name != QLatin1String(".") && name != QLatin1String("..");
 }
 
+QByteArray Sha256Digest::hex() const {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<qsizetype>(bytes.size()))
+        .toHex();
+}
+
+Sha256Digest Sha256Digest::fromHex(const QByteArray& hex) {
+    Sha256Digest out;
+    const auto digit = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    if (hex.size() != 2 * static_cast<qsizetype>(out.bytes.size())) return out;
+    for (std::size_t i = 0; i < out.bytes.size(); ++i) {
+        const int high = digit(hex[static_cast<qsizetype>(2 * i)]),
+                  low = digit(hex[static_cast<qsizetype>(2 * i + 1)]);
+        if (high < 0 || low < 0) return {};
+        out.bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return out;
+}
+
 QByteArray sha256Hex(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
@@ -57,6 +81,11 @@ Result<QByteArray> readFileAt(int folder, const QString& name, qint64 maxBytes) 
     Result<QByteArray> bytes = readBoundedFrom(*fd, maxBytes);
     ::close(*fd);
     return bytes;
+}
+
+Result<int> openFileAt(int folder, const QString& name) {
+    qint64 size = 0;
+    return openRegular(folder, name, &size);
 }
 
 Result<FileStamp> stampAt(int folder, const QString& name) {

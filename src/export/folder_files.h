@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdint>
 #include <functional>
 
 #include "base/status.h"
@@ -21,6 +23,17 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
+// A SHA-256 as its 32 bytes: what a set keeps a file, where the hexadecimal text would take
+// a block of its own.
+struct Sha256Digest {
+    std::array<std::uint8_t, 32> bytes{};
+    bool operator==(const Sha256Digest&) const = default;
+    // The 64 lower-case hexadecimal digits.
+    QByteArray hex() const;
+    // The digest those digits give; all zero when `hex` is not 64 hexadecimal digits.
+    static Sha256Digest fromHex(const QByteArray& hex);
+};
+
 // Whether `name` is one entry of a folder: not empty, no '/', not "." or "..".
 bool isPlainName(const QString& name);
 
@@ -29,6 +42,10 @@ QByteArray sha256Hex(const QByteArray& bytes);
 
 // The bytes of the regular file `name`; kNotFound when there is none, kRefused over maxBytes.
 Result<QByteArray> readFileAt(int folder, const QString& name, qint64 maxBytes);
+
+// The regular file `name` opened for reading (never through a link), for the caller to
+// close; kNotFound when there is none.
+Result<int> openFileAt(int folder, const QString& name);
 
 // The size and SHA-256 of the regular file `name`, read in blocks; kNotFound when there is
 // none (or it is not a regular file).

@@ -47,7 +47,9 @@ CommitOutcome finish(int folder, const SetJournal& j) {
         if (!out.status) return out;
     }
     QStringList unsure;
-    for (const auto& [staged, name] : j.moves) {
+    for (const SetJournal::Move& move : j.moves) {
+        const QString staged = j.stagedName(move);
+        const QString& name = move.name;
         if (!existsAt(folder, staged)) {
             unsure << name;  // placed before a kill, or taken away since
             continue;

@@ -49,7 +49,8 @@ Status writeJournal(int folder, const SetJournal& j) {
                 return true;
             case Part::Moves:
                 for (const std::size_t end = std::min(j.moves.size(), at + 256); at < end; ++at)
-                    piece += (at > 0 ? "," : "") + jsonText(QJsonArray{j.moves[at].first, j.moves[at].second});
+                    piece += (at > 0 ? "," : "") +
+                             jsonText(QJsonArray{j.stagedName(j.moves[at]), j.moves[at].name});
                 if (at >= j.moves.size()) part = Part::Between;
                 return true;
             case Part::Between:
@@ -102,8 +103,16 @@ std::optional<SetJournal> readJournal(int folder) {
     for (const QJsonValue& m : root.value(QStringLiteral("moves")).toArray()) {
         const QJsonArray pair = m.toArray();
         const QString staged = pair.at(0).toString(), name = pair.at(1).toString();
-        // Only a staged file is ever moved, and only to a name in the folder.
-        if (isStagedName(staged) && isPlainName(name)) j.moves.emplace_back(staged, name);
+        // Only a staged file is ever moved, and only to a name in the folder; the staged names
+        // of one set share their prefix and end in their number.
+        if (!isStagedName(staged) || !isPlainName(name)) continue;
+        const qsizetype dash = staged.lastIndexOf(u'-');
+        const QString prefix = staged.left(dash + 1);
+        bool ok = false;
+        const std::uint32_t number = staged.mid(dash + 1).toUInt(&ok);
+        if (!ok || QString::number(number) != staged.mid(dash + 1)) continue;
+        if (j.moves.empty()) j.stagedPrefix = prefix;
+        if (prefix == j.stagedPrefix) j.moves.push_back({number, name});
     }
     for (const QJsonValue& s : root.value(QStringLiteral("stale")).toArray()) {
         const QJsonObject f = s.toObject();

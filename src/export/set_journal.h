@@ -5,6 +5,7 @@
 // what is left to do. Reads and writes that one file through the folder's descriptor.
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,8 +21,17 @@ struct SetJournal {
     QString middle;
     // The staged new manifest.
     QString manifest;
-    // Each staged file and the name it takes.
-    std::vector<std::pair<QString, QString>> moves;
+    // Each staged file and the name it takes; every staged name is `stagedPrefix` and the
+    // file's number (StagedSet), so that a move keeps a number rather than a text of its own.
+    struct Move {
+        std::uint32_t staged;
+        QString name;
+    };
+    QString stagedPrefix;
+    std::vector<Move> moves;
+    QString stagedName(const Move& move) const {
+        return stagedPrefix + QString::number(move.staged);
+    }
     // The previous set's files the new one does not write, as the previous manifest states them.
     std::vector<NamedFile> stale;
 };

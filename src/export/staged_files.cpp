@@ -6,14 +6,17 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <algorithm>
+#include <optional>
 
 namespace tessaro {
 
-QString StagedSet::newStagedName() {
-    // Made at its own length: a set of a million files keeps a million of these.
-    QString name = QStringLiteral("%1%2-%3").arg(QLatin1String(kStagePrefix)).arg(::getpid()).arg(next_++);
-    name.squeeze();
-    return name;
+StagedSet::StagedSet(int folder)
+    : folder_(folder),
+      prefix_(QStringLiteral("%1%2-").arg(QLatin1String(kStagePrefix)).arg(::getpid())) {}
+
+StagedFile StagedSet::fileOf(const Record& r) const {
+    return {r.name, stagedName(r.number), {r.bytes, r.sha256.hex()}};
 }
 
 Result<FileStamp> StagedSet::stage(const QString& name, const QByteArray& bytes) {
@@ -34,7 +37,8 @@ Result<FileStamp> StagedSet::stage(const QString& name, const FilePieces& pieces
         if (S_ISDIR(there.st_mode)) return Status::failure(QStringLiteral("it is a folder"));
         if (S_ISREG(there.st_mode)) mode = there.st_mode & 07777;
     }
-    const QString staged = newStagedName();
+    const std::uint32_t number = next_++;
+    const QString staged = stagedName(number);
     // The size and hash taken as the pieces go by.
     QCryptographicHash hash(QCryptographicHash::Sha256);
     qint64 size = 0;
@@ -47,8 +51,10 @@ Result<FileStamp> StagedSet::stage(const QString& name, const FilePieces& pieces
     if (Status written = writeNewFileAt(folder_, staged, counted, mode); !written) return written;
     if (S_ISREG(there.st_mode))
         (void)::fchmodat(folder_, QFile::encodeName(staged).constData(), mode, 0);
-    StagedFile file{name, staged, {size, hash.result().toHex()}};
-    QString replaced;
+    const QByteArray digest = hash.result();
+    Record file{name, number, size, {}};
+    std::copy(digest.begin(), digest.end(), file.sha256.bytes.begin());
+    std::optional<std::uint32_t> replaced;
     {
         const std::lock_guard<std::mutex> hold(mutex_);
         const auto it = index_.constFind(name);
@@ -56,12 +62,12 @@ Result<FileStamp> StagedSet::stage(const QString& name, const FilePieces& pieces
             index_.insert(name, files_.size());
             files_.push_back(file);
         } else {
-            replaced = files_[it.value()].staged;
+            replaced = files_[it.value()].number;
             files_[it.value()] = file;
         }
     }
-    if (!replaced.isEmpty()) (void)removeAt(folder_, replaced);
-    return file.stamp;
+    if (replaced) (void)removeAt(folder_, stagedName(*replaced));
+    return FileStamp{size, digest.toHex()};
 }
 
 Result<QString> StagedSet::stageAside(const QByteArray& bytes) {
@@ -75,10 +81,11 @@ Result<QString> StagedSet::stageAside(const QByteArray& bytes) {
 }
 
 Result<QString> StagedSet::stageAside(const FilePieces& pieces) {
-    const QString staged = newStagedName();
+    const std::uint32_t number = next_++;
+    const QString staged = stagedName(number);
     if (Status written = writeNewFileAt(folder_, staged, pieces); !written) return written;
     const std::lock_guard<std::mutex> hold(mutex_);
-    aside_ << staged;
+    aside_.push_back(number);
     return staged;
 }
 
@@ -89,25 +96,44 @@ Result<QByteArray> StagedSet::readBack(const QString& name, qint64 maxBytes) con
         const auto it = index_.constFind(name);
         if (it == index_.constEnd())
             return Status::failure(QStringLiteral("it was not written"), Status::kNotFound);
-        staged = files_[it.value()].staged;
+        staged = stagedName(files_[it.value()].number);
     }
     return readFileAt(folder_, staged, maxBytes);
 }
 
 void StagedSet::eachFile(const std::function<void(const StagedFile&)>& take) const {
     const std::lock_guard<std::mutex> hold(mutex_);
-    for (const StagedFile& f : files_) take(f);
+    for (const Record& r : files_) take(fileOf(r));
+}
+
+void StagedSet::eachStaged(
+    const std::function<void(const QString& name, std::uint32_t number)>& take) const {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    for (const Record& r : files_) take(r.name, r.number);
+}
+
+std::size_t StagedSet::size() const {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    return files_.size();
+}
+
+bool StagedSet::has(const QString& name) const {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    return index_.contains(name);
 }
 
 std::vector<StagedFile> StagedSet::files() const {
     const std::lock_guard<std::mutex> hold(mutex_);
-    return files_;
+    std::vector<StagedFile> out;
+    out.reserve(files_.size());
+    for (const Record& r : files_) out.push_back(fileOf(r));
+    return out;
 }
 
 void StagedSet::discard() {
     const std::lock_guard<std::mutex> hold(mutex_);
-    for (const StagedFile& f : files_) (void)removeAt(folder_, f.staged);
-    for (const QString& staged : aside_) (void)removeAt(folder_, staged);
+    for (const Record& r : files_) (void)removeAt(folder_, stagedName(r.number));
+    for (std::uint32_t number : aside_) (void)removeAt(folder_, stagedName(number));
     files_.clear();
     index_.clear();
     aside_.clear();

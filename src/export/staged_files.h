@@ -3,12 +3,15 @@
 // (".tessaro-stage-PID-N") until the commit gives each its own (set_commit.h). Each keeps its
 // size and SHA-256 for the manifest. Staging may be done from several threads at once; the
 // staged files are read back (for the sprite sheets) through the folder's descriptor, never
-// by path. Writes files; holds one small record a file.
+// by path. Writes files; holds one small record a file: its name (the text the row's own list
+// shares), its staged name as a number, its size and its SHA-256 as 32 bytes.
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <atomic>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -29,7 +32,7 @@ struct StagedFile {
 
 class StagedSet {
   public:
-    explicit StagedSet(int folder) : folder_(folder) {}
+    explicit StagedSet(int folder);
     StagedSet(const StagedSet&) = delete;
     StagedSet& operator=(const StagedSet&) = delete;
 
@@ -52,20 +55,39 @@ class StagedSet {
     std::vector<StagedFile> files() const;
     // Each of them in that order, without a copy of the list.
     void eachFile(const std::function<void(const StagedFile&)>& take) const;
+    // Each file's name and the number of its staged name, in that order, making no text.
+    void eachStaged(
+        const std::function<void(const QString& name, std::uint32_t number)>& take) const;
+    // How many of the set's files are staged.
+    std::size_t size() const;
+    // Whether `name` is one of them.
+    bool has(const QString& name) const;
+    // The staged name numbered `number`: the prefix every staged name of this set starts with,
+    // then the number.
+    QString stagedName(std::uint32_t number) const { return prefix_ + QString::number(number); }
+    const QString& stagedPrefix() const { return prefix_; }
     int folder() const { return folder_; }
 
     // Removes every staged file (those staged aside too): nothing was committed.
     void discard();
 
   private:
-    QString newStagedName();
+    // What the set keeps of a staged file.
+    struct Record {
+        QString name;
+        std::uint32_t number;
+        qint64 bytes;
+        Sha256Digest sha256;
+    };
+    StagedFile fileOf(const Record& r) const;
 
     int folder_;
-    std::atomic<int> next_{0};
+    QString prefix_;  // ".tessaro-stage-PID-"
+    std::atomic<std::uint32_t> next_{0};
     mutable std::mutex mutex_;
-    std::vector<StagedFile> files_;
+    std::deque<Record> files_;  // grows a block at a time, never copied whole
     QHash<QString, std::size_t> index_;
-    QStringList aside_;
+    std::vector<std::uint32_t> aside_;
 };
 
 // Removes staged files that no run will commit: those of runs that ended before writing their

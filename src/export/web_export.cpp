@@ -1,33 +1,33 @@
 #include "export/web_export.h"
 
-#include "model/design_fields.h"
-#include "model/number_text.h"
-
 #include <QDir>
-#include <QImageWriter>
 #include <QHash>
+#include <QImageWriter>
 #include <QJsonDocument>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 #include "export/css_writer.h"
 #include "export/design_tokens.h"
 #include "export/export_folder.h"
 #include "export/manifest_files.h"
+#include "export/manifest_stream.h"
 #include "export/png_writer.h"
 #include "export/set_commit.h"
-#include "export/staged_files.h"
 #include "export/sprite_sheet.h"
+#include "export/staged_files.h"
 #include "export/svg_writer.h"
 #include "export/transparency.h"
 #include "export/web_sheet.h"
 #include "io/batch.h"
 #include "io/bitmap_export.h"
 #include "io/safe_save.h"
+#include "model/design_fields.h"
 #include "model/design_kinds.h"
-#include "render/burn_in.h"
+#include "model/number_text.h"
 #include "model/scratch_files.h"
+#include "render/burn_in.h"
 
 namespace tessaro {
 
@@ -291,7 +291,7 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
     out.baseName = row.baseName;
     out.caption = row.design.caption();
     const Design design = row.design.value();
-    out.link = row.link.isEmpty() ? u'#' + row.baseName : row.link;
+    out.link = row.link;  // #baseName where empty, made when a page names it
     const QStringList files = choices.fileFormats();
     const bool css = choices.has(QStringLiteral("css"));
     const auto writesAt = [&](const QString& format, int scale) {
@@ -374,7 +374,8 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
                     out.failures.push_back({fileName, saved.reason()});
                     return;
                 }
-                out.written.push_back({fileName, format, state, scale, imageSize, saved->bytes, saved->sha256});
+                out.written.push_back({fileName, format, state, scale, imageSize, saved->bytes,
+                                       Sha256Digest::fromHex(saved->sha256)});
                 ++out.imagesMade;
             };
             MemoryHold hold;
@@ -439,6 +440,9 @@ ButtonExport exportButton(RenderContext& context, const ExportRow& row, StagedSe
         out.css.fluid = !choices.cssExact;
         if (out.css.fluid) out.css.design = cssDesignKey(rendered);
     }
+    // Kept until the set is written: at their own length.
+    out.written.shrink_to_fit();
+    out.failures.shrink_to_fit();
     return out;
 }
 
@@ -590,8 +594,13 @@ bool madeSomething(const std::vector<ButtonExport>& buttons) {
 
 }  // namespace
 
-ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
-                            const RowThreads& pool, const ExportProgress& progress, const ExportTarget& target) {
+namespace {
+
+// exportButtons, `release` (the rows, when given) emptied once every row is made.
+ExportOutcome exportRows(const std::vector<ExportRow>& rows, std::vector<ExportRow>* release,
+                         const QString& folder, const ExportChoices& choices,
+                         const RowThreads& pool, const ExportProgress& progress,
+                         const ExportTarget& target) {
     ExportOutcome outcome;
     // Two rows writing one file would leave whichever came last: nothing is written then.
     outcome.collisions = exportCollisions(rows, choices);
@@ -619,8 +628,12 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     }
     removeLeftoversAt(fd);
 
-    const PreviousSet previous = readPreviousSet(fd);
-    const bool adding = target.addToSet && previous.present && !writesSetFiles(choices);
+    // The previous manifest: read whole only where a render's button is added to it; otherwise
+    // only checked now, and read again a block at a time at the commit, for the manifest that
+    // stands during it and the files that are stale.
+    const bool mayAdd = target.addToSet && !writesSetFiles(choices);
+    const PreviousSet previous = mayAdd ? readPreviousSet(fd) : readPreviousFiles(fd, false);
+    const bool adding = mayAdd && previous.present;
     if (adding) {
         outcome.collisions = clashesWithSet(rows, choices, previous);
         if (!outcome.collisions.isEmpty()) return outcome;
@@ -652,6 +665,7 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
     };
     job.progress = [&progress](int done, int all) { return !progress || progress(done, all); };
     const int done = runRowsOnThreads(job, rowPool);
+    if (release) std::vector<ExportRow>().swap(*release);
     // Rows left unmade after a stop are left out, as if the export had ended before them.
     if (done < total) {
         outcome.cancelled = true;
@@ -689,18 +703,37 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
 
     // The journal: every staged file to its name, the manifests, and what the previous set
     // named that this one does not write.
+    // Each move a number and the name's text the row's list shares.
     SetJournal journal;
-    QSet<QString> writes{QLatin1String(kManifestName)};
-    staged.eachFile([&](const StagedFile& f) {
-        journal.moves.emplace_back(f.staged, f.name);
-        writes.insert(f.name);
+    journal.stagedPrefix = staged.stagedPrefix();
+    journal.moves.reserve(staged.size());
+    staged.eachStaged([&](const QString& name, std::uint32_t number) {
+        journal.moves.push_back({number, name});
     });
-    // A render adds to the set: its button keeps the files it does not write again.
-    if (!adding)
+    const auto writes = [&staged](const QString& file) {
+        return file == QLatin1String(kManifestName) || staged.has(file);
+    };
+    // The manifest that stands while the files are replaced: the previous one without them.
+    // Copying it gives the files it names that the new set does not write: those are stale (a
+    // render added to a set keeps them: its button keeps the files it does not write again).
+    Result<QString> middle = QString();
+    if (adding) {
+        QSet<QString> without;
         for (const NamedFile& f : previous.files)
-            if (!writes.contains(f.file) && !f.file.startsWith(QLatin1String(".tessaro"))) journal.stale.push_back(f);
-    Result<QString> middle = previous.present ? staged.stageAside(manifestWithout(previous.root, writes))
-                                              : Result<QString>(QString());
+            if (writes(f.file)) without.insert(f.file);
+        without.insert(QLatin1String(kManifestName));
+        middle = staged.stageAside(manifestWithout(previous.root, without));
+    } else if (previous.present) {
+        const auto whole = std::make_shared<bool>(false);
+        const auto others = std::make_shared<std::vector<NamedFile>>();
+        middle = staged.stageAside(manifestWithoutPieces(fd, writes, whole, others));
+        if (middle && !*whole)
+            middle = Status::failure(
+                QStringLiteral("the previous buttons.json could not be read again"));
+        for (NamedFile& f : *others)
+            if (!f.file.startsWith(QLatin1String(".tessaro")))
+                journal.stale.push_back(std::move(f));
+    }
     // The new manifest: a render's button added to the set in the folder, or the new set's,
     // written a few rows at a time.
     Result<QString> last =
@@ -732,6 +765,20 @@ ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& f
                                               "are in the folder it was")
                                    .arg(folder);
     return outcome;
+}
+
+}  // namespace
+
+ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder,
+                            const ExportChoices& choices, const RowThreads& pool,
+                            const ExportProgress& progress, const ExportTarget& target) {
+    return exportRows(rows, nullptr, folder, choices, pool, progress, target);
+}
+
+ExportOutcome exportButtons(std::vector<ExportRow>&& rows, const QString& folder,
+                            const ExportChoices& choices, const RowThreads& pool,
+                            const ExportProgress& progress, const ExportTarget& target) {
+    return exportRows(rows, &rows, folder, choices, pool, progress, target);
 }
 
 std::vector<ExportRow> scriptRows(const Design& base, const ScriptRows& script,

@@ -105,6 +105,8 @@ struct ExportRow {
     QString link = {};  // the button's address; empty: #baseName
 };
 
+// One image of a row as written: a few dozen bytes, its name's text shared with the staged
+// file's record and its format's with the choices.
 struct ExportedImage {
     QString fileName;
     QString format;
@@ -112,7 +114,7 @@ struct ExportedImage {
     int scale;
     QSize size;
     qint64 bytes = 0;
-    QByteArray sha256;  // in hexadecimal
+    Sha256Digest sha256;
 };
 
 // One of the set's own files (a sheet, the page, the style sheet) as written.
@@ -156,7 +158,7 @@ class DrawnDesign {
 struct ButtonExport {
     QString baseName;
     QString caption;
-    QString link;  // the address its page links to: the row's, or #baseName
+    QString link;  // the row's address; empty where its page links to #baseName (buttonHref)
     // The design as it was drawn: the row's, settled for its caption (fitted sizes, the
     // caption's place); null when the row was not made.
     DrawnDesign design;
@@ -265,6 +267,11 @@ struct ExportTarget {
 ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
                             const RowThreads& pool, const ExportProgress& progress = {},
                             const ExportTarget& target = {});
+// As above, the rows let go of once every row is made: the buttons keep what they need of
+// them, and the set's files are written without a second record a row beside theirs.
+ExportOutcome exportButtons(std::vector<ExportRow>&& rows, const QString& folder,
+                            const ExportChoices& choices, const RowThreads& pool,
+                            const ExportProgress& progress = {}, const ExportTarget& target = {});
 
 // The rows of a script (save names and captions) on a design; a row whose save name cannot be
 // used is left out and reported in `skipped`, its reason starting with the script line ("line 3: ...").

@@ -112,10 +112,26 @@ bool anyButton(const std::vector<ButtonExport>& buttons) {
                        [](const ButtonExport& b) { return !b.written.empty() || !b.css.empty(); });
 }
 
+// The CSS buttons' classes and the sprites' (cssLookClasses, cssClassNames), made once for a file that names
+// them in several places: a list a row long is the largest thing a page holds besides the rows.
+struct SetClasses {
+    std::shared_ptr<const QStringList> css, sprite;
+};
+
+SetClasses setClasses(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
+    SetClasses out;
+    out.css = std::make_shared<const QStringList>(cssLookClasses(buttons));
+    out.sprite = std::make_shared<const QStringList>(
+        spriteFormats(c).isEmpty() ? QStringList()
+                                   : cssClassNames(buttons, QStringLiteral("tessaro-sprite--")));
+    return out;
+}
+
 // A table of the set: a row a button, a column a format, each cell the working button and,
 // when the disabled state was written, its disabled example.
 // Given a few rows a piece; the buttons and the choices must outlast it.
-TextPieces setTable(const std::vector<ButtonExport>& buttons, const ExportChoices& c, const QString& label) {
+TextPieces setTable(const std::vector<ButtonExport>& buttons, const ExportChoices& c,
+                    const QString& label, const SetClasses& names) {
     const QStringList formats = shownFormats(c);
     QString out = QStringLiteral("<table aria-label=\"") + attr(label) +
                   QStringLiteral("\">\n<thead><tr><th scope=\"col\">Button</th>");
@@ -128,9 +144,7 @@ TextPieces setTable(const std::vector<ButtonExport>& buttons, const ExportChoice
     out += QStringLiteral("</tr></thead>\n<tbody>\n");
     const bool disabled = has(c, ButtonState::Disabled);
     // The classes, made once and shared by the pieces.
-    const auto classes = std::make_shared<const QStringList>(cssLookClasses(buttons));
-    const auto spriteClasses = std::make_shared<const QStringList>(
-        sprite ? cssClassNames(buttons, QStringLiteral("tessaro-sprite--")) : QStringList());
+    const std::shared_ptr<const QStringList> classes = names.css, spriteClasses = names.sprite;
     TextPieces table;
     table.text(out);
     table.rows(static_cast<int>(buttons.size()), [&buttons, &c, formats, sprite, disabled, classes,
@@ -207,11 +221,18 @@ const QString kImageRules = QStringLiteral(
 
 }  // namespace
 
-TextPieces sheetCssPieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
+namespace {
+
+// The style sheet, its CSS buttons named by `classes` (kept while the pieces need them).
+TextPieces sheetCssPieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c,
+                          const std::shared_ptr<const QStringList>& classes) {
     TextPieces out;
     if (c.sheet && !c.fileFormats().isEmpty()) out.text(kImageRules);
-    if (c.has(QStringLiteral("css")))
-        out.then(cssButtonRulePieces(buttons, cssLookClasses(buttons)));
+    if (c.has(QStringLiteral("css"))) {
+        out.then(cssButtonRulePieces(buttons, *classes));
+        // The rules read the list as they go: it stays until they are written.
+        out.step([classes](QString&) { return false; });
+    }
     out.step([&buttons, &c, given = false](QString& piece) mutable {
         if (given) return false;
         given = true;
@@ -221,15 +242,23 @@ TextPieces sheetCssPieces(const std::vector<ButtonExport>& buttons, const Export
     return out;
 }
 
+}  // namespace
+
+TextPieces sheetCssPieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
+    return sheetCssPieces(buttons, c, std::make_shared<const QStringList>(cssLookClasses(buttons)));
+}
+
 QString sheetCss(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
     return sheetCssPieces(buttons, c).whole();
 }
 
 namespace {
 
-// The page, with the style sheet's text it shows.
+// The page, with the style sheet's text it shows (its buttons named as `names` has them).
 // Given a piece at a time; the buttons and the choices must outlast it.
-TextPieces pagePieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c, TextPieces css) {
+TextPieces pagePieces(const std::vector<ButtonExport>& buttons, const ExportChoices& c,
+                      const SetClasses& names) {
+    TextPieces css = sheetCssPieces(buttons, c, names.css);
     QStringList scales;
     for (int s : c.scales) scales << QString::number(s) + u'x';
     QStringList states;
@@ -239,7 +268,7 @@ TextPieces pagePieces(const std::vector<ButtonExport>& buttons, const ExportChoi
     if (c.sprite) formats << QStringLiteral("sprites");
     // One button's HTML in each kind written: an image link and a CSS button.
     QString example;
-    const QStringList classes = cssLookClasses(buttons);
+    const QStringList& classes = *names.css;
     for (std::size_t i = 0; i < buttons.size() && example.isEmpty(); ++i)
         for (const QString& f : c.fileFormats())
             if (example.isEmpty()) example = imageLink(buttons[i], f);
@@ -288,11 +317,11 @@ TextPieces pagePieces(const std::vector<ButtonExport>& buttons, const ExportChoi
            (any ? QString() : QStringLiteral("<p>No button was written.</p>\n")) +
            QStringLiteral("<section class=\"light\" id=\"light\" aria-labelledby=\"light-title\">\n"
                           "<h2 id=\"light-title\">On a light background</h2>\n"));
-    page.then(setTable(buttons, c, QStringLiteral("The buttons on a light background")));
+    page.then(setTable(buttons, c, QStringLiteral("The buttons on a light background"), names));
     page.text(QStringLiteral("</section>\n"
                           "<section class=\"dark\" id=\"dark\" aria-labelledby=\"dark-title\">\n"
                           "<h2 id=\"dark-title\">On a dark background</h2>\n"));
-    page.then(setTable(buttons, c, QStringLiteral("The buttons on a dark background")));
+    page.then(setTable(buttons, c, QStringLiteral("The buttons on a dark background"), names));
     page.text(QStringLiteral("</section>\n"
                           "<section class=\"light\" aria-labelledby=\"code-title\">\n"
                           "<h2 id=\"code-title\">The CSS (buttons.css)</h2>\n"
@@ -314,7 +343,7 @@ TextPieces pagePieces(const std::vector<ButtonExport>& buttons, const ExportChoi
 }  // namespace
 
 QString sheetHtml(const std::vector<ButtonExport>& buttons, const ExportChoices& c) {
-    return pagePieces(buttons, c, sheetCssPieces(buttons, c)).whole();
+    return pagePieces(buttons, c, setClasses(buttons, c)).whole();
 }
 
 namespace {
@@ -473,7 +502,7 @@ void appendButton(QByteArray& out, const ButtonExport& b, std::size_t row, const
         appendArray(o, 3, b.written.size(), [&b](QByteArray& f, std::size_t i) {
             const ExportedImage& img = b.written[i];
             const QString state = stateName(img.state);
-            const QString sha = QString::fromLatin1(img.sha256);
+            const QString sha = QString::fromLatin1(img.sha256.hex());
             f += "{\n";
             appendMembers(f, 5,
                           {{"bytes", number(img.bytes)},
@@ -617,7 +646,7 @@ Status writeWebSheet(StagedSet& staged, const std::vector<ButtonExport>& buttons
         done = write(QStringLiteral("buttons.html"), cssButtonsPagePieces(buttons, choices).utf8());
     if (done && choices.sheet)
         done = write(QStringLiteral("index.html"),
-                     pagePieces(buttons, choices, sheetCssPieces(buttons, choices)).utf8());
+                     pagePieces(buttons, choices, setClasses(buttons, choices)).utf8());
     // The designs as tokens, with every export: one group a design, small whatever the rows.
     if (done) {
         const QString name = QLatin1String(kTokensName);
