@@ -234,26 +234,14 @@ QString softShadow(const BoxShadow& b, double scale) {
            colour;
 }
 
-// The caption, placed from the corner of the box it is laid out in: `inset` pixels inside the
-// button's (within a border).
-void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* fonts,
-                 double inset) {
-    // The lines come as each line's shadow, then the line.
-    if (r.lines.size() < 2) return;
-    const Design& d = r.rendered;
-    const PrintedLine& shadow = r.lines[0];
-    const PrintedLine& text = r.lines[1];
-    const FontFacts facts = fontFacts(d.font, fonts);
+// The caption's weight, style, lines through it, colour and shadow, as both kinds of CSS button
+// write them after its font and line height.
+CssDeclarations captionFace(const Design& d, const PrintedLine& shadow, const PrintedLine& text,
+                            double scale) {
     QStringList decoration;
     if (d.font.underline) decoration << QStringLiteral("underline");
     if (d.font.strikeout) decoration << QStringLiteral("line-through");
-    // Every line is centred on the same point; the lines are a line height apart.
-    look.caption = {
-        {QStringLiteral("left"), px(text.left + text.width / 2 - inset, scale)},
-        {QStringLiteral("top"), px(text.top - inset, scale)},
-        {QStringLiteral("font-family"), fontFamilies(d.font, facts.family)},
-        {QStringLiteral("font-size"), px(facts.pixelSize, scale)},
-        {QStringLiteral("line-height"), px(text.height, scale)},
+    return {
         {QStringLiteral("font-weight"),
          d.font.bold ? QStringLiteral("bold") : QStringLiteral("normal")},
         {QStringLiteral("font-style"),
@@ -265,6 +253,28 @@ void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* 
          px(shadow.left - text.left, scale) + u' ' + px(shadow.top - text.top, scale) + u' ' +
              px(d.textShadowBlur, scale) + u' ' + colourText(shadow.color)},
     };
+}
+
+// The caption, placed from the corner of the box it is laid out in: `inset` pixels inside the
+// button's (within a border).
+void captionLook(CssLook& look, const RenderResult& r, double scale, FontCache* fonts,
+                 double inset) {
+    // The lines come as each line's shadow, then the line.
+    if (r.lines.size() < 2) return;
+    const Design& d = r.rendered;
+    const PrintedLine& shadow = r.lines[0];
+    const PrintedLine& text = r.lines[1];
+    const FontFacts facts = fontFacts(d.font, fonts);
+    // Every line is centred on the same point; the lines are a line height apart.
+    look.caption = {
+        {QStringLiteral("left"), px(text.left + text.width / 2 - inset, scale)},
+        {QStringLiteral("top"), px(text.top - inset, scale)},
+        {QStringLiteral("font-family"), fontFamilies(d.font, facts.family)},
+        {QStringLiteral("font-size"), px(facts.pixelSize, scale)},
+        {QStringLiteral("line-height"), px(text.height, scale)},
+    };
+    const CssDeclarations face = captionFace(d, shadow, text, scale);
+    look.caption.insert(look.caption.end(), face.begin(), face.end());
 }
 
 // A number at `places` decimals, rounded up: a browser lays lengths out on a grid of its own
@@ -315,25 +325,14 @@ void fluidCaptionLook(CssLook& look, const RenderResult& r, double scale, FontCa
     if (r.lines.size() < 2) return;
     const PrintedLine& shadow = r.lines[0];
     const PrintedLine& text = r.lines[1];
-    QStringList decoration;
-    if (d.font.underline) decoration << QStringLiteral("underline");
-    if (d.font.strikeout) decoration << QStringLiteral("line-through");
     const CssDeclarations type = {
         {QStringLiteral("font-family"), fontFamilies(d.font, facts.family)},
         {QStringLiteral("font-size"), decimalUp(font / scale / 16, 6) + QStringLiteral("rem")},
         {QStringLiteral("line-height"), decimalUp(font > 0 ? text.height / font : 1, 5)},
-        {QStringLiteral("font-weight"),
-         d.font.bold ? QStringLiteral("bold") : QStringLiteral("normal")},
-        {QStringLiteral("font-style"),
-         d.font.italic ? QStringLiteral("italic") : QStringLiteral("normal")},
-        {QStringLiteral("text-decoration"),
-         decoration.isEmpty() ? QStringLiteral("none") : decoration.join(u' ')},
-        {QStringLiteral("color"), colourText(text.color)},
-        {QStringLiteral("text-shadow"),
-         px(shadow.left - text.left, scale) + u' ' + px(shadow.top - text.top, scale) + u' ' +
-             px(d.textShadowBlur, scale) + u' ' + colourText(shadow.color)},
     };
+    const CssDeclarations face = captionFace(d, shadow, text, scale);
     look.box.insert(look.box.end(), type.begin(), type.end());
+    look.box.insert(look.box.end(), face.begin(), face.end());
     // The lines are a line height apart, centred on one point.
     const double lines = static_cast<double>(r.lines.size() / 2);
     look.caption = {
