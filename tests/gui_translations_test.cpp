@@ -312,6 +312,41 @@ TEST(WindowLanguage, EachMenuUnderlinesEveryLetterOnce) {
     }
 }
 
+TEST(WindowLanguage, TheMenuBarAndTheLabelsUnderlineEveryLetterOnce) {
+    // Alt and a letter goes to one place of the main window: a menu or the control a label
+    // names; in English the labels keep the letters they always had.
+    const std::map<std::string, QString> english{
+        {"Label1_13", QStringLiteral("&Width")}, {"Label1_7", QStringLiteral("&Bevel Size")}};
+    for (const char* tag : {"C", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
+        SCOPED_TRACE(tag);
+        const WindowLanguage language(environment({{"LANG", tag}}));
+        StartedWindow w;
+        std::map<QChar, QStringList> letters;
+        const auto add = [&letters](const QString& text) {
+            const qsizetype amp = text.indexOf(u'&');
+            if (amp >= 0 && amp + 1 < text.size() && text[amp + 1].isLetter())
+                letters[text[amp + 1].toLower()] << text;
+        };
+        for (QAction* a : w.window.menuBar()->actions()) add(a->text());
+        int labels = 0;
+        for (QLabel* l : w.window.findChildren<QLabel*>())
+            if (l->buddy() && l->text().contains(u'&')) {
+                add(l->text());
+                ++labels;
+            }
+        EXPECT_GE(labels, 4);
+        for (const auto& [letter, texts] : letters)
+            EXPECT_EQ(texts.size(), 1) << QString(letter).toStdString() << ": "
+                                       << texts.join(u' ').toStdString();
+        if (std::string(tag) == "C")
+            for (const auto& [name, text] : english) {
+                auto* label = w.window.findChild<QLabel*>(QString::fromStdString(name));
+                ASSERT_NE(label, nullptr) << name;
+                EXPECT_EQ(label->text(), text);
+            }
+    }
+}
+
 TEST(WindowLanguage, TheHelpSaysInTheLanguageThatItIsInEnglish) {
     const auto note = []() -> QLabel* {
         for (QWidget* top : QApplication::topLevelWidgets())

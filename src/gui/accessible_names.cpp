@@ -5,10 +5,13 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QToolButton>
 #include <QWidget>
 
@@ -225,12 +228,39 @@ void applyAccessibleNames(QWidget* window, frmTessaro& form) {
         for (QWidget* w : window->findChildren<QWidget*>(QLatin1String(n.control)))
             rename(w, NameText::tr(n.name));
 
+    // The letters the menu bar underlines; a label's letter is one none of them (nor another
+    // label) takes. The English labels' letters are free as they stand; a translated label whose
+    // letter is taken underlines its first free letter instead, or none.
+    QSet<QChar> taken;
+    const auto underlined = [](const QString& text) {
+        const qsizetype amp = text.indexOf(u'&');
+        return amp >= 0 && amp + 1 < text.size() ? text[amp + 1].toLower() : QChar();
+    };
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+        for (QAction* a : bar->actions())
+            if (const QChar c = underlined(a->text()); !c.isNull()) taken.insert(c);
     for (const LabelBuddy& b : labelBuddies()) {
         auto* label = window->findChild<QLabel*>(QLatin1String(b.label));
         QWidget* control = child(window, QLatin1String(b.control));
         if (!label || !control) continue;
-        if (b.mnemonic >= 0 && b.mnemonic < label->text().size() && !label->text().contains(u'&'))
-            label->setText(QString(label->text()).insert(b.mnemonic, u'&'));
+        const QString text = label->text();
+        if (text.contains(u'&')) {
+            taken.insert(underlined(text));
+        } else if (b.mnemonic >= 0 && b.mnemonic < text.size()) {
+            qsizetype at = b.mnemonic;
+            const auto free = [&](qsizetype i) {
+                return text[i].isLetter() && !taken.contains(text[i].toLower());
+            };
+            if (!free(at)) {
+                at = -1;
+                for (qsizetype i = 0; i < text.size() && at < 0; ++i)
+                    if (free(i)) at = i;
+            }
+            if (at >= 0) {
+                taken.insert(text[at].toLower());
+                label->setText(QString(text).insert(at, u'&'));
+            }
+        }
         label->setBuddy(control);
     }
 
