@@ -55,14 +55,41 @@ double lineAdvance(const QFontMetricsF& fm, const QString& line) {
     return sum;
 }
 
+// A text's extent: its widest line and all its lines' height.
+QSizeF measureWith(const QFontMetricsF& fm, const QString& text) {
+    const QStringList lines = splitCaptionLines(text);
+    double widest = 0;
+    for (const QString& l : lines) widest = std::max(widest, std::ceil(lineAdvance(fm, l)));
+    return {widest, static_cast<double>(lines.size()) * std::ceil(fm.height())};
+}
+
 }  // namespace
 
-const ResolvedFont& FontCache::resolve(const FontSpec& spec) {
-    for (const ResolvedFont& r : fonts_)
-        if (r.spec == spec) return r;
-    if (fonts_.size() >= 32) fonts_.erase(fonts_.begin());
+size_t FontCache::index(const FontSpec& spec) {
+    for (size_t i = 0; i < fonts_.size(); ++i)
+        if (fonts_[i].spec == spec) return i;
+    if (fonts_.size() >= 32) {
+        fonts_.erase(fonts_.begin());
+        extents_.erase(extents_.begin());
+    }
     fonts_.push_back(resolveFont(spec));
-    return fonts_.back();
+    extents_.emplace_back();
+    return fonts_.size() - 1;
+}
+
+const ResolvedFont& FontCache::resolve(const FontSpec& spec) {
+    return fonts_[index(spec)];
+}
+
+QSizeF FontCache::extent(const FontSpec& spec, const QString& text) {
+    const size_t i = index(spec);
+    QHash<QString, QSizeF>& known = extents_[i];
+    if (const auto at = known.constFind(text); at != known.constEnd()) return *at;
+    // A few thousand texts a font: a long run of rows starts over rather than grow without end.
+    if (known.size() >= 4096) known.clear();
+    const QSizeF size = measureWith(fonts_[i].metrics, text);
+    known.insert(text, size);
+    return size;
 }
 
 QFont toQFont(const FontSpec& spec) {
@@ -134,12 +161,8 @@ double lineHeight(const FontSpec& font, FontCache* cache) {
 }
 
 QSizeF measureText(const FontSpec& font, const QString& text, FontCache* cache) {
-    std::optional<ResolvedFont> once;
-    const QFontMetricsF& fm = resolved(font, cache, once).metrics;
-    const QStringList lines = splitCaptionLines(text);
-    double widest = 0;
-    for (const QString& l : lines) widest = std::max(widest, std::ceil(lineAdvance(fm, l)));
-    return {widest, static_cast<double>(lines.size()) * std::ceil(fm.height())};
+    if (cache) return cache->extent(font, text);
+    return measureWith(resolveFont(font).metrics, text);
 }
 
 void drawTextLine(QImage& image, const FontSpec& font, RgbColor color, double x, double y,

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -40,12 +41,19 @@ struct ResolvedFont {
 // Fonts and their metrics, resolved once per font: a caption is measured at every render, and
 // resolving a font is far dearer than measuring with it. A design uses a handful of fonts, so a
 // few dozen are kept. Each render context owns one; not for two threads at once.
+// The extents of the texts measured in each font are kept beside it too: an export measures
+// the same caption for every state, scale and backing of a row.
 class FontCache {
 public:
     const ResolvedFont& resolve(const FontSpec& spec);
+    // The text's extent in the font (measureText's), measured once while the font is kept.
+    QSizeF extent(const FontSpec& spec, const QString& text);
 
 private:
+    size_t index(const FontSpec& spec);
+
     std::vector<ResolvedFont> fonts_;
+    std::vector<QHash<QString, QSizeF>> extents_;  // one per font, in the same order
 };
 
 // The functions below take the cache to resolve the font with; without one (nullptr) the font
