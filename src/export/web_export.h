@@ -19,6 +19,7 @@
 #include "base/status.h"
 #include "export/css_look.h"
 #include "export/folder_files.h"
+#include "export/rare_list.h"
 #include "export/row_threads.h"
 #include "export/variants.h"
 #include "io/script_file.h"
@@ -165,9 +166,10 @@ struct ButtonExport {
     QSize size;  // at 1x
     std::vector<ExportedImage> written;
     int imagesMade = 0;  // written.size(), also when the list was let go (see exportButtons)
-    std::vector<ExportFailure> failures;
+    // Both empty in almost every row: a pointer each until they have something.
+    RareList<ExportFailure> failures;
     // Written, but with something left out (the smoothing) that the user should hear of.
-    QStringList warnings;
+    RareList<QString> warnings;
     // With the CSS format: the button's look in each state at each scale as its rules, written
     // into buttons.css when the set is done.
     CssButton css;
