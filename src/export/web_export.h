@@ -269,8 +269,8 @@ struct ExportTarget {
 ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
                             const RowThreads& pool, const ExportProgress& progress = {},
                             const ExportTarget& target = {});
-// As above, the rows let go of once every row is made: the buttons keep what they need of
-// them, and the set's files are written without a second record a row beside theirs.
+// As above, the rows let go of a block at a time as they are made: the buttons keep what they
+// need of them, and the set's files are written without a second record a row beside theirs.
 ExportOutcome exportButtons(std::vector<ExportRow>&& rows, const QString& folder,
                             const ExportChoices& choices, const RowThreads& pool,
                             const ExportProgress& progress = {}, const ExportTarget& target = {});
