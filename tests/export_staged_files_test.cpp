@@ -266,3 +266,30 @@ TEST(StagedFiles, TheJournalNamesStagedFilesByNumberAndReadsBackOnlyItsOwn) {
         if (moves[i].kept) expected << moves[i].staged + QStringLiteral(">f") + QString::number(i);
     EXPECT_EQ(kept, expected);
 }
+
+TEST(StagedFiles, NamesStagedAgainAmongManyAreFoundAndReplacedWhereTheyStood) {
+    constexpr int kFiles = 300;
+    HeldFolder folder;
+    StagedSet set(folder.fd);
+    const auto nameOf = [](int i) { return QStringLiteral("n%1.png").arg(i); };
+    for (int i = 0; i < kFiles; ++i)
+        ASSERT_TRUE(set.stage(nameOf(i), QByteArray::number(i)).ok()) << i;
+    // Every third staged again, the last first.
+    for (int i = kFiles - 1; i >= 0; --i)
+        if (i % 3 == 0) {
+            ASSERT_TRUE(set.stage(nameOf(i), "again " + QByteArray::number(i)).ok()) << i;
+        }
+    ASSERT_EQ(set.size(), static_cast<std::size_t>(kFiles));
+    const std::vector<StagedFile> files = set.files();
+    for (int i = 0; i < kFiles; ++i) {
+        EXPECT_EQ(files[static_cast<std::size_t>(i)].name, nameOf(i))
+            << "in the order first staged";
+        EXPECT_TRUE(set.has(nameOf(i))) << i;
+        const QByteArray expected = (i % 3 == 0 ? "again " : "") + QByteArray::number(i);
+        EXPECT_EQ(*set.readBack(nameOf(i), 100), expected) << i;
+    }
+    for (const QString& absent : {QStringLiteral("n300.png"), QStringLiteral("n-1.png"), QString()})
+        EXPECT_FALSE(set.has(absent)) << absent.toStdString();
+    EXPECT_EQ(namesAt(folder.fd, set.stagedPrefix()).size(), kFiles)
+        << "each replaced staging removed";
+}

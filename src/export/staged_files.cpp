@@ -57,13 +57,12 @@ Result<FileStamp> StagedSet::stage(const QString& name, const FilePieces& pieces
     std::optional<std::uint32_t> replaced;
     {
         const std::lock_guard<std::mutex> hold(mutex_);
-        const auto it = index_.constFind(name);
-        if (it == index_.constEnd()) {
-            index_.insert(name, files_.size());
-            files_.push_back(file);
+        if (const std::optional<std::size_t> at = recordOf(name)) {
+            replaced = files_[*at].number;
+            files_[*at] = file;
         } else {
-            replaced = files_[it.value()].number;
-            files_[it.value()] = file;
+            files_.push_back(file);
+            indexLast();
         }
     }
     if (replaced) (void)removeAt(folder_, stagedName(*replaced));
@@ -89,14 +88,35 @@ Result<QString> StagedSet::stageAside(const FilePieces& pieces) {
     return staged;
 }
 
+std::size_t StagedSet::slotOf(const QString& name) const {
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t slot = qHash(name, QHashSeed::globalSeed()) & mask;; slot = (slot + 1) & mask)
+        if (index_[slot] == 0 || files_[index_[slot] - 1].name == name) return slot;
+}
+
+std::optional<std::size_t> StagedSet::recordOf(const QString& name) const {
+    if (index_.empty()) return std::nullopt;
+    const std::uint32_t at = index_[slotOf(name)];
+    if (at == 0) return std::nullopt;
+    return at - 1;
+}
+
+void StagedSet::indexLast() {
+    if (files_.size() * 2 > index_.size()) {
+        index_.assign(std::max<std::size_t>(64, index_.size() * 2), 0);
+        for (std::size_t i = 0; i + 1 < files_.size(); ++i)
+            index_[slotOf(files_[i].name)] = static_cast<std::uint32_t>(i + 1);
+    }
+    index_[slotOf(files_.back().name)] = static_cast<std::uint32_t>(files_.size());
+}
+
 Result<QByteArray> StagedSet::readBack(const QString& name, qint64 maxBytes) const {
     QString staged;
     {
         const std::lock_guard<std::mutex> hold(mutex_);
-        const auto it = index_.constFind(name);
-        if (it == index_.constEnd())
-            return Status::failure(QStringLiteral("it was not written"), Status::kNotFound);
-        staged = stagedName(files_[it.value()].number);
+        const std::optional<std::size_t> at = recordOf(name);
+        if (!at) return Status::failure(QStringLiteral("it was not written"), Status::kNotFound);
+        staged = stagedName(files_[*at].number);
     }
     return readFileAt(folder_, staged, maxBytes);
 }
@@ -119,7 +139,7 @@ std::size_t StagedSet::size() const {
 
 bool StagedSet::has(const QString& name) const {
     const std::lock_guard<std::mutex> hold(mutex_);
-    return index_.contains(name);
+    return recordOf(name).has_value();
 }
 
 std::vector<StagedFile> StagedSet::files() const {

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "base/status.h"
@@ -80,13 +81,21 @@ class StagedSet {
         Sha256Digest sha256;
     };
     StagedFile fileOf(const Record& r) const;
+    // The record of `name`, found in index_; none when it was not staged. Under mutex_.
+    std::optional<std::size_t> recordOf(const QString& name) const;
+    // The slot of index_ that holds `name`'s record, or the empty one it would take.
+    std::size_t slotOf(const QString& name) const;
+    // Puts the last record into index_, the table made larger first when it is half full.
+    void indexLast();
 
     int folder_;
     QString prefix_;  // ".tessaro-stage-PID-"
     std::atomic<std::uint32_t> next_{0};
     mutable std::mutex mutex_;
     std::deque<Record> files_;  // grows a block at a time, never copied whole
-    QHash<QString, std::size_t> index_;
+    // The records by name: an open table of record numbers plus one (0: an empty slot), a few
+    // bytes a file where the names are kept once, in the records.
+    std::vector<std::uint32_t> index_;
     std::vector<std::uint32_t> aside_;
 };
 

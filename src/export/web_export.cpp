@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include "export/css_writer.h"
 #include "export/design_tokens.h"
@@ -596,7 +598,40 @@ bool madeSomething(const std::vector<ButtonExport>& buttons) {
 
 namespace {
 
-// exportButtons, `release` (the rows, when given) emptied once every row is made.
+// Rows in blocks of a few hundred, each let go as soon as its last row is made. Made on
+// the pool's threads: a block is let go by the thread that makes its last row, when no other
+// thread reads it any more.
+class RowBlocks {
+  public:
+    static constexpr std::size_t kRows = 256;
+
+    RowBlocks() = default;
+    explicit RowBlocks(std::vector<ExportRow>&& rows)
+        : blocks_((rows.size() + kRows - 1) / kRows),
+          left_(std::make_unique<std::atomic<std::size_t>[]>(blocks_.size())) {
+        for (std::size_t b = 0; b < blocks_.size(); ++b) {
+            const std::size_t first = b * kRows, count = std::min(kRows, rows.size() - first);
+            blocks_[b] = std::make_unique<ExportRow[]>(count);
+            for (std::size_t i = 0; i < count; ++i) blocks_[b][i] = std::move(rows[first + i]);
+            left_[b].store(count, std::memory_order_relaxed);
+        }
+        std::vector<ExportRow>().swap(rows);
+    }
+
+    const ExportRow& at(std::size_t row) const { return blocks_[row / kRows][row % kRows]; }
+    // The row is made: its block is let go once all of its rows are.
+    void made(std::size_t row) {
+        const std::size_t b = row / kRows;
+        if (left_[b].fetch_sub(1, std::memory_order_acq_rel) == 1) blocks_[b].reset();
+    }
+
+  private:
+    std::vector<std::unique_ptr<ExportRow[]>> blocks_;
+    std::unique_ptr<std::atomic<std::size_t>[]> left_;
+};
+
+// exportButtons; `release` (the rows, when given) taken before the first row is made and let
+// go a block at a time as its rows are made.
 ExportOutcome exportRows(const std::vector<ExportRow>& rows, std::vector<ExportRow>* release,
                          const QString& folder, const ExportChoices& choices,
                          const RowThreads& pool, const ExportProgress& progress,
@@ -654,18 +689,26 @@ ExportOutcome exportRows(const std::vector<ExportRow>& rows, std::vector<ExportR
     const int total = static_cast<int>(rows.size());
     std::vector<ButtonExport> made(rows.size());
     std::vector<char> madeRow(rows.size(), 0);
+    // Rows the caller lets go are kept a block at a time, each block let go once its rows are
+    // made: what a row keeps after it is made is its button alone.
+    RowBlocks blocks;
+    if (release) blocks = RowBlocks(std::move(*release));
+    const auto rowAt = [&rows, &blocks, release](std::size_t row) -> const ExportRow& {
+        return release ? blocks.at(row) : rows[row];
+    };
     const auto cssBodies = std::make_shared<CssBodies>();
     RowJob job;
     job.rows = total;
-    job.key = [&rows](int row) { return rows[static_cast<std::size_t>(row)].baseName; };
+    job.key = [&rowAt](int row) { return rowAt(static_cast<std::size_t>(row)).baseName; };
     job.make = [&](RenderContext& context, int row) {
-        made[static_cast<std::size_t>(row)] =
-            exportButton(context, rows[static_cast<std::size_t>(row)], staged, choices, cssBodies);
-        madeRow[static_cast<std::size_t>(row)] = 1;
+        const auto at = static_cast<std::size_t>(row);
+        made[at] = exportButton(context, rowAt(at), staged, choices, cssBodies);
+        madeRow[at] = 1;
+        if (release) blocks.made(at);
     };
     job.progress = [&progress](int done, int all) { return !progress || progress(done, all); };
     const int done = runRowsOnThreads(job, rowPool);
-    if (release) std::vector<ExportRow>().swap(*release);
+    blocks = RowBlocks();
     // Rows left unmade after a stop are left out, as if the export had ended before them.
     if (done < total) {
         outcome.cancelled = true;

@@ -19,6 +19,7 @@
 #include "base/status.h"
 #include "export/css_look.h"
 #include "export/folder_files.h"
+#include "export/rare_list.h"
 #include "export/row_threads.h"
 #include "export/variants.h"
 #include "io/script_file.h"
@@ -165,9 +166,10 @@ struct ButtonExport {
     QSize size;  // at 1x
     std::vector<ExportedImage> written;
     int imagesMade = 0;  // written.size(), also when the list was let go (see exportButtons)
-    std::vector<ExportFailure> failures;
+    // Both empty in almost every row: a pointer each until they have something.
+    RareList<ExportFailure> failures;
     // Written, but with something left out (the smoothing) that the user should hear of.
-    QStringList warnings;
+    RareList<QString> warnings;
     // With the CSS format: the button's look in each state at each scale as its rules, written
     // into buttons.css when the set is done.
     CssButton css;
@@ -267,8 +269,8 @@ struct ExportTarget {
 ExportOutcome exportButtons(const std::vector<ExportRow>& rows, const QString& folder, const ExportChoices& choices,
                             const RowThreads& pool, const ExportProgress& progress = {},
                             const ExportTarget& target = {});
-// As above, the rows let go of once every row is made: the buttons keep what they need of
-// them, and the set's files are written without a second record a row beside theirs.
+// As above, the rows let go of a block at a time as they are made: the buttons keep what they
+// need of them, and the set's files are written without a second record a row beside theirs.
 ExportOutcome exportButtons(std::vector<ExportRow>&& rows, const QString& folder,
                             const ExportChoices& choices, const RowThreads& pool,
                             const ExportProgress& progress = {}, const ExportTarget& target = {});
