@@ -384,13 +384,17 @@ TEST_F(ExportDialogTest, EndsWithASummaryThatOpensTheFolder) {
 TEST_F(ExportDialogTest, CancelLeavesOnlyWholeFilesTheManifestLists) {
     StartedForm s;
     design(s);
+    // Enough rows that the export is still running when the progress window first tells a row
+    // done (it is told a few times a second, not for every row), and few enough that the sprite
+    // sheets of three scales stay within their limits.
+    constexpr int kRows = 72;
     QByteArray rows;
-    for (int i = 1; i <= 24; ++i) rows += QStringLiteral("row%1,Button %1\r\n").arg(i).toUtf8();
+    for (int i = 1; i <= kRows; ++i) rows += QStringLiteral("row%1,Button %1\r\n").arg(i).toUtf8();
     const QString script = work(QStringLiteral("rows.txt"));
     ASSERT_TRUE(writeBytes(script, rows));
     s.platform.fileAnswers.push_back(script);
     s.form.Command2.press();
-    ASSERT_EQ(s.form.List1.count(), 24);
+    ASSERT_EQ(s.form.List1.count(), kRows);
 
     WebExportRequest r;
     r.everyRow = true;
@@ -422,10 +426,11 @@ TEST_F(ExportDialogTest, CancelLeavesOnlyWholeFilesTheManifestLists) {
     QString told;
     const ExportOutcome outcome = runWebExport(s.form, r, &parent, keepText(&told));
     ASSERT_TRUE(outcome.cancelled);
-    ASSERT_LT(outcome.buttons.size(), 24u);
+    ASSERT_LT(outcome.buttons.size(), static_cast<std::size_t>(kRows));
     EXPECT_GE(minimumWidth, titleRoom) << "the progress window is wide enough for its whole title";
-    EXPECT_TRUE(told.startsWith(QStringLiteral("The export was cancelled after %1 of 24 buttons")
-                                    .arg(outcome.buttons.size())))
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The export was cancelled after %1 of %2 buttons")
+                                    .arg(outcome.buttons.size())
+                                    .arg(kRows)))
         << told.toStdString();
 
     const QJsonObject manifest =
